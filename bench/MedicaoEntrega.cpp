@@ -4,6 +4,7 @@
 #include "reportfiles/EntregaZev.h"
 #include "reportfiles/Pendencias.h"
 #include "reportfiles/ResumoZev.h"
+#include "reportfiles/SegundoResumo.h"
 #include "reportfiles/frmResumoZEV.h"
 #include "reportfiles/frmResumoZEV2.h"
 
@@ -61,6 +62,18 @@ QList<Linha> MedeEntrega(const QString& base, const QString& modelo, const Chave
     Linha resumo{QStringLiteral("summary table (MontaItensGerais, MontaItensAgua)"), 0, {}, {}, kReplay};
     Linha tela{QStringLiteral("summary screen opened (frmResumoZEV)"), 0, {}, {}, kReplay};
     Linha segundaTela{QStringLiteral("second summary screen opened (frmResumoZEV2)"), 0, {}, {}, kReplay};
+    // What a screen adds to building its table: the grid it fills as the table grows.
+    Linha telaTabela{QStringLiteral("summary screen / its table (frmResumoZEV)"),
+                     0,
+                     {},
+                     {},
+                     QStringLiteral("the summary's table built alone (MontagemResumo::monta), in the same run")};
+    Linha segundaTabela{QStringLiteral("second summary screen / its table (frmResumoZEV2)"),
+                        0,
+                        {},
+                        {},
+                        QStringLiteral("the second summary's tables built alone (MontagemSegundoResumo::monta), in "
+                                       "the same run")};
     Linha entrega{QStringLiteral("delivery file and receipt (GeraArquivoEnvio)"),
                   0,
                   {},
@@ -108,6 +121,18 @@ QList<Linha> MedeEntrega(const QString& base, const QString& modelo, const Chave
         segundaTela.nossos << tempoSegunda;
         segundaTela.referencias << replaySegunda;
 
+        const Cronometro cronometroSegunda;
+        {
+            MontagemSegundoResumo montagem(chave);
+            if (!montagem.monta())
+                aborta(QStringLiteral("the second summary failed: ") + montagem.erro().text());
+        }
+        const double tabelaSegunda = cronometroSegunda.tempo();
+        telaTabela.nossos << tempoTela;
+        telaTabela.referencias << tempoResumo;
+        segundaTabela.nossos << tempoSegunda;
+        segundaTabela.referencias << tabelaSegunda;
+
         for (const QString& arquivo : destino.entryList(QDir::Files))
             QFile::remove(destino.filePath(arquivo));
         GeracaoEntrega geracao({chave.declarante, QStringLiteral("Declarante"), chave.anoBase.toInt()}, programa.path(),
@@ -124,7 +149,7 @@ QList<Linha> MedeEntrega(const QString& base, const QString& modelo, const Chave
     }
     FechaConexao();
     saida() << QStringLiteral("delivery file %1 bytes\n").arg(entrega.linhas);
-    return {criticas, resumo, tela, segundaTela, entrega};
+    return {criticas, resumo, tela, segundaTela, telaTabela, segundaTabela, entrega};
 }
 
 } // namespace zev::bench

@@ -11,6 +11,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace zev {
@@ -37,6 +38,8 @@ QVector<int> reparte(const QVector<int>& faltas, int sobra)
 struct MedidasTextos {
     QHash<QString, QHash<QString, qreal>> porFonte;
     qsizetype quantas = 0;
+    // The advance of each of the first 256 characters alone, by font (-1: not measured yet).
+    QHash<QString, std::array<qreal, 256>> avancos;
 };
 
 MedidasTextos& medidasTextos()
@@ -210,6 +213,8 @@ bool LargurasColunas::mede(int primeira, int ultima, int colunaInicial, int colu
                 continue;
             const QModelIndex indice = modelo->index(linha, coluna);
             const QString texto = indice.data(Qt::DisplayRole).toString();
+            if (cabe(indice, coluna, texto))
+                continue;
             mudou = anota(coluna, texto, precisa(indice, texto)) || mudou;
         }
     }
@@ -293,6 +298,45 @@ int LargurasColunas::dicaCabecalho(int coluna) const
     if (!cabecalho->isSectionHidden(coluna))
         m_dicas[coluna] = dica;
     return dica;
+}
+
+bool LargurasColunas::cabe(const QModelIndex& indice, int coluna, const QString& texto) const
+{
+    // Most cells of a long grid ask less room than their column's widest text. The sum of the advances of a text's
+    // characters alone, with a margin for the pairs that shaping sets wider apart, is more than the text asks laid
+    // out: when even that fits in what the column already asks, the text cannot ask more, and laying it out (which
+    // costs far more) is spared.
+    if (coluna >= m_necessidades.size())
+        return false;
+    const int alvo = ehFigura(texto) ? m_necessidades[coluna].figura : m_necessidades[coluna].texto;
+    if (alvo <= 0 || indice.data(Qt::DecorationRole).isValid())
+        return false;
+    const QVariant fonte = indice.data(Qt::FontRole);
+    const QFont& letra = fonte.isValid() ? fonte.value<QFont>() : m_visao->font();
+    if (!(letra == m_ultimaFonte) || m_chaveUltimaFonte.isEmpty()) {
+        m_ultimaFonte = letra;
+        m_chaveUltimaFonte = letra.key();
+    }
+    auto& avancos = medidasTextos().avancos;
+    auto tabela = avancos.find(m_chaveUltimaFonte);
+    if (tabela == avancos.end()) {
+        std::array<qreal, 256> vazia;
+        vazia.fill(-1);
+        tabela = avancos.insert(m_chaveUltimaFonte, vazia);
+    }
+    qreal soma = 0;
+    for (const QChar c : texto) {
+        // A tab stretches to the next stop, and a control character is drawn otherwise than alone.
+        if (c.unicode() > 0xFF || c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
+            return false;
+        qreal& avanco = (*tabela)[c.unicode()];
+        if (avanco < 0)
+            avanco = QFontMetricsF(letra).horizontalAdvance(c);
+        soma += avanco;
+    }
+    const qreal cota = soma * 1.05 + 1;
+    const int margem = m_visao->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_visao) + 1;
+    return qCeil(cota) + 2 * margem + (m_visao->showGrid() ? 1 : 0) <= alvo;
 }
 
 int LargurasColunas::precisa(const QModelIndex& indice, QString texto) const

@@ -62,6 +62,8 @@ private:
     bool medeVisiveis();
     bool anota(int coluna, const QString& texto, int pixels);
     void anotaRodape(int coluna);
+    // Whether the text surely asks no more room than its column already asks.
+    bool cabe(const QModelIndex& indice, int coluna, const QString& texto) const;
     int precisa(const QModelIndex& indice, QString texto) const;
     int dicaCabecalho(int coluna) const;
     qreal larguraTexto(const QString& texto, const QFont& fonte) const;

@@ -4,6 +4,7 @@
 #include "controls/GradeMatriz.h"
 #include "controls/ImpressaoGrade.h"
 #include "controls/MarcasFalha.h"
+#include "controls/PreenchimentoGrade.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "platform/Mensagens.h"
@@ -12,8 +13,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
@@ -180,21 +179,13 @@ void frmResumoZEV::Form_Load()
     TdbgResumo()->setSeletoresRegistro(true);
     TdbgResumo()->setMatriz(m_montagem.tabela());
     TdbgResumo()->setEstiloLinhaAtivo(true);
-    // The grid grows while the table is built, a few times a second: a large report has thousands of rows,
-    // and showing each one as it comes would cost more than building them.
-    QElapsedTimer mostrada;
-    mostrada.start();
-    m_montagem.aoEscrever([this, &mostrada](int) {
-        if (mostrada.elapsed() < 100)
-            return;
-        TdbgResumo()->reassocia();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        mostrada.restart();
-    });
+    // The grid grows while the table is built, a few times a second: a large report has thousands of rows.
+    PreenchimentoGrade preenchimento(TdbgResumo());
+    m_montagem.aoEscrever([&preenchimento](int linha) { preenchimento.escreveu(linha); });
     if (!m_montagem.monta())
         MostraErroBanco(m_montagem.erro(), kTitulo);
     m_montagem.aoEscrever({});
-    TdbgResumo()->reassocia();
+    preenchimento.mostra();
 }
 
 void frmResumoZEV::TdbgResumo_EstiloLinha(int linha, EstiloGrade& estilo)

@@ -3,6 +3,7 @@
 #include "controls/GradeMatriz.h"
 #include "controls/ImpressaoGrade.h"
 #include "controls/MarcasFalha.h"
+#include "controls/PreenchimentoGrade.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "platform/Mensagens.h"
@@ -10,8 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -154,20 +153,16 @@ void frmResumoZEV2::Form_Load()
     TdbgResumo()->setMatriz(m_montagem.tabela());
     TdbgResumoAgua()->setMatriz(m_montagem.tabelaAgua());
     // The grids grow while the tables are built, a few times a second rather than row by row.
-    QElapsedTimer mostrada;
-    mostrada.start();
-    m_montagem.aoEscrever([this, &mostrada](const MatrizGrade& tabela, int) {
-        if (mostrada.elapsed() < 100)
-            return;
-        (&tabela == m_montagem.tabela().get() ? TdbgResumo() : TdbgResumoAgua())->reassocia();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        mostrada.restart();
+    PreenchimentoGrade geral(TdbgResumo());
+    PreenchimentoGrade agua(TdbgResumoAgua());
+    m_montagem.aoEscrever([this, &geral, &agua](const MatrizGrade& tabela, int linha) {
+        (&tabela == m_montagem.tabela().get() ? geral : agua).escreveu(linha);
     });
     if (!m_montagem.monta())
         MostraErroBanco(m_montagem.erro(), kTitulo);
     m_montagem.aoEscrever({});
-    TdbgResumo()->reassocia();
-    TdbgResumoAgua()->reassocia();
+    geral.mostra();
+    agua.mostra();
 }
 
 void frmResumoZEV2::cmdOk_Click()

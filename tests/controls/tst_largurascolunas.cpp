@@ -5,6 +5,7 @@
 #include "VerificaLayout.h"
 #include "controls/GradeMatriz.h"
 #include "controls/LargurasColunas.h"
+#include "controls/PreenchimentoGrade.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>
@@ -40,6 +41,9 @@ private Q_SLOTS:
     void larguraDoUsuario();
     void digitadaERodape();
     void colunaOcultaCedeEspaco();
+    void textosMedidosPorInteiro();
+    void preenchidaAosPoucos_data();
+    void preenchidaAosPoucos();
 };
 
 void TstLargurasColunas::reparte_data()
@@ -186,6 +190,99 @@ void TstLargurasColunas::colunaOcultaCedeEspaco()
     const int cortada = visao->columnWidth(1);
     grade->setVisivel(2, false);
     QVERIFY2(visao->columnWidth(1) > cortada, qPrintable(QString::number(visao->columnWidth(1))));
+}
+
+void TstLargurasColunas::textosMedidosPorInteiro()
+{
+    // A column that already asks a wide text's room lays out only the texts that may ask more: each text of a long
+    // grid, in whatever order it comes, still fits whole, the pairs that shaping sets apart, accents and tabs too.
+    const QStringList textos = {QStringLiteral("1.234.567,89"),     QStringLiteral("AVAVAVAVAVAVAVAV"),
+                                QStringLiteral("WAWAWAWAWAWAWA"),   QStringLiteral("T.T.T.T.T.T.T.T."),
+                                QStringLiteral("ffffiiiiffffiiii"), QStringLiteral("AÇÃO ÉÍÓÚ ÂÊÔ àèìòù"),
+                                QStringLiteral("a\tb\tc"),          QStringLiteral("Lj Ly Ty Yo Vo Wa"),
+                                QStringLiteral("r,r,r,r,r,r,r,r,"), QStringLiteral("1.234.567,8")};
+    // Then texts each a letter wider than the one before.
+    QStringList crescentes;
+    for (int i = 0; i < 12; ++i)
+        crescentes << QStringLiteral("Mina Nova ") + QString(i, u'i');
+    for (int inicio = 0; inicio < textos.size() + 1; ++inicio) {
+        const QStringList& lista = inicio < textos.size() ? textos : crescentes;
+        QStandardItemModel modelo(lista.size(), 1);
+        for (int i = 0; i < lista.size(); ++i)
+            modelo.setItem(i, new QStandardItem(lista[(inicio + i) % lista.size()]));
+        QTableView visao;
+        visao.resize(600, 400);
+        visao.setModel(&modelo);
+        LargurasColunas larguras(&visao);
+        larguras.defineLargura(0, 10);
+        visao.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&visao));
+        larguras.remede();
+        for (int i = 0; i < lista.size(); ++i)
+            QVERIFY2(visao.columnWidth(0) >= precisa(visao, i, 0), qPrintable(QStringLiteral("%1: %2 < %3")
+                                                                                  .arg(modelo.item(i)->text())
+                                                                                  .arg(visao.columnWidth(0))
+                                                                                  .arg(precisa(visao, i, 0))));
+    }
+}
+
+void TstLargurasColunas::preenchidaAosPoucos_data()
+{
+    QTest::addColumn<int>("intervalo");
+    QTest::newRow("each row shown as written") << 0;
+    QTest::newRow("shown once at the end") << 3600000;
+}
+
+void TstLargurasColunas::preenchidaAosPoucos()
+{
+    // A grid over an array of fixed size that a long fill writes row by row, shown as it grows, ends with the
+    // columns a grid given the whole array at once has: a row written before the last showing, or rewritten after
+    // it, asks its room as the others do.
+    QFETCH(int, intervalo);
+    const auto monta = [](QWidget& janela, std::shared_ptr<MatrizGrade> matriz) {
+        janela.resize(500, 300);
+        auto* grade = new GradeMatriz(&janela);
+        grade->setGeometry(0, 0, 500, 300);
+        grade->defineColunas({ColunaGrade(QStringLiteral("Descrição"), 1500).trava(),
+                              ColunaGrade(QStringLiteral("Resultado"), 700).direita().trava()});
+        grade->setMatriz(std::move(matriz));
+        janela.show();
+        return grade;
+    };
+    const auto escreve = [](MatrizGrade& matriz, int linha) {
+        matriz.setValor(linha, 0, linha == 150 ? kNome : QStringLiteral("Item %1").arg(linha));
+        matriz.setValor(linha, 1, linha == 20 ? kFigura : QString::number(linha));
+    };
+
+    QWidget inteira;
+    auto todas = std::make_shared<MatrizGrade>(400, 2);
+    for (int linha = 0; linha < 200; ++linha)
+        escreve(*todas, linha);
+    GradeMatriz* referencia = monta(inteira, todas);
+    QVERIFY(QTest::qWaitForWindowExposed(&inteira));
+
+    QWidget aosPoucos;
+    auto matriz = std::make_shared<MatrizGrade>(400, 2);
+    GradeMatriz* grade = monta(aosPoucos, matriz);
+    QVERIFY(QTest::qWaitForWindowExposed(&aosPoucos));
+    PreenchimentoGrade preenchimento(grade, intervalo);
+    for (int linha = 0; linha < 200; ++linha) {
+        // The figure's row is written first empty and given its figure when the fill comes back to it.
+        if (linha == 20)
+            matriz->setValor(linha, 1, QString());
+        else
+            escreve(*matriz, linha);
+        preenchimento.escreveu(linha);
+    }
+    escreve(*matriz, 20);
+    preenchimento.escreveu(20);
+    preenchimento.mostra();
+
+    const auto* visao = static_cast<QTableView*>(grade->visao());
+    const auto* visaoReferencia = static_cast<QTableView*>(referencia->visao());
+    for (int c = 0; c < 2; ++c)
+        QCOMPARE(visao->columnWidth(c), visaoReferencia->columnWidth(c));
+    QVERIFY(visao->columnWidth(1) >= QFontMetrics(grade->font()).horizontalAdvance(kFigura));
 }
 
 QTEST_MAIN(TstLargurasColunas)
