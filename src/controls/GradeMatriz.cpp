@@ -205,7 +205,7 @@ const ColunaGrade& GradeMatriz::coluna(int coluna) const
 
 void GradeMatriz::setLegenda(int coluna, const QString& legenda)
 {
-    if (coluna < 0 || coluna >= quantidadeColunas())
+    if (coluna < 0 || coluna >= quantidadeColunas() || m_colunas[coluna].legenda == legenda)
         return;
     m_colunas[coluna].legenda = legenda;
     Q_EMIT m_modelo->headerDataChanged(Qt::Horizontal, coluna, coluna);

@@ -38,6 +38,8 @@ QVector<int> reparte(const QVector<int>& faltas, int sobra)
 struct MedidasTextos {
     QHash<QString, QHash<QString, qreal>> porFonte;
     qsizetype quantas = 0;
+    // The room each heading asks, by the header's font and the heading's text.
+    QHash<QString, int> cabecalhos;
     // The advance of each of the first 256 characters alone, by font (-1: not measured yet).
     QHash<QString, std::array<qreal, 256>> avancos;
 };
@@ -145,6 +147,7 @@ bool LargurasColunas::eventFilter(QObject* objeto, QEvent* evento)
     } else if ((evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange) &&
                objeto != m_viewport) {
         m_dicas.clear();
+        m_chaveFonteCabecalho.clear();
     }
     return QObject::eventFilter(objeto, evento);
 }
@@ -173,12 +176,15 @@ void LargurasColunas::ligaModelo()
             aplica();
     });
     // A heading's text changes the room its column asks.
-    connect(modelo, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation orientacao) {
-        if (orientacao != Qt::Horizontal)
-            return;
-        m_dicas.clear();
-        aplica();
-    });
+    connect(modelo, &QAbstractItemModel::headerDataChanged, this,
+            [this](Qt::Orientation orientacao, int primeira, int ultima) {
+                if (orientacao != Qt::Horizontal)
+                    return;
+                // Only the headings named are measured again: a screen gives its headings one by one.
+                for (int c = std::max(0, primeira); c <= ultima && c < m_dicas.size(); ++c)
+                    m_dicas[c] = -1;
+                aplica();
+            });
     connect(modelo, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& pai, int primeira, int ultima) {
         if (pai.isValid())
             return;
@@ -293,10 +299,32 @@ int LargurasColunas::dicaCabecalho(int coluna) const
     if (m_dicas[coluna] >= 0)
         return m_dicas[coluna];
     const QHeaderView* cabecalho = m_visao->horizontalHeader();
-    const int dica = cabecalho->sectionSizeHint(coluna);
     // A hidden section asks no room, which it would keep once shown.
-    if (!cabecalho->isSectionHidden(coluna))
-        m_dicas[coluna] = dica;
+    if (cabecalho->isSectionHidden(coluna))
+        return cabecalho->sectionSizeHint(coluna);
+    // A screen opened again shows the headings it showed before: their room is kept by font and text, for every
+    // grid (a heading with a picture or the sort mark is measured each time).
+    const QAbstractItemModel* modelo = m_visao->model();
+    const bool guarda = modelo != nullptr &&
+                        !modelo->headerData(coluna, Qt::Horizontal, Qt::DecorationRole).isValid() &&
+                        !(cabecalho->isSortIndicatorShown() && cabecalho->sortIndicatorSection() == coluna);
+    QString chave;
+    if (guarda) {
+        if (m_chaveFonteCabecalho.isEmpty())
+            m_chaveFonteCabecalho = cabecalho->style()->name() + QChar(0x1F) + cabecalho->font().key();
+        chave = m_chaveFonteCabecalho + QChar(0x1F) +
+                modelo->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString();
+        QHash<QString, int>& cabecalhos = medidasTextos().cabecalhos;
+        if (const auto dica = cabecalhos.constFind(chave); dica != cabecalhos.cend())
+            return m_dicas[coluna] = dica.value();
+        constexpr qsizetype kGuardados = 4096;
+        if (cabecalhos.size() >= kGuardados)
+            cabecalhos.clear();
+    }
+    const int dica = cabecalho->sectionSizeHint(coluna);
+    m_dicas[coluna] = dica;
+    if (guarda)
+        medidasTextos().cabecalhos.insert(chave, dica);
     return dica;
 }
 

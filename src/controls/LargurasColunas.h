@@ -80,6 +80,8 @@ private:
     bool m_adiada = false;
     // The room each heading asks (-1: not measured): measuring a heading lays its text out in the header's style.
     mutable QVector<int> m_dicas;
+    // The header's style and font, part of the key of the headings' room kept for every grid.
+    mutable QString m_chaveFonteCabecalho;
     // Nearly every cell is in the grid's own font, whose key is costly to build.
     mutable QFont m_ultimaFonte;
     mutable QString m_chaveUltimaFonte;
