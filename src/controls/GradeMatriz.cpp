@@ -39,7 +39,18 @@ QString GradeMatriz::legendaExibida(int coluna) const
     const QHeaderView* cabecalho = m_visao->horizontalHeader();
     const int largura = cabecalho->sectionSize(coluna) -
                         2 * cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho);
-    return QuebraLinhas(legenda, cabecalho->fontMetrics(), largura);
+    // The header asks for each heading whenever it paints or measures: each is broken into lines once for its
+    // width and font.
+    if (m_legendasQuebradas.size() < quantidadeColunas())
+        m_legendasQuebradas.resize(quantidadeColunas());
+    LegendaQuebrada& quebrada = m_legendasQuebradas[coluna];
+    if (quebrada.largura != largura || quebrada.legenda != legenda || !(quebrada.fonte == cabecalho->font())) {
+        quebrada.largura = largura;
+        quebrada.legenda = legenda;
+        quebrada.fonte = cabecalho->font();
+        quebrada.linhas = QuebraLinhas(legenda, cabecalho->fontMetrics(), largura);
+    }
+    return quebrada.linhas;
 }
 
 bool GradeMatriz::mesmoValor(const QVariant& a, const QVariant& b)

@@ -27,6 +27,8 @@
 #include "controls/MatrizGrade.h"
 #include "controls/TabelaImpressa.h"
 
+#include <QFont>
+#include <QList>
 #include <QModelIndex>
 #include <QWidget>
 
@@ -267,6 +269,13 @@ private:
     bool m_somenteLeitura = false;
     bool m_estiloLinhaAtivo = false;
     int m_linhasCabecalho = 1;
+    struct LegendaQuebrada {
+        int largura = -1;
+        QString legenda;
+        QFont fonte;
+        QString linhas;
+    };
+    mutable QVector<LegendaQuebrada> m_legendasQuebradas;
     int m_estiloMarcador = kMarcadorEditor;
     EstiloGrade m_estiloCelulaAtual;
     DirecaoEnter m_direcaoEnter = DirecaoEnter::ProximaCelula;
