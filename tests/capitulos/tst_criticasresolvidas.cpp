@@ -1,0 +1,292 @@
+// Findings of the completeness check that one screen alone can clear, each made in a report and cleared through
+// that screen as the user clears it. The report holds a mine, a plant and a mineral-water complex that pass every
+// check ("Boa"); a row adds a second unit of one kind ("Falha"), spoils it by its statements, runs the unit's
+// chapter and finds the finding, then opens the screen in the fake main window, types what the finding asks for
+// and saves; the chapter run again gives its "Ok" alone.
+#include "JanelaTeste.h"
+#include "MaosDistribuicao.h"
+#include "ProgramaTeste.h"
+#include "RelatorioTeste.h"
+#include "TecladoTeste.h"
+#include "UnidadesTeste.h"
+#include "controls/GradeLista.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
+#include "mining/mercado/frmMinaMercConsumidor.h"
+#include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
+#include "plant/mercado/frmUsinaMercConsumidorDistribuicao.h"
+#include "reportfiles/CriticasAgua.h"
+#include "reportfiles/CriticasLavra.h"
+#include "reportfiles/CriticasUsina.h"
+#include "reportfiles/Pendencias.h"
+#include "water/mercado/frmAguaMineralMercConsumidorDistribuicao.h"
+
+#include <QTest>
+
+#include <functional>
+#include <map>
+
+using namespace zev;
+using namespace zev::teste;
+
+namespace {
+
+const ChaveRelatorio kChave{QStringLiteral("11.222.333/0001-81"), QStringLiteral("2008")};
+const QString kDono = QStringLiteral("33.333.333/0001-33");
+const MinaTeste kMina{1, QStringLiteral("Mina Boa"), QStringLiteral("000001"), 1};
+const MinaTeste kMinaFalha{2, QStringLiteral("Mina Falha"), QStringLiteral("000002"), 2}; // in Assis Brasil (AC)
+const UsinaTeste kUsina{1, QStringLiteral("Usina Boa"), kDono};
+const UsinaTeste kUsinaFalha{2, QStringLiteral("Usina Falha"), kDono}; // in Acrelândia (AC), as its mine
+const ComplexoTeste kComplexo{1, QStringLiteral("Complexo Bom"), QStringLiteral("000011")};
+const ComplexoTeste kComplexoFalha{2, QStringLiteral("Complexo Falha"), QStringLiteral("000012")};
+
+enum class Unidade { Mina, Usina, Complexo };
+
+// The fake main window and the program, for a row's steps.
+struct Palco {
+    JanelaTeste& janela;
+    ProgramaTeste& programa;
+
+    template <class Tela> Tela* abre(const QString& foco = QString()) { return janela.abre<Tela>(kChave, foco); }
+    QString ultima() const { return programa.mensagens().ultima().text; }
+};
+
+struct Caso {
+    Unidade unidade;
+    QStringList estraga; // what spoils the unit Falha
+    QString mensagem;    // the finding's message, as the check words it
+    std::function<void(Palco&)> resolve;
+};
+
+// The control must be there for the user, enabled and shown, before a step uses it.
+bool aoAlcance(const QWidget* controle)
+{
+    return controle->isEnabled() && controle->isVisibleTo(controle->window());
+}
+
+// Clicks the row of the declared list whose column holds the value.
+void clicaLinhaDe(const Teclado& maos, GradeLista* lista, const QString& coluna, const QVariant& valor)
+{
+    for (int i = 0; i < lista->totalRegistros(); ++i)
+        if (lista->campo(i, coluna) == valor) {
+            maos.clicaLinha(i);
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("no row with %1 = %2").arg(coluna, valor.toString())));
+}
+
+// On a distribution screen: a destination line typed and added, the destination entry open to the user.
+void destino(const MaosDistribuicao& maos, const QString& pais, const QString& uf, const QString& municipio,
+             const QString& participacao)
+{
+    QVERIFY2(aoAlcance(maos.dist->UCcmbPais()) && aoAlcance(maos.dist->txtPercentual()),
+             "the destination entry is off");
+    maos.destino(pais, uf, municipio, participacao);
+}
+
+// The stored distribution of the unit's product shown from the declared list, a line or a use added, saved.
+template <class Tela>
+void alteraDistribuicao(Palco& p, const QString& coluna, qint64 unidade,
+                        const std::function<void(const MaosDistribuicao&)>& acrescenta)
+{
+    auto* tela = p.abre<Tela>();
+    MaosDistribuicao maos(tela);
+    clicaLinhaDe(maos, tela->TDBGridDistribuicao02(), coluna, unidade);
+    acrescenta(maos);
+    if (QTest::currentTestFailed())
+        return;
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(p.ultima(), QStringLiteral("Registro alterado."));
+}
+
+std::map<QString, Caso> casos()
+{
+    const QString m = QStringLiteral(" WHERE IdMina = 2");
+    const QString u = QStringLiteral(" WHERE IdUsina = 2");
+    const QString c = QStringLiteral(" WHERE IdAguaMineral = 2");
+    std::map<QString, Caso> t;
+
+    // The distribution of raw products.
+    t["mine: ore declared by its use alone, its sales added since"] = {
+        Unidade::Mina,
+        {QStringLiteral("DELETE FROM tb_Mina_Distribuicao_Mercado_Consumidor_Municipio") + m,
+         QStringLiteral("DELETE FROM tb_Mina_Distribuicao_Mercado_Consumidor") + m},
+        QStringLiteral("Não há informação sobre Mercado Consumidor - Distribuição da(s) seguinte(s) Mina(s)/Minério "
+                       "que tiveram Movimentação de Produção Bruta - Venda e/ou Transferência para Transformação: "),
+        [](Palco& p) {
+            alteraDistribuicao<frmMinaMercConsumidorDistribuicao>(
+                p, QStringLiteral("IdMina"), 2, [](const MaosDistribuicao& maos) {
+                    destino(maos, QStringLiteral("Brasil"), QStringLiteral("AC"), QStringLiteral("Assis Brasil"),
+                            QStringLiteral("100"));
+                });
+        }};
+    t["mine: distribution below 80 %"] = {
+        Unidade::Mina,
+        {QStringLiteral("UPDATE tb_Mina_Distribuicao_Mercado_Consumidor_Municipio SET ParticipPercentualAproximada = "
+                        "50") +
+         m},
+        QStringLiteral("Não há informação suficiente sobre Mercado Consumidor - Distribuição da(s) seguinte(s) "
+                       "Mina(s)/Minério que tiveram Movimentação de Produção Bruta - Venda e/ou Transferência para "
+                       "Transformação (pelo menos 80% da distribuição deverá ser informada): "),
+        [](Palco& p) {
+            alteraDistribuicao<frmMinaMercConsumidorDistribuicao>(
+                p, QStringLiteral("IdMina"), 2, [](const MaosDistribuicao& maos) {
+                    destino(maos, QStringLiteral("Argentina"), {}, {}, QStringLiteral("40"));
+                });
+        }};
+    t["mine: ore without sector consumption"] = {
+        Unidade::Mina,
+        {QStringLiteral("DELETE FROM tb_Mina_Consumo_Setorial") + m},
+        QStringLiteral("Não há informação sobre Mercado Consumidor - Consumo Setorial da(s) seguinte(s) "
+                       "Mina(s)/Minério que tiveram Movimentação de Produção Bruta - Venda/Consumo/Transferência para "
+                       "Transformação: "),
+        [](Palco& p) {
+            // Its destinations alone do not declare the ore: New offers it, to be declared whole.
+            auto* tela = p.abre<frmMinaMercConsumidorDistribuicao>(QStringLiteral("UccmbMina"));
+            MaosDistribuicao maos(tela);
+            maos.botao(TelaCapitulo::BotaoNovo);
+            QCOMPARE(maos.itens(tela->listaUnidade()), QStringList{kMinaFalha.nome});
+            QCOMPARE(tela->UCcmbMinerio()->Text(), QStringLiteral("Minério de Ferro Hematítico"));
+            destino(maos, QStringLiteral("Brasil"), QStringLiteral("AC"), QStringLiteral("Assis Brasil"),
+                    QStringLiteral("100"));
+            maos.uso(QStringLiteral("Construção Civil"), QStringLiteral("Concreto"), QStringLiteral("100"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
+        }};
+    t["mine: sector consumption below 80 %"] = {
+        Unidade::Mina,
+        {QStringLiteral("UPDATE tb_Mina_Consumo_Setorial SET PercentualConsumo = 50") + m},
+        QStringLiteral("Não há informação suficiente sobre Mercado Consumidor - Consumo Setorial da(s) seguinte(s) "
+                       "Mina(s)/Minério que tiveram Movimentação de Produção Bruta - Venda/Consumo/Transferência para "
+                       "Transformação (pelo menos 80% do consumo setorial deverá ser informado): "),
+        [](Palco& p) {
+            alteraDistribuicao<frmMinaMercConsumidorDistribuicao>(
+                p, QStringLiteral("IdMina"), 2, [](const MaosDistribuicao& maos) {
+                    maos.uso(QStringLiteral("Construção Civil"), QStringLiteral("Argamassa e reboco"),
+                             QStringLiteral("40"));
+                });
+        }};
+
+    // The distribution of beneficiated products and of mineral water.
+    t["plant: product declared by its use alone, its sales added since"] = {
+        Unidade::Usina,
+        {QStringLiteral("DELETE FROM tb_Usina_Distribuicao_Mercado_Consumidor_Municipio") + u,
+         QStringLiteral("DELETE FROM tb_Usina_Distribuicao_Mercado_Consumidor") + u},
+        QStringLiteral("Não há informação sobre Mercado Consumidor - Distribuição da(s) seguinte(s) "
+                       "Usina(s)/Proprietário/Produto Beneficiado que tiveram Movimentação de Produção Beneficiada - "
+                       "Venda/Transferência para Transformação: "),
+        [](Palco& p) {
+            alteraDistribuicao<frmUsinaMercConsumidorDistribuicao>(
+                p, QStringLiteral("IdUsina"), 2, [](const MaosDistribuicao& maos) {
+                    destino(maos, QStringLiteral("Brasil"), QStringLiteral("AC"), QStringLiteral("Acrelândia"),
+                            QStringLiteral("100"));
+                });
+        }};
+    t["water: sold package without distribution"] = {
+        Unidade::Complexo,
+        {QStringLiteral("DELETE FROM tb_Agua_Mineral_Distribuicao_Mercado_Consumidor_Municipio") + c,
+         QStringLiteral("DELETE FROM tb_Agua_Mineral_Distribuicao_Mercado_Consumidor") + c},
+        QStringLiteral("Não há informação sobre Mercado Consumidor - Distribuição do(s) seguinte(s) Complexo(s) de "
+                       "Envasamento e/ou Balneário(s)/Linha de Envase que tiveram Movimentação de Produção - Venda: "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmAguaMineralMercConsumidorDistribuicao>(QStringLiteral("UccmbMina"));
+            MaosDistribuicao maos(tela);
+            maos.botao(TelaCapitulo::BotaoNovo);
+            QCOMPARE(maos.itens(tela->listaUnidade()), QStringList{kComplexoFalha.nome});
+            destino(maos, QStringLiteral("Brasil"), QStringLiteral("AC"), QStringLiteral("Acrelândia"),
+                    QStringLiteral("100"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
+        }};
+    return t;
+}
+
+CapituloCritica capitulo(Unidade unidade)
+{
+    return unidade == Unidade::Mina    ? CapituloLavra()
+           : unidade == Unidade::Usina ? CapituloBeneficiamento()
+                                       : CapituloAguaMineral();
+}
+
+QStringList executa(Unidade unidade)
+{
+    VerificacaoPendencias verificacao(kChave, false, {capitulo(unidade)});
+    if (!verificacao.executa())
+        qWarning() << "the run stopped:" << verificacao.erro().text();
+    QStringList texto;
+    for (const LinhaPendencia& l : verificacao.linhas())
+        texto << l.situacao + QLatin1Char('|') + l.modulo + QLatin1Char('|') + l.descricao;
+    return texto;
+}
+
+} // namespace
+
+class TstCriticasResolvidas : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void resolvidaNaTela_data();
+    void resolvidaNaTela();
+
+private:
+    std::unique_ptr<ProgramaTeste> m_programa;
+    std::unique_ptr<JanelaTeste> m_janela;
+};
+
+void TstCriticasResolvidas::init()
+{
+    m_programa = std::make_unique<ProgramaTeste>();
+    const RelatorioTeste r(kChave);
+    r.declarante({{QStringLiteral("Nome"), QStringLiteral("Mineração Teste")}});
+    CriaMinaCompleta(r, kMina);
+    CriaUsinaCompleta(r, kUsina, kMina);
+    CriaComplexoCompleto(r, kComplexo);
+    m_janela = std::make_unique<JanelaTeste>();
+}
+
+void TstCriticasResolvidas::cleanup()
+{
+    m_janela.reset();
+    m_programa.reset();
+}
+
+void TstCriticasResolvidas::resolvidaNaTela_data()
+{
+    QTest::addColumn<QString>("caso");
+    for (const auto& [nome, caso] : casos())
+        QTest::newRow(qPrintable(nome)) << nome;
+}
+
+void TstCriticasResolvidas::resolvidaNaTela()
+{
+    QFETCH(QString, caso);
+    const Caso c = casos().at(caso);
+    const RelatorioTeste r(kChave);
+    if (c.unidade == Unidade::Mina)
+        CriaMinaCompleta(r, kMinaFalha);
+    else if (c.unidade == Unidade::Usina)
+        CriaUsinaCompleta(r, kUsinaFalha, kMina);
+    else
+        CriaComplexoCompleto(r, kComplexoFalha);
+    const QStringList ok = executa(c.unidade);
+    QCOMPARE(ok.size(), 1);
+    QVERIFY(ok.first().startsWith(QStringLiteral("Ok|")));
+
+    for (const QString& comando : c.estraga)
+        ProgramaTeste::executa(comando);
+    const QStringList achados = executa(c.unidade);
+    QVERIFY2(std::any_of(achados.cbegin(), achados.cend(),
+                         [&c](const QString& achado) { return achado.contains(c.mensagem); }),
+             qPrintable(achados.join(QStringLiteral("\n"))));
+
+    Palco palco{*m_janela, *m_programa};
+    c.resolve(palco);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(m_janela->fechaTela());
+    QCOMPARE(executa(c.unidade), ok);
+}
+
+QTEST_MAIN(TstCriticasResolvidas)
+#include "tst_criticasresolvidas.moc"
