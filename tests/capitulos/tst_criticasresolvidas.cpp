@@ -12,6 +12,7 @@
 #include "controls/GradeLista.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
+#include "mining/cfem/frmProducaoBrutaCFEM.h"
 #include "mining/mercado/frmMinaMercConsumidor.h"
 #include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
 #include "plant/mercado/frmUsinaMercConsumidorDistribuicao.h"
@@ -21,6 +22,9 @@
 #include "reportfiles/Pendencias.h"
 #include "water/mercado/frmAguaMineralMercConsumidorDistribuicao.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -99,6 +103,27 @@ void alteraDistribuicao(Palco& p, const QString& coluna, qint64 unidade,
     QCOMPARE(p.ultima(), QStringLiteral("Registro alterado."));
 }
 
+// A cell of an array grid clicked, as the user ticks or enters it.
+void clicaCelula(GradeMatriz* grade, int linha, int coluna)
+{
+    auto* visao = qobject_cast<QTableView*>(grade->visao());
+    const QModelIndex indice = visao->model()->index(linha, coluna);
+    visao->scrollTo(indice);
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(indice).center());
+}
+
+// On the principal-buyers screen of mines: the figures, a destination and a use of the internal market's frame.
+void figurasDoComprador(const Teclado& maos, TelaCompradores* tela, const QString& uf, const QString& municipio)
+{
+    MaosDistribuicao::digitaValor(tela->txtQtdProdBruto(0), QStringLiteral("100"));
+    MaosDistribuicao::digitaValor(tela->txtValorProdBruto(0), QStringLiteral("5000"));
+    maos.escolhe(QStringLiteral("cmbUF"), uf);
+    maos.escolhe(QStringLiteral("cmbMunicipio"), municipio);
+    maos.clica(QStringLiteral("cmdIncluirMunicipioUF_0"));
+    maos.escolhe(QStringLiteral("cmbUso_0"), QStringLiteral("Construção Civil - Concreto"));
+    maos.clica(QStringLiteral("cmdIncluirUso_0"));
+}
+
 std::map<QString, Caso> casos()
 {
     const QString m = QStringLiteral(" WHERE IdMina = 2");
@@ -165,6 +190,70 @@ std::map<QString, Caso> casos()
                     maos.uso(QStringLiteral("Construção Civil"), QStringLiteral("Argamassa e reboco"),
                              QStringLiteral("40"));
                 });
+        }};
+
+    // The principal buyers of raw products.
+    t["mine: sold ore without principal buyers"] = {
+        Unidade::Mina,
+        {QStringLiteral("DELETE FROM tb_Mina_Mercado_Consumidor_Municipio") + m,
+         QStringLiteral("DELETE FROM tb_Mina_Mercado_Consumidor") + m},
+        QStringLiteral("Não há informação sobre Mercado Consumidor - Relação dos Principais Compradores da(s) "
+                       "seguinte(s) Mina(s)/Minério que tiveram Movimentação de Produção Bruta - Venda: "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmMinaMercConsumidor>(QStringLiteral("cmbMina"));
+            Teclado maos{tela};
+            maos.botao(TelaCapitulo::BotaoNovo);
+            maos.escolhe(QStringLiteral("cmbMina"), kMinaFalha.nome);
+            maos.digita(QStringLiteral("txtCPFCNPJ_0"), QStringLiteral("11144477735"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            maos.digita(QStringLiteral("txtNomeConsumidor_0"), QStringLiteral("COMPRADORA"));
+            maos.escolhe(QStringLiteral("cmbProdBruto_0"), QStringLiteral("Minério de ferro bruto"));
+            figurasDoComprador(maos, tela, QStringLiteral("AC"), QStringLiteral("Assis Brasil"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
+        }};
+    t["mine: principal buyers of 70 % of the sales"] = {
+        Unidade::Mina,
+        // Under an id a user could have typed: the stored one is not a valid CNPJ.
+        {QStringLiteral("UPDATE tb_Mina_Mercado_Consumidor SET Quantidade = 70, CPF_CNPJ = '111.444.777-35'") + m,
+         QStringLiteral("UPDATE tb_Mina_Mercado_Consumidor_Municipio SET CPF_CNPJ = '111.444.777-35'") + m},
+        QStringLiteral("Não há informação suficiente sobre Mercado Consumidor - Relação dos Principais Compradores "
+                       "da(s) seguinte(s) Mina(s)/Minério que tiveram Movimentação de Produção Bruta - Venda (pelo "
+                       "menos 80% da Quantidade Vendida deverá ser informada):"),
+        [](Palco& p) {
+            auto* tela = p.abre<frmMinaMercConsumidor>(QStringLiteral("cmbMina"));
+            Teclado maos{tela};
+            clicaLinhaDe(maos, tela->MSHFlexGrid1(), QStringLiteral("IdMina"), 2);
+            QCOMPARE(tela->txtCPFCNPJ(0)->text(), QStringLiteral("111.444.777-35"));
+            // The buyer as stored names no value nor use: the save asks for them too.
+            MaosDistribuicao::digitaValor(tela->txtQtdProdBruto(0), QStringLiteral("100"));
+            MaosDistribuicao::digitaValor(tela->txtValorProdBruto(0), QStringLiteral("5000"));
+            maos.escolhe(QStringLiteral("cmbUso_0"), QStringLiteral("Construção Civil - Concreto"));
+            maos.clica(QStringLiteral("cmdIncluirUso_0"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QCOMPARE(p.ultima(), QStringLiteral("Registro alterado."));
+        }};
+
+    // The royalty of raw production.
+    t["mine: sold ore in no CFEM group"] = {
+        Unidade::Mina,
+        {QStringLiteral("DELETE FROM tb_CFEM_Grupo_Minerio_Detalhe") + m,
+         QStringLiteral("DELETE FROM tb_CFEM_Grupo_Minerio") + m},
+        QStringLiteral("Não há informação sobre CFEM da(s) seguinte(s) Mina(s)/VELM/Município/Minério que tiveram "
+                       "Movimentação de Produção Bruta - Venda e/ou Consumo e/ou Transferência para Transformação: "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmProducaoBrutaCFEM>();
+            Teclado maos{tela};
+            maos.botao(TelaCapitulo::BotaoNovo);
+            maos.escolhe(QStringLiteral("cmbMina"), kMinaFalha.nome);
+            QTest::mouseClick(tela->btGrid(), Qt::LeftButton);
+            QVERIFY(tela->TDBGMineriosII()->isVisible());
+            QCOMPARE(tela->TDBGMineriosII()->quantidadeLinhas(), 1);
+            clicaCelula(tela->TDBGMineriosII(), 0, 2);
+            QTest::mouseClick(tela->btGrid(), Qt::LeftButton);
+            QCOMPARE(tela->TxtMinerio()->text(), QStringLiteral("Minério de Ferro Hematítico"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
         }};
 
     // The distribution of beneficiated products and of mineral water.
