@@ -5,14 +5,19 @@
 // and saves; the chapter run again gives its "Ok" alone.
 #include "JanelaTeste.h"
 #include "MaosDistribuicao.h"
+#include "MaosInvestimento.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
 #include "TecladoTeste.h"
 #include "UnidadesTeste.h"
+#include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "mining/cfem/frmProducaoBrutaCFEM.h"
+#include "mining/custo/frmCustoLavraMina.h"
+#include "mining/investimento/frmMinCusInv.h"
+#include "mining/meioambiente/frmMinMeioAmb.h"
 #include "mining/mercado/frmMinaMercConsumidor.h"
 #include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
 #include "plant/mercado/frmUsinaMercConsumidorDistribuicao.h"
@@ -254,6 +259,68 @@ std::map<QString, Caso> casos()
             QCOMPARE(tela->TxtMinerio()->text(), QStringLiteral("Minério de Ferro Hematítico"));
             maos.botao(TelaCapitulo::BotaoSalvar);
             QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
+        }};
+
+    // The mine's investments, environment and mining cost.
+    t["mine: no answer on investments"] = {
+        Unidade::Mina,
+        {QStringLiteral("UPDATE tb_Mina_Minerador SET InvestimentoAnoBase = NULL") + m},
+        QStringLiteral("Não há informação sobre Investimento da(s) seguinte(s) Mina(s): "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmMinCusInv>();
+            MaosInvestimento maos(tela);
+            if (tela->OperacaoForm != 1)
+                maos.botao(TelaCapitulo::BotaoNovo);
+            maos.escolhe(QStringLiteral("cmbMina"), kMinaFalha.nome);
+            maos.clica(QStringLiteral("OptNao"));
+            // None in the base year, none foreseen either.
+            maos.digitaPrevisoes(QStringList(10, QStringLiteral("0")));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
+        }};
+    t["mine: no environment"] = {
+        Unidade::Mina,
+        {QStringLiteral("UPDATE tb_Mina_Minerador SET ProgRecupAreasDegradadas = NULL, NumeroLicencaOperacao = NULL") +
+         m},
+        QStringLiteral("Não há informação sobre Meio Ambiente da(s) seguinte(s) Mina(s): "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmMinMeioAmb>();
+            Teclado maos{tela};
+            if (tela->OperacaoForm != 1)
+                maos.botao(TelaCapitulo::BotaoNovo);
+            maos.escolhe(QStringLiteral("cmbMina"), kMinaFalha.nome);
+            MaosDistribuicao::digitaValor(tela->numero(QStringLiteral("txtEsteril")), QStringLiteral("1500"));
+            MaosDistribuicao::digitaValor(tela->numero(QStringLiteral("txtReflorestada")), QStringLiteral("0"));
+            maos.digita(QStringLiteral("txtNumero"), QStringLiteral("123"));
+            tela->mskData()->setFocus(Qt::MouseFocusReason);
+            tela->mskData()->setCursorPosition(0);
+            Teclado::teclas(tela->mskData(), QStringLiteral("31122010"));
+            maos.digita(QStringLiteral("txtOrgao"), QStringLiteral("feam"));
+            for (const char* lista : {"lstMedidas", "lstImpacto"})
+                tela->lista(QLatin1String(lista))->item(0)->setCheckState(Qt::Checked);
+            maos.clica(QStringLiteral("ChkPRADE"));
+            // On its caption, where the user clicks it: the option is wider than its text.
+            auto* emExecucao = tela->opcao(QStringLiteral("optEmExecucao"));
+            QTest::mouseClick(emExecucao, Qt::LeftButton, {}, QPoint(8, emExecucao->height() / 2));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
+        }};
+    t["mine: sold ore without its average price"] = {
+        Unidade::Mina,
+        {QStringLiteral("UPDATE tb_Mina_Minerador_Grupo_Minerio_Custo SET Custo = 0") + m +
+         QStringLiteral(" AND IdCusto = 8")},
+        QStringLiteral("Não há informação sobre Preço Médio da(s) seguinte(s) Mina(s)/Minério que tiveram "
+                       "Movimentação de Produção Bruta - Venda: "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmCustoLavraMina>();
+            Teclado maos{tela};
+            clicaLinhaDe(maos, tela->TDBGridCusto(), QStringLiteral("IdMina"), 2);
+            QCOMPARE(tela->UccmbMina()->Text(), kMinaFalha.nome);
+            clicaCelula(tela->TDBGrid2(), 0, frmCustoLavraMina::cUnitario);
+            Teclado::teclas(tela->TDBGrid2()->visao(), QStringLiteral("50"));
+            QTest::keyClick(tela->TDBGrid2()->visao(), Qt::Key_Return);
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QCOMPARE(p.ultima(), QStringLiteral("Registro alterado."));
         }};
 
     // The distribution of beneficiated products and of mineral water.
