@@ -25,6 +25,7 @@
 #include "reportfiles/CriticasLavra.h"
 #include "reportfiles/CriticasUsina.h"
 #include "reportfiles/Pendencias.h"
+#include "water/mercado/frmAguaMineralMercConsumidor.h"
 #include "water/mercado/frmAguaMineralMercConsumidorDistribuicao.h"
 
 #include <QApplication>
@@ -353,6 +354,29 @@ std::map<QString, Caso> casos()
                     QStringLiteral("100"));
             maos.botao(TelaCapitulo::BotaoSalvar);
             QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
+        }};
+    t["water: principal buyers of half the sales"] = {
+        Unidade::Complexo,
+        // Under an id a user could have typed: the stored one is not a valid CNPJ.
+        {QStringLiteral("UPDATE tb_Agua_Mineral_Mercado_Consumidor SET Quantidade = 3000, CPF_CNPJ = "
+                        "'529.982.247-25'") +
+             c,
+         QStringLiteral("UPDATE tb_Agua_Mineral_Mercado_Consumidor_Municipio SET CPF_CNPJ = '529.982.247-25'") + c},
+        QStringLiteral("Não há informação suficiente sobre Mercado Consumidor - Relação dos Principais Compradores "
+                       "do(s) seguinte(s) Complexo(s) de Envasamento e/ou Balneário(s)/Produto que tiveram "
+                       "Movimentação de Produção Bruta - Venda (pelo menos 80% da Quantidade Vendida deverá ser "
+                       "informada):"),
+        [](Palco& p) {
+            auto* tela = p.abre<frmAguaMineralMercConsumidor>();
+            Teclado maos{tela};
+            clicaLinhaDe(maos, tela->MSHFlexGrid1(), QStringLiteral("IdAguaMineral"), 2);
+            QCOMPARE(tela->txtCPFCNPJ(0)->text(), QStringLiteral("529.982.247-25"));
+            // The buyer as stored has no name nor value: the save asks for them too.
+            maos.digita(QStringLiteral("txtNomeConsumidor_0"), QStringLiteral("DISTRIBUIDORA"));
+            MaosDistribuicao::digitaValor(tela->txtQtdProdBruto(0), QStringLiteral("6000"));
+            MaosDistribuicao::digitaValor(tela->txtValorProdBruto(0), QStringLiteral("1000"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QCOMPARE(p.ultima(), QStringLiteral("Registro alterado."));
         }};
     return t;
 }
