@@ -371,6 +371,7 @@ void TstImportacaoZev::arquivosRecusados_data()
     QTest::addColumn<QString>("mensagem");
     const QString formato = QStringLiteral("Formato da Base de Dados não reconhecido. Favor repetir a operação.");
     QTest::newRow("texto") << "texto" << int(ResultadoImportacao::Falha::Formato) << formato;
+    QTest::newRow("banco da edição anterior") << "jet" << int(ResultadoImportacao::Falha::Formato) << formato;
     QTest::newRow("banco alheio") << "alheio" << int(ResultadoImportacao::Falha::Formato) << formato;
     QTest::newRow("banco truncado") << "truncado" << int(ResultadoImportacao::Falha::Formato) << formato;
     QTest::newRow("só deste ano") << "desteAno" << int(ResultadoImportacao::Falha::AnoBase)
@@ -400,6 +401,11 @@ void TstImportacaoZev::arquivosRecusados()
         QFile f(arquivo);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("MSCF não é um banco de dados\n");
+    } else if (tipo == QLatin1String("jet")) {
+        // The head of a database of the earlier edition's engine.
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2028, '\0'));
     } else if (tipo == QLatin1String("alheio")) {
         QFile(arquivo).open(QIODevice::WriteOnly);
         {
