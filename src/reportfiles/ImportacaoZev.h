@@ -21,7 +21,8 @@ const QStringList& MatrizImportacao();
 // Those of them whose rows the import copies.
 QStringList TabelasImportadas();
 
-// This year's id of last year's substance or ore id; an id the conversion does not list stays as it is.
+// This year's id of last year's substance or ore id by the conversion's pairs; an id they do not list stays as it
+// is. The import applies a pair only to an id this catalogue no longer holds and the file's user did not add.
 qint64 ConverteIdSubstancia(qint64 idAnterior);
 qint64 ConverteIdMinerio(qint64 idAnterior);
 
