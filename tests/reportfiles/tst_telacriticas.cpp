@@ -209,7 +209,6 @@ void TestTelaCriticas::imprime()
     QTest::mouseClick(tela.cmdImprimir(), Qt::LeftButton);
     QCOMPARE(m_programa->mensagens().quantidade(), 0);
     QFile pdf(m_programa->arquivo(QStringLiteral("Pendencias.pdf")));
-    QFile::copy(m_programa->arquivo(QStringLiteral("Pendencias.pdf")),
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
     QVERIFY(tela.isVisible());
@@ -219,7 +218,7 @@ void TestTelaCriticas::achadoLongoNaTela_data()
 {
     QTest::addColumn<bool>("teclas");
     QTest::newRow("the mouse wheel") << false;
-    QTest::newRow("the page key, after a click in the row") << true;
+    QTest::newRow("the wheel, then a click in the row, an arrow and the page key") << true;
 }
 
 void TestTelaCriticas::achadoLongoNaTela()
@@ -238,22 +237,26 @@ void TestTelaCriticas::achadoLongoNaTela()
     const int altura = celula(1).height();
     QVERIFY2(altura > 200 * visao->fontMetrics().lineSpacing(), qPrintable(QString::number(altura)));
     QVERIFY(altura > 3 * vista->height());
-    if (teclas) {
-        visao->scrollTo(visao->model()->index(kLinhaTitulos, 1));
-        const QRect visivel = celula(1) & vista->rect();
-        QTest::mouseClick(vista, Qt::LeftButton, {}, visivel.center());
-        QCOMPARE(grade.linhaAtual(), kLinhaTitulos);
-    }
+    const auto roda = [&] {
+        QWheelEvent evento(QPointF(vista->rect().center()), vista->mapToGlobal(QPointF(vista->rect().center())),
+                           QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(vista, &evento);
+    };
     // Scrolled down from where it stands, the row passes through the grid with nothing of it skipped, its chapter
     // and its status picture in view all the way.
     int lido = -1; // how far down the row has been seen, from its top
+    bool clicou = false;
     for (int passo = 0; passo < 2000 && lido < altura; ++passo) {
         const QRect visivel = celula(1) & vista->rect();
         if (!visivel.isEmpty()) {
             const int de = visivel.top() - celula(1).top();
             QVERIFY2(lido < 0 ? de == 0 : de <= lido, qPrintable(QStringLiteral("%1 after %2").arg(de).arg(lido)));
             lido = std::max(lido, visivel.bottom() + 1 - celula(1).top());
-            const QImage imagem = vista->grab().toImage();
+            // What the screen shows, as the grid painted it while it scrolled.
+            QCoreApplication::processEvents();
+            const QPoint origem = vista->mapToGlobal(QPoint(0, 0));
+            const QImage imagem =
+                vista->screen()->grabWindow(0, origem.x(), origem.y(), vista->width(), vista->height()).toImage();
             const QRect capitulo = celula(0) & vista->rect();
             const QRect situacao = celula(2) & vista->rect();
             QVERIFY2(temPixel(imagem, capitulo, [](const QColor& cor) { return qGray(cor.rgb()) < 80; }),
@@ -261,17 +264,26 @@ void TestTelaCriticas::achadoLongoNaTela()
             QVERIFY2(temPixel(imagem, situacao, [](const QColor& cor) { return cor.hsvSaturation() > 120; }),
                      qPrintable(QStringLiteral("no picture at %1").arg(de)));
         }
-        if (teclas) {
+        if (teclas && !clicou && celula(1).top() < 0) {
+            // With its top out of view, a click in the row and a move to its next cell leave it where it stands.
+            const int topo = celula(1).top();
+            QTest::mouseClick(vista, Qt::LeftButton, {}, visivel.center());
+            QTest::keyClick(visao, Qt::Key_Right);
+            QCOMPARE(grade.linhaAtual(), kLinhaTitulos);
+            QCOMPARE(grade.colunaAtual(), 2);
+            QCOMPARE(celula(1).top(), topo);
+            clicou = true;
+        }
+        if (clicou) {
             const bool continua = celula(1).bottom() > vista->rect().bottom();
             QTest::keyClick(visao, Qt::Key_PageDown);
             if (continua)
                 QCOMPARE(grade.linhaAtual(), kLinhaTitulos);
         } else {
-            QWheelEvent roda(QPointF(vista->rect().center()), vista->mapToGlobal(QPointF(vista->rect().center())),
-                             QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(vista, &roda);
+            roda();
         }
     }
+    QVERIFY(clicou == teclas);
     QCOMPARE(lido, altura);
 }
 
