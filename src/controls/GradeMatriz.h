@@ -147,7 +147,6 @@ public:
     // page keys within a row that goes on past the grid), so that a row taller than the grid is read whole; the
     // cells of such a row whose content is short (a chapter, a picture) stay in the part of the row on view.
     void setRolagemContinua(bool continua);
-    bool rolagemContinua() const { return m_rolagemContinua; }
     void setLinhaVisivel(int linha, bool visivel);
     bool linhaVisivel(int linha) const;
     void setSomenteLeitura(bool somenteLeitura);

@@ -33,8 +33,8 @@ public:
         }
     }
 
-    // A row taller than the grid that is on view stays where the user scrolled it: making one of its cells current (a
-    // click) does not bring its top back.
+    // A row taller than the grid that is on view stays where the user scrolled it: making another of its cells current
+    // (an arrow key, a move of the screen's) does not bring its top back.
     void scrollTo(const QModelIndex& indice, ScrollHint dica = EnsureVisible) override
     {
         if (m_grade->m_rolagemContinua && dica == EnsureVisible && linhaAltaNaVista(indice)) {

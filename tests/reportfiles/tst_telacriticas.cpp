@@ -21,7 +21,6 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
