@@ -2,8 +2,10 @@
 // Printing and HTML export of what a grid shows (GradeMatriz::tabela, GradeFlex::tabela).
 //
 // Printing lays the table out in pages: the page header at the top, the column headings repeated on
-// every page, rows as high as their wrapped text needs, the page footer at the bottom. A machine
-// without a printer prints into a PDF file instead:
+// every page, rows as high as their wrapped text needs, the page footer at the bottom. A row that does
+// not fit the rest of a page starts the next one; a row taller than a page runs on over the pages it
+// needs, its short cells beside every part. Blank rows at the end fill the last page and no more. A
+// machine without a printer prints into a PDF file instead:
 //
 //     auto impressora = ImpressaoGrade::impressoraPadrao(pastaPrograma + "/ResumoZEV.pdf");
 //     QString erro;

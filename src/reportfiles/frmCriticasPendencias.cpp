@@ -106,6 +106,8 @@ frmCriticasPendencias::frmCriticasPendencias(RelatorioExaminado relatorio, Envio
     });
     // clang-format on
     TDBGrid1()->setSomenteLeitura(true);
+    // A finding may list hundreds of units: its row is as tall as its text, and read by scrolling through it.
+    TDBGrid1()->setRolagemContinua(true);
     TDBGrid1()->setMatriz(std::make_shared<MatrizGrade>(kLinhasIniciais, 3));
     connect(cmdOk(), &QPushButton::clicked, this, &frmCriticasPendencias::cmdOk_Click);
     connect(cmdImprimir(), &QPushButton::clicked, this, &frmCriticasPendencias::cmdImprimir_Click);
