@@ -40,6 +40,14 @@ bool existe(Execucao& ex, const ChaveRelatorio& chave, UnidadeRelatorio tipo, co
 
 } // namespace
 
+std::optional<UnidadeRelatorio> UnidadeDaTabela(const QString& nome)
+{
+    for (const UnidadeRelatorio tipo : {UnidadeRelatorio::Mina, UnidadeRelatorio::Usina, UnidadeRelatorio::Complexo})
+        if (tabela(tipo) == nome)
+            return tipo;
+    return std::nullopt;
+}
+
 QString UnidadeNaoCadastrada(UnidadeRelatorio tipo)
 {
     switch (tipo) {

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <optional>
+
 namespace zev {
 
 class Execucao;
@@ -22,6 +24,9 @@ enum class UnidadeRelatorio { Mina, Usina, Complexo };
 // The refusal of a record whose unit the report no longer holds: "Mina não cadastrada.", "Usina não cadastrada.",
 // "Complexo não cadastrado.".
 QString UnidadeNaoCadastrada(UnidadeRelatorio tipo);
+
+// The unit kind whose own table this is (the units' table a profile names); nothing for another table.
+std::optional<UnidadeRelatorio> UnidadeDaTabela(const QString& tabela);
 
 // Refuses the command (Execucao::recusa, with UnidadeNaoCadastrada) unless the report holds the unit whose key
 // columns (those of the unit's own table after the report key: "IdMina"; "IdUsina", or the owner and "IdUsina";
