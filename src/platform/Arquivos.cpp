@@ -115,6 +115,14 @@ int CausaRecusaGravacao(const QString& caminho)
     return unidade.isValid() && unidade.isReadOnly() ? EROFS : EACCES;
 }
 
+int EspacoParaArquivo(const QString& caminho, qint64 tamanho)
+{
+    if (meio())
+        return meio()(caminho, tamanho);
+    const QStorageInfo unidade(QFileInfo(caminho).absolutePath());
+    return unidade.isValid() && unidade.bytesAvailable() >= 0 && unidade.bytesAvailable() < tamanho ? ENOSPC : 0;
+}
+
 ArquivoProvisorio::ArquivoProvisorio(QString destino) : m_destino(std::move(destino)) {}
 
 ArquivoProvisorio::~ArquivoProvisorio()

@@ -26,6 +26,10 @@ QString DescreveFalhaLeitura(int codigoSistema, const QString& caminho);
 // engine's refusal, for one): a read-only medium, or else no permission.
 int CausaRecusaGravacao(const QString& caminho);
 
+// Whether the medium has room for a file of `tamanho` bytes at caminho, asked before anything of it is written: 0,
+// or ENOSPC when the free space of the disk its folder lies on (or the medium tests put in place) cannot take it.
+int EspacoParaArquivo(const QString& caminho, qint64 tamanho);
+
 // A file being written under a temporary name. Nothing of the target changes until coloca(), which puts the
 // whole file, already on the medium, in the target's place at once: at every moment the target's name holds
 // either the file it held or the new one. A file abandoned (or whose writing failed) is removed when the
