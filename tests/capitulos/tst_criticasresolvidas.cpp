@@ -4,6 +4,7 @@
 // chapter and finds the finding, then opens the screen in the fake main window, types what the finding asks for
 // and saves; the chapter run again gives its "Ok" alone.
 #include "JanelaTeste.h"
+#include "MaosCusto.h"
 #include "MaosDistribuicao.h"
 #include "MaosInvestimento.h"
 #include "ProgramaTeste.h"
@@ -17,9 +18,11 @@
 #include "mining/cfem/frmProducaoBrutaCFEM.h"
 #include "mining/custo/frmCustoLavraMina.h"
 #include "mining/investimento/frmMinCusInv.h"
+#include "mining/maoobra/frmMinMaoObra.h"
 #include "mining/meioambiente/frmMinMeioAmb.h"
 #include "mining/mercado/frmMinaMercConsumidor.h"
 #include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
+#include "mining/movimento/frmProducaoBrutaMP.h"
 #include "plant/mercado/frmUsinaMercConsumidorDistribuicao.h"
 #include "reportfiles/CriticasAgua.h"
 #include "reportfiles/CriticasLavra.h"
@@ -30,6 +33,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -59,6 +63,8 @@ struct Palco {
 
     template <class Tela> Tela* abre(const QString& foco = QString()) { return janela.abre<Tela>(kChave, foco); }
     QString ultima() const { return programa.mensagens().ultima().text; }
+    // A message the save showed among its notices.
+    bool mostrou(const QString& texto) const { return Textos(programa.mensagens()).contains(texto); }
 };
 
 struct Caso {
@@ -118,6 +124,27 @@ void clicaCelula(GradeMatriz* grade, int linha, int coluna)
     QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(indice).center());
 }
 
+// Types into a cell of an array grid and takes it with Enter.
+void digitaCelula(GradeMatriz* grade, int linha, int coluna, const QString& texto)
+{
+    clicaCelula(grade, linha, coluna);
+    Teclado::teclas(grade->visao(), texto);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+// In the KVT correlation dialog: each KVT substance with its share added for the substance offered, then OK.
+void correlacionaKVT(QWidget* dialogo, const QList<std::pair<QString, QString>>& partes)
+{
+    for (const auto& [kvt, parte] : partes) {
+        EscolheNaLista(dialogo->findChild<UCComboBox*>(QStringLiteral("UCcmbKVT")), kvt);
+        auto* percentual = dialogo->findChild<QLineEdit*>(QStringLiteral("txtPercentual"));
+        QTest::mouseClick(percentual, Qt::LeftButton);
+        Teclado::teclas(percentual, parte);
+        QTest::mouseClick(dialogo->findChild<QPushButton*>(QStringLiteral("cmdIncluir")), Qt::LeftButton);
+    }
+    QTest::mouseClick(dialogo->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+}
+
 // On the principal-buyers screen of mines: the figures, a destination and a use of the internal market's frame.
 void figurasDoComprador(const Teclado& maos, TelaCompradores* tela, const QString& uf, const QString& municipio)
 {
@@ -136,6 +163,42 @@ std::map<QString, Caso> casos()
     const QString u = QStringLiteral(" WHERE IdUsina = 2");
     const QString c = QStringLiteral(" WHERE IdAguaMineral = 2");
     std::map<QString, Caso> t;
+
+    // The raw movement's KVT correlation.
+    t["mine: raw substance without its KVT correlation"] = {
+        Unidade::Mina,
+        // The ore now stays at the mine, and its reserve splits iron over two KVT substances: the movement
+        // has a choice to make.
+        {QStringLiteral("UPDATE tb_Recurso_Mineral_Substancia_KVT SET Percentual = 60") + m,
+         QStringLiteral("INSERT INTO tb_Recurso_Mineral_Substancia_KVT (MineradorCPF_CNPJ, AnoBaseZev, IdMina, VELM, "
+                        "AnoVELM, IdMinerio, IdSubstancia, IdSubstanciaKVT, Percentual, PermiteAlteracao) SELECT "
+                        "MineradorCPF_CNPJ, AnoBaseZev, IdMina, VELM, AnoVELM, IdMinerio, IdSubstancia, 2, 40, 1 FROM "
+                        "tb_Recurso_Mineral_Substancia_KVT") +
+             m,
+         QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Venda") + m,
+         QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Transf_Transformacao") + m,
+         QStringLiteral("DELETE FROM tb_Mina_Mercado_Consumidor_Municipio") + m,
+         QStringLiteral("DELETE FROM tb_Mina_Mercado_Consumidor") + m},
+        QStringLiteral("Não há correlação da(s) Substância(s) do ZEV com a(s) correspondente(s) no KVT na "
+                       "Movimentação de Produção Bruta da(s) seguinte(s) Mina(s)/VELM/Município/Minério/"
+                       "Substância(s): "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmProducaoBrutaMP>();
+            Teclado maos{tela};
+            clicaLinhaDe(maos, tela->TdbGridProdDados(), QStringLiteral("IdMina"), 2);
+            QPushButton* kvt = tela->botaoTela(QStringLiteral("cmdSubstanciaKVT"));
+            QVERIFY2(aoAlcance(kvt), "the KVT correlation is not offered");
+            AoMostrarModal(
+                tela,
+                [](QWidget* dialogo) {
+                    correlacionaKVT(dialogo, {{QStringLiteral("Ferro"), QStringLiteral("60")},
+                                              {QStringLiteral("Manganês"), QStringLiteral("40")}});
+                },
+                true);
+            QTest::mouseClick(kvt, Qt::LeftButton);
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
+        }};
 
     // The distribution of raw products.
     t["mine: ore declared by its use alone, its sales added since"] = {
@@ -262,6 +325,24 @@ std::map<QString, Caso> casos()
             QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
         }};
 
+    // The mine's labour.
+    t["mine with movement and no workforce"] = {
+        Unidade::Mina,
+        {QStringLiteral("DELETE FROM tb_Mina_Minerador_Mao_Obra") + m},
+        QStringLiteral("Não há informação sobre Mão-de-Obra da(s) seguinte(s) Mina(s): "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmMinMaoObra>();
+            Teclado maos{tela};
+            maos.escolhe(QStringLiteral("cmbMina"), kMinaFalha.nome);
+            // The first save of a workforce shows the report's consolidated workforce.
+            AoMostrarModal(
+                tela, [](QWidget* consolidado) { consolidado->close(); }, true,
+                [](QWidget* janela) { return janela->objectName() == QLatin1String("frmConsolidado"); });
+            digitaCelula(tela->grade(QStringLiteral("TDBGrid1")), 0, 2, QStringLiteral("12"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
+        }};
+
     // The mine's investments, environment and mining cost.
     t["mine: no answer on investments"] = {
         Unidade::Mina,
@@ -303,6 +384,29 @@ std::map<QString, Caso> casos()
             // On its caption, where the user clicks it: the option is wider than its text.
             auto* emExecucao = tela->opcao(QStringLiteral("optEmExecucao"));
             QTest::mouseClick(emExecucao, Qt::LeftButton, {}, QPoint(8, emExecucao->height() / 2));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
+        }};
+    t["mine: produced ore without its mining cost"] = {
+        Unidade::Mina,
+        {QStringLiteral("DELETE FROM tb_Mina_Minerador_Grupo_Minerio_Custo") + m,
+         QStringLiteral("DELETE FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe") + m,
+         QStringLiteral("DELETE FROM tb_Mina_Minerador_Grupo_Minerio") + m},
+        QStringLiteral("Não há informação sobre Custo da(s) seguinte(s) Mina(s)/Minério que tiveram Movimentação de "
+                       "Produção Bruta - Produção: "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmCustoLavraMina>();
+            MaosCusto maos(tela, frmCustoLavraMina::cMarca);
+            if (tela->OperacaoForm != 1)
+                maos.botao(TelaCapitulo::BotaoNovo);
+            maos.escolhe(QStringLiteral("UccmbMina"), kMinaFalha.nome);
+            maos.escolheLinhas({0});
+            QCOMPARE(tela->TxtMinerio()->text(), QStringLiteral("Minério de Ferro Hematítico"));
+            // Its ore leaves the mine for transformation: the costs open once the user says the mining cost is
+            // not declared jointly with the beneficiation's.
+            QTest::mouseClick(tela->OptNao(), Qt::LeftButton);
+            maos.digitaCustos({QStringLiteral("1500")});
+            maos.digitaCelula(tela->TDBGrid2(), 0, frmCustoLavraMina::cUnitario, QStringLiteral("50"));
             maos.botao(TelaCapitulo::BotaoSalvar);
             QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
         }};

@@ -68,14 +68,20 @@ void CriaMinaCompleta(const RelatorioTeste& r, const MinaTeste& m)
     // One movement line: 120 produced in January, 100 sold and 20 transferred for transformation. Ore leaves the
     // mine, so the line keeps no KVT correlation of its substance: the movement screen drops it on such a line.
     const Valores linha = titulo + minerio + Valores{{QStringLiteral("IdMunicipio"), m.municipio}};
-    r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Minerio"), linha);
+    // As the screen stores it: no stock at either end, the land question answered "Não", the iron's grade and
+    // contained quantity given.
+    r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Minerio"),
+            linha + Valores{{QStringLiteral("EstoqueInicial"), 0},
+                            {QStringLiteral("EstoqueFinal"), 0},
+                            {QStringLiteral("ProduzidoTerrenoTerceiro"), 0}});
     r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Producao"), linha + Valores{{QStringLiteral("QtdProducaoJan"), 120}});
     r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Venda"),
             linha + Valores{{QStringLiteral("QtdVendaJan"), 100}, {QStringLiteral("ValorVendaJan"), 5000}});
     r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Transf_Transformacao"),
             linha + Valores{{QStringLiteral("QtdTransfTransformacaoJan"), 20},
                             {QStringLiteral("ValorTransfTransformacaoJan"), 800}});
-    r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Substancia"), linha + substancia);
+    r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Substancia"),
+            linha + substancia + Valores{{QStringLiteral("Teor"), 60}, {QStringLiteral("Contido"), 72}});
     const Valores grupoCfem =
         titulo + mina + Valores{{QStringLiteral("IdMunicipio"), m.municipio}, {QStringLiteral("IdGrupoMinerio"), 1}};
     r.linha(QStringLiteral("tb_CFEM_Grupo_Minerio"), grupoCfem);
