@@ -23,11 +23,16 @@
 #include "mining/mercado/frmMinaMercConsumidor.h"
 #include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
 #include "mining/movimento/frmProducaoBrutaMP.h"
+#include "plant/cfem/frmProducaoBeneficiadaCFEM.h"
+#include "plant/custo/frmCustoTratamentoUsina.h"
+#include "plant/mercado/frmUsinaMercConsumidor.h"
 #include "plant/mercado/frmUsinaMercConsumidorDistribuicao.h"
 #include "reportfiles/CriticasAgua.h"
 #include "reportfiles/CriticasLavra.h"
 #include "reportfiles/CriticasUsina.h"
 #include "reportfiles/Pendencias.h"
+#include "water/cfem/frmAguaMovCFEM.h"
+#include "water/custo/frmCustoProducaoAgua.h"
 #include "water/mercado/frmAguaMineralMercConsumidor.h"
 #include "water/mercado/frmAguaMineralMercConsumidorDistribuicao.h"
 
@@ -62,7 +67,10 @@ struct Palco {
     ProgramaTeste& programa;
 
     template <class Tela> Tela* abre(const QString& foco = QString()) { return janela.abre<Tela>(kChave, foco); }
-    QString ultima() const { return programa.mensagens().ultima().text; }
+    QString ultima() const
+    {
+        return programa.mensagens().quantidade() > 0 ? programa.mensagens().ultima().text : QString();
+    }
     // A message the save showed among its notices.
     bool mostrou(const QString& texto) const { return Textos(programa.mensagens()).contains(texto); }
 };
@@ -145,10 +153,12 @@ void correlacionaKVT(QWidget* dialogo, const QList<std::pair<QString, QString>>&
     QTest::mouseClick(dialogo->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
 }
 
-// On the principal-buyers screen of mines: the figures, a destination and a use of the internal market's frame.
-void figurasDoComprador(const Teclado& maos, TelaCompradores* tela, const QString& uf, const QString& municipio)
+// On the principal-buyers screen of mines and plants: the figures, a destination and a use of the internal
+// market's frame.
+void figurasDoComprador(const Teclado& maos, TelaCompradores* tela, const QString& quantidade, const QString& uf,
+                        const QString& municipio)
 {
-    MaosDistribuicao::digitaValor(tela->txtQtdProdBruto(0), QStringLiteral("100"));
+    MaosDistribuicao::digitaValor(tela->txtQtdProdBruto(0), quantidade);
     MaosDistribuicao::digitaValor(tela->txtValorProdBruto(0), QStringLiteral("5000"));
     maos.escolhe(QStringLiteral("cmbUF"), uf);
     maos.escolhe(QStringLiteral("cmbMunicipio"), municipio);
@@ -277,7 +287,7 @@ std::map<QString, Caso> casos()
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             maos.digita(QStringLiteral("txtNomeConsumidor_0"), QStringLiteral("COMPRADORA"));
             maos.escolhe(QStringLiteral("cmbProdBruto_0"), QStringLiteral("Minério de ferro bruto"));
-            figurasDoComprador(maos, tela, QStringLiteral("AC"), QStringLiteral("Assis Brasil"));
+            figurasDoComprador(maos, tela, QStringLiteral("100"), QStringLiteral("AC"), QStringLiteral("Assis Brasil"));
             maos.botao(TelaCapitulo::BotaoSalvar);
             QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
         }};
@@ -442,6 +452,118 @@ std::map<QString, Caso> casos()
                     destino(maos, QStringLiteral("Brasil"), QStringLiteral("AC"), QStringLiteral("Acrelândia"),
                             QStringLiteral("100"));
                 });
+        }};
+
+    // The principal buyers, CFEM and treatment cost of beneficiated products.
+    t["plant: sold product without principal buyers"] = {
+        Unidade::Usina,
+        {QStringLiteral("DELETE FROM tb_Usina_Mercado_Consumidor_Municipio") + u,
+         QStringLiteral("DELETE FROM tb_Usina_Mercado_Consumidor") + u},
+        QStringLiteral("Não há informação sobre Mercado Consumidor - Relação dos Principais Compradores da(s) "
+                       "seguinte(s) Usina(s)/Proprietário/Produto Beneficiado que tiveram Movimentação de Produção "
+                       "Beneficiada - Venda: "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmUsinaMercConsumidor>(QStringLiteral("cmbUsina"));
+            Teclado maos{tela};
+            if (tela->OperacaoForm != 1)
+                maos.botao(TelaCapitulo::BotaoNovo);
+            maos.escolhe(QStringLiteral("cmbUsina"), kUsinaFalha.nome);
+            maos.escolhe(QStringLiteral("cmbProdBeneficiado"), QStringLiteral("Minério de ferro granulado"));
+            maos.digita(QStringLiteral("txtCPFCNPJ_0"), QStringLiteral("11144477735"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            maos.digita(QStringLiteral("txtNomeConsumidor_0"), QStringLiteral("COMPRADORA"));
+            figurasDoComprador(maos, tela, QStringLiteral("80"), QStringLiteral("AC"), QStringLiteral("Acrelândia"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
+        }};
+    t["plant: sold product in no CFEM group"] = {
+        Unidade::Usina,
+        {QStringLiteral("DELETE FROM tb_CFEM_Grupo_Produto_Beneficiado_Detalhe") + u,
+         QStringLiteral("DELETE FROM tb_CFEM_Grupo_Produto_Beneficiado") + u},
+        QStringLiteral("Não há informação sobre CFEM da(s) seguinte(s) Usina(s)/Proprietário/Produto Beneficiado que "
+                       "tiveram Movimentação de Produção Beneficiada - Venda e/ou Consumo e/ou Transferência para "
+                       "Transformação: "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmProducaoBeneficiadaCFEM>();
+            Teclado maos{tela};
+            if (tela->OperacaoForm != 1)
+                maos.botao(TelaCapitulo::BotaoNovo);
+            maos.escolhe(QStringLiteral("cmbUsina"), kUsinaFalha.nome);
+            QTest::mouseClick(tela->btGrid(), Qt::LeftButton);
+            QVERIFY(tela->TDBGMineriosII()->isVisible());
+            QCOMPARE(tela->TDBGMineriosII()->quantidadeLinhas(), 1);
+            clicaCelula(tela->TDBGMineriosII(), 0, 2);
+            QTest::mouseClick(tela->btGrid(), Qt::LeftButton);
+            QCOMPARE(tela->TxtProdutoBeneficiado()->text(), QStringLiteral("Minério de ferro granulado"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
+        }};
+    t["plant: produced product without its treatment cost"] = {
+        Unidade::Usina,
+        {QStringLiteral("DELETE FROM tb_Usina_Grupo_Produto_Beneficiado_Custo") + u,
+         QStringLiteral("DELETE FROM tb_Usina_Grupo_Produto_Beneficiado_Detalhe") + u,
+         QStringLiteral("DELETE FROM tb_Usina_Grupo_Produto_Beneficiado") + u},
+        QStringLiteral("Não há informação sobre Custo de Beneficiamento da(s) seguinte(s) Usina(s)/Proprietário/"
+                       "Produto Beneficiado que tiveram Movimentação de Produção Beneficiada - Produção: "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmCustoTratamentoUsina>();
+            MaosCusto maos(tela, frmCustoTratamentoUsina::cMarcaProduto);
+            if (tela->OperacaoForm != 1)
+                maos.botao(TelaCapitulo::BotaoNovo);
+            maos.escolhe(QStringLiteral("UccmbMina"), kUsinaFalha.nome);
+            maos.escolheLinhas({0});
+            maos.digitaCustos({QStringLiteral("900")});
+            maos.digitaCelula(tela->TDBGrid2(), 0, frmCustoTratamentoUsina::cUnitario, QStringLiteral("70"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
+        }};
+    t["plant: sold product without its average price"] = {
+        Unidade::Usina,
+        {QStringLiteral("UPDATE tb_Usina_Grupo_Produto_Beneficiado_Custo SET Custo = 0") + u +
+         QStringLiteral(" AND IdCusto = 8")},
+        QStringLiteral("Não há informação sobre Preço Médio da(s) seguinte(s) Usina(s) que tiveram Movimentação de "
+                       "Produção Beneficiada - Venda: "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmCustoTratamentoUsina>();
+            MaosCusto maos(tela, frmCustoTratamentoUsina::cMarcaProduto);
+            clicaLinhaDe(maos, tela->TDBGridCusto(), QStringLiteral("IdUsina"), 2);
+            QCOMPARE(tela->UccmbMina()->Text(), kUsinaFalha.nome);
+            maos.digitaCelula(tela->TDBGrid2(), 0, frmCustoTratamentoUsina::cUnitario, QStringLiteral("70"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QCOMPARE(p.ultima(), QStringLiteral("Registro alterado."));
+        }};
+
+    // The CFEM and cost of mineral water.
+    t["water: movement line without CFEM"] = {
+        Unidade::Complexo,
+        {QStringLiteral("DELETE FROM tb_Agua_Mineral_CFEM") + c},
+        QStringLiteral("Não há informação sobre CFEM do(s) seguinte(s) Complexo(s) de Envasamento e/ou Balneário(s)/"
+                       "VELM/Município que tiveram Movimentação de Produção:"),
+        [](Palco& p) {
+            auto* tela = p.abre<frmAguaMovCFEM>();
+            Teclado maos{tela};
+            if (tela->OperacaoForm != 1)
+                maos.botao(TelaCapitulo::BotaoNovo);
+            QCOMPARE(tela->cmbMina()->Text(), kComplexoFalha.nome);
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
+        }};
+    t["water: bottled use without its cost"] = {
+        Unidade::Complexo,
+        {QStringLiteral("DELETE FROM tb_Agua_Mineral_Mina_Custo") + c},
+        QStringLiteral("Não há informação sobre Custo do(s) seguinte(s) Complexo(s) de Envasamento e/ou Balneário(s)/"
+                       "Uso/Destinação que tiveram Movimentação de Produção:"),
+        [](Palco& p) {
+            auto* tela = p.abre<frmCustoProducaoAgua>();
+            MaosFolha maos(tela);
+            if (tela->OperacaoForm != 1)
+                maos.botao(TelaCapitulo::BotaoNovo);
+            maos.escolhe(QStringLiteral("UccmbMina"), kComplexoFalha.nome);
+            EscolheNaLista(tela->UCDenominaMinerio(), QStringLiteral("Envasamento"));
+            maos.digitaCustos({QStringLiteral("300")});
+            maos.digitaCelula(tela->TDBGrid2(), 0, frmCustoProducaoAgua::cUnitario, QStringLiteral("0,5"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
         }};
     t["water: sold package without distribution"] = {
         Unidade::Complexo,

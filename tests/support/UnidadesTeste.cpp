@@ -50,13 +50,23 @@ void CriaUsinaCompleta(const RelatorioTeste& r, const UsinaTeste& u, const MinaT
     r.linha(QStringLiteral("tb_Balanco_Massa"),
             minerio + Valores{{QStringLiteral("TipoProduto"), QStringLiteral("M")}});
 
-    // One movement line: 80 produced and sold in January.
+    // One movement line: 80 produced and sold in January for 5.600, with no stock at either end and the iron it holds,
+    // whose one KVT substance the screen gave it.
     const Valores produto = Valores{{QStringLiteral("IdProdutoBeneficiado"), UsinaTeste::kProduto}};
     const Valores linha = minerio + produto;
-    r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"), linha);
+    r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"),
+            linha + Valores{{QStringLiteral("TipoProduto"), QStringLiteral("M")},
+                            {QStringLiteral("EstoqueInicial"), 0},
+                            {QStringLiteral("EstoqueFinal"), 0}});
+    const Valores ferro{{QStringLiteral("IdSubstancia"), MinaTeste::kSubstancia}};
+    r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia"),
+            linha + ferro + Valores{{QStringLiteral("Teor"), 60}, {QStringLiteral("Contido"), 48}});
+    r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT"),
+            linha + ferro +
+                Valores{{QStringLiteral("IdSubstanciaKVT"), MinaTeste::kKvt}, {QStringLiteral("Percentual"), 100}});
     r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Producao"), linha + meses("QtdProducao", 80));
     r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Venda"),
-            linha + meses("QtdVenda", 80) + meses("ValorVenda", 0));
+            linha + meses("QtdVenda", 80) + meses("ValorVenda", 5600));
     const Valores grupo = usina + Valores{{QStringLiteral("IdGrupoProdutoBeneficiado"), 1}};
     r.linha(QStringLiteral("tb_CFEM_Grupo_Produto_Beneficiado"), grupo);
     r.linha(QStringLiteral("tb_CFEM_Grupo_Produto_Beneficiado_Detalhe"),
@@ -69,8 +79,9 @@ void CriaUsinaCompleta(const RelatorioTeste& r, const UsinaTeste& u, const MinaT
                                 {QStringLiteral("Quantidade"), 80}});
     r.linha(QStringLiteral("tb_Usina_Mercado_Consumidor_Municipio"),
             comprador + Valores{{QStringLiteral("IdMunicipio"), m.municipio}});
-    const Valores destino =
-        doProduto + Valores{{QStringLiteral("IdNumRegistro"), 2000 + u.id}, {QStringLiteral("IdPais"), 14}};
+    const Valores destino = doProduto + Valores{{QStringLiteral("IdNumRegistro"), 2000 + u.id},
+                                                {QStringLiteral("IdPais"), 14},
+                                                {QStringLiteral("IdUF"), QStringLiteral("AC")}};
     r.linha(QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor"), destino);
     r.linha(QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor_Municipio"),
             destino + Valores{{QStringLiteral("IdMunicipio"), m.municipio},
@@ -142,16 +153,17 @@ void CriaComplexoCompleto(const RelatorioTeste& r, const ComplexoTeste& c)
                                {QStringLiteral("ResponsavelTecnicoLavraNumeroART"), QStringLiteral("ART-9")},
                                {QStringLiteral("ResponsavelTecnicoLavraFrequenciaAssistencia"), QStringLiteral("1")}});
 
-    // 6000 litres bottled and sold in January, all to one buyer of the municipality.
+    // 6000 litres bottled and sold in January for 3.000, all to one buyer of the municipality.
     const Valores envase = complexo + Valores{{QStringLiteral("IdTipoEnvase"), ComplexoTeste::kEnvase}};
     r.linha(
         QStringLiteral("tb_Agua_Mineral_Movimentacao_Producao"),
         lugar +
             Valores{{QStringLiteral("IdUsoDestinacao"), 0}, {QStringLiteral("IdTipoEnvase"), ComplexoTeste::kEnvase}} +
-            meses("Qtd", 6000) + meses("Valor", 0));
+            meses("Qtd", 6000) + meses("Valor", 3000));
     r.linha(QStringLiteral("tb_Agua_Mineral_CFEM"), lugar);
-    const Valores destino =
-        envase + Valores{{QStringLiteral("IdNumRegistro"), 3000 + c.id}, {QStringLiteral("IdPais"), 14}};
+    const Valores destino = envase + Valores{{QStringLiteral("IdNumRegistro"), 3000 + c.id},
+                                             {QStringLiteral("IdPais"), 14},
+                                             {QStringLiteral("IdUF"), QStringLiteral("AC")}};
     r.linha(QStringLiteral("tb_Agua_Mineral_Distribuicao_Mercado_Consumidor"), destino);
     r.linha(QStringLiteral("tb_Agua_Mineral_Distribuicao_Mercado_Consumidor_Municipio"),
             destino + Valores{{QStringLiteral("IdMunicipio"), c.municipio},
