@@ -11,6 +11,7 @@
 #include "RelatorioTeste.h"
 #include "TecladoTeste.h"
 #include "UnidadesTeste.h"
+#include "controls/AbasTela.h"
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
 #include "controls/UCComboBox.h"
@@ -23,6 +24,8 @@
 #include "mining/mercado/frmMinaMercConsumidor.h"
 #include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
 #include "mining/movimento/frmProducaoBrutaMP.h"
+#include "mining/recursos/AbaReservas.h"
+#include "mining/recursos/frmMinRecursosMinerais.h"
 #include "plant/cfem/frmProducaoBeneficiadaCFEM.h"
 #include "plant/custo/frmCustoTratamentoUsina.h"
 #include "plant/mercado/frmUsinaMercConsumidor.h"
@@ -39,6 +42,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 
@@ -173,6 +177,68 @@ std::map<QString, Caso> casos()
     const QString u = QStringLiteral(" WHERE IdUsina = 2");
     const QString c = QStringLiteral(" WHERE IdAguaMineral = 2");
     std::map<QString, Caso> t;
+
+    // The reserve's KVT correlation.
+    t["mine: reserve substance without its KVT correlation"] = {
+        Unidade::Mina,
+        // Iron may go to two KVT substances now: the user splits it.
+        {QStringLiteral("INSERT INTO tb_Relacao_Substancia_ZEV_KVT (IdSubstancia, IdSubstanciaKVT) VALUES (6, 2)"),
+         QStringLiteral("DELETE FROM tb_Recurso_Mineral_Substancia_KVT") + m},
+        QStringLiteral("Não há correlação da(s) Substância(s) do ZEV com a(s) correspondente(s) no KVT da(s) "
+                       "seguinte(s) Mina(s)/VELM/Minério/Substância(s): "),
+        [](Palco& p) {
+            // The user has switched the screen's tips off.
+            ProgramaTeste::executa(
+                QStringLiteral("INSERT INTO tb_tela_dicas (ReservaMineral, Geologia) VALUES (1, 1)"));
+            auto* tela = p.abre<frmMinRecursosMinerais>();
+            QTabBar* abas = tela->SSTab1()->barra();
+            QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(frmMinRecursosMinerais::AbaReservas).center());
+            AbaReservas* aba = tela->reservas();
+            Teclado maos{aba};
+            clicaLinhaDe(maos, aba->Reservagrid(), QStringLiteral("IdMina"), 2);
+            QVERIFY2(aoAlcance(aba->cmdSubstanciaKVT()), "the KVT correlation is not offered");
+            AoMostrarModal(
+                aba,
+                [](QWidget* dialogo) {
+                    correlacionaKVT(dialogo, {{QStringLiteral("Ferro"), QStringLiteral("70")},
+                                              {QStringLiteral("Manganês"), QStringLiteral("30")}});
+                },
+                true);
+            QTest::mouseClick(aba->cmdSubstanciaKVT(), Qt::LeftButton);
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
+        }};
+
+    // The raw movement.
+    t["mine: reserve of a title in activity without production"] = {
+        Unidade::Mina,
+        // No movement line at all, and so no buyer either.
+        {QStringLiteral("DELETE FROM tb_Mina_Mercado_Consumidor_Municipio") + m,
+         QStringLiteral("DELETE FROM tb_Mina_Mercado_Consumidor") + m,
+         QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Producao") + m,
+         QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Venda") + m,
+         QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Transf_Transformacao") + m,
+         QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Substancia") + m,
+         QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Minerio") + m},
+        QStringLiteral("Não há informação de Produção Bruta da(s) seguinte(s) Mina(s)/ VELM('s): "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmProducaoBrutaMP>();
+            Teclado maos{tela};
+            if (tela->OperacaoForm != 1)
+                maos.botao(TelaCapitulo::BotaoNovo);
+            // The one combination without a line.
+            QCOMPARE(tela->cmbMina()->Text(), kMinaFalha.nome);
+            QCOMPARE(tela->cmbMinerio()->ListCount(), 1);
+            // Produced and kept at the mine.
+            digitaCelula(tela->TdbGridProd(), 0, frmProducaoBrutaMP::QtdProducao, QStringLiteral("120"));
+            MaosDistribuicao::digitaValor(tela->txtEstInicial(), QStringLiteral("0"));
+            QTest::mouseClick(tela->opcao(QStringLiteral("optProdTerrenoNao")), Qt::LeftButton);
+            maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("FERRO"));
+            QTest::mouseClick(tela->botaoTela(QStringLiteral("cmdIncluirSubstancia")), Qt::LeftButton);
+            MaosDistribuicao::digitaValor(tela->txtResMedCont(), QStringLiteral("7200"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
+        }};
 
     // The raw movement's KVT correlation.
     t["mine: raw substance without its KVT correlation"] = {

@@ -56,7 +56,12 @@ void CriaMinaCompleta(const RelatorioTeste& r, const MinaTeste& m)
                               {QStringLiteral("ReavaliacaoReserva"), 0},
                               {QStringLiteral("AlteracaoPAE"), 0}});
     const Valores substancia = Valores{{QStringLiteral("IdSubstancia"), MinaTeste::kSubstancia}};
-    r.linha(QStringLiteral("tb_Recurso_Mineral_Substancia"), reserva + substancia);
+    r.linha(QStringLiteral("tb_Recurso_Mineral_Substancia"),
+            reserva + substancia +
+                Valores{{QStringLiteral("TeorReservaMedida"), 60},
+                        {QStringLiteral("ContidoReservaMedida"), 3000},
+                        {QStringLiteral("TeorReservaMineravel"), 60},
+                        {QStringLiteral("ContidoReservaMineravel"), 2400}});
     const Valores kvt{{QStringLiteral("IdSubstanciaKVT"), MinaTeste::kKvt}, {QStringLiteral("Percentual"), 100}};
     r.linha(QStringLiteral("tb_Recurso_Mineral_Substancia_KVT"), reserva + substancia + kvt);
 
