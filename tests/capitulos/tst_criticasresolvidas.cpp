@@ -13,6 +13,8 @@
 #include "UnidadesTeste.h"
 #include "controls/AbasTela.h"
 #include "controls/CampoMascara.h"
+#include "controls/DialogoFrequenciaAssistencia.h"
+#include "controls/DialogoProfissaoTecnico.h"
 #include "controls/GradeLista.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
@@ -26,6 +28,7 @@
 #include "mining/movimento/frmProducaoBrutaMP.h"
 #include "mining/recursos/AbaReservas.h"
 #include "mining/recursos/frmMinRecursosMinerais.h"
+#include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/cfem/frmProducaoBeneficiadaCFEM.h"
 #include "plant/custo/frmCustoTratamentoUsina.h"
 #include "plant/mercado/frmUsinaMercConsumidor.h"
@@ -38,9 +41,11 @@
 #include "water/custo/frmCustoProducaoAgua.h"
 #include "water/mercado/frmAguaMineralMercConsumidor.h"
 #include "water/mercado/frmAguaMineralMercConsumidorDistribuicao.h"
+#include "water/tecnico/frmAguaMineralRespLavra.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
@@ -157,6 +162,43 @@ void correlacionaKVT(QWidget* dialogo, const QList<std::pair<QString, QString>>&
     QTest::mouseClick(dialogo->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
 }
 
+// In a dialog that asks a text or two (the technician's frequency, profession and act): each typed where the user
+// clicks, then OK.
+void especifica(QWidget* dialogo, const QList<QPlainTextEdit*>& caixas, const QStringList& textos)
+{
+    for (int i = 0; i < caixas.size(); ++i) {
+        QTest::mouseClick(caixas.at(i)->viewport(), Qt::LeftButton);
+        Teclado::teclas(caixas.at(i), textos.at(i));
+    }
+    QTest::mouseClick(dialogo->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+}
+
+// On a technician screen: the unit's period shown from the list, a specification asked by the button that the
+// choice of "OUTRA" shows, typed, and the period saved.
+void especificaTecnico(Palco& p, TelaTecnicoLavra* tela, const QString& coluna, qint64 unidade, const QString& botao,
+                       const QStringList& textos)
+{
+    Teclado maos{tela};
+    clicaLinhaDe(maos, tela->dtgRespLavra(), coluna, unidade);
+    auto* especificar = qobject_cast<QPushButton*>(tela->controle(botao));
+    QVERIFY2(aoAlcance(especificar), "the specification is not offered");
+    AoMostrarModal(
+        tela,
+        [textos](QWidget* dialogo) {
+            QList<QPlainTextEdit*> caixas;
+            if (auto* frequencia = qobject_cast<frmEspecificaFreqAssistencia*>(dialogo))
+                caixas << frequencia->txtEspecifFreqAssistencia();
+            else if (auto* profissao = qobject_cast<FrmEspecificaRespTecnico*>(dialogo))
+                caixas << profissao->txtEspecifProfissao() << profissao->txtEspecifAto();
+            QCOMPARE(caixas.size(), textos.size());
+            especifica(dialogo, caixas, textos);
+        },
+        true);
+    QTest::mouseClick(especificar, Qt::LeftButton);
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
+}
+
 // On the principal-buyers screen of mines and plants: the figures, a destination and a use of the internal
 // market's frame.
 void figurasDoComprador(const Teclado& maos, TelaCompradores* tela, const QString& quantidade, const QString& uf,
@@ -207,6 +249,29 @@ std::map<QString, Caso> casos()
             QTest::mouseClick(aba->cmdSubstanciaKVT(), Qt::LeftButton);
             maos.botao(TelaCapitulo::BotaoSalvar);
             QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
+        }};
+
+    // The technicians of the mine.
+    t["mine: technician assisting at another frequency, unspecified"] = {
+        Unidade::Mina,
+        {QStringLiteral("UPDATE tb_Mina_Minerador_Responsavel_Tecnico_Lavra SET "
+                        "ResponsavelTecnicoLavraFrequenciaAssistencia = '4', DescFreqAssistenciaOutros = NULL") +
+         m},
+        QStringLiteral("É necessário especificar a freqüência de assistência do(s) Responsável(is) Técnico(s) pela "
+                       "execução da Lavra/Mina, quando 'Outra': "),
+        [](Palco& p) {
+            especificaTecnico(p, p.abre<frmMinRTExecLavra>(), QStringLiteral("IdMina"), 2, QStringLiteral("Command2"),
+                              {QStringLiteral("QUINZENAL")});
+        }};
+    t["mine: technician of another profession, unspecified"] = {
+        Unidade::Mina,
+        {QStringLiteral("UPDATE tb_Responsavel_Tecnico_Lavra SET IdProfissao = 3, DescProfissaoOutros = NULL, "
+                        "CONFEA_CREA = NULL")},
+        QStringLiteral("É necessário especificar a profissão vinculada ao sistema CONFEA/CREA's do(s) Responsável(is) "
+                       "Técnico(s) pela execução da Lavra/Mina, quando 'Outros': "),
+        [](Palco& p) {
+            especificaTecnico(p, p.abre<frmMinRTExecLavra>(), QStringLiteral("IdMina"), 2, QStringLiteral("Command1"),
+                              {QStringLiteral("GEOFÍSICO"), QStringLiteral("RESOLUÇÃO 1")});
         }};
 
     // The raw movement.
@@ -597,6 +662,30 @@ std::map<QString, Caso> casos()
             maos.digitaCelula(tela->TDBGrid2(), 0, frmCustoTratamentoUsina::cUnitario, QStringLiteral("70"));
             maos.botao(TelaCapitulo::BotaoSalvar);
             QCOMPARE(p.ultima(), QStringLiteral("Registro alterado."));
+        }};
+
+    // The technicians of the complex.
+    t["water: technician assisting at another frequency, unspecified"] = {
+        Unidade::Complexo,
+        {QStringLiteral("UPDATE tb_Mina_Minerador_Responsavel_Tecnico_Lavra SET "
+                        "ResponsavelTecnicoLavraFrequenciaAssistencia = '4', DescFreqAssistenciaOutros = NULL") +
+         c},
+        QStringLiteral("É necessário especificar a freqüência de assistência do(s) Responsável(is) Técnico(s) pela "
+                       "execução da Lavra/Complexo(s) de Envasamento e/ou Balneário(s), quando 'Outra':"),
+        [](Palco& p) {
+            especificaTecnico(p, p.abre<frmAguaMineralRespLavra>(), QStringLiteral("IdAguaMineral"), 2,
+                              QStringLiteral("Command2"), {QStringLiteral("QUINZENAL")});
+        }};
+    t["water: technician of another profession, unspecified"] = {
+        Unidade::Complexo,
+        {QStringLiteral("UPDATE tb_Responsavel_Tecnico_Lavra SET IdProfissao = 3, DescProfissaoOutros = NULL, "
+                        "CONFEA_CREA = NULL")},
+        QStringLiteral("É necessário especificar a profissão vinculada ao sistema CONFEA/CREA's do(s) Responsável(is) "
+                       "Técnico(s) pela execução da Lavra/Complexo(s) de Envasamento e/ou Balneário(s), quando "
+                       "'Outros':"),
+        [](Palco& p) {
+            especificaTecnico(p, p.abre<frmAguaMineralRespLavra>(), QStringLiteral("IdAguaMineral"), 2,
+                              QStringLiteral("Command1"), {QStringLiteral("GEOFÍSICO"), QStringLiteral("RESOLUÇÃO 1")});
         }};
 
     // The CFEM and cost of mineral water.

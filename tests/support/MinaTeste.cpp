@@ -2,14 +2,25 @@
 
 namespace zev::teste {
 
+Valores PeriodoTecnico(const QString& art)
+{
+    return {{QStringLiteral("ResponsavelTecnicoLavraCPF"), kTecnicoMina},
+            {QStringLiteral("ResponsavelTecnicoLavraPeriodoInicial"), QStringLiteral("2008-01-01")},
+            {QStringLiteral("ResponsavelTecnicoLavraPeriodoFinal"), QStringLiteral("2008-12-31")},
+            {QStringLiteral("ResponsavelTecnicoLavraNumeroART"), art},
+            {QStringLiteral("ResponsavelTecnicoLavraDataArt"), QStringLiteral("2008-01-02")},
+            {QStringLiteral("ResponsavelTecnicoLavraIdJurisdicaoART"), 1},
+            {QStringLiteral("ResponsavelTecnicoLavraFrequenciaAssistencia"), QStringLiteral("1")}};
+}
+
 void CriaMinaCompleta(const RelatorioTeste& r, const MinaTeste& m)
 {
     CriaPessoa(QStringLiteral("tb_Responsavel_Tecnico_Lavra"), QStringLiteral("ResponsavelTecnicoLavraCPF"),
                kTecnicoMina);
     Sql(QStringLiteral(
-            "UPDATE tb_Responsavel_Tecnico_Lavra SET Nome = 'Técnico', NumeroCREA = '5060', IdProfissao = 0, "
-            "DescProfissaoOutros = NULL, CONFEA_CREA = NULL "
-            "WHERE ResponsavelTecnicoLavraCPF = ?"),
+            "UPDATE tb_Responsavel_Tecnico_Lavra SET Nome = 'Técnico', NumeroCREA = '5060', IdJurisdicaoCREA = 1, "
+            "IdProfissao = 0, DescProfissaoOutros = NULL, CONFEA_CREA = NULL, Endereco = 'Rua da Mina, 1', "
+            "CEP = '69900-000', IdMunicipio = 1 WHERE ResponsavelTecnicoLavraCPF = ?"),
         {kTecnicoMina});
     const Valores titulo{{QStringLiteral("VELM"), m.velm}, {QStringLiteral("AnoVELM"), kAnoMina}};
     r.titulo(m.velm, kAnoMina, 2, {MinaTeste::kSubstancia}, {m.municipio});
@@ -66,9 +77,7 @@ void CriaMinaCompleta(const RelatorioTeste& r, const MinaTeste& m)
     r.linha(QStringLiteral("tb_Recurso_Mineral_Substancia_KVT"), reserva + substancia + kvt);
 
     r.linha(QStringLiteral("tb_Mina_Minerador_Responsavel_Tecnico_Lavra"),
-            mina + Valores{{QStringLiteral("ResponsavelTecnicoLavraCPF"), kTecnicoMina},
-                           {QStringLiteral("ResponsavelTecnicoLavraNumeroART"), QStringLiteral("ART-1")},
-                           {QStringLiteral("ResponsavelTecnicoLavraFrequenciaAssistencia"), QStringLiteral("1")}});
+            mina + PeriodoTecnico(QStringLiteral("ART-1")));
 
     // One movement line: 120 produced in January, 100 sold and 20 transferred for transformation. Ore leaves the
     // mine, so the line keeps no KVT correlation of its substance: the movement screen drops it on such a line.

@@ -107,8 +107,9 @@ void CriaComplexoCompleto(const RelatorioTeste& r, const ComplexoTeste& c)
 {
     CriaPessoa(QStringLiteral("tb_Responsavel_Tecnico_Lavra"), QStringLiteral("ResponsavelTecnicoLavraCPF"),
                kTecnicoMina);
-    Sql(QStringLiteral("UPDATE tb_Responsavel_Tecnico_Lavra SET Nome = 'Técnico', NumeroCREA = '5060', IdProfissao = 0 "
-                       "WHERE ResponsavelTecnicoLavraCPF = ?"),
+    Sql(QStringLiteral("UPDATE tb_Responsavel_Tecnico_Lavra SET Nome = 'Técnico', NumeroCREA = '5060', "
+                       "IdJurisdicaoCREA = 1, IdProfissao = 0, Endereco = 'Rua da Mina, 1', CEP = '69900-000', "
+                       "IdMunicipio = 1 WHERE ResponsavelTecnicoLavraCPF = ?"),
         {kTecnicoMina});
     const Valores titulo{{QStringLiteral("VELM"), c.velm}, {QStringLiteral("AnoVELM"), kAnoMina}};
     r.titulo(c.velm, kAnoMina, 2, {4}, {c.municipio});
@@ -149,9 +150,7 @@ void CriaComplexoCompleto(const RelatorioTeste& r, const ComplexoTeste& c)
             fonte + Valores{{QStringLiteral("IdClassificacaoQuimicaFonte"), 1}});
     r.linha(QStringLiteral("tb_Agua_Mineral_Fonte_Uso"), fonte + Valores{{QStringLiteral("IdUsoDestinacao"), 0}});
     r.linha(QStringLiteral("tb_Mina_Minerador_Responsavel_Tecnico_Lavra"),
-            complexo + Valores{{QStringLiteral("ResponsavelTecnicoLavraCPF"), kTecnicoMina},
-                               {QStringLiteral("ResponsavelTecnicoLavraNumeroART"), QStringLiteral("ART-9")},
-                               {QStringLiteral("ResponsavelTecnicoLavraFrequenciaAssistencia"), QStringLiteral("1")}});
+            complexo + PeriodoTecnico(QStringLiteral("ART-9")));
 
     // 6000 litres bottled and sold in January for 3.000, all to one buyer of the municipality.
     const Valores envase = complexo + Valores{{QStringLiteral("IdTipoEnvase"), ComplexoTeste::kEnvase}};
