@@ -20,6 +20,7 @@
 #include "controls/ValorMonetario.h"
 #include "mining/cfem/frmProducaoBrutaCFEM.h"
 #include "mining/custo/frmCustoLavraMina.h"
+#include "mining/dadosbasicos/frmMinDadBas.h"
 #include "mining/investimento/frmMinCusInv.h"
 #include "mining/maoobra/frmMinMaoObra.h"
 #include "mining/meioambiente/frmMinMeioAmb.h"
@@ -219,6 +220,27 @@ std::map<QString, Caso> casos()
     const QString u = QStringLiteral(" WHERE IdUsina = 2");
     const QString c = QStringLiteral(" WHERE IdAguaMineral = 2");
     std::map<QString, Caso> t;
+
+    // The mine's basic data.
+    t["mine: underground method without the depths"] = {
+        Unidade::Mina,
+        {QStringLiteral("UPDATE tb_Mina_Minerador_Metodo_Lavra SET IdMetodoLavra = 15") + m},
+        QStringLiteral("Não há informação sobre a Profundidade Projetada da(s) seguinte(s) Mina(s): "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmMinDadBas>();
+            Teclado maos{tela};
+            clicaCelula(tela->DataGridDabosMina(), 1, 0);
+            QCOMPARE(maos.campo<QLineEdit>(QStringLiteral("txtMIDBCadMina"))->text(), kMinaFalha.nome);
+            QTabBar* abas = tela->SSTab1()->barra();
+            QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(1).center());
+            for (const auto& [campo, profundidade] : {std::pair{"txtMinaAtual", "120"}, {"txtMinaProjetada", "300"}}) {
+                auto* numero = maos.campo<ValorMonetario>(QLatin1String(campo));
+                QVERIFY2(aoAlcance(numero), campo);
+                MaosDistribuicao::digitaValor(numero, QLatin1String(profundidade));
+            }
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
+        }};
 
     // The reserve's KVT correlation.
     t["mine: reserve substance without its KVT correlation"] = {

@@ -43,17 +43,31 @@ void CriaMinaCompleta(const RelatorioTeste& r, const MinaTeste& m)
             {QStringLiteral("PesquisaMineral"), QStringLiteral("S")},
             {QStringLiteral("InvestimentoAnoBase"), QStringLiteral("N")},
             {QStringLiteral("ProgRecupAreasDegradadas"), QStringLiteral("E")},
-            {QStringLiteral("NumeroLicencaOperacao"), QStringLiteral("LO-1")}});
+            {QStringLiteral("NumeroLicencaOperacao"), QStringLiteral("LO-1")},
+            {QStringLiteral("InicioOperacao"), QStringLiteral("03/1998")},
+            {QStringLiteral("GrauMecanizacao"), 2},
+            {QStringLiteral("UnidCapacidadeTotalROM"), QStringLiteral("t/ano")},
+            {QStringLiteral("UsoExplosivo"), 1}});
     r.liga(m.velm, kAnoMina, m.id);
 
     const Valores mina{{QStringLiteral("IdMina"), m.id}};
-    for (int ponto = 1; ponto <= 4; ++ponto)
+    r.linha(QStringLiteral("tb_Mina_Posicionamento_Geopolitico"),
+            mina + Valores{{QStringLiteral("IdPosicionamentoGeopolitico"), 1}});
+    // A square polygon south of the equator and its centre.
+    const auto ponto = [&](int numero, const char* central, const char* latitude, const char* longitude) {
         r.linha(QStringLiteral("tb_Coordenada_Geografica_Mina"),
-                mina + Valores{{QStringLiteral("IdCoordenadaGeografica"), ponto},
-                               {QStringLiteral("Central"), QStringLiteral("N")}});
-    r.linha(QStringLiteral("tb_Coordenada_Geografica_Mina"),
-            mina + Valores{{QStringLiteral("IdCoordenadaGeografica"), 1},
-                           {QStringLiteral("Central"), QStringLiteral("S")}});
+                mina + Valores{{QStringLiteral("IdCoordenadaGeografica"), numero},
+                               {QStringLiteral("Ponto"), numero},
+                               {QStringLiteral("Posicionamento"), QStringLiteral("S")},
+                               {QStringLiteral("Latitude"), QString::fromUtf8(latitude)},
+                               {QStringLiteral("Longitude"), QString::fromUtf8(longitude)},
+                               {QStringLiteral("Central"), QLatin1String(central)}});
+    };
+    ponto(1, "N", "10°00'00''0", "67°00'00''0");
+    ponto(2, "N", "10°00'00''0", "67°10'00''0");
+    ponto(3, "N", "10°10'00''0", "67°10'00''0");
+    ponto(4, "N", "10°10'00''0", "67°00'00''0");
+    ponto(1, "S", "10°05'00''0", "67°05'00''0");
     r.linha(QStringLiteral("tb_Mina_Minerador_Fase_Exaustao"), mina + Valores{{QStringLiteral("IdFaseExaustao"), 1}});
     r.linha(QStringLiteral("tb_Mina_Minerador_Metodo_Lavra"),
             mina + Valores{{QStringLiteral("IdMetodoLavra"), 1}, {QStringLiteral("RecuperacaoLavra"), 90}});
