@@ -32,6 +32,9 @@
 #include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/cfem/frmProducaoBeneficiadaCFEM.h"
 #include "plant/custo/frmCustoTratamentoUsina.h"
+#include "plant/investimento/frmUsinaCustoInvestimento.h"
+#include "plant/maoobra/frmUsinaMaoDeObra.h"
+#include "plant/meioambiente/frmUsinaMeioAmbiente.h"
 #include "plant/mercado/frmUsinaMercConsumidor.h"
 #include "plant/mercado/frmUsinaMercConsumidorDistribuicao.h"
 #include "reportfiles/CriticasAgua.h"
@@ -40,6 +43,8 @@
 #include "reportfiles/Pendencias.h"
 #include "water/cfem/frmAguaMovCFEM.h"
 #include "water/custo/frmCustoProducaoAgua.h"
+#include "water/investimento/frmAguaMineralInvestimento.h"
+#include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
 #include "water/mercado/frmAguaMineralMercConsumidor.h"
 #include "water/mercado/frmAguaMineralMercConsumidorDistribuicao.h"
 #include "water/tecnico/frmAguaMineralRespLavra.h"
@@ -198,6 +203,34 @@ void especificaTecnico(Palco& p, TelaTecnicoLavra* tela, const QString& coluna, 
     QTest::mouseClick(especificar, Qt::LeftButton);
     maos.botao(TelaCapitulo::BotaoSalvar);
     QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
+}
+
+// On a labour screen: the unit chosen, its first category's employees of the first semester typed and saved; the
+// save of a mine's or a plant's first workforce shows the report's consolidated workforce, which the user closes.
+void maoDeObra(TelaMaoObra* tela, Palco& p, const QString& unidade, bool consolidado)
+{
+    Teclado maos{tela};
+    maos.escolhe(QStringLiteral("cmbMina"), unidade);
+    if (consolidado)
+        AoMostrarModal(
+            tela, [](QWidget* janela) { janela->close(); }, true,
+            [](QWidget* janela) { return janela->objectName() == QLatin1String("frmConsolidado"); });
+    digitaCelula(tela->grade(QStringLiteral("TDBGrid1")), 0, 2, QStringLiteral("12"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
+}
+
+// On an investment screen: the unit's answer that it made no investment in the base year, and none foreseen.
+void semInvestimento(TelaInvestimento* tela, Palco& p, const QString& unidade)
+{
+    MaosInvestimento maos(tela);
+    if (tela->OperacaoForm != 1)
+        maos.botao(TelaCapitulo::BotaoNovo);
+    maos.escolhe(QStringLiteral("cmbMina"), unidade);
+    maos.clica(QStringLiteral("OptNao"));
+    maos.digitaPrevisoes(QStringList(10, QStringLiteral("0")));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
 }
 
 // On the principal-buyers screen of mines and plants: the figures, a destination and a use of the internal
@@ -493,36 +526,14 @@ std::map<QString, Caso> casos()
         Unidade::Mina,
         {QStringLiteral("DELETE FROM tb_Mina_Minerador_Mao_Obra") + m},
         QStringLiteral("Não há informação sobre Mão-de-Obra da(s) seguinte(s) Mina(s): "),
-        [](Palco& p) {
-            auto* tela = p.abre<frmMinMaoObra>();
-            Teclado maos{tela};
-            maos.escolhe(QStringLiteral("cmbMina"), kMinaFalha.nome);
-            // The first save of a workforce shows the report's consolidated workforce.
-            AoMostrarModal(
-                tela, [](QWidget* consolidado) { consolidado->close(); }, true,
-                [](QWidget* janela) { return janela->objectName() == QLatin1String("frmConsolidado"); });
-            digitaCelula(tela->grade(QStringLiteral("TDBGrid1")), 0, 2, QStringLiteral("12"));
-            maos.botao(TelaCapitulo::BotaoSalvar);
-            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
-        }};
+        [](Palco& p) { maoDeObra(p.abre<frmMinMaoObra>(), p, kMinaFalha.nome, true); }};
 
     // The mine's investments, environment and mining cost.
     t["mine: no answer on investments"] = {
         Unidade::Mina,
         {QStringLiteral("UPDATE tb_Mina_Minerador SET InvestimentoAnoBase = NULL") + m},
         QStringLiteral("Não há informação sobre Investimento da(s) seguinte(s) Mina(s): "),
-        [](Palco& p) {
-            auto* tela = p.abre<frmMinCusInv>();
-            MaosInvestimento maos(tela);
-            if (tela->OperacaoForm != 1)
-                maos.botao(TelaCapitulo::BotaoNovo);
-            maos.escolhe(QStringLiteral("cmbMina"), kMinaFalha.nome);
-            maos.clica(QStringLiteral("OptNao"));
-            // None in the base year, none foreseen either.
-            maos.digitaPrevisoes(QStringList(10, QStringLiteral("0")));
-            maos.botao(TelaCapitulo::BotaoSalvar);
-            QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
-        }};
+        [](Palco& p) { semInvestimento(p.abre<frmMinCusInv>(), p, kMinaFalha.nome); }};
     t["mine: no environment"] = {
         Unidade::Mina,
         {QStringLiteral("UPDATE tb_Mina_Minerador SET ProgRecupAreasDegradadas = NULL, NumeroLicencaOperacao = NULL") +
@@ -629,6 +640,28 @@ std::map<QString, Caso> casos()
             maos.botao(TelaCapitulo::BotaoSalvar);
             QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
         }};
+    t["plant: principal buyers of half the sales"] = {
+        Unidade::Usina,
+        // Under an id a user could have typed: the stored one is not a valid CNPJ.
+        {QStringLiteral("UPDATE tb_Usina_Mercado_Consumidor SET Quantidade = 40, CPF_CNPJ = '111.444.777-35'") + u,
+         QStringLiteral("UPDATE tb_Usina_Mercado_Consumidor_Municipio SET CPF_CNPJ = '111.444.777-35'") + u},
+        QStringLiteral("Não há informação suficiente sobre Mercado Consumidor - Relação dos Principais Compradores "
+                       "da(s) seguinte(s) Usina(s)/Proprietário/Produto Beneficiado que tiveram Movimentação de "
+                       "Produção Beneficiada - Venda (pelo menos 80% da Quantidade Vendida deverá ser informada):"),
+        [](Palco& p) {
+            auto* tela = p.abre<frmUsinaMercConsumidor>(QStringLiteral("cmbUsina"));
+            Teclado maos{tela};
+            clicaLinhaDe(maos, tela->MSHFlexGrid1(), QStringLiteral("IdUsina"), 2);
+            QCOMPARE(tela->txtCPFCNPJ(0)->text(), QStringLiteral("111.444.777-35"));
+            // The buyer as stored has no name, value nor use: the save asks for them too.
+            maos.digita(QStringLiteral("txtNomeConsumidor_0"), QStringLiteral("COMPRADORA"));
+            MaosDistribuicao::digitaValor(tela->txtQtdProdBruto(0), QStringLiteral("80"));
+            MaosDistribuicao::digitaValor(tela->txtValorProdBruto(0), QStringLiteral("5600"));
+            maos.escolhe(QStringLiteral("cmbUso_0"), QStringLiteral("Construção Civil - Concreto"));
+            maos.clica(QStringLiteral("cmdIncluirUso_0"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QCOMPARE(p.ultima(), QStringLiteral("Registro alterado."));
+        }};
     t["plant: sold product in no CFEM group"] = {
         Unidade::Usina,
         {QStringLiteral("DELETE FROM tb_CFEM_Grupo_Produto_Beneficiado_Detalhe") + u,
@@ -710,6 +743,49 @@ std::map<QString, Caso> casos()
                               QStringLiteral("Command1"), {QStringLiteral("GEOFÍSICO"), QStringLiteral("RESOLUÇÃO 1")});
         }};
 
+    // The investments, labour and environment of plants and complexes.
+    t["plant: no answer on investments"] = {
+        Unidade::Usina,
+        {QStringLiteral("UPDATE tb_Usina SET InvestimentoAnoBase = NULL") + u},
+        QStringLiteral("Não há informação sobre Investimento da(s) seguinte(s) Usina(s)/Proprietário: "),
+        [](Palco& p) { semInvestimento(p.abre<frmUsinaCustoInvestimento>(), p, kUsinaFalha.nome); }};
+    t["water: no answer on investments"] = {
+        Unidade::Complexo,
+        {QStringLiteral("UPDATE tb_Agua_Mineral_Mina_Minerador SET InvestimentoAnoBase = NULL") + c},
+        QStringLiteral("Não há informação sobre Investimentos do(s) seguinte(s) Complexo(s) de Envasamento e/ou "
+                       "Balneário(s):"),
+        [](Palco& p) { semInvestimento(p.abre<frmAguaMineralInvestimento>(), p, kComplexoFalha.nome); }};
+    t["plant with movement and no workforce"] = {
+        Unidade::Usina,
+        {QStringLiteral("DELETE FROM tb_Usina_Mao_Obra") + u},
+        QStringLiteral("Não há informação sobre Mão-de-Obra da(s) seguinte(s) Usina(s): "),
+        [](Palco& p) { maoDeObra(p.abre<frmUsinaMaoDeObra>(), p, kUsinaFalha.nome, true); }};
+    t["water: complex with movement and no workforce"] = {
+        Unidade::Complexo,
+        {QStringLiteral("DELETE FROM tb_Mina_Minerador_Mao_Obra") + c},
+        QStringLiteral("Não há informação sobre Mão-de-Obra do(s) seguinte(s) Complexo(s) de Envasamento e/ou "
+                       "Balneário(s) que tiveram Movimentação de Produção:"),
+        [](Palco& p) { maoDeObra(p.abre<frmAguaMineralMaoObra_Acidente>(), p, kComplexoFalha.nome, false); }};
+    t["plant: no environment"] = {
+        Unidade::Usina,
+        {QStringLiteral("UPDATE tb_Usina SET AreaReflorestada = NULL") + u},
+        QStringLiteral("Não há informação sobre Meio Ambiente da(s) seguinte(s) Usina(s)/Proprietário: "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmUsinaMeioAmbiente>();
+            Teclado maos{tela};
+            if (tela->OperacaoForm != 1)
+                maos.botao(TelaCapitulo::BotaoNovo);
+            maos.escolhe(QStringLiteral("cmbUsina"), kUsinaFalha.nome);
+            tela->lista(QStringLiteral("lstMedidas"))->item(0)->setCheckState(Qt::Checked);
+            for (const auto& [campo, quantidade] :
+                 {std::pair{"TxtReflorestada_Usina", "5"}, {"Txtefluentes", "300"}, {"txtRejeitos", "40"}})
+                MaosDistribuicao::digitaValor(maos.campo<ValorMonetario>(QLatin1String(campo)),
+                                              QLatin1String(quantidade));
+            maos.clica(QStringLiteral("OptNao"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
+        }};
+
     // The CFEM and cost of mineral water.
     t["water: movement line without CFEM"] = {
         Unidade::Complexo,
@@ -755,6 +831,45 @@ std::map<QString, Caso> casos()
             QCOMPARE(maos.itens(tela->listaUnidade()), QStringList{kComplexoFalha.nome});
             destino(maos, QStringLiteral("Brasil"), QStringLiteral("AC"), QStringLiteral("Acrelândia"),
                     QStringLiteral("100"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
+        }};
+    t["water: distribution below 80 %"] = {
+        Unidade::Complexo,
+        {QStringLiteral("UPDATE tb_Agua_Mineral_Distribuicao_Mercado_Consumidor_Municipio SET "
+                        "ParticipPercentualAproximada = 50") +
+         c},
+        QStringLiteral("Não há informação suficiente sobre Mercado Consumidor - Distribuição do(s) seguinte(s) "
+                       "Complexo(s) de Envasamento e/ou Balneário(s)/Linha de Envase que tiveram Movimentação de "
+                       "Produção - Venda (pelo menos 80% da distribuição deverá ser informada):"),
+        [](Palco& p) {
+            alteraDistribuicao<frmAguaMineralMercConsumidorDistribuicao>(
+                p, QStringLiteral("IdAguaMineral"), 2, [](const MaosDistribuicao& maos) {
+                    destino(maos, QStringLiteral("Argentina"), {}, {}, QStringLiteral("40"));
+                });
+        }};
+    t["water: sold package without principal buyers"] = {
+        Unidade::Complexo,
+        {QStringLiteral("DELETE FROM tb_Agua_Mineral_Mercado_Consumidor_Municipio") + c,
+         QStringLiteral("DELETE FROM tb_Agua_Mineral_Mercado_Consumidor") + c},
+        QStringLiteral("Não há informação sobre Mercado Consumidor - Relação dos Principais Compradores do(s) "
+                       "seguinte(s) Complexo(s) de Envasamento e/ou Balneário(s)/Linha de Envase que tiveram "
+                       "Movimentação de Produção - Venda:"),
+        [](Palco& p) {
+            auto* tela = p.abre<frmAguaMineralMercConsumidor>();
+            Teclado maos{tela};
+            if (tela->OperacaoForm != 1)
+                maos.botao(TelaCapitulo::BotaoNovo);
+            maos.escolhe(QStringLiteral("cmbMinaAguaMineral"), kComplexoFalha.nome);
+            maos.escolhe(QStringLiteral("cmbProdComercializado"), QStringLiteral("Garrafa plástica"));
+            maos.digita(QStringLiteral("txtCPFCNPJ_0"), QStringLiteral("52998224725"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            maos.digita(QStringLiteral("txtNomeConsumidor_0"), QStringLiteral("DISTRIBUIDORA"));
+            MaosDistribuicao::digitaValor(tela->txtQtdProdBruto(0), QStringLiteral("6000"));
+            MaosDistribuicao::digitaValor(tela->txtValorProdBruto(0), QStringLiteral("3000"));
+            maos.escolhe(QStringLiteral("cmbUF"), QStringLiteral("AC"));
+            maos.escolhe(QStringLiteral("cmbMunicipio"), QStringLiteral("Acrelândia"));
+            maos.clica(QStringLiteral("cmdIncluirMunicipioUF_0"));
             maos.botao(TelaCapitulo::BotaoSalvar);
             QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
         }};
