@@ -2,6 +2,7 @@
 // complex and cleared through that screen as the user clears it (CriticasResolvidas.h).
 #include "CriticasResolvidas.h"
 #include "MaosCusto.h"
+#include "plant/balanco/frmProducaoBeneficiadaBalanco.h"
 #include "plant/cfem/frmProducaoBeneficiadaCFEM.h"
 #include "plant/custo/frmCustoTratamentoUsina.h"
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
@@ -15,15 +16,32 @@
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
 #include "water/mercado/frmAguaMineralMercConsumidor.h"
 #include "water/mercado/frmAguaMineralMercConsumidorDistribuicao.h"
+#include "water/movimento/frmAguaMineralMovProducao.h"
 #include "water/tecnico/frmAguaMineralRespLavra.h"
 
 #include <QListWidget>
+#include <QTabBar>
 
 using namespace zev;
 using namespace zev::teste;
 using namespace zev::teste::resolvidas;
 
 namespace {
+
+// On the cost screen of mineral water: the complex Falha's cost of a use, with its mean price, stored.
+void custoDoUso(Palco& p, const QString& uso, const QString& custo)
+{
+    auto* tela = p.abre<frmCustoProducaoAgua>();
+    MaosFolha maos(tela);
+    if (tela->OperacaoForm != 1)
+        maos.botao(TelaCapitulo::BotaoNovo);
+    maos.escolhe(QStringLiteral("UccmbMina"), kComplexoFalha.nome);
+    EscolheNaLista(tela->UCDenominaMinerio(), uso);
+    maos.digitaCustos({custo});
+    maos.digitaCelula(tela->TDBGrid2(), 0, frmCustoProducaoAgua::cUnitario, QStringLiteral("0,5"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
+}
 
 std::map<QString, Caso> casos()
 {
@@ -32,6 +50,27 @@ std::map<QString, Caso> casos()
     std::map<QString, Caso> t;
 
     // The plants.
+    t["plant: ore transferred to it without its mass balance"] = {
+        Unidade::Usina,
+        {QStringLiteral("DELETE FROM tb_Balanco_Massa") + u},
+        QStringLiteral("Não há informação sobre Alimentação/Balanço de Massa da(s) seguinte(s) "
+                       "Usina(s)/Proprietário/Minério que tiveram Transferência/Tratamento em Produção Bruta: "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmProducaoBeneficiadaBalanco>();
+            Teclado maos{tela};
+            if (tela->OperacaoForm != 1)
+                maos.botao(TelaCapitulo::BotaoNovo);
+            maos.escolhe(QStringLiteral("cmbUsina"), kUsinaFalha.nome);
+            // The ore the mine sent, with what it received.
+            QCOMPARE(tela->cmbMinerio()->Text(), QStringLiteral("Minério de Ferro Hematítico  (t)"));
+            QCOMPARE(tela->campo("txtQtdMinerioMinasProprias")->Text(), QStringLiteral("20"));
+            // Bought from no one else.
+            maos.clica(QStringLiteral("OptNao"));
+            MaosDistribuicao::digitaValor(tela->campo("txtMinerioEstoqInicial"), QStringLiteral("0"));
+            MaosDistribuicao::digitaValor(tela->campo("txtQtdTotalMinerio"), QStringLiteral("20"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
+        }};
     t["plant: product declared by its use alone, its sales added since"] = {
         Unidade::Usina,
         {QStringLiteral("DELETE FROM tb_Usina_Distribuicao_Mercado_Consumidor_Municipio") + u,
@@ -210,6 +249,32 @@ std::map<QString, Caso> casos()
         QStringLiteral("Não há informação sobre Mão-de-Obra do(s) seguinte(s) Complexo(s) de Envasamento e/ou "
                        "Balneário(s) que tiveram Movimentação de Produção:"),
         [](Palco& p) { maoDeObra(p.abre<frmAguaMineralMaoObra_Acidente>(), p, kComplexoFalha.nome, false); }};
+    t["water: use of a source without movement"] = {
+        Unidade::Complexo,
+        // The spring now serves a spa too.
+        {QStringLiteral(
+             "INSERT INTO tb_Agua_Mineral_Fonte_Uso (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral, VELM, "
+             "AnoVELM, IdMunicipio, IdFonteCaptacao, IdUsoDestinacao) SELECT MineradorCPF_CNPJ, AnoBaseZev, "
+             "IdAguaMineral, VELM, AnoVELM, IdMunicipio, IdFonteCaptacao, 1 FROM tb_Agua_Mineral_Fonte_Uso") +
+         c},
+        QStringLiteral("Não há informação sobre Movimentação de Produção do(s) seguinte(s) Complexo(s) de "
+                       "Envasamento e/ou Balneário(s)/VELM/Município:"),
+        [](Palco& p) {
+            auto* tela = p.abre<frmAguaMineralMovProducao>();
+            Teclado maos{tela};
+            clicaLinhaDe(maos, tela->TDBGrid3(), QStringLiteral("IdAguaMineral"), 2);
+            QTabBar* abas = tela->SStabProducao()->barra();
+            QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(1).center());
+            // The spa's column of the consumption grids, opened by the source's use.
+            QVERIFY(tela->TDBGConsumoQtd()->coluna(1).podeFoco);
+            digitaCelula(tela->TDBGConsumoQtd(), 0, 1, QStringLiteral("500"));
+            digitaCelula(tela->TDBGConsumoValor(), 0, 1, QStringLiteral("100"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
+            // The spa's litres call for its cost, a finding of the cost screen.
+            QVERIFY(p.janela.fechaTela());
+            custoDoUso(p, QStringLiteral("Balneário"), QStringLiteral("100"));
+        }};
     t["water: movement line without CFEM"] = {
         Unidade::Complexo,
         {QStringLiteral("DELETE FROM tb_Agua_Mineral_CFEM") + c},
@@ -229,18 +294,7 @@ std::map<QString, Caso> casos()
         {QStringLiteral("DELETE FROM tb_Agua_Mineral_Mina_Custo") + c},
         QStringLiteral("Não há informação sobre Custo do(s) seguinte(s) Complexo(s) de Envasamento e/ou Balneário(s)/"
                        "Uso/Destinação que tiveram Movimentação de Produção:"),
-        [](Palco& p) {
-            auto* tela = p.abre<frmCustoProducaoAgua>();
-            MaosFolha maos(tela);
-            if (tela->OperacaoForm != 1)
-                maos.botao(TelaCapitulo::BotaoNovo);
-            maos.escolhe(QStringLiteral("UccmbMina"), kComplexoFalha.nome);
-            EscolheNaLista(tela->UCDenominaMinerio(), QStringLiteral("Envasamento"));
-            maos.digitaCustos({QStringLiteral("300")});
-            maos.digitaCelula(tela->TDBGrid2(), 0, frmCustoProducaoAgua::cUnitario, QStringLiteral("0,5"));
-            maos.botao(TelaCapitulo::BotaoSalvar);
-            QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
-        }};
+        [](Palco& p) { custoDoUso(p, QStringLiteral("Envasamento"), QStringLiteral("300")); }};
     t["water: sold package without distribution"] = {
         Unidade::Complexo,
         {QStringLiteral("DELETE FROM tb_Agua_Mineral_Distribuicao_Mercado_Consumidor_Municipio") + c,

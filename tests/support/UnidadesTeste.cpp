@@ -159,6 +159,8 @@ void CriaComplexoCompleto(const RelatorioTeste& r, const ComplexoTeste& c)
         lugar +
             Valores{{QStringLiteral("IdUsoDestinacao"), 0}, {QStringLiteral("IdTipoEnvase"), ComplexoTeste::kEnvase}} +
             meses("Qtd", 6000) + meses("Valor", 3000));
+    // No gasified water among the bottled.
+    r.linha(QStringLiteral("tb_Agua_Mineral_Gaseificacao"), lugar);
     r.linha(QStringLiteral("tb_Agua_Mineral_CFEM"), lugar);
     const Valores destino = envase + Valores{{QStringLiteral("IdNumRegistro"), 3000 + c.id},
                                              {QStringLiteral("IdPais"), 14},
