@@ -1,10 +1,11 @@
 #pragma once
 // Findings of the completeness check that one screen alone can clear, each made in a report and cleared through
 // that screen as the user clears it. The report holds a mine, a plant and a mineral-water complex that pass every
-// check ("Boa"); a row adds a second unit of one kind ("Falha"), spoils it by its statements, runs the unit's
-// chapter and finds the finding, then opens the screen in the fake main window, types what the finding asks for
-// and saves; the chapter run again gives its "Ok" alone. What the rows of every chapter share: the report, the
-// row's steps and the hands that several screens take.
+// check ("Boa"), in one water balance, energy matrix and grouping of each kind; a row adds a second unit of one
+// kind ("Falha") to them, spoils it by its statements, runs the unit's chapter (or the grouping's or matrix's) and
+// finds the finding, then opens the screen in the fake main window, types what the finding asks for and saves; the
+// chapter run again gives its "Ok" alone. What the rows of every chapter share: the report, the row's steps and the
+// hands that several screens take.
 
 #include "JanelaTeste.h"
 #include "MaosDistribuicao.h"
@@ -21,15 +22,18 @@
 #include "controls/ValorMonetario.h"
 #include "reportfiles/CriticasAgua.h"
 #include "reportfiles/CriticasLavra.h"
+#include "reportfiles/CriticasMatrizes.h"
 #include "reportfiles/CriticasUsina.h"
 #include "reportfiles/Pendencias.h"
 #include "unidades/investimento/TelaInvestimento.h"
 #include "unidades/maoobra/TelaMaoObra.h"
+#include "unidades/membros/TelaConjuntoUnidades.h"
 #include "unidades/mercado/TelaCompradores.h"
 #include "unidades/tecnico/TelaTecnicoLavra.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -70,6 +74,8 @@ struct Caso {
     QStringList estraga; // what spoils the unit Falha
     QString mensagem;    // the finding's message, as the check words it
     std::function<void(Palco&)> resolve;
+    // The chapter the finding is in, when it is not the unit's own (the groupings and matrices).
+    CapituloCritica (*capitulo)() = nullptr;
 };
 
 // The control must be there for the user, enabled and shown, before a step uses it.
@@ -208,6 +214,21 @@ inline void semInvestimento(TelaInvestimento* tela, Palco& p, const QString& uni
     QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
 }
 
+// On a grouping or matrix screen: its stored set shown, the unit Falha, offered in the list of its kind, added to it,
+// and the set saved.
+inline void incluiNoConjunto(Palco& p, TelaConjuntoUnidades* tela, const QString& lista, const QString& unidade)
+{
+    Teclado maos{tela};
+    QCOMPARE(tela->OperacaoForm, 0);
+    QListWidget* oferecidas = tela->lista(lista);
+    const QList<QListWidgetItem*> achadas = oferecidas->findItems(unidade, Qt::MatchExactly);
+    QVERIFY2(!achadas.isEmpty() && aoAlcance(oferecidas), "the unit is not offered");
+    QTest::mouseClick(oferecidas->viewport(), Qt::LeftButton, {}, oferecidas->visualItemRect(achadas.first()).center());
+    maos.clica(QStringLiteral("cmdAdicionar"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(p.ultima(), QStringLiteral("Registro alterado."));
+}
+
 // On the principal-buyers screen of mines and plants: the figures, a destination and a use of the internal
 // market's frame.
 inline void figurasDoComprador(const Teclado& maos, TelaCompradores* tela, const QString& quantidade, const QString& uf,
@@ -229,9 +250,9 @@ inline CapituloCritica capitulo(Unidade unidade)
                                        : CapituloAguaMineral();
 }
 
-inline QStringList executa(Unidade unidade)
+inline QStringList executa(const Caso& caso)
 {
-    VerificacaoPendencias verificacao(kChave, false, {capitulo(unidade)});
+    VerificacaoPendencias verificacao(kChave, false, {caso.capitulo ? caso.capitulo() : capitulo(caso.unidade)});
     if (!verificacao.executa())
         qWarning() << "the run stopped:" << verificacao.erro().text();
     QStringList texto;
@@ -248,6 +269,7 @@ inline void CriaRelatorio()
     CriaMinaCompleta(r, kMina);
     CriaUsinaCompleta(r, kUsina, kMina);
     CriaComplexoCompleto(r, kComplexo);
+    CriaMatrizesEAgrupamentos(r, 1, {{kMina.id}, {{kDono, kUsina.id}}, {kComplexo.id}});
 }
 
 // A row's steps: the unit Falha added and its chapter "Ok", spoiled and its finding there, cleared on its screen
@@ -255,19 +277,23 @@ inline void CriaRelatorio()
 inline void ResolveNaTela(const Caso& c, JanelaTeste& janela, ProgramaTeste& programa)
 {
     const RelatorioTeste r(kChave);
-    if (c.unidade == Unidade::Mina)
+    if (c.unidade == Unidade::Mina) {
         CriaMinaCompleta(r, kMinaFalha);
-    else if (c.unidade == Unidade::Usina)
+        IncluiNasMatrizesEAgrupamentos(r, 1, {{kMinaFalha.id}, {}, {}});
+    } else if (c.unidade == Unidade::Usina) {
         CriaUsinaCompleta(r, kUsinaFalha, kMina);
-    else
+        IncluiNasMatrizesEAgrupamentos(r, 1, {{}, {{kDono, kUsinaFalha.id}}, {}});
+    } else {
         CriaComplexoCompleto(r, kComplexoFalha);
-    const QStringList ok = executa(c.unidade);
+        IncluiNasMatrizesEAgrupamentos(r, 1, {{}, {}, {kComplexoFalha.id}});
+    }
+    const QStringList ok = executa(c);
     QCOMPARE(ok.size(), 1);
     QVERIFY(ok.first().startsWith(QStringLiteral("Ok|")));
 
     for (const QString& comando : c.estraga)
         ProgramaTeste::executa(comando);
-    const QStringList achados = executa(c.unidade);
+    const QStringList achados = executa(c);
     QVERIFY2(std::any_of(achados.cbegin(), achados.cend(),
                          [&c](const QString& achado) { return achado.contains(c.mensagem); }),
              qPrintable(achados.join(QStringLiteral("\n"))));
@@ -277,7 +303,7 @@ inline void ResolveNaTela(const Caso& c, JanelaTeste& janela, ProgramaTeste& pro
     if (QTest::currentTestFailed())
         return;
     QVERIFY(janela.fechaTela());
-    QCOMPARE(executa(c.unidade), ok);
+    QCOMPARE(executa(c), ok);
 }
 
 } // namespace zev::teste::resolvidas

@@ -15,6 +15,8 @@
 #include "mining/recursos/AbaReservas.h"
 #include "mining/recursos/frmMinRecursosMinerais.h"
 #include "mining/tecnico/frmMinRTExecLavra.h"
+#include "unidades/insumosmaquinas/TelaInsumosMaquinas.h"
+#include "unidades/matriz/TelaMatriz.h"
 
 #include <QTabBar>
 
@@ -376,6 +378,24 @@ std::map<QString, Caso> casos()
             maos.botao(TelaCapitulo::BotaoSalvar);
             QCOMPARE(p.ultima(), QStringLiteral("Registro alterado."));
         }};
+
+    // The groupings and matrices the mine belongs to.
+    t["mine in no water balance"] = {
+        Unidade::Mina,
+        {QStringLiteral("DELETE FROM tb_Matriz_Energetica_Hidrica_Detalhe WHERE Matriz = 'H' AND Mina <> 0 AND "
+                        "IdMina_Usina_Agua = 2")},
+        QStringLiteral("Não há informação sobre Balanço Hídrico da(s) Mina(s): "),
+        [](Palco& p) { incluiNoConjunto(p, p.abre<frmBalancoHidrico>(), QStringLiteral("lstMina"), kMinaFalha.nome); },
+        CapituloBalancoHidrico};
+    t["mine in no inputs grouping"] = {
+        Unidade::Mina,
+        {QStringLiteral("DELETE FROM tb_Agrupamento_Detalhe WHERE TipoAgrupamento = 'I' AND Mina <> 0 AND "
+                        "IdMina_Usina = 2")},
+        QStringLiteral("Não há informação sobre Insumos da(s) Mina(s): "),
+        [](Palco& p) {
+            incluiNoConjunto(p, p.abre<frmAgrupamentoInsumos>(), QStringLiteral("lstMina"), kMinaFalha.nome);
+        },
+        CapituloInsumos};
     return t;
 }
 

@@ -2,6 +2,7 @@
 // complex and cleared through that screen as the user clears it (CriticasResolvidas.h).
 #include "CriticasResolvidas.h"
 #include "MaosCusto.h"
+#include "controls/AbasTela.h"
 #include "plant/balanco/frmProducaoBeneficiadaBalanco.h"
 #include "plant/cfem/frmProducaoBeneficiadaCFEM.h"
 #include "plant/custo/frmCustoTratamentoUsina.h"
@@ -10,6 +11,8 @@
 #include "plant/meioambiente/frmUsinaMeioAmbiente.h"
 #include "plant/mercado/frmUsinaMercConsumidor.h"
 #include "plant/mercado/frmUsinaMercConsumidorDistribuicao.h"
+#include "unidades/insumosmaquinas/TelaInsumosMaquinas.h"
+#include "unidades/matriz/TelaMatriz.h"
 #include "water/cfem/frmAguaMovCFEM.h"
 #include "water/custo/frmCustoProducaoAgua.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
@@ -243,6 +246,34 @@ std::map<QString, Caso> casos()
         QStringLiteral("Não há informação sobre Investimentos do(s) seguinte(s) Complexo(s) de Envasamento e/ou "
                        "Balneário(s):"),
         [](Palco& p) { semInvestimento(p.abre<frmAguaMineralInvestimento>(), p, kComplexoFalha.nome); }};
+    t["water: occupational diseases without the days lost"] = {
+        Unidade::Complexo,
+        // Two cases of silicosis, each a temporary incapacity.
+        {QStringLiteral("INSERT INTO tb_Mina_Minerador_Doenca_Profissional (MineradorCPF_CNPJ, AnoBaseZev, "
+                        "IdAguaMineral, IdDoencaProfissional, RegistroAnoBase) SELECT MineradorCPF_CNPJ, AnoBaseZev, "
+                        "IdAguaMineral, 1, 2 FROM tb_Agua_Mineral_Mina_Minerador") +
+             c,
+         QStringLiteral("INSERT INTO tb_Mina_Minerador_Dano (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral, "
+                        "IdCategoriaDano, QtdRegistrada, DoencaProfissional) SELECT MineradorCPF_CNPJ, AnoBaseZev, "
+                        "IdAguaMineral, 4, 2, 1 FROM tb_Agua_Mineral_Mina_Minerador") +
+             c},
+        QStringLiteral("Não há informação sobre 1º e/ou 2º Semestres de Total de Dias Perdidos por Doença "
+                       "Profissional do(s) seguinte(s) Complexo(s) de Envasamento e/ou Balneário(s) que possuem "
+                       "Doença(s) Profissional(is) registrada(s) Ano-Base:"),
+        [](Palco& p) {
+            auto* tela = p.abre<frmAguaMineralMaoObra_Acidente>();
+            Teclado maos{tela};
+            maos.escolhe(QStringLiteral("cmbMina"), kComplexoFalha.nome);
+            QTabBar* abas = tela->SSTabMaoObra()->barra();
+            QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(2).center());
+            for (const auto& [campo, dias] : {std::pair{"Txt1SemestreDP", "10"}, {"Txt2SemestreDP", "5"}}) {
+                ValorMonetario* numero = tela->campo(QLatin1String(campo));
+                QVERIFY2(aoAlcance(numero), campo);
+                MaosDistribuicao::digitaValor(numero, QLatin1String(dias));
+            }
+            tela->botaoAba(tela->tlbDoencaProf(), TelaCapitulo::BotaoSalvar)->trigger();
+            QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
+        }};
     t["water: complex with movement and no workforce"] = {
         Unidade::Complexo,
         {QStringLiteral("DELETE FROM tb_Mina_Minerador_Mao_Obra") + c},
@@ -373,6 +404,27 @@ std::map<QString, Caso> casos()
             maos.botao(TelaCapitulo::BotaoSalvar);
             QCOMPARE(p.ultima(), QStringLiteral("Registro alterado."));
         }};
+
+    // The groupings and matrices the plants and complexes belong to.
+    t["plant in no machinery grouping"] = {
+        Unidade::Usina,
+        {QStringLiteral("DELETE FROM tb_Agrupamento_Detalhe WHERE TipoAgrupamento = 'M' AND Usina <> 0 AND "
+                        "IdMina_Usina = 2")},
+        QStringLiteral("Não há informação sobre Máquinas e Equipamentos da(s) Usina(s): "),
+        [](Palco& p) {
+            incluiNoConjunto(p, p.abre<frmAgrupamentoMaqEquipamentos>(), QStringLiteral("lstUsina"), kUsinaFalha.nome);
+        },
+        CapituloMaquinasEquipamentos};
+    t["water: complex in no energy matrix"] = {
+        Unidade::Complexo,
+        {QStringLiteral("DELETE FROM tb_Matriz_Energetica_Hidrica_Detalhe WHERE Matriz = 'E' AND AguaMineral <> 0 "
+                        "AND IdMina_Usina_Agua = 2")},
+        QStringLiteral("Não há informação sobre Balanço Energético do(s) Complexo(s) de Envasamento e/ou "
+                       "Balneário(s): "),
+        [](Palco& p) {
+            incluiNoConjunto(p, p.abre<frmBalancoEnergetico>(), QStringLiteral("lstAguaMineral"), kComplexoFalha.nome);
+        },
+        CapituloMatrizEnergetica};
     return t;
 }
 

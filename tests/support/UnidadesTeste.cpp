@@ -189,27 +189,47 @@ void CriaComplexoCompleto(const RelatorioTeste& r, const ComplexoTeste& c)
             complexo + Valores{{QStringLiteral("IdInsumo"), 1}, {QStringLiteral("QtdConsumida"), 50}});
 }
 
+namespace {
+
+void membro(const RelatorioTeste& r, const MembrosTeste& membros, const QString& tabela, const Valores& chave,
+            const char* coluna)
+{
+    for (const qint64 mina : membros.minas)
+        r.linha(tabela, chave + Valores{{QLatin1String(coluna), mina}, {QStringLiteral("Mina"), 1}});
+    for (const auto& [dono, usina] : membros.usinas)
+        r.linha(tabela, chave + Valores{{QLatin1String(coluna), usina},
+                                        {QStringLiteral("Usina"), 1},
+                                        {QStringLiteral("ProprietarioCPF_CNPJ"), dono}});
+    for (const qint64 complexo : membros.complexos)
+        r.linha(tabela, chave + Valores{{QLatin1String(coluna), complexo}, {QStringLiteral("AguaMineral"), 1}});
+}
+
+} // namespace
+
+void IncluiNasMatrizesEAgrupamentos(const RelatorioTeste& r, int id, const MembrosTeste& membros)
+{
+    for (const char* matriz : {"H", "E"})
+        membro(r, membros, QStringLiteral("tb_Matriz_Energetica_Hidrica_Detalhe"),
+               {{QStringLiteral("Matriz"), QLatin1String(matriz)}, {QStringLiteral("IdMatriz"), id}},
+               "IdMina_Usina_Agua");
+    for (const char* tipo : {"M", "I"})
+        membro(r, membros, QStringLiteral("tb_Agrupamento_Detalhe"),
+               {{QStringLiteral("TipoAgrupamento"), QLatin1String(tipo)}, {QStringLiteral("IdAgrupamento"), id}},
+               "IdMina_Usina");
+}
+
 void CriaMatrizesEAgrupamentos(const RelatorioTeste& r, int id, const MembrosTeste& membros)
 {
-    const auto membro = [&](const QString& tabela, const Valores& chave, const char* coluna) {
-        for (const qint64 mina : membros.minas)
-            r.linha(tabela, chave + Valores{{QLatin1String(coluna), mina}, {QStringLiteral("Mina"), 1}});
-        for (const auto& [dono, usina] : membros.usinas)
-            r.linha(tabela, chave + Valores{{QLatin1String(coluna), usina},
-                                            {QStringLiteral("Usina"), 1},
-                                            {QStringLiteral("ProprietarioCPF_CNPJ"), dono}});
-        for (const qint64 complexo : membros.complexos)
-            r.linha(tabela, chave + Valores{{QLatin1String(coluna), complexo}, {QStringLiteral("AguaMineral"), 1}});
-    };
-    // The water balance: an own captation and its five items; the energy matrix: an own generation and its use.
-    for (const auto& [matriz, fonte, itens] :
-         {std::tuple{"H", 9, QList<int>{1, 2, 3, 4, 5}}, std::tuple{"E", 1, QList<int>{7, 8}}}) {
+    // The water balance: an own captation and its five items; the energy matrix: an own generation with its
+    // capacity, and its use.
+    for (const auto& [matriz, fonte, capacidade, itens] : {std::tuple{"H", 9, QVariant(), QList<int>{1, 2, 3, 4, 5}},
+                                                           std::tuple{"E", 1, QVariant(5), QList<int>{7, 8}}}) {
         const Valores chave{{QStringLiteral("Matriz"), QLatin1String(matriz)}, {QStringLiteral("IdMatriz"), id}};
         r.linha(QStringLiteral("tb_Matriz_Energetica_Hidrica"),
                 chave + Valores{{QStringLiteral("DescMatriz"), QStringLiteral("Matriz %1").arg(id)}});
-        membro(QStringLiteral("tb_Matriz_Energetica_Hidrica_Detalhe"), chave, "IdMina_Usina_Agua");
         r.linha(QStringLiteral("tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria"),
                 chave + Valores{{QStringLiteral("IdGeracaoCaptacaoPropria"), fonte},
+                                {QStringLiteral("CapacidadeInstalada"), capacidade},
                                 {QStringLiteral("Qtd_Gerada_Captada"), 10}});
         for (const int item : itens)
             r.linha(QStringLiteral("tb_Matriz_Energetica_Hidrica_Balanco"),
@@ -221,8 +241,8 @@ void CriaMatrizesEAgrupamentos(const RelatorioTeste& r, int id, const MembrosTes
                             {QStringLiteral("IdAgrupamento"), id}};
         r.linha(QStringLiteral("tb_Agrupamento"),
                 chave + Valores{{QStringLiteral("DescAgrupamento"), QStringLiteral("Grupo %1").arg(id)}});
-        membro(QStringLiteral("tb_Agrupamento_Detalhe"), chave, "IdMina_Usina");
     }
+    IncluiNasMatrizesEAgrupamentos(r, id, membros);
     r.linha(QStringLiteral("tb_Agrupamento_Maquinas_Equipamentos"),
             Valores{{QStringLiteral("TipoAgrupamento"), QStringLiteral("M")},
                     {QStringLiteral("IdAgrupamento"), id},
