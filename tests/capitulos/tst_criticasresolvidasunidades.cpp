@@ -88,6 +88,52 @@ std::map<QString, Caso> casos()
                             QStringLiteral("100"));
                 });
         }};
+    t["plant: distribution below 80 %"] = {
+        Unidade::Usina,
+        {QStringLiteral("UPDATE tb_Usina_Distribuicao_Mercado_Consumidor_Municipio SET ParticipPercentualAproximada = "
+                        "50") +
+         u},
+        QStringLiteral("Não há informação suficiente sobre Mercado Consumidor - Distribuição da(s) seguinte(s) "
+                       "Usina(s)/Proprietário/Produto Beneficiado que tiveram Movimentação de Produção Beneficiada - "
+                       "Venda/Transferência para Transformação (pelo menos 80% da distribuição deverá ser informada): "),
+        [](Palco& p) {
+            alteraDistribuicao<frmUsinaMercConsumidorDistribuicao>(
+                p, QStringLiteral("IdUsina"), 2, [](const MaosDistribuicao& maos) {
+                    destino(maos, QStringLiteral("Argentina"), {}, {}, QStringLiteral("40"));
+                });
+        }};
+    t["plant: product without sector consumption"] = {
+        Unidade::Usina,
+        {QStringLiteral("DELETE FROM tb_Usina_Consumo_Setorial") + u},
+        QStringLiteral("Não há informação sobre Mercado Consumidor - Consumo Setorial da(s) seguinte(s) "
+                       "Usina(s)/Proprietário/Produto Beneficiado que tiveram Movimentação de Produção Beneficiada - "
+                       "Venda/Consumo/Transferência para Transformação: "),
+        [](Palco& p) {
+            // Its destinations alone do not declare the product: New offers it, to be declared whole.
+            auto* tela = p.abre<frmUsinaMercConsumidorDistribuicao>(QStringLiteral("UccmbMina"));
+            MaosDistribuicao maos(tela);
+            maos.botao(TelaCapitulo::BotaoNovo);
+            QCOMPARE(maos.itens(tela->listaUnidade()), QStringList{kUsinaFalha.nome});
+            destino(maos, QStringLiteral("Brasil"), QStringLiteral("AC"), QStringLiteral("Acrelândia"),
+                    QStringLiteral("100"));
+            maos.uso(QStringLiteral("Construção Civil"), QStringLiteral("Concreto"), QStringLiteral("100"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
+        }};
+    t["plant: sector consumption below 80 %"] = {
+        Unidade::Usina,
+        {QStringLiteral("UPDATE tb_Usina_Consumo_Setorial SET PercentualConsumo = 50") + u},
+        QStringLiteral("Não há informação suficiente sobre Mercado Consumidor - Consumo Setorial da(s) seguinte(s) "
+                       "Usina(s)/Proprietário/Produto Beneficiado que tiveram Movimentação de Produção Beneficiada - "
+                       "Venda/Consumo/Transferência para Transformação (pelo menos 80% do consumo setorial deverá ser "
+                       "informado): "),
+        [](Palco& p) {
+            alteraDistribuicao<frmUsinaMercConsumidorDistribuicao>(
+                p, QStringLiteral("IdUsina"), 2, [](const MaosDistribuicao& maos) {
+                    maos.uso(QStringLiteral("Construção Civil"), QStringLiteral("Argamassa e reboco"),
+                             QStringLiteral("40"));
+                });
+        }};
     t["plant: sold product without principal buyers"] = {
         Unidade::Usina,
         {QStringLiteral("DELETE FROM tb_Usina_Mercado_Consumidor_Municipio") + u,
