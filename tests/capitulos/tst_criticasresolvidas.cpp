@@ -12,6 +12,7 @@
 #include "mining/mercado/frmMinaMercConsumidor.h"
 #include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
 #include "mining/movimento/frmProducaoBrutaMP.h"
+#include "mining/recursos/AbaPesquisa.h"
 #include "mining/recursos/AbaReservas.h"
 #include "mining/recursos/frmMinRecursosMinerais.h"
 #include "mining/tecnico/frmMinRTExecLavra.h"
@@ -25,6 +26,16 @@ using namespace zev::teste;
 using namespace zev::teste::resolvidas;
 
 namespace {
+
+// The mineral-resources screen opened and its tab clicked; the user has switched the screen's tips off.
+frmMinRecursosMinerais* abaDosRecursos(Palco& p, int aba)
+{
+    ProgramaTeste::executa(QStringLiteral("INSERT INTO tb_tela_dicas (ReservaMineral, Geologia) VALUES (1, 1)"));
+    auto* tela = p.abre<frmMinRecursosMinerais>();
+    QTabBar* abas = tela->SSTab1()->barra();
+    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(aba).center());
+    return tela;
+}
 
 std::map<QString, Caso> casos()
 {
@@ -52,6 +63,53 @@ std::map<QString, Caso> casos()
             QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
         }};
 
+    // The mine's mineral research.
+    t["mine: title in activity without research"] = {
+        Unidade::Mina,
+        {QStringLiteral("UPDATE tb_Mina_Minerador SET PesquisaMineral = NULL") + m},
+        QStringLiteral("Não há informação sobre Pesquisa Mineral da(s) seguinte(s) Mina(s): "),
+        [](Palco& p) {
+            AbaPesquisa* aba = abaDosRecursos(p, frmMinRecursosMinerais::AbaPesquisa)->pesquisa();
+            Teclado maos{aba};
+            if (aba->OperacaoForm != 1)
+                maos.botao(TelaCapitulo::BotaoNovo);
+            // New offers the mines without research.
+            maos.escolhe(QStringLiteral("UCCmbMinaPesquisaMineral"), kMinaFalha.nome);
+            QTest::mouseClick(aba->OptNao(), Qt::LeftButton);
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
+        }};
+
+    // The mine's reserves.
+    t["mine: title substance without a reserve"] = {
+        Unidade::Mina,
+        {QStringLiteral("DELETE FROM tb_Recurso_Mineral_Substancia_KVT") + m,
+         QStringLiteral("DELETE FROM tb_Recurso_Mineral_Substancia") + m,
+         QStringLiteral("DELETE FROM tb_Recurso_Mineral_Minerio") + m},
+        QStringLiteral("Não há informação sobre Reserva Mineral do(s) seguinte(s) VELM(s)/Substância que constam da "
+                       "Caracterização Legal: "),
+        [](Palco& p) {
+            AbaReservas* aba = abaDosRecursos(p, frmMinRecursosMinerais::AbaReservas)->reservas();
+            Teclado maos{aba};
+            maos.botao(TelaCapitulo::BotaoNovo);
+            // New offers the mine's title and ore without a reserve.
+            maos.escolhe(QStringLiteral("cmbMina"), kMinaFalha.nome);
+            QCOMPARE(aba->cmbVELM()->Text(), QStringLiteral("000.002/1999"));
+            QVERIFY(aba->cmbMinerio()->Text().startsWith(QStringLiteral("Minério de Ferro Hematítico")));
+            maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("FERRO"));
+            QTest::mouseClick(aba->cmdIncluirSubstancia(), Qt::LeftButton);
+            // Measured and mineable, with the iron they contain.
+            for (const auto& [categoria, massa, contido] : {std::tuple{0, "5000", "300000"}, {3, "4000", "240000"}}) {
+                MaosDistribuicao::digitaValor(aba->massaVolume(categoria), QLatin1String(massa));
+                QVERIFY(aoAlcance(aba->contido(categoria)));
+                MaosDistribuicao::digitaValor(aba->contido(categoria), QLatin1String(contido));
+            }
+            QTest::mouseClick(aba->opcao("optReavReservaNao"), Qt::LeftButton);
+            QTest::mouseClick(aba->opcao("optAltPAENao"), Qt::LeftButton);
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
+        }};
+
     // The reserve's KVT correlation.
     t["mine: reserve substance without its KVT correlation"] = {
         Unidade::Mina,
@@ -61,13 +119,7 @@ std::map<QString, Caso> casos()
         QStringLiteral("Não há correlação da(s) Substância(s) do ZEV com a(s) correspondente(s) no KVT da(s) "
                        "seguinte(s) Mina(s)/VELM/Minério/Substância(s): "),
         [](Palco& p) {
-            // The user has switched the screen's tips off.
-            ProgramaTeste::executa(
-                QStringLiteral("INSERT INTO tb_tela_dicas (ReservaMineral, Geologia) VALUES (1, 1)"));
-            auto* tela = p.abre<frmMinRecursosMinerais>();
-            QTabBar* abas = tela->SSTab1()->barra();
-            QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(frmMinRecursosMinerais::AbaReservas).center());
-            AbaReservas* aba = tela->reservas();
+            AbaReservas* aba = abaDosRecursos(p, frmMinRecursosMinerais::AbaReservas)->reservas();
             Teclado maos{aba};
             clicaLinhaDe(maos, aba->Reservagrid(), QStringLiteral("IdMina"), 2);
             QVERIFY2(aoAlcance(aba->cmdSubstanciaKVT()), "the KVT correlation is not offered");

@@ -93,9 +93,10 @@ std::map<QString, Caso> casos()
         {QStringLiteral("UPDATE tb_Usina_Distribuicao_Mercado_Consumidor_Municipio SET ParticipPercentualAproximada = "
                         "50") +
          u},
-        QStringLiteral("Não há informação suficiente sobre Mercado Consumidor - Distribuição da(s) seguinte(s) "
-                       "Usina(s)/Proprietário/Produto Beneficiado que tiveram Movimentação de Produção Beneficiada - "
-                       "Venda/Transferência para Transformação (pelo menos 80% da distribuição deverá ser informada): "),
+        QStringLiteral(
+            "Não há informação suficiente sobre Mercado Consumidor - Distribuição da(s) seguinte(s) "
+            "Usina(s)/Proprietário/Produto Beneficiado que tiveram Movimentação de Produção Beneficiada - "
+            "Venda/Transferência para Transformação (pelo menos 80% da distribuição deverá ser informada): "),
         [](Palco& p) {
             alteraDistribuicao<frmUsinaMercConsumidorDistribuicao>(
                 p, QStringLiteral("IdUsina"), 2, [](const MaosDistribuicao& maos) {
