@@ -3,6 +3,7 @@
 #include "CriticasResolvidas.h"
 #include "MaosCusto.h"
 #include "controls/AbasTela.h"
+#include "controls/CampoMascara.h"
 #include "plant/balanco/frmProducaoBeneficiadaBalanco.h"
 #include "plant/cfem/frmProducaoBeneficiadaCFEM.h"
 #include "plant/custo/frmCustoTratamentoUsina.h"
@@ -14,6 +15,7 @@
 #include "unidades/insumosmaquinas/TelaInsumosMaquinas.h"
 #include "unidades/matriz/TelaMatriz.h"
 #include "water/cfem/frmAguaMovCFEM.h"
+#include "water/classificacao/frmClassificacaoFonte.h"
 #include "water/custo/frmCustoProducaoAgua.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
@@ -265,6 +267,37 @@ std::map<QString, Caso> casos()
         }};
 
     // The mineral-water complexes.
+    t["water: source without classification"] = {
+        Unidade::Complexo,
+        {QStringLiteral("UPDATE tb_Agua_Mineral_VELM_Fonte_Captacao SET ClassificacaoAguaVELM = NULL, "
+                        "IdClassificacaoTemperaturaFonte = NULL, AnaliseAguaData = NULL") +
+             c,
+         QStringLiteral("DELETE FROM tb_Fonte_Classificacao_Quimica") + c},
+        QStringLiteral("Não há informação sobre Classificação e Controle das Fontes do(s) seguinte(s) Complexo(s) de "
+                       "Envasamento e/ou Balneário(s)/VELM/Município/Captação:"),
+        [](Palco& p) {
+            auto* tela = p.abre<frmClassificacaoFonte>();
+            Teclado maos{tela};
+            if (tela->OperacaoForm != 1)
+                maos.botao(TelaCapitulo::BotaoNovo);
+            // New offers the source not classified yet, down the complex's chain.
+            maos.escolhe(QStringLiteral("UCcmbAguaMineral"), kComplexoFalha.nome);
+            QCOMPARE(maos.campo<UCComboBox>(QStringLiteral("UCcmbFonte"))->Text(), QStringLiteral("Fonte Azul"));
+            maos.digita(QStringLiteral("txtDenominacaoAgua"), QStringLiteral("oligomineral"));
+            auto* quimica = maos.campo<QListWidget>(QStringLiteral("lstClassifQuimica"));
+            quimica->findItems(QStringLiteral("OLIGOMINERAL"), Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+            maos.escolhe(QStringLiteral("UCcmbClassifTemperatura"), QStringLiteral("Fria"));
+            for (const char* opcao : {"optAguaFluoretadaNao", "optAguaSodioNao", "chkLabProprio"})
+                maos.clica(QLatin1String(opcao));
+            auto* data = maos.campo<CampoMascara>(QStringLiteral("mskData"));
+            QTest::mouseClick(data, Qt::LeftButton);
+            data->setCursorPosition(0);
+            Teclado::teclas(data, QStringLiteral("01032008"));
+            maos.digita(QStringLiteral("txtQtdBoletim"), QStringLiteral("b-1"));
+            maos.digita(QStringLiteral("txtLaboratorio"), QStringLiteral("lab"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
+        }};
     t["water: technician assisting at another frequency, unspecified"] = {
         Unidade::Complexo,
         {QStringLiteral("UPDATE tb_Mina_Minerador_Responsavel_Tecnico_Lavra SET "
