@@ -12,6 +12,7 @@
 #include "plant/meioambiente/frmUsinaMeioAmbiente.h"
 #include "plant/mercado/frmUsinaMercConsumidor.h"
 #include "plant/mercado/frmUsinaMercConsumidorDistribuicao.h"
+#include "plant/movimento/frmProducaoBeneficiadaMP.h"
 #include "unidades/insumosmaquinas/TelaInsumosMaquinas.h"
 #include "unidades/matriz/TelaMatriz.h"
 #include "water/cfem/frmAguaMovCFEM.h"
@@ -73,6 +74,35 @@ std::map<QString, Caso> casos()
             maos.clica(QStringLiteral("OptNao"));
             MaosDistribuicao::digitaValor(tela->campo("txtMinerioEstoqInicial"), QStringLiteral("0"));
             MaosDistribuicao::digitaValor(tela->campo("txtQtdTotalMinerio"), QStringLiteral("20"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
+        }};
+    t["plant: fed ore without beneficiated movement"] = {
+        Unidade::Usina,
+        {QStringLiteral("DELETE FROM tb_Mov_Producao_Beneficiada_Producao") + u,
+         QStringLiteral("DELETE FROM tb_Mov_Producao_Beneficiada_Venda") + u,
+         QStringLiteral("DELETE FROM tb_Mov_Producao_Beneficiada_Substancia_KVT") + u,
+         QStringLiteral("DELETE FROM tb_Mov_Producao_Beneficiada_Substancia") + u,
+         QStringLiteral("DELETE FROM tb_Mov_Producao_Beneficiada_Minerio") + u},
+        QStringLiteral("Não há informação sobre Movimentação de Produção Beneficiada da(s) seguinte(s) "
+                       "Usina(s)/Proprietário/Minério/Produto que tiveram Alimentação/Balanço de Massa: "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmProducaoBeneficiadaMP>();
+            Teclado maos{tela};
+            if (tela->OperacaoForm != 1)
+                maos.botao(TelaCapitulo::BotaoNovo);
+            // New offers the plants with a mass balance, and the ore it was fed.
+            maos.escolhe(QStringLiteral("cmbUsina"), kUsinaFalha.nome);
+            maos.escolhe(QStringLiteral("cmbMinerio"), QStringLiteral("Minério de Ferro Hematítico"));
+            maos.escolhe(QStringLiteral("cmbProdBeneficiado"), QStringLiteral("Minério de ferro granulado"));
+            MaosDistribuicao::digitaValor(tela->txtEstInicial(), QStringLiteral("0"));
+            digitaCelula(tela->TDBGridMovBeneficiada(), 0, frmProducaoBeneficiadaMP::QtdProducao, QStringLiteral("80"));
+            digitaCelula(tela->TDBGridMovBeneficiada(), 0, frmProducaoBeneficiadaMP::QtdVenda, QStringLiteral("80"));
+            digitaCelula(tela->TDBGridMovBeneficiadaVlr(), 0, frmProducaoBeneficiadaMP::ValorVenda,
+                         QStringLiteral("5600"));
+            maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("FERRO"));
+            maos.clica(QStringLiteral("cmdIncluirSubstancia"));
+            MaosDistribuicao::digitaValor(tela->txtResMedCont(), QStringLiteral("4800"));
             maos.botao(TelaCapitulo::BotaoSalvar);
             QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
         }};
