@@ -1,141 +1,229 @@
-// Findings of the completeness check that one screen alone can clear, each made in a report and cleared through
-// that screen as the user clears it. The report holds a mine, a plant and a mineral-water complex that pass every
-// check ("Boa"); a row adds a second unit of one kind ("Falha"), spoils it by its statements, runs the unit's
-// chapter and finds the finding, then opens the screen in the fake main window, types what the finding asks for
-// and saves; the chapter run again gives its "Ok" alone.
-#include "JanelaTeste.h"
-#include "MaosDistribuicao.h"
-#include "MaosInvestimento.h"
-#include "ProgramaTeste.h"
-#include "RelatorioTeste.h"
-#include "TecladoTeste.h"
-#include "UnidadesTeste.h"
-#include "controls/CampoMascara.h"
-#include "controls/GradeLista.h"
-#include "controls/UCComboBox.h"
-#include "controls/ValorMonetario.h"
+// Findings of the mining chapter that one screen alone can clear, each made on a mine and cleared through that
+// screen as the user clears it (CriticasResolvidas.h).
+#include "CriticasResolvidas.h"
+#include "MaosCusto.h"
+#include "controls/AbasTela.h"
 #include "mining/cfem/frmProducaoBrutaCFEM.h"
 #include "mining/custo/frmCustoLavraMina.h"
+#include "mining/dadosbasicos/frmMinDadBas.h"
 #include "mining/investimento/frmMinCusInv.h"
+#include "mining/maoobra/frmMinMaoObra.h"
 #include "mining/meioambiente/frmMinMeioAmb.h"
 #include "mining/mercado/frmMinaMercConsumidor.h"
 #include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
-#include "plant/mercado/frmUsinaMercConsumidorDistribuicao.h"
-#include "reportfiles/CriticasAgua.h"
-#include "reportfiles/CriticasLavra.h"
-#include "reportfiles/CriticasUsina.h"
-#include "reportfiles/Pendencias.h"
-#include "water/mercado/frmAguaMineralMercConsumidor.h"
-#include "water/mercado/frmAguaMineralMercConsumidorDistribuicao.h"
+#include "mining/movimento/frmProducaoBrutaMP.h"
+#include "mining/recursos/AbaPesquisa.h"
+#include "mining/recursos/AbaReservas.h"
+#include "mining/recursos/frmMinRecursosMinerais.h"
+#include "mining/tecnico/frmMinRTExecLavra.h"
+#include "unidades/insumosmaquinas/TelaInsumosMaquinas.h"
+#include "unidades/matriz/TelaMatriz.h"
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QTableView>
-#include <QTest>
-
-#include <functional>
-#include <map>
+#include <QTabBar>
 
 using namespace zev;
 using namespace zev::teste;
+using namespace zev::teste::resolvidas;
 
 namespace {
 
-const ChaveRelatorio kChave{QStringLiteral("11.222.333/0001-81"), QStringLiteral("2008")};
-const QString kDono = QStringLiteral("33.333.333/0001-33");
-const MinaTeste kMina{1, QStringLiteral("Mina Boa"), QStringLiteral("000001"), 1};
-const MinaTeste kMinaFalha{2, QStringLiteral("Mina Falha"), QStringLiteral("000002"), 2}; // in Assis Brasil (AC)
-const UsinaTeste kUsina{1, QStringLiteral("Usina Boa"), kDono};
-const UsinaTeste kUsinaFalha{2, QStringLiteral("Usina Falha"), kDono}; // in Acrelândia (AC), as its mine
-const ComplexoTeste kComplexo{1, QStringLiteral("Complexo Bom"), QStringLiteral("000011")};
-const ComplexoTeste kComplexoFalha{2, QStringLiteral("Complexo Falha"), QStringLiteral("000012")};
-
-enum class Unidade { Mina, Usina, Complexo };
-
-// The fake main window and the program, for a row's steps.
-struct Palco {
-    JanelaTeste& janela;
-    ProgramaTeste& programa;
-
-    template <class Tela> Tela* abre(const QString& foco = QString()) { return janela.abre<Tela>(kChave, foco); }
-    QString ultima() const { return programa.mensagens().ultima().text; }
-};
-
-struct Caso {
-    Unidade unidade;
-    QStringList estraga; // what spoils the unit Falha
-    QString mensagem;    // the finding's message, as the check words it
-    std::function<void(Palco&)> resolve;
-};
-
-// The control must be there for the user, enabled and shown, before a step uses it.
-bool aoAlcance(const QWidget* controle)
+// The mineral-resources screen opened and its tab clicked; the user has switched the screen's tips off.
+frmMinRecursosMinerais* abaDosRecursos(Palco& p, int aba)
 {
-    return controle->isEnabled() && controle->isVisibleTo(controle->window());
-}
-
-// Clicks the row of the declared list whose column holds the value.
-void clicaLinhaDe(const Teclado& maos, GradeLista* lista, const QString& coluna, const QVariant& valor)
-{
-    for (int i = 0; i < lista->totalRegistros(); ++i)
-        if (lista->campo(i, coluna) == valor) {
-            maos.clicaLinha(i);
-            return;
-        }
-    QFAIL(qPrintable(QStringLiteral("no row with %1 = %2").arg(coluna, valor.toString())));
-}
-
-// On a distribution screen: a destination line typed and added, the destination entry open to the user.
-void destino(const MaosDistribuicao& maos, const QString& pais, const QString& uf, const QString& municipio,
-             const QString& participacao)
-{
-    QVERIFY2(aoAlcance(maos.dist->UCcmbPais()) && aoAlcance(maos.dist->txtPercentual()),
-             "the destination entry is off");
-    maos.destino(pais, uf, municipio, participacao);
-}
-
-// The stored distribution of the unit's product shown from the declared list, a line or a use added, saved.
-template <class Tela>
-void alteraDistribuicao(Palco& p, const QString& coluna, qint64 unidade,
-                        const std::function<void(const MaosDistribuicao&)>& acrescenta)
-{
-    auto* tela = p.abre<Tela>();
-    MaosDistribuicao maos(tela);
-    clicaLinhaDe(maos, tela->TDBGridDistribuicao02(), coluna, unidade);
-    acrescenta(maos);
-    if (QTest::currentTestFailed())
-        return;
-    maos.botao(TelaCapitulo::BotaoSalvar);
-    QCOMPARE(p.ultima(), QStringLiteral("Registro alterado."));
-}
-
-// A cell of an array grid clicked, as the user ticks or enters it.
-void clicaCelula(GradeMatriz* grade, int linha, int coluna)
-{
-    auto* visao = qobject_cast<QTableView*>(grade->visao());
-    const QModelIndex indice = visao->model()->index(linha, coluna);
-    visao->scrollTo(indice);
-    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(indice).center());
-}
-
-// On the principal-buyers screen of mines: the figures, a destination and a use of the internal market's frame.
-void figurasDoComprador(const Teclado& maos, TelaCompradores* tela, const QString& uf, const QString& municipio)
-{
-    MaosDistribuicao::digitaValor(tela->txtQtdProdBruto(0), QStringLiteral("100"));
-    MaosDistribuicao::digitaValor(tela->txtValorProdBruto(0), QStringLiteral("5000"));
-    maos.escolhe(QStringLiteral("cmbUF"), uf);
-    maos.escolhe(QStringLiteral("cmbMunicipio"), municipio);
-    maos.clica(QStringLiteral("cmdIncluirMunicipioUF_0"));
-    maos.escolhe(QStringLiteral("cmbUso_0"), QStringLiteral("Construção Civil - Concreto"));
-    maos.clica(QStringLiteral("cmdIncluirUso_0"));
+    ProgramaTeste::executa(QStringLiteral("INSERT INTO tb_tela_dicas (ReservaMineral, Geologia) VALUES (1, 1)"));
+    auto* tela = p.abre<frmMinRecursosMinerais>();
+    QTabBar* abas = tela->SSTab1()->barra();
+    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(aba).center());
+    return tela;
 }
 
 std::map<QString, Caso> casos()
 {
     const QString m = QStringLiteral(" WHERE IdMina = 2");
-    const QString u = QStringLiteral(" WHERE IdUsina = 2");
-    const QString c = QStringLiteral(" WHERE IdAguaMineral = 2");
     std::map<QString, Caso> t;
+
+    // The mine's basic data.
+    t["mine: underground method without the depths"] = {
+        Unidade::Mina,
+        {QStringLiteral("UPDATE tb_Mina_Minerador_Metodo_Lavra SET IdMetodoLavra = 15") + m},
+        QStringLiteral("Não há informação sobre a Profundidade Projetada da(s) seguinte(s) Mina(s): "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmMinDadBas>();
+            Teclado maos{tela};
+            clicaCelula(tela->DataGridDabosMina(), 1, 0);
+            QCOMPARE(maos.campo<QLineEdit>(QStringLiteral("txtMIDBCadMina"))->text(), kMinaFalha.nome);
+            QTabBar* abas = tela->SSTab1()->barra();
+            QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(1).center());
+            for (const auto& [campo, profundidade] : {std::pair{"txtMinaAtual", "120"}, {"txtMinaProjetada", "300"}}) {
+                auto* numero = maos.campo<ValorMonetario>(QLatin1String(campo));
+                QVERIFY2(aoAlcance(numero), campo);
+                MaosDistribuicao::digitaValor(numero, QLatin1String(profundidade));
+            }
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
+        }};
+
+    // The mine's mineral research.
+    t["mine: title in activity without research"] = {
+        Unidade::Mina,
+        {QStringLiteral("UPDATE tb_Mina_Minerador SET PesquisaMineral = NULL") + m},
+        QStringLiteral("Não há informação sobre Pesquisa Mineral da(s) seguinte(s) Mina(s): "),
+        [](Palco& p) {
+            AbaPesquisa* aba = abaDosRecursos(p, frmMinRecursosMinerais::AbaPesquisa)->pesquisa();
+            Teclado maos{aba};
+            if (aba->OperacaoForm != 1)
+                maos.botao(TelaCapitulo::BotaoNovo);
+            // New offers the mines without research.
+            maos.escolhe(QStringLiteral("UCCmbMinaPesquisaMineral"), kMinaFalha.nome);
+            QTest::mouseClick(aba->OptNao(), Qt::LeftButton);
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
+        }};
+
+    // The mine's reserves.
+    t["mine: title substance without a reserve"] = {
+        Unidade::Mina,
+        {QStringLiteral("DELETE FROM tb_Recurso_Mineral_Substancia_KVT") + m,
+         QStringLiteral("DELETE FROM tb_Recurso_Mineral_Substancia") + m,
+         QStringLiteral("DELETE FROM tb_Recurso_Mineral_Minerio") + m},
+        QStringLiteral("Não há informação sobre Reserva Mineral do(s) seguinte(s) VELM(s)/Substância que constam da "
+                       "Caracterização Legal: "),
+        [](Palco& p) {
+            AbaReservas* aba = abaDosRecursos(p, frmMinRecursosMinerais::AbaReservas)->reservas();
+            Teclado maos{aba};
+            maos.botao(TelaCapitulo::BotaoNovo);
+            // New offers the mine's title and ore without a reserve.
+            maos.escolhe(QStringLiteral("cmbMina"), kMinaFalha.nome);
+            QCOMPARE(aba->cmbVELM()->Text(), QStringLiteral("000.002/1999"));
+            QVERIFY(aba->cmbMinerio()->Text().startsWith(QStringLiteral("Minério de Ferro Hematítico")));
+            maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("FERRO"));
+            QTest::mouseClick(aba->cmdIncluirSubstancia(), Qt::LeftButton);
+            // Measured and mineable, with the iron they contain.
+            for (const auto& [categoria, massa, contido] : {std::tuple{0, "5000", "300000"}, {3, "4000", "240000"}}) {
+                MaosDistribuicao::digitaValor(aba->massaVolume(categoria), QLatin1String(massa));
+                QVERIFY(aoAlcance(aba->contido(categoria)));
+                MaosDistribuicao::digitaValor(aba->contido(categoria), QLatin1String(contido));
+            }
+            QTest::mouseClick(aba->opcao("optReavReservaNao"), Qt::LeftButton);
+            QTest::mouseClick(aba->opcao("optAltPAENao"), Qt::LeftButton);
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
+        }};
+
+    // The reserve's KVT correlation.
+    t["mine: reserve substance without its KVT correlation"] = {
+        Unidade::Mina,
+        // Iron may go to two KVT substances now: the user splits it.
+        {QStringLiteral("INSERT INTO tb_Relacao_Substancia_ZEV_KVT (IdSubstancia, IdSubstanciaKVT) VALUES (6, 2)"),
+         QStringLiteral("DELETE FROM tb_Recurso_Mineral_Substancia_KVT") + m},
+        QStringLiteral("Não há correlação da(s) Substância(s) do ZEV com a(s) correspondente(s) no KVT da(s) "
+                       "seguinte(s) Mina(s)/VELM/Minério/Substância(s): "),
+        [](Palco& p) {
+            AbaReservas* aba = abaDosRecursos(p, frmMinRecursosMinerais::AbaReservas)->reservas();
+            Teclado maos{aba};
+            clicaLinhaDe(maos, aba->Reservagrid(), QStringLiteral("IdMina"), 2);
+            QVERIFY2(aoAlcance(aba->cmdSubstanciaKVT()), "the KVT correlation is not offered");
+            AoMostrarModal(
+                aba,
+                [](QWidget* dialogo) {
+                    correlacionaKVT(dialogo, {{QStringLiteral("Ferro"), QStringLiteral("70")},
+                                              {QStringLiteral("Manganês"), QStringLiteral("30")}});
+                },
+                true);
+            QTest::mouseClick(aba->cmdSubstanciaKVT(), Qt::LeftButton);
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
+        }};
+
+    // The technicians of the mine.
+    t["mine: technician assisting at another frequency, unspecified"] = {
+        Unidade::Mina,
+        {QStringLiteral("UPDATE tb_Mina_Minerador_Responsavel_Tecnico_Lavra SET "
+                        "ResponsavelTecnicoLavraFrequenciaAssistencia = '4', DescFreqAssistenciaOutros = NULL") +
+         m},
+        QStringLiteral("É necessário especificar a freqüência de assistência do(s) Responsável(is) Técnico(s) pela "
+                       "execução da Lavra/Mina, quando 'Outra': "),
+        [](Palco& p) {
+            especificaTecnico(p, p.abre<frmMinRTExecLavra>(), QStringLiteral("IdMina"), 2, QStringLiteral("Command2"),
+                              {QStringLiteral("QUINZENAL")});
+        }};
+    t["mine: technician of another profession, unspecified"] = {
+        Unidade::Mina,
+        {QStringLiteral("UPDATE tb_Responsavel_Tecnico_Lavra SET IdProfissao = 3, DescProfissaoOutros = NULL, "
+                        "CONFEA_CREA = NULL")},
+        QStringLiteral("É necessário especificar a profissão vinculada ao sistema CONFEA/CREA's do(s) Responsável(is) "
+                       "Técnico(s) pela execução da Lavra/Mina, quando 'Outros': "),
+        [](Palco& p) {
+            especificaTecnico(p, p.abre<frmMinRTExecLavra>(), QStringLiteral("IdMina"), 2, QStringLiteral("Command1"),
+                              {QStringLiteral("GEOFÍSICO"), QStringLiteral("RESOLUÇÃO 1")});
+        }};
+
+    // The raw movement.
+    t["mine: reserve of a title in activity without production"] = {
+        Unidade::Mina,
+        // No movement line at all, and so no buyer either.
+        {QStringLiteral("DELETE FROM tb_Mina_Mercado_Consumidor_Municipio") + m,
+         QStringLiteral("DELETE FROM tb_Mina_Mercado_Consumidor") + m,
+         QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Producao") + m,
+         QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Venda") + m,
+         QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Transf_Transformacao") + m,
+         QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Substancia") + m,
+         QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Minerio") + m},
+        QStringLiteral("Não há informação de Produção Bruta da(s) seguinte(s) Mina(s)/ VELM('s): "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmProducaoBrutaMP>();
+            Teclado maos{tela};
+            if (tela->OperacaoForm != 1)
+                maos.botao(TelaCapitulo::BotaoNovo);
+            // The one combination without a line.
+            QCOMPARE(tela->cmbMina()->Text(), kMinaFalha.nome);
+            QCOMPARE(tela->cmbMinerio()->ListCount(), 1);
+            // Produced and kept at the mine.
+            digitaCelula(tela->TdbGridProd(), 0, frmProducaoBrutaMP::QtdProducao, QStringLiteral("120"));
+            MaosDistribuicao::digitaValor(tela->txtEstInicial(), QStringLiteral("0"));
+            QTest::mouseClick(tela->opcao(QStringLiteral("optProdTerrenoNao")), Qt::LeftButton);
+            maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("FERRO"));
+            QTest::mouseClick(tela->botaoTela(QStringLiteral("cmdIncluirSubstancia")), Qt::LeftButton);
+            MaosDistribuicao::digitaValor(tela->txtResMedCont(), QStringLiteral("7200"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
+        }};
+
+    // The raw movement's KVT correlation.
+    t["mine: raw substance without its KVT correlation"] = {
+        Unidade::Mina,
+        // The ore now stays at the mine, and its reserve splits iron over two KVT substances: the movement
+        // has a choice to make.
+        {QStringLiteral("UPDATE tb_Recurso_Mineral_Substancia_KVT SET Percentual = 60") + m,
+         QStringLiteral("INSERT INTO tb_Recurso_Mineral_Substancia_KVT (MineradorCPF_CNPJ, AnoBaseZev, IdMina, VELM, "
+                        "AnoVELM, IdMinerio, IdSubstancia, IdSubstanciaKVT, Percentual, PermiteAlteracao) SELECT "
+                        "MineradorCPF_CNPJ, AnoBaseZev, IdMina, VELM, AnoVELM, IdMinerio, IdSubstancia, 2, 40, 1 FROM "
+                        "tb_Recurso_Mineral_Substancia_KVT") +
+             m,
+         QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Venda") + m,
+         QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Transf_Transformacao") + m,
+         QStringLiteral("DELETE FROM tb_Mina_Mercado_Consumidor_Municipio") + m,
+         QStringLiteral("DELETE FROM tb_Mina_Mercado_Consumidor") + m},
+        QStringLiteral("Não há correlação da(s) Substância(s) do ZEV com a(s) correspondente(s) no KVT na "
+                       "Movimentação de Produção Bruta da(s) seguinte(s) Mina(s)/VELM/Município/Minério/"
+                       "Substância(s): "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmProducaoBrutaMP>();
+            Teclado maos{tela};
+            clicaLinhaDe(maos, tela->TdbGridProdDados(), QStringLiteral("IdMina"), 2);
+            QPushButton* kvt = tela->botaoTela(QStringLiteral("cmdSubstanciaKVT"));
+            QVERIFY2(aoAlcance(kvt), "the KVT correlation is not offered");
+            AoMostrarModal(
+                tela,
+                [](QWidget* dialogo) {
+                    correlacionaKVT(dialogo, {{QStringLiteral("Ferro"), QStringLiteral("60")},
+                                              {QStringLiteral("Manganês"), QStringLiteral("40")}});
+                },
+                true);
+            QTest::mouseClick(kvt, Qt::LeftButton);
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
+        }};
 
     // The distribution of raw products.
     t["mine: ore declared by its use alone, its sales added since"] = {
@@ -214,7 +302,7 @@ std::map<QString, Caso> casos()
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             maos.digita(QStringLiteral("txtNomeConsumidor_0"), QStringLiteral("COMPRADORA"));
             maos.escolhe(QStringLiteral("cmbProdBruto_0"), QStringLiteral("Minério de ferro bruto"));
-            figurasDoComprador(maos, tela, QStringLiteral("AC"), QStringLiteral("Assis Brasil"));
+            figurasDoComprador(maos, tela, QStringLiteral("100"), QStringLiteral("AC"), QStringLiteral("Assis Brasil"));
             maos.botao(TelaCapitulo::BotaoSalvar);
             QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
         }};
@@ -262,23 +350,19 @@ std::map<QString, Caso> casos()
             QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
         }};
 
+    // The mine's labour.
+    t["mine with movement and no workforce"] = {
+        Unidade::Mina,
+        {QStringLiteral("DELETE FROM tb_Mina_Minerador_Mao_Obra") + m},
+        QStringLiteral("Não há informação sobre Mão-de-Obra da(s) seguinte(s) Mina(s): "),
+        [](Palco& p) { maoDeObra(p.abre<frmMinMaoObra>(), p, kMinaFalha.nome, true); }};
+
     // The mine's investments, environment and mining cost.
     t["mine: no answer on investments"] = {
         Unidade::Mina,
         {QStringLiteral("UPDATE tb_Mina_Minerador SET InvestimentoAnoBase = NULL") + m},
         QStringLiteral("Não há informação sobre Investimento da(s) seguinte(s) Mina(s): "),
-        [](Palco& p) {
-            auto* tela = p.abre<frmMinCusInv>();
-            MaosInvestimento maos(tela);
-            if (tela->OperacaoForm != 1)
-                maos.botao(TelaCapitulo::BotaoNovo);
-            maos.escolhe(QStringLiteral("cmbMina"), kMinaFalha.nome);
-            maos.clica(QStringLiteral("OptNao"));
-            // None in the base year, none foreseen either.
-            maos.digitaPrevisoes(QStringList(10, QStringLiteral("0")));
-            maos.botao(TelaCapitulo::BotaoSalvar);
-            QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
-        }};
+        [](Palco& p) { semInvestimento(p.abre<frmMinCusInv>(), p, kMinaFalha.nome); }};
     t["mine: no environment"] = {
         Unidade::Mina,
         {QStringLiteral("UPDATE tb_Mina_Minerador SET ProgRecupAreasDegradadas = NULL, NumeroLicencaOperacao = NULL") +
@@ -306,6 +390,29 @@ std::map<QString, Caso> casos()
             maos.botao(TelaCapitulo::BotaoSalvar);
             QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
         }};
+    t["mine: produced ore without its mining cost"] = {
+        Unidade::Mina,
+        {QStringLiteral("DELETE FROM tb_Mina_Minerador_Grupo_Minerio_Custo") + m,
+         QStringLiteral("DELETE FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe") + m,
+         QStringLiteral("DELETE FROM tb_Mina_Minerador_Grupo_Minerio") + m},
+        QStringLiteral("Não há informação sobre Custo da(s) seguinte(s) Mina(s)/Minério que tiveram Movimentação de "
+                       "Produção Bruta - Produção: "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmCustoLavraMina>();
+            MaosCusto maos(tela, frmCustoLavraMina::cMarca);
+            if (tela->OperacaoForm != 1)
+                maos.botao(TelaCapitulo::BotaoNovo);
+            maos.escolhe(QStringLiteral("UccmbMina"), kMinaFalha.nome);
+            maos.escolheLinhas({0});
+            QCOMPARE(tela->TxtMinerio()->text(), QStringLiteral("Minério de Ferro Hematítico"));
+            // Its ore leaves the mine for transformation: the costs open once the user says the mining cost is
+            // not declared jointly with the beneficiation's.
+            QTest::mouseClick(tela->OptNao(), Qt::LeftButton);
+            maos.digitaCustos({QStringLiteral("1500")});
+            maos.digitaCelula(tela->TDBGrid2(), 0, frmCustoLavraMina::cUnitario, QStringLiteral("50"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
+        }};
     t["mine: sold ore without its average price"] = {
         Unidade::Mina,
         {QStringLiteral("UPDATE tb_Mina_Minerador_Grupo_Minerio_Custo SET Custo = 0") + m +
@@ -324,79 +431,24 @@ std::map<QString, Caso> casos()
             QCOMPARE(p.ultima(), QStringLiteral("Registro alterado."));
         }};
 
-    // The distribution of beneficiated products and of mineral water.
-    t["plant: product declared by its use alone, its sales added since"] = {
-        Unidade::Usina,
-        {QStringLiteral("DELETE FROM tb_Usina_Distribuicao_Mercado_Consumidor_Municipio") + u,
-         QStringLiteral("DELETE FROM tb_Usina_Distribuicao_Mercado_Consumidor") + u},
-        QStringLiteral("Não há informação sobre Mercado Consumidor - Distribuição da(s) seguinte(s) "
-                       "Usina(s)/Proprietário/Produto Beneficiado que tiveram Movimentação de Produção Beneficiada - "
-                       "Venda/Transferência para Transformação: "),
+    // The groupings and matrices the mine belongs to.
+    t["mine in no water balance"] = {
+        Unidade::Mina,
+        {QStringLiteral("DELETE FROM tb_Matriz_Energetica_Hidrica_Detalhe WHERE Matriz = 'H' AND Mina <> 0 AND "
+                        "IdMina_Usina_Agua = 2")},
+        QStringLiteral("Não há informação sobre Balanço Hídrico da(s) Mina(s): "),
+        [](Palco& p) { incluiNoConjunto(p, p.abre<frmBalancoHidrico>(), QStringLiteral("lstMina"), kMinaFalha.nome); },
+        CapituloBalancoHidrico};
+    t["mine in no inputs grouping"] = {
+        Unidade::Mina,
+        {QStringLiteral("DELETE FROM tb_Agrupamento_Detalhe WHERE TipoAgrupamento = 'I' AND Mina <> 0 AND "
+                        "IdMina_Usina = 2")},
+        QStringLiteral("Não há informação sobre Insumos da(s) Mina(s): "),
         [](Palco& p) {
-            alteraDistribuicao<frmUsinaMercConsumidorDistribuicao>(
-                p, QStringLiteral("IdUsina"), 2, [](const MaosDistribuicao& maos) {
-                    destino(maos, QStringLiteral("Brasil"), QStringLiteral("AC"), QStringLiteral("Acrelândia"),
-                            QStringLiteral("100"));
-                });
-        }};
-    t["water: sold package without distribution"] = {
-        Unidade::Complexo,
-        {QStringLiteral("DELETE FROM tb_Agua_Mineral_Distribuicao_Mercado_Consumidor_Municipio") + c,
-         QStringLiteral("DELETE FROM tb_Agua_Mineral_Distribuicao_Mercado_Consumidor") + c},
-        QStringLiteral("Não há informação sobre Mercado Consumidor - Distribuição do(s) seguinte(s) Complexo(s) de "
-                       "Envasamento e/ou Balneário(s)/Linha de Envase que tiveram Movimentação de Produção - Venda: "),
-        [](Palco& p) {
-            auto* tela = p.abre<frmAguaMineralMercConsumidorDistribuicao>(QStringLiteral("UccmbMina"));
-            MaosDistribuicao maos(tela);
-            maos.botao(TelaCapitulo::BotaoNovo);
-            QCOMPARE(maos.itens(tela->listaUnidade()), QStringList{kComplexoFalha.nome});
-            destino(maos, QStringLiteral("Brasil"), QStringLiteral("AC"), QStringLiteral("Acrelândia"),
-                    QStringLiteral("100"));
-            maos.botao(TelaCapitulo::BotaoSalvar);
-            QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
-        }};
-    t["water: principal buyers of half the sales"] = {
-        Unidade::Complexo,
-        // Under an id a user could have typed: the stored one is not a valid CNPJ.
-        {QStringLiteral("UPDATE tb_Agua_Mineral_Mercado_Consumidor SET Quantidade = 3000, CPF_CNPJ = "
-                        "'529.982.247-25'") +
-             c,
-         QStringLiteral("UPDATE tb_Agua_Mineral_Mercado_Consumidor_Municipio SET CPF_CNPJ = '529.982.247-25'") + c},
-        QStringLiteral("Não há informação suficiente sobre Mercado Consumidor - Relação dos Principais Compradores "
-                       "do(s) seguinte(s) Complexo(s) de Envasamento e/ou Balneário(s)/Produto que tiveram "
-                       "Movimentação de Produção Bruta - Venda (pelo menos 80% da Quantidade Vendida deverá ser "
-                       "informada):"),
-        [](Palco& p) {
-            auto* tela = p.abre<frmAguaMineralMercConsumidor>();
-            Teclado maos{tela};
-            clicaLinhaDe(maos, tela->MSHFlexGrid1(), QStringLiteral("IdAguaMineral"), 2);
-            QCOMPARE(tela->txtCPFCNPJ(0)->text(), QStringLiteral("529.982.247-25"));
-            // The buyer as stored has no name nor value: the save asks for them too.
-            maos.digita(QStringLiteral("txtNomeConsumidor_0"), QStringLiteral("DISTRIBUIDORA"));
-            MaosDistribuicao::digitaValor(tela->txtQtdProdBruto(0), QStringLiteral("6000"));
-            MaosDistribuicao::digitaValor(tela->txtValorProdBruto(0), QStringLiteral("1000"));
-            maos.botao(TelaCapitulo::BotaoSalvar);
-            QCOMPARE(p.ultima(), QStringLiteral("Registro alterado."));
-        }};
+            incluiNoConjunto(p, p.abre<frmAgrupamentoInsumos>(), QStringLiteral("lstMina"), kMinaFalha.nome);
+        },
+        CapituloInsumos};
     return t;
-}
-
-CapituloCritica capitulo(Unidade unidade)
-{
-    return unidade == Unidade::Mina    ? CapituloLavra()
-           : unidade == Unidade::Usina ? CapituloBeneficiamento()
-                                       : CapituloAguaMineral();
-}
-
-QStringList executa(Unidade unidade)
-{
-    VerificacaoPendencias verificacao(kChave, false, {capitulo(unidade)});
-    if (!verificacao.executa())
-        qWarning() << "the run stopped:" << verificacao.erro().text();
-    QStringList texto;
-    for (const LinhaPendencia& l : verificacao.linhas())
-        texto << l.situacao + QLatin1Char('|') + l.modulo + QLatin1Char('|') + l.descricao;
-    return texto;
 }
 
 } // namespace
@@ -417,11 +469,7 @@ private:
 void TstCriticasResolvidas::init()
 {
     m_programa = std::make_unique<ProgramaTeste>();
-    const RelatorioTeste r(kChave);
-    r.declarante({{QStringLiteral("Nome"), QStringLiteral("Mineração Teste")}});
-    CriaMinaCompleta(r, kMina);
-    CriaUsinaCompleta(r, kUsina, kMina);
-    CriaComplexoCompleto(r, kComplexo);
+    CriaRelatorio();
     m_janela = std::make_unique<JanelaTeste>();
 }
 
@@ -441,31 +489,7 @@ void TstCriticasResolvidas::resolvidaNaTela_data()
 void TstCriticasResolvidas::resolvidaNaTela()
 {
     QFETCH(QString, caso);
-    const Caso c = casos().at(caso);
-    const RelatorioTeste r(kChave);
-    if (c.unidade == Unidade::Mina)
-        CriaMinaCompleta(r, kMinaFalha);
-    else if (c.unidade == Unidade::Usina)
-        CriaUsinaCompleta(r, kUsinaFalha, kMina);
-    else
-        CriaComplexoCompleto(r, kComplexoFalha);
-    const QStringList ok = executa(c.unidade);
-    QCOMPARE(ok.size(), 1);
-    QVERIFY(ok.first().startsWith(QStringLiteral("Ok|")));
-
-    for (const QString& comando : c.estraga)
-        ProgramaTeste::executa(comando);
-    const QStringList achados = executa(c.unidade);
-    QVERIFY2(std::any_of(achados.cbegin(), achados.cend(),
-                         [&c](const QString& achado) { return achado.contains(c.mensagem); }),
-             qPrintable(achados.join(QStringLiteral("\n"))));
-
-    Palco palco{*m_janela, *m_programa};
-    c.resolve(palco);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(m_janela->fechaTela());
-    QCOMPARE(executa(c.unidade), ok);
+    ResolveNaTela(casos().at(caso), *m_janela, *m_programa);
 }
 
 QTEST_MAIN(TstCriticasResolvidas)
