@@ -14,6 +14,7 @@
 #include "platform/Impressoras.h"
 #include "platform/Mensagens.h"
 #include "platform/ProgramasExternos.h"
+#include "platform/Twips.h"
 #include "shell/MDIfrmPrincipal.h"
 #include "shell/frmInfoZevnet.h"
 #include "shell/frmSobre.h"
@@ -244,6 +245,7 @@ private Q_SLOTS:
     void iconeDasTelas();
     void cabeNaTelaELegendasDaArvore();
     void telaAbreNoAltoDaArea();
+    void telaInteiraComArvoreAlargada();
 };
 
 void TestPrincipal::carrega()
@@ -1017,6 +1019,50 @@ void TestPrincipal::telaAbreNoAltoDaArea()
     QVERIFY(janela);
     QCOMPARE(janela->widget()->objectName(), QStringLiteral("frmMinDadBas"));
     QCOMPARE(vertical->value(), 0);
+    QCOMPARE(janela->pos(), QPoint(0, 0));
+}
+
+// The user widens the chapter tree until the work area is narrower than a screen: the screen opened then, or open
+// then, starts at the area's left edge (the rest reached by scrolling right), and narrowing the tree shows it whole.
+void TestPrincipal::telaInteiraComArvoreAlargada()
+{
+    teste::ProgramaTeste programa;
+    JanelaComRelatorio j(programa, true);
+    QVERIFY(QTest::qWaitForWindowExposed(j.janela.get()));
+    j.janela->resize(1280, 800);
+    QSplitter* divisor = j.janela->divisorArvore();
+    QMdiArea* area = j.janela->mdiArea();
+    QScrollBar* horizontal = area->horizontalScrollBar();
+    const auto areaCom = [&](int largura) {
+        const QList<int> tamanhos = divisor->sizes();
+        const int total = tamanhos.at(0) + tamanhos.at(1);
+        divisor->setSizes({total - largura, largura});
+        QCoreApplication::processEvents();
+    };
+    const int tela = px(9580);
+    QVERIFY(divisor->sizes().at(0) + divisor->sizes().at(1) >= tela + 100 + px(2350));
+
+    areaCom(tela - 200);
+    j.janela->AbreNo(QStringLiteral("C1.2.1.1"));
+    QMdiSubWindow* janela = area->activeSubWindow();
+    QVERIFY(janela);
+    QCoreApplication::processEvents();
+    QCOMPARE(janela->pos(), QPoint(0, 0));
+    QCOMPARE(horizontal->minimum(), 0);
+    QCOMPARE(horizontal->value(), 0);
+    QVERIFY(horizontal->maximum() > 0);
+
+    areaCom(tela + 100);
+    QCOMPARE(horizontal->maximum(), 0);
+    QCOMPARE(janela->pos(), QPoint(0, 0));
+
+    // Widened with the screen open and scrolled to its right edge, then narrowed again.
+    areaCom(tela - 200);
+    QCOMPARE(janela->pos(), QPoint(0, 0));
+    horizontal->setValue(horizontal->maximum());
+    QVERIFY(janela->x() < 0);
+    areaCom(tela + 100);
+    QCOMPARE(horizontal->maximum(), 0);
     QCOMPARE(janela->pos(), QPoint(0, 0));
 }
 
