@@ -61,6 +61,21 @@ protected:
 
 using teste::Lancador;
 
+// The programs found by name are those of one folder, for the life of the object.
+class CaminhoDeProgramas {
+public:
+    explicit CaminhoDeProgramas(const QString& pasta) : m_anterior(qgetenv("PATH"))
+    {
+        qputenv("PATH", pasta.toLocal8Bit());
+    }
+    ~CaminhoDeProgramas() { qputenv("PATH", m_anterior); }
+    CaminhoDeProgramas(const CaminhoDeProgramas&) = delete;
+    CaminhoDeProgramas& operator=(const CaminhoDeProgramas&) = delete;
+
+private:
+    QByteArray m_anterior;
+};
+
 const QString kCNPJ = QStringLiteral("12.345.678/0001-95");
 
 // The main window as the report dialogs leave it with a report open, with every command recorded (or,
@@ -810,6 +825,12 @@ void TestPrincipal::ajudaECalculadora_data()
                                         << "53 - Arquivo não encontrado: /sem/calculadora";
     QTest::newRow("calculator that will not start")
         << "mnuUtilCalculadora" << QString() << false << true << "75 - Erro de acesso a caminho/arquivo: %programa%";
+    QTest::newRow("no calculator named or installed")
+        << "mnuUtilCalculadora"
+        << "-" << false << false
+        << "Nenhuma calculadora foi encontrada neste computador.\nInstale uma calculadora ou indique o programa a usar "
+           "na configuração Programas/Calculadora: na seção [Programas] do arquivo %configuracoes%, a linha "
+           "Calculadora= seguida do nome ou do caminho do programa.";
 }
 
 void TestPrincipal::ajudaECalculadora()
@@ -834,13 +855,17 @@ void TestPrincipal::ajudaECalculadora()
     QVERIFY(executavel.open(QIODevice::WriteOnly));
     executavel.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     executavel.close();
-    const QString escolhido = programa.isEmpty() ? instalado : programa;
+    // "-": none named, and none of the desktops' on the PATH.
+    const QString escolhido = programa.isEmpty() ? instalado : programa == QLatin1String("-") ? QString() : programa;
     SaveSetting(QStringLiteral("ZEV2009"), QStringLiteral("Programas"),
                 calculadora ? QStringLiteral("Calculadora") : QStringLiteral("Documentos"), escolhido);
 
+    const CaminhoDeProgramas semProgramas(programa_.pasta());
     Lancador lancador(!recusa);
     j.janela->findChild<QAction*>(comando)->trigger();
-    mensagem.replace(QStringLiteral("%ajuda%"), ajuda).replace(QStringLiteral("%programa%"), instalado);
+    mensagem.replace(QStringLiteral("%ajuda%"), ajuda)
+        .replace(QStringLiteral("%programa%"), instalado)
+        .replace(QStringLiteral("%configuracoes%"), ArquivoConfiguracoes(QStringLiteral("ZEV2009")));
     if (mensagem.isEmpty()) {
         QCOMPARE(programa_.mensagens().quantidade(), 0);
         QCOMPARE(lancador.chamadas,
@@ -883,10 +908,33 @@ void TestPrincipal::configuraImpressora()
     auto anteriores = DefineImpressoras(std::unique_ptr<Impressoras>(impressoras));
     const auto repoe = qScopeGuard([&anteriores] { DefineImpressoras(std::move(anteriores)); });
 
-    // Without a printer nothing shows and nothing is said.
-    j.janela->menu(QStringLiteral("mnuZEVConfImpressora"))->trigger();
-    QCOMPARE(impressoras->mostrado, 0);
-    QCOMPARE(programa.mensagens().quantidade(), 0);
+    // Without a printer, and no printer set-up of the desktop's: the user is told that there is no printer.
+    {
+        const CaminhoDeProgramas semProgramas(programa.pasta());
+        j.janela->menu(QStringLiteral("mnuZEVConfImpressora"))->trigger();
+        QCOMPARE(impressoras->mostrado, 0);
+        QCOMPARE(programa.mensagens().quantidade(), 1);
+        QCOMPARE(programa.mensagens().ultima().text,
+                 QStringLiteral("Não há impressora instalada neste computador. Enquanto não houver uma, as impressões "
+                                "do ZEV são gravadas em arquivos PDF."));
+        QCOMPARE(programa.mensagens().ultima().icon(), int(vbInformation));
+        QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("ZEV"));
+    }
+    // With the desktop's printer set-up (the one the settings name), it opens instead, and nothing is said.
+    const QString configuracao = programa.arquivo(QStringLiteral("impressoras"));
+    QFile executavel(configuracao);
+    QVERIFY(executavel.open(QIODevice::WriteOnly));
+    executavel.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    executavel.close();
+    SaveSetting(QStringLiteral("ZEV2009"), QStringLiteral("Programas"), QStringLiteral("Impressoras"), configuracao);
+    {
+        Lancador lancador;
+        programa.mensagens().limpa();
+        j.janela->menu(QStringLiteral("mnuZEVConfImpressora"))->trigger();
+        QCOMPARE(lancador.chamadas, QStringList{configuracao + QLatin1Char('|')});
+        QCOMPARE(impressoras->mostrado, 0);
+        QCOMPARE(programa.mensagens().quantidade(), 0);
+    }
 
     // Cancelled: the default printer stays the program's.
     impressoras->nomes = {QStringLiteral("Sala"), QStringLiteral("Escritorio")};
