@@ -2,7 +2,9 @@
 
 #include "platform/Impressoras.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
@@ -262,10 +264,23 @@ std::unique_ptr<QPrinter> ImpressaoGrade::impressoraPadrao(const QString& arquiv
     const QPrinterInfo padrao = QPrinterInfo::printerInfo(platform::ImpressoraDoPrograma());
     if (!padrao.isNull())
         return std::make_unique<QPrinter>(padrao, QPrinter::HighResolution);
+    const QFileInfo arquivo(arquivoPdf);
+    QString livre = arquivoPdf;
+    for (int numero = 2; QFileInfo::exists(livre); ++numero)
+        livre =
+            arquivo.dir().filePath(arquivo.completeBaseName() + QStringLiteral("_%1.").arg(numero) + arquivo.suffix());
     auto impressora = std::make_unique<QPrinter>(QPrinter::HighResolution);
     impressora->setOutputFormat(QPrinter::PdfFormat);
-    impressora->setOutputFileName(arquivoPdf);
+    impressora->setOutputFileName(livre);
     return impressora;
+}
+
+QString ImpressaoGrade::avisoArquivos(const QStringList& arquivos)
+{
+    return (arquivos.size() == 1
+                ? QStringLiteral("Não há impressora instalada. A impressão foi gravada no arquivo:\n")
+                : QStringLiteral("Não há impressora instalada. As impressões foram gravadas nos arquivos:\n")) +
+           arquivos.join(QLatin1Char('\n'));
 }
 
 QByteArray ImpressaoGrade::html(const TabelaImpressa& tabela)

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -212,6 +213,12 @@ void TstArquivosCopias::falhasDeArquivoDizemACausa_data()
         << "semPasta"
         << QStringLiteral("A pasta <copias> não existe: não é possível gravar o arquivo <copias>/<copia>.") +
                sistema(ENOENT);
+    QTest::newRow("cópia para um arquivo no lugar da pasta")
+        << "copia"
+        << "arquivoNoLugar"
+        << QStringLiteral("O caminho <copias> é um arquivo, e não uma pasta: não é possível gravar o arquivo "
+                          "<copias>/<copia>.") +
+               sistema(ENOTDIR);
     QTest::newRow("cópia para uma pasta sem permissão")
         << "copia"
         << "semPermissao"
@@ -269,8 +276,12 @@ void TstArquivosCopias::falhasDeArquivoDizemACausa()
         Copia(programa, copias, {kRelatorioA});
     const QList<CopiaListada> listadas = Listadas(copias);
     const QString trabalho = programa.arquivo(QStringLiteral(".Temporarios"));
-    if (falha == QLatin1String("semPasta"))
+    if (falha == QLatin1String("semPasta") || falha == QLatin1String("arquivoNoLugar"))
         QVERIFY(QDir(copias).removeRecursively());
+    if (falha == QLatin1String("arquivoNoLugar")) {
+        QFile ocupante(copias);
+        QVERIFY(ocupante.open(QIODevice::WriteOnly));
+    }
     if (falha == QLatin1String("semCopia"))
         QVERIFY(QFile::remove(QDir(copias).filePath(copia)));
     // A copy whose member's entry declares 1.5 GB (its size first, where the header's offset of the entries points).
@@ -319,7 +330,7 @@ void TstArquivosCopias::falhasDeArquivoDizemACausa()
                          .replace(QStringLiteral("<trabalho>"), trabalho)
                          .replace(QStringLiteral("<copia>"), copia));
     QCOMPARE(TodasAsLinhas(), antes);
-    if (QDir(copias).exists())
+    if (QFileInfo(copias).isDir())
         QCOMPARE(QDir(copias).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  operacao == QLatin1String("recuperacao") && falha != QLatin1String("semCopia") ? QStringList{copia}
                                                                                                 : QStringList());

@@ -10,6 +10,7 @@
 #include "controls/AvisoPiscante.h"
 #include "controls/GradeMatriz.h"
 #include "core/BancoDados.h"
+#include "platform/Relogio.h"
 #include "platform/Twips.h"
 #include "reportfiles/CriticasCadastro.h"
 #include "reportfiles/frmCriticasPendencias.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
@@ -202,14 +204,28 @@ void TestTelaCriticas::imprime()
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("a printer is installed: the printout would go to it");
+    DefineRelogio([] { return QDateTime(QDate(2009, 12, 16), QTime(14, 30, 5)); });
+    const auto relogio = qScopeGuard([] { DefineRelogio({}); });
     frmCriticasPendencias tela({kChave, QString(), m_programa->pasta()});
     tela.show();
     QTRY_VERIFY(!tela.executando());
-    QTest::mouseClick(tela.cmdImprimir(), Qt::LeftButton);
-    QCOMPARE(m_programa->mensagens().quantidade(), 0);
-    QFile pdf(m_programa->arquivo(QStringLiteral("Pendencias.pdf")));
-    QVERIFY(pdf.open(QIODevice::ReadOnly));
-    QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+    // Without a printer each printout is a PDF file of its own, and the user is told which.
+    const QStringList arquivos{
+        m_programa->arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(16122009_143005).pdf")),
+        m_programa->arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(16122009_143005)_2.pdf"))};
+    for (const QString& arquivo : arquivos) {
+        m_programa->mensagens().limpa();
+        QTest::mouseClick(tela.cmdImprimir(), Qt::LeftButton);
+        QCOMPARE(m_programa->mensagens().quantidade(), 1);
+        QCOMPARE(m_programa->mensagens().ultima().text,
+                 QStringLiteral("Não há impressora instalada. A impressão foi gravada no arquivo:\n") + arquivo);
+        QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbInformation));
+    }
+    for (const QString& arquivo : arquivos) {
+        QFile pdf(arquivo);
+        QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(arquivo));
+        QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+    }
     QVERIFY(tela.isVisible());
 }
 
