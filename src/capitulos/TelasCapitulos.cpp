@@ -15,6 +15,7 @@
 #include "mining/recursos/frmMinRecursosMinerais.h"
 #include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/balanco/frmProducaoBeneficiadaBalanco.h"
+#include "plant/cadastro/UsinaDadosBasicos.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "plant/cadastro/frmUsinaDadosBasicos_Transferencia.h"
 #include "plant/cfem/frmProducaoBeneficiadaCFEM.h"
@@ -151,17 +152,18 @@ void LigaDialogos()
         abertura.anoVelm = contexto.linha.anoVelm;
         if (contexto.linha.idMunicipio != 0)
             abertura.idMunicipio = contexto.linha.idMunicipio;
-        abertura.processo = contexto.processo;
-        abertura.municipio = contexto.municipio;
-        abertura.minerio = contexto.minerio;
+        abertura.linhaDeclarada =
+            usina::LinhaDaRecusa({contexto.mina.trimmed(), contexto.processo, contexto.municipio, contexto.minerio});
         abertura.usinasDaLinha = contexto.usinas;
         return frmUsinaDadosBasicos_Transferencia::Abre(dialogo, abertura);
     });
     // The beneficiated transfer dialog registers a plant with nothing to prefill: every condition and owner is offered.
-    frmBeneficiamentoTransferencia::DefineCadastroUsina([](QWidget* dialogo, const ChaveRelatorio&) {
+    frmBeneficiamentoTransferencia::DefineCadastroUsina([](QWidget* dialogo, const CadastroUsinaBeneficiada& contexto) {
         usina::AberturaUsinaTransferencia abertura;
         abertura.origem = usina::kOrigemProdBeneficiada;
         abertura.tituloDialogo = dialogo->windowTitle();
+        abertura.linhaDeclarada = usina::LinhaBeneficiadaDaRecusa(contexto.usina, contexto.minerio, contexto.produto);
+        abertura.usinasDaLinha = contexto.usinas;
         return frmUsinaDadosBasicos_Transferencia::Abre(dialogo, abertura);
     });
 }

@@ -5,6 +5,7 @@
 #include "controls/DelegadoGrade.h"
 #include "controls/GradeMatriz.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 
@@ -20,6 +21,8 @@ public:
     {
         QStyleOptionViewItem o(opcao);
         initStyleOption(&o, indice);
+        if (m_grade->m_rolagemContinua)
+            naParteVisivel(o, indice);
         const QWidget* widget = o.widget;
         QStyle* estilo = widget != nullptr ? widget->style() : QApplication::style();
         const bool atual = indice.row() == m_grade->linhaAtual() && indice.column() == m_grade->colunaAtual();
@@ -67,6 +70,25 @@ public:
     }
 
 private:
+    // A cell of a row taller than the grid whose content is short is drawn in the part of the row on view, so that it
+    // stays in sight while the row's long text is scrolled through; near the row's ends it goes with the row.
+    void naParteVisivel(QStyleOptionViewItem& o, const QModelIndex& indice) const
+    {
+        const auto* vista = qobject_cast<const QAbstractItemView*>(o.widget);
+        if (vista == nullptr || o.rect.height() <= vista->viewport()->height())
+            return;
+        const QRect visivel = o.rect & vista->viewport()->rect();
+        const int altura = sizeHint(o, indice).height();
+        if (visivel.isEmpty() || altura >= o.rect.height())
+            return;
+        if (visivel.height() >= altura)
+            o.rect = QRect(o.rect.left(), visivel.top(), o.rect.width(), visivel.height());
+        else if (visivel.top() > o.rect.top())
+            o.rect.setHeight(altura);
+        else
+            o.rect.setTop(o.rect.bottom() - altura + 1);
+    }
+
     GradeMatriz* m_grade;
 };
 

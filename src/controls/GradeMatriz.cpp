@@ -412,6 +412,15 @@ void GradeMatriz::setAlturaLinhas(int twips)
     m_visao->verticalHeader()->setDefaultSectionSize(std::max(1, px(twips)));
 }
 
+void GradeMatriz::setRolagemContinua(bool continua)
+{
+    m_rolagemContinua = continua;
+    m_visao->setVerticalScrollMode(continua ? QAbstractItemView::ScrollPerPixel : QAbstractItemView::ScrollPerItem);
+    if (continua)
+        m_visao->verticalScrollBar()->setSingleStep(m_visao->fontMetrics().lineSpacing());
+    m_visao->viewport()->update();
+}
+
 void GradeMatriz::setLinhaVisivel(int linha, bool visivel)
 {
     m_visao->setRowHidden(linha, !visivel);

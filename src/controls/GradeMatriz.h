@@ -145,6 +145,10 @@ public:
     void setLinhasCabecalho(int linhas);
     void setSeletoresRegistro(bool visiveis);
     void setAlturaLinhas(int twips);
+    // The grid scrolls a few lines of text at a time instead of a row at a time (wheel, scroll bar, and the arrow and
+    // page keys within a row that goes on past the grid), so that a row taller than the grid is read whole; the
+    // cells of such a row whose content is short (a chapter, a picture) stay in the part of the row on view.
+    void setRolagemContinua(bool continua);
     void setLinhaVisivel(int linha, bool visivel);
     bool linhaVisivel(int linha) const;
     void setSomenteLeitura(bool somenteLeitura);
@@ -268,6 +272,7 @@ private:
     bool m_rodapesVisiveis = false;
     bool m_somenteLeitura = false;
     bool m_estiloLinhaAtivo = false;
+    bool m_rolagemContinua = false;
     int m_linhasCabecalho = 1;
     struct LegendaQuebrada {
         int largura = -1;

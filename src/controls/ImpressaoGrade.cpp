@@ -2,11 +2,14 @@
 
 #include "platform/Impressoras.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <numeric>
@@ -22,6 +25,40 @@ int alturaTexto(const QFontMetrics& metricas, int largura, const QString& texto,
     const QRect caixa = metricas.boundingRect(QRect(0, 0, std::max(1, largura - 2 * folga), 100000), Qt::TextWordWrap,
                                               texto.isEmpty() ? QStringLiteral(" ") : texto);
     return caixa.height() + 2 * folga;
+}
+
+// Where each line begins when the text is drawn wrapped at the width given (line breaks as drawText takes them:
+// a line feed starts a line, a carriage return is a blank).
+QVector<int> iniciosLinhas(const QString& texto, const QFont& fonte, QPaintDevice* dispositivo, int largura)
+{
+    QString disposto = texto;
+    disposto.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    disposto.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(disposto, fonte, dispositivo);
+    QTextOption opcao;
+    opcao.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(opcao);
+    QVector<int> inicios;
+    layout.beginLayout();
+    for (QTextLine linha = layout.createLine(); linha.isValid(); linha = layout.createLine()) {
+        linha.setLineWidth(std::max(1, largura));
+        inicios.append(linha.textStart());
+    }
+    layout.endLayout();
+    return inicios;
+}
+
+// The lines from `primeira` up to `fim` (not included) of a text whose lines begin at `inicios`, without the line
+// break that ends the last of them.
+QString trecho(const QString& texto, const QVector<int>& inicios, int primeira, int fim)
+{
+    if (primeira >= inicios.size())
+        return {};
+    const int final = fim < inicios.size() ? inicios[fim] : static_cast<int>(texto.size());
+    QString parte = texto.mid(inicios[primeira], final - inicios[primeira]);
+    while (parte.endsWith(QLatin1Char('\n')) || parte.endsWith(QLatin1Char('\r')))
+        parte.chop(1);
+    return parte;
 }
 
 void desenhaLinha(QPainter& painter, int x, int y, const QVector<int>& larguras, int altura, const QStringList& textos,
@@ -109,6 +146,7 @@ bool ImpressaoGrade::imprime(const TabelaImpressa& tabela, const ConfiguracaoImp
     const int alturaTopo = configuracao.cabecalho.isEmpty() ? 0 : metricasCabecalho.height() * 2;
     const int alturaBase = configuracao.rodape.isEmpty() ? 0 : metricasRodape.height() * 2;
     const int limite = area.bottom() - alturaBase;
+    const int topoCorpo = area.top() + alturaTopo + alturaCabecalhos;
 
     auto iniciaPagina = [&]() {
         int y = area.top();
@@ -130,20 +168,91 @@ bool ImpressaoGrade::imprime(const TabelaImpressa& tabela, const ConfiguracaoImp
     };
 
     int y = iniciaPagina();
+    auto novaPagina = [&]() {
+        impressora.newPage();
+        y = iniciaPagina();
+    };
+
+    // A row taller than a page runs on over the pages it needs. The cells whose text fits a page (a chapter, a
+    // kind) stand beside every part of it; the longer ones go on, line after line, where the last part stopped.
+    auto imprimeEmPartes = [&](const QStringList& textos, const QFontMetrics& metricas, const QFont& fonte) {
+        const int sala = limite - topoCorpo;
+        const int n = static_cast<int>(larguras.size());
+        QVector<QVector<int>> inicios(n); // where each line of a cell that goes on begins; empty: repeated
+        QVector<int> proxima(n, 0);
+        int alturaRepetidas = 0;
+        int alturaMinima = 0;
+        for (int c = 0; c < n; ++c) {
+            const int altura = alturaTexto(metricas, larguras[c], textos[c], folga);
+            if (altura <= sala) {
+                alturaRepetidas = std::max(alturaRepetidas, altura);
+                continue;
+            }
+            inicios[c] = iniciosLinhas(textos[c], fonte, &impressora, larguras[c] - 2 * folga);
+            alturaMinima =
+                std::max(alturaMinima, alturaTexto(metricas, larguras[c], trecho(textos[c], inicios[c], 0, 1), folga));
+        }
+        if (y + std::max(alturaRepetidas, alturaMinima) > limite && y > topoCorpo)
+            novaPagina();
+        for (;;) {
+            QStringList parte = textos;
+            int altura = alturaRepetidas;
+            bool resta = false;
+            for (int c = 0; c < n; ++c) {
+                if (inicios[c].isEmpty())
+                    continue;
+                const QVector<int>& linhas = inicios[c];
+                const int primeira = proxima[c];
+                int fim = std::min<int>(primeira + 1, linhas.size());
+                while (fim < linhas.size() &&
+                       y + alturaTexto(metricas, larguras[c], trecho(textos[c], linhas, primeira, fim + 1), folga) <=
+                           limite)
+                    ++fim;
+                parte[c] = trecho(textos[c], linhas, primeira, fim);
+                if (!parte[c].isEmpty())
+                    altura = std::max(altura, alturaTexto(metricas, larguras[c], parte[c], folga));
+                proxima[c] = fim;
+                resta = resta || fim < linhas.size();
+            }
+            painter.setFont(fonte);
+            desenhaLinha(painter, area.left(), y, larguras, altura, parte, tabela.colunas, folga, false);
+            y += altura;
+            if (!resta)
+                return;
+            novaPagina();
+        }
+    };
+
+    // Blank rows after the last one with a text fill the page they reach, as the grid shows them, but never
+    // start a page of their own.
+    int ultimaComTexto = -1;
+    for (int l = 0; l < tabela.linhas.size(); ++l)
+        if (std::any_of(tabela.linhas[l].begin(), tabela.linhas[l].end(),
+                        [](const QString& texto) { return !texto.trimmed().isEmpty(); }))
+            ultimaComTexto = l;
+
     for (int l = 0; l < tabela.linhas.size(); ++l) {
         const bool destacada = l < tabela.linhasDestacadas.size() && tabela.linhasDestacadas[l];
         const QFontMetrics& metricas = destacada ? metricasNegrito : metricasTexto;
+        const QFont& fonte = destacada ? fonteNegrito : fonteTexto;
+        QStringList textos = tabela.linhas[l];
+        while (textos.size() < larguras.size())
+            textos.append(QString());
         int altura = 0;
         for (int c = 0; c < larguras.size(); ++c)
-            altura =
-                std::max(altura, alturaTexto(metricas, larguras[c],
-                                             c < tabela.linhas[l].size() ? tabela.linhas[l][c] : QString(), folga));
-        if (y + altura > limite && y > area.top() + alturaTopo + alturaCabecalhos) {
-            impressora.newPage();
-            y = iniciaPagina();
+            altura = std::max(altura, alturaTexto(metricas, larguras[c], textos[c], folga));
+        if (y + altura > limite && y > topoCorpo) {
+            if (l > ultimaComTexto)
+                break;
+            if (altura <= limite - topoCorpo)
+                novaPagina();
         }
-        painter.setFont(destacada ? fonteNegrito : fonteTexto);
-        desenhaLinha(painter, area.left(), y, larguras, altura, tabela.linhas[l], tabela.colunas, folga, false);
+        if (y + altura > limite) {
+            imprimeEmPartes(textos, metricas, fonte);
+            continue;
+        }
+        painter.setFont(fonte);
+        desenhaLinha(painter, area.left(), y, larguras, altura, textos, tabela.colunas, folga, false);
         y += altura;
     }
     painter.end();
@@ -155,10 +264,23 @@ std::unique_ptr<QPrinter> ImpressaoGrade::impressoraPadrao(const QString& arquiv
     const QPrinterInfo padrao = QPrinterInfo::printerInfo(platform::ImpressoraDoPrograma());
     if (!padrao.isNull())
         return std::make_unique<QPrinter>(padrao, QPrinter::HighResolution);
+    const QFileInfo arquivo(arquivoPdf);
+    QString livre = arquivoPdf;
+    for (int numero = 2; QFileInfo::exists(livre); ++numero)
+        livre =
+            arquivo.dir().filePath(arquivo.completeBaseName() + QStringLiteral("_%1.").arg(numero) + arquivo.suffix());
     auto impressora = std::make_unique<QPrinter>(QPrinter::HighResolution);
     impressora->setOutputFormat(QPrinter::PdfFormat);
-    impressora->setOutputFileName(arquivoPdf);
+    impressora->setOutputFileName(livre);
     return impressora;
+}
+
+QString ImpressaoGrade::avisoArquivos(const QStringList& arquivos)
+{
+    return (arquivos.size() == 1
+                ? QStringLiteral("Não há impressora instalada. A impressão foi gravada no arquivo:\n")
+                : QStringLiteral("Não há impressora instalada. As impressões foram gravadas nos arquivos:\n")) +
+           arquivos.join(QLatin1Char('\n'));
 }
 
 QByteArray ImpressaoGrade::html(const TabelaImpressa& tabela)

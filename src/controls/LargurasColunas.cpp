@@ -420,12 +420,9 @@ void LargurasColunas::aplica()
     // A figure still short takes the room other columns hold beyond their heading and texts.
     int falta = std::accumulate(faltas.cbegin(), faltas.cend(), 0);
     for (qsizetype i = 0; i < colunas.size() && falta > 0; ++i) {
-        const int c = colunas[i];
-        if (faltas[i] > 0 || cabecalho->model() == nullptr ||
-            cabecalho->model()->headerData(c, Qt::Horizontal).toString().contains(QLatin1Char('\n')))
+        if (faltas[i] > 0)
             continue;
-        const int minimo = std::max({dicaCabecalho(c), necessidade(c).figura, necessidade(c).texto});
-        const int cede = std::clamp(larguras[i] - minimo, 0, falta);
+        const int cede = std::min(cedivel(colunas[i], larguras[i]), falta);
         larguras[i] -= cede;
         sobra += cede;
         falta -= cede;
@@ -440,8 +437,69 @@ void LargurasColunas::aplica()
         faltas[i] = std::max({0, necessidade(colunas[i]).texto - larguras[i], dicaCabecalho(colunas[i]) - larguras[i]});
     partes = reparte(faltas, sobra);
     for (qsizetype i = 0; i < colunas.size(); ++i)
-        cabecalho->resizeSection(colunas[i], larguras[i] + partes[i]);
+        larguras[i] += partes[i];
+    figurasNaBorda(colunas, larguras);
+    for (qsizetype i = 0; i < colunas.size(); ++i)
+        cabecalho->resizeSection(colunas[i], larguras[i]);
     m_aplicando = false;
+}
+
+int LargurasColunas::cedivel(int coluna, int largura) const
+{
+    // A heading of several lines asks its room line by line, which its hint does not tell: its column keeps its width.
+    const QAbstractItemModel* modelo = m_visao->horizontalHeader()->model();
+    if (modelo == nullptr || modelo->headerData(coluna, Qt::Horizontal).toString().contains(QLatin1Char('\n')))
+        return 0;
+    const Necessidade precisa = coluna < m_necessidades.size() ? m_necessidades[coluna] : Necessidade();
+    return std::max(0, largura - std::max({dicaCabecalho(coluna), precisa.figura, precisa.texto}));
+}
+
+void LargurasColunas::figurasNaBorda(const QVector<int>& colunas, QVector<int>& larguras) const
+{
+    // The column that the grid's right edge crosses with the grid scrolled to its left, where it would cut the
+    // figures in it short.
+    const QHeaderView* cabecalho = m_visao->horizontalHeader();
+    const int borda = m_visao->viewport()->width();
+    int inicio = 0;
+    qsizetype cortada = -1;
+    for (int visual = 0; visual < cabecalho->count() && inicio < borda; ++visual) {
+        const int logica = cabecalho->logicalIndex(visual);
+        if (cabecalho->isSectionHidden(logica))
+            continue;
+        const qsizetype i = colunas.indexOf(logica);
+        const int largura = i >= 0 ? larguras[i] : cabecalho->sectionSize(logica);
+        if (inicio + largura > borda) {
+            cortada = i;
+            break;
+        }
+        inicio += largura;
+    }
+    // A column wider than the grid is cut wherever it stands.
+    if (cortada < 0 || colunas[cortada] >= m_necessidades.size() || m_necessidades[colunas[cortada]].figura <= 0 ||
+        larguras[cortada] > borda)
+        return;
+    QVector<int> cedem;
+    for (qsizetype i = 0; i < colunas.size(); ++i)
+        cedem.append(cabecalho->visualIndex(colunas[i]) < cabecalho->visualIndex(colunas[cortada])
+                         ? cedivel(colunas[i], larguras[i])
+                         : 0);
+    int alem = inicio + larguras[cortada] - borda;
+    if (std::accumulate(cedem.cbegin(), cedem.cend(), 0) >= alem) {
+        for (qsizetype i = 0; i < colunas.size() && alem > 0; ++i) {
+            const int cede = std::min(cedem[i], alem);
+            larguras[i] -= cede;
+            alem -= cede;
+        }
+        return;
+    }
+    // It cannot come whole into view: it starts at the edge, the column before it taking the room left in view.
+    for (int visual = cabecalho->visualIndex(colunas[cortada]) - 1; visual >= 0; --visual) {
+        const qsizetype i = colunas.indexOf(cabecalho->logicalIndex(visual));
+        if (i >= 0) {
+            larguras[i] += borda - inicio;
+            return;
+        }
+    }
 }
 
 } // namespace zev

@@ -3,7 +3,10 @@
 // need more. The room the columns leave free at the grid's right goes first to the figures that do not fit, then
 // to the other texts that do not fit; a figure still short of room takes it from the columns that hold less than
 // their width (their heading on one line and their texts whole), and as a last resort widens its column past the
-// grid, which then scrolls: a figure is never shown cut short, since what is left of it reads as another figure.
+// grid, which then scrolls: a figure is never shown cut short, since what is left of it reads as another figure. Nor
+// does the grid's right edge cut a column of figures, the grid scrolled to its left: such a column comes whole into
+// view with the room the columns before it hold beyond their heading and texts, or else starts at the edge, the
+// column before it widened to it.
 // Texts are measured as the model gives them (the rows it holds, and those that come into view), whenever its
 // rows change, the grid is resized or it scrolls. A column narrows below its screen's width only to make room
 // for a figure, and never below its heading and its texts; a column the user resizes keeps the width chosen.
@@ -65,6 +68,10 @@ private:
     // Whether the text surely asks no more room than its column already asks.
     bool cabe(const QModelIndex& indice, int coluna, const QString& texto) const;
     int precisa(const QModelIndex& indice, QString texto) const;
+    // The room a column of that width holds beyond its heading and its texts, which it may give to a figure.
+    int cedivel(int coluna, int largura) const;
+    // No column of figures is left cut short by the grid's right edge (see the top of this file).
+    void figurasNaBorda(const QVector<int>& colunas, QVector<int>& larguras) const;
     int dicaCabecalho(int coluna) const;
     qreal larguraTexto(const QString& texto, const QFont& fonte) const;
 

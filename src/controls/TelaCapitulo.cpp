@@ -517,6 +517,10 @@ bool TelaCapitulo::event(QEvent* evento)
 void TelaCapitulo::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
+    // The work area places a window it takes where it overlaps least, which puts a screen wider than the area (a
+    // chapter tree widened) against the area's right, cut at its left: once there, it stands at the top left.
+    if (!m_ligada && qobject_cast<QMdiSubWindow*>(parentWidget()) != nullptr)
+        posicionaNaArea();
     mostraErroPendente([this] {
         Carrega();
         ligaAreaMdi();

@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace zev {
@@ -30,6 +31,19 @@ public:
         default:
             return currentIndex();
         }
+    }
+
+    // A row taller than the grid that is on view stays where the user scrolled it: making another of its cells current
+    // (an arrow key, a move of the screen's) does not bring its top back.
+    void scrollTo(const QModelIndex& indice, ScrollHint dica = EnsureVisible) override
+    {
+        if (m_grade->m_rolagemContinua && dica == EnsureVisible && linhaAltaNaVista(indice)) {
+            const int vertical = verticalScrollBar()->value();
+            QTableView::scrollTo(indice, dica);
+            verticalScrollBar()->setValue(vertical);
+            return;
+        }
+        QTableView::scrollTo(indice, dica);
     }
 
 protected:
@@ -104,6 +118,18 @@ protected:
 
     QModelIndex moveCursor(CursorAction acao, Qt::KeyboardModifiers modificadores) override
     {
+        // Within a row taller than the grid the vertical keys scroll its text on until its end is in view.
+        const bool desce = acao == MoveDown || acao == MovePageDown;
+        if (m_grade->m_rolagemContinua && (desce || acao == MoveUp || acao == MovePageUp) &&
+            linhaAltaNaVista(currentIndex())) {
+            const QRect linha = visualRect(currentIndex());
+            QScrollBar* barra = verticalScrollBar();
+            const int passo = (acao == MoveDown || acao == MoveUp) ? barra->singleStep() : barra->pageStep();
+            if (desce ? linha.bottom() > viewport()->rect().bottom() : linha.top() < 0) {
+                barra->setValue(barra->value() + (desce ? passo : -passo));
+                return currentIndex();
+            }
+        }
         QModelIndex destino = QTableView::moveCursor(acao, modificadores);
         // Columns that may not take the focus are stepped over in the direction of the move.
         const bool horizontal = acao == MoveLeft || acao == MoveRight || acao == MoveNext || acao == MovePrevious ||
@@ -128,6 +154,9 @@ protected:
     void scrollContentsBy(int dx, int dy) override
     {
         QTableView::scrollContentsBy(dx, dy);
+        // The short cells of a tall row are drawn where the row is on view: the whole view is drawn again.
+        if (m_grade->m_rolagemContinua && dy != 0)
+            viewport()->update();
         m_grade->posicionaEditor();
         m_grade->atualizaGeometriaRodape();
     }
@@ -135,6 +164,14 @@ protected:
     bool edit(const QModelIndex&, EditTrigger, QEvent*) override { return false; }
 
 private:
+    bool linhaAltaNaVista(const QModelIndex& indice) const
+    {
+        if (!indice.isValid())
+            return false;
+        const QRect linha = visualRect(indice);
+        return linha.height() > viewport()->height() && linha.intersects(viewport()->rect());
+    }
+
     GradeMatriz* m_grade;
 };
 

@@ -47,8 +47,20 @@ QString textoDoSistema(int codigo, const QString& textoSistema)
     return QStringLiteral("Mensagem do sistema: ") + (textoSistema.isEmpty() ? qt_error_string(codigo) : textoSistema);
 }
 
-// Why something could not be written, `acao` saying what ("gravar o arquivo …", "criar a pasta …").
-QString causaGravacao(int codigo, const QString& caminho, const QString& acao)
+// The file that stands where the path has a folder, from `pasta` up: empty when there is none.
+QString arquivoNoLugarDaPasta(const QString& pasta)
+{
+    for (QFileInfo lugar(pasta);; lugar.setFile(lugar.absolutePath())) {
+        if (lugar.exists())
+            return lugar.isDir() ? QString() : lugar.absoluteFilePath();
+        if (lugar.isRoot() || lugar.absolutePath() == lugar.absoluteFilePath())
+            return QString();
+    }
+}
+
+// Why something could not be written, `acao` saying what ("gravar o arquivo …", "criar a pasta …"); `pasta` is the
+// folder the path needs (the file's own, or the folder being made).
+QString causaGravacao(int codigo, const QString& caminho, const QString& pasta, const QString& acao)
 {
     switch (codigo) {
     case ENOSPC:
@@ -62,6 +74,8 @@ QString causaGravacao(int codigo, const QString& caminho, const QString& acao)
         return QStringLiteral("A unidade é somente para leitura: não é possível %1.").arg(acao);
     case ENOENT:
     case ENOTDIR:
+        if (const QString arquivo = arquivoNoLugarDaPasta(pasta); !arquivo.isEmpty())
+            return QStringLiteral("O caminho %1 é um arquivo, e não uma pasta: não é possível %2.").arg(arquivo, acao);
         return QStringLiteral("A pasta %1 não existe: não é possível %2.").arg(QFileInfo(caminho).absolutePath(), acao);
     case EIO:
         return QStringLiteral("Erro na leitura/escrita do disco: não foi possível %1.").arg(acao);
@@ -76,14 +90,15 @@ const QString kSufixoProvisorio = QStringLiteral("[A-Za-z0-9]{6}");
 
 QString DescreveFalhaGravacao(int codigoSistema, const QString& caminho, const QString& textoSistema)
 {
-    return causaGravacao(codigoSistema, caminho, QStringLiteral("gravar o arquivo %1").arg(caminho)) +
+    return causaGravacao(codigoSistema, caminho, QFileInfo(caminho).absolutePath(),
+                         QStringLiteral("gravar o arquivo %1").arg(caminho)) +
            QLatin1Char('\n') + textoDoSistema(codigoSistema, textoSistema);
 }
 
 QString DescreveFalhaPasta(int codigoSistema, const QString& pasta)
 {
-    return causaGravacao(codigoSistema, pasta, QStringLiteral("criar a pasta %1").arg(pasta)) + QLatin1Char('\n') +
-           textoDoSistema(codigoSistema, QString());
+    return causaGravacao(codigoSistema, pasta, pasta, QStringLiteral("criar a pasta %1").arg(pasta)) +
+           QLatin1Char('\n') + textoDoSistema(codigoSistema, QString());
 }
 
 QString DescreveFalhaLeitura(int codigoSistema, const QString& caminho)
@@ -113,6 +128,54 @@ int CausaRecusaGravacao(const QString& caminho)
     const QFileInfo arquivo(caminho);
     const QStorageInfo unidade(arquivo.exists() ? arquivo.absoluteFilePath() : arquivo.absolutePath());
     return unidade.isValid() && unidade.isReadOnly() ? EROFS : EACCES;
+}
+
+int EspacoParaArquivo(const QString& caminho, qint64 tamanho)
+{
+    if (meio())
+        return meio()(caminho, tamanho);
+    const QStorageInfo unidade(QFileInfo(caminho).absolutePath());
+    return unidade.isValid() && unidade.bytesAvailable() >= 0 && unidade.bytesAvailable() < tamanho ? ENOSPC : 0;
+}
+
+bool PastaGravavel(const QString& pasta)
+{
+    const QFileInfo lugar(pasta);
+    return lugar.isDir() && ::access(QFile::encodeName(lugar.absoluteFilePath()).constData(), W_OK | X_OK) == 0 &&
+           perguntaAoMeio(lugar.absoluteFilePath() + QLatin1Char('/'), 0) == 0;
+}
+
+bool CriaPasta(const QString& pasta, QString* erro)
+{
+    const QString caminho = QFileInfo(pasta).absoluteFilePath();
+    int codigo = 0;
+    if (QFileInfo(caminho).isDir())
+        return true;
+    if (const int recusa = perguntaAoMeio(caminho, 0); recusa != 0) {
+        codigo = recusa;
+    } else {
+        // Each folder of the path from the top, those there already kept.
+        const QStringList partes = caminho.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        QString feita;
+        for (const QString& parte : partes) {
+            feita += QLatin1Char('/') + parte;
+            if (::mkdir(QFile::encodeName(feita).constData(), 0777) == 0)
+                continue;
+            if (errno != EEXIST) {
+                codigo = errno;
+                break;
+            }
+            if (!QFileInfo(feita).isDir()) {
+                codigo = ENOTDIR;
+                break;
+            }
+        }
+    }
+    if (codigo == 0)
+        return true;
+    if (erro != nullptr)
+        *erro = DescreveFalhaPasta(codigo, caminho);
+    return false;
 }
 
 ArquivoProvisorio::ArquivoProvisorio(QString destino) : m_destino(std::move(destino)) {}

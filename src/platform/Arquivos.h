@@ -13,9 +13,9 @@
 namespace zev::platform {
 
 // What the user is told when a file cannot be written: the cause in the program's words (no space, no
-// permission, a read-only medium, a folder that is not there, a disk that fails) with the path, then the
-// system's own text. codigoSistema is the system's error number; textoSistema, when given, replaces the
-// system's text for it.
+// permission, a read-only medium, a folder that is not there or a file where it should be, a disk that fails) with
+// the path, then the system's own text. codigoSistema is the system's error number; textoSistema, when given, replaces
+// the system's text for it.
 QString DescreveFalhaGravacao(int codigoSistema, const QString& caminho, const QString& textoSistema = QString());
 // The same for a folder that cannot be made.
 QString DescreveFalhaPasta(int codigoSistema, const QString& pasta);
@@ -25,6 +25,15 @@ QString DescreveFalhaLeitura(int codigoSistema, const QString& caminho);
 // The error number that best tells why a medium refused a write the system did not explain (a database
 // engine's refusal, for one): a read-only medium, or else no permission.
 int CausaRecusaGravacao(const QString& caminho);
+
+// Whether the medium has room for a file of `tamanho` bytes at caminho, asked before anything of it is written: 0,
+// or ENOSPC when the free space of the disk its folder lies on (or the medium tests put in place) cannot take it.
+int EspacoParaArquivo(const QString& caminho, qint64 tamanho);
+// Whether files can be made in the folder: it is a folder, this process may write there, and the medium takes them.
+bool PastaGravavel(const QString& pasta);
+// Makes the folder with the folders above it that are not there yet; true when it is there. False with *erro
+// telling why (DescreveFalhaPasta).
+bool CriaPasta(const QString& pasta, QString* erro = nullptr);
 
 // A file being written under a temporary name. Nothing of the target changes until coloca(), which puts the
 // whole file, already on the medium, in the target's place at once: at every moment the target's name holds
@@ -113,7 +122,8 @@ private:
 };
 
 // The medium as the writes see it: asked before a file is created (tamanho 0) and before each write, with
-// the size the file would have after it, and before a work folder is made (tamanho 0). A non-zero system
+// the size the file would have after it, before a folder is made (tamanho 0), and whether a folder takes new files
+// (its path and a closing slash, tamanho 0). A non-zero system
 // error number fails the call with that number.
 using MeioGravacao = std::function<int(const QString& caminho, qint64 tamanho)>;
 // Replaces the medium; an empty function gives back the system's own.

@@ -20,4 +20,9 @@ QString GetSetting(const QString& appName, const QString& section, const QString
     return s.value(key, defaultValue).toString();
 }
 
+QString ArquivoConfiguracoes(const QString& appName)
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, appName, appName).fileName();
+}
+
 } // namespace zev::platform

@@ -3,6 +3,7 @@
 #include "platform/Arquivos.h"
 
 #include <QFile>
+#include <QLocale>
 
 #include <libgcab.h>
 
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -232,6 +234,70 @@ QList<ConteudoGabinete::Membro> membrosDe(GCabCabinet* gabinete)
     return membros;
 }
 
+// What the cabinet format lets a folder hold once unpacked: at most 65535 data blocks of 32 KiB each.
+constexpr qint64 kBlocoMaximo = 32768;
+
+// The first member as the cabinet's own headers give it (the library tells neither where a member ends in its folder
+// nor how many data blocks the folder has): the size its file entry declares, counted from the start of its folder,
+// and what the folder's data blocks hold once unpacked. Nothing when a header lies outside the bytes.
+struct MembroDeclarado {
+    qint64 tamanho = 0;
+    qint64 contido = 0;
+};
+
+std::optional<MembroDeclarado> membroDeclarado(const QByteArray& dados)
+{
+    const auto cabe = [&dados](qint64 posicao, qint64 tamanho) {
+        return posicao >= 0 && posicao + tamanho <= dados.size();
+    };
+    constexpr qsizetype kCabecalho = 36;
+    if (!cabe(0, kCabecalho))
+        return std::nullopt;
+    const qint64 entradaArquivo = leNumero(dados, 16, 4);
+    const quint32 pastas = leNumero(dados, 26, 2);
+    const quint32 marcas = leNumero(dados, 30, 2);
+    qint64 posicao = kCabecalho;
+    qint64 reservaPasta = 0;
+    qint64 reservaBloco = 0;
+    if ((marcas & 0x0004) != 0) {
+        if (!cabe(posicao, 4))
+            return std::nullopt;
+        reservaPasta = leNumero(dados, posicao + 2, 1);
+        reservaBloco = leNumero(dados, posicao + 3, 1);
+        posicao += 4 + leNumero(dados, posicao, 2);
+    }
+    // The names of the previous and the next cabinet of a set, two texts each.
+    for (const quint32 marca : {0x0001U, 0x0002U})
+        for (int texto = 0; texto < 2 && (marcas & marca) != 0; ++texto) {
+            const qsizetype fim = posicao < dados.size() ? dados.indexOf('\0', posicao) : -1;
+            if (fim < 0)
+                return std::nullopt;
+            posicao = fim + 1;
+        }
+    if (!cabe(entradaArquivo, 10))
+        return std::nullopt;
+    const quint32 pasta = leNumero(dados, entradaArquivo + 8, 2);
+    const qint64 entradaPasta = posicao + qint64(pasta) * (8 + reservaPasta);
+    if (pasta >= pastas || !cabe(entradaPasta, 8))
+        return std::nullopt;
+    MembroDeclarado membro;
+    membro.tamanho = qint64(leNumero(dados, entradaArquivo + 4, 4)) + leNumero(dados, entradaArquivo, 4);
+    qint64 bloco = leNumero(dados, entradaPasta, 4);
+    const quint32 blocos = leNumero(dados, entradaPasta + 4, 2);
+    for (quint32 b = 0; b < blocos; ++b) {
+        if (!cabe(bloco, 8 + reservaBloco))
+            return std::nullopt;
+        membro.contido += std::min<qint64>(leNumero(dados, bloco + 6, 2), kBlocoMaximo);
+        bloco += 8 + reservaBloco + leNumero(dados, bloco + 4, 2);
+    }
+    return membro;
+}
+
+QString bytesPorExtenso(qint64 bytes)
+{
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(bytes) + QStringLiteral(" bytes");
+}
+
 // The whole file; 0, or the system's error number of a failed read.
 int leArquivo(const QString& caminho, QByteArray& bytes)
 {
@@ -300,6 +366,17 @@ bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* err
         return recusa(caminho, gerro);
     if (membrosDe(gabinete.get()).size() != 1)
         return recusa(caminho + QStringLiteral(": o arquivo não contém um único banco de dados"));
+    // The member is weighed before anything is unpacked (it is unpacked whole in memory, then written): a size its
+    // entry declares beyond what its data blocks hold is refused, and so is one the disk has no room for.
+    const std::optional<MembroDeclarado> membro = membroDeclarado(bytes);
+    if (!membro)
+        return recusa(caminho);
+    if (membro->tamanho > membro->contido)
+        return falha(erro, QStringLiteral("O arquivo %1 declara um banco de dados de %2, mais do que o seu conteúdo "
+                                          "pode conter (%3): o arquivo está danificado.")
+                               .arg(caminho, bytesPorExtenso(membro->tamanho), bytesPorExtenso(membro->contido)));
+    if (const int codigo = EspacoParaArquivo(destino, membro->tamanho); codigo != 0)
+        return falha(erro, DescreveFalhaGravacao(codigo, destino));
     // Unpacked in memory, then written whole under a temporary name and put in place.
     if (!F()->gcab_cabinet_extract(gabinete.get(), nullptr, nullptr, nullptr, nullptr, nullptr, &gerro))
         return recusa(caminho, gerro);

@@ -44,7 +44,9 @@ bool LeGabinete(const QString& caminho, ConteudoGabinete& conteudo, QString* err
 // Unpacks the one member of a cabinet into the file destino (replacing it); the cabinet is only read. False
 // with *erro filled on failure, no partial file left behind; *danificado tells a file that is no readable
 // cabinet of one member (damaged, cut short, of other contents) from one that could not be read or whose
-// member could not be written (*erro then says why, in the program's words).
+// member could not be written (*erro then says why, in the program's words). A member is refused before anything
+// is unpacked when its entry declares more than the cabinet's data holds (beyond what the format lets a cabinet
+// hold, too) or more than the free space at destino: *erro tells its size.
 bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* erro = nullptr,
                     bool* danificado = nullptr);
 

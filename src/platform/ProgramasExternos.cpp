@@ -126,7 +126,25 @@ QString ProgramaCalculadora()
     for (const QString& calculadora : calculadoras)
         if (!QStandardPaths::findExecutable(calculadora).isEmpty())
             return calculadora;
-    return calculadoras.first();
+    return {};
+}
+
+QString AvisoSemCalculadora()
+{
+    return QStringLiteral("Nenhuma calculadora foi encontrada neste computador.\nInstale uma calculadora ou indique o "
+                          "programa a usar na configuração Programas/Calculadora: na seção [Programas] do arquivo ") +
+           platform::ArquivoConfiguracoes(kAplicacao) +
+           QStringLiteral(", a linha Calculadora= seguida do nome ou do caminho do programa.");
+}
+
+QString ProgramaConfiguracaoImpressoras()
+{
+    const QString escolhido =
+        platform::GetSetting(kAplicacao, QStringLiteral("Programas"), QStringLiteral("Impressoras"));
+    if (!escolhido.isEmpty())
+        return escolhido;
+    const QString sistema = QStringLiteral("system-config-printer");
+    return QStandardPaths::findExecutable(sistema).isEmpty() ? QString() : sistema;
 }
 
 QString ProgramaDocumentos()

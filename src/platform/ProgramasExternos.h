@@ -61,9 +61,14 @@ QString EnderecoSiteVELM();
 QString EnderecoPaginaZevnet();
 // The agency's postal address, telephone and fax numbers, one per line.
 QString EnderecoPostalVELM();
-// The calculator: the one the settings name, else the first of the desktops' calculators on the PATH (the
-// first of them when none is there, so that the message names one).
+// The calculator: the one the settings name, else the first of the desktops' calculators on the PATH; empty when
+// there is none.
 QString ProgramaCalculadora();
+// What the user is told when there is no calculator: that none was found, and how to name one.
+QString AvisoSemCalculadora();
+// The desktop's printer set-up, where a printer is added: the one the settings name, else the system's on the PATH;
+// empty when there is none.
+QString ProgramaConfiguracaoImpressoras();
 // The program that opens a document with the application the desktop has for it: xdg-open unless set.
 QString ProgramaDocumentos();
 

@@ -127,7 +127,8 @@ bool GeracaoCopiaSeguranca::gera(const ChaveRelatorio& relatorio, int linha, con
     const QDir destino(m_pastaDestino);
     const QString nome = RadicalCopiaSeguranca(relatorio, quando) + QStringLiteral("1.Bak");
     if (!QFileInfo(m_pastaDestino).isDir())
-        return falhou(DescreveFalhaGravacao(ENOENT, destino.filePath(nome)));
+        return falhou(
+            DescreveFalhaGravacao(QFileInfo::exists(m_pastaDestino) ? ENOTDIR : ENOENT, destino.filePath(nome)));
     limpaInterrompidas(destino);
     PastaProvisoria trabalho(m_pastaPrograma, QStringLiteral("CopiaSeguranca"));
     if (!trabalho.cria())

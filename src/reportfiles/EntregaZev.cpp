@@ -317,8 +317,7 @@ void limpaRestos(const QString& caminho, const QRegularExpression& restos)
 // The program folder, or the user's own data folder when the program folder cannot be written.
 QString PastaBase(const QString& pastaPrograma)
 {
-    const QFileInfo programa(pastaPrograma);
-    if (programa.isDir() && programa.isWritable())
+    if (PastaGravavel(pastaPrograma))
         return pastaPrograma;
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }
@@ -381,8 +380,13 @@ bool GeracaoEntrega::GeraArquivoEnvio()
     // One program runs at a time on these folders: whatever a build left there is of a build that ended.
     limpaRestos(m_pastaGuarda, kResto);
     limpaRestos(m_pastaDestino, kProvisorioNoDestino);
-    // The work files live in the program's temporary place, which the next start clears after a crash.
-    PastaProvisoria trabalho(PastaBase(m_pastaPrograma), QStringLiteral("Entrega"));
+    // The work files live in the program's temporary place, which the next start clears after a crash; the user's
+    // data folder, taken when the program folder cannot be written, is made when it is not there yet.
+    const QString base = PastaBase(m_pastaPrograma);
+    QString erro;
+    if (!CriaPasta(base, &erro))
+        return falhou(QStringLiteral("Não foi possível gerar o arquivo de entrega do ZEV.\n") + erro);
+    PastaProvisoria trabalho(base, QStringLiteral("Entrega"));
     if (!trabalho.cria())
         return falhou(QStringLiteral("Não foi possível gerar o arquivo de entrega do ZEV.\n") + trabalho.erro());
     m_pastaTrabalho = trabalho.caminho();
@@ -410,22 +414,25 @@ bool GeracaoEntrega::gera()
         return false;
     progride(60, QStringLiteral("Arquivo gerado com sucesso. Copiando Arquivo ..."));
     QString erro;
-    if (!GeraFile(m_relatorio, m_proEmCurso, &erro))
-        return falhou(QStringLiteral("Não foi possível gravar o recibo de entrega do ZEV.\n") + erro +
-                      QStringLiteral("\nO arquivo de entrega foi mantido em: ") + mantem(m_zevEmCurso, m_caminhoZev));
+    if (!GeraFile(m_relatorio, m_proEmCurso, &erro)) {
+        QString mantido;
+        const QString onde = mantem(m_zevEmCurso, m_caminhoZev, &mantido)
+                                 ? QStringLiteral("\nO arquivo de entrega foi mantido em: ") + m_caminhoZev
+                                 : QStringLiteral("\nO arquivo de entrega não pôde ser mantido.\n") + mantido;
+        return falhou(QStringLiteral("Não foi possível gravar o recibo de entrega do ZEV.\n") + erro + onde);
+    }
     if (!CopiaParaDestino())
         return false;
     progride(100, QStringLiteral("Arquivo gerado com sucesso. O arquivo foi gravado em: ") + m_caminhoFinal);
     return true;
 }
 
-QString GeracaoEntrega::mantem(const QString& emCurso, const QString& final)
+bool GeracaoEntrega::mantem(const QString& emCurso, const QString& final, QString* erro)
 {
-    QDir().mkpath(m_pastaGuarda);
-    if (std::rename(QFile::encodeName(emCurso).constData(), QFile::encodeName(final).constData()) == 0 ||
-        CopiaArquivo(emCurso, final))
-        return final;
-    return emCurso;
+    if (!CriaPasta(m_pastaGuarda, erro))
+        return false;
+    return std::rename(QFile::encodeName(emCurso).constData(), QFile::encodeName(final).constData()) == 0 ||
+           CopiaArquivo(emCurso, final, erro);
 }
 
 bool GeracaoEntrega::PreparaBanco(const QString& banco)
@@ -488,10 +495,12 @@ bool GeracaoEntrega::CopiaParaDestino()
         QFile::remove(zev.destino());
     }
     if (!erro.isEmpty()) {
-        mantem(m_zevEmCurso, m_caminhoZev);
-        mantem(m_proEmCurso, m_caminhoPro);
-        return falhou(QStringLiteral("Não foi possível gravar os arquivos do ZEV na pasta escolhida.\n") + erro +
-                      QStringLiteral("\nOs arquivos gerados foram mantidos em: ") + m_pastaGuarda);
+        QString mantido;
+        const QString onde =
+            mantem(m_zevEmCurso, m_caminhoZev, &mantido) && mantem(m_proEmCurso, m_caminhoPro, &mantido)
+                ? QStringLiteral("\nOs arquivos gerados foram mantidos em: ") + m_pastaGuarda
+                : QStringLiteral("\nOs arquivos gerados não puderam ser mantidos.\n") + mantido;
+        return falhou(QStringLiteral("Não foi possível gravar os arquivos do ZEV na pasta escolhida.\n") + erro + onde);
     }
     m_caminhoFinal = zev.destino();
     progride(80);

@@ -68,8 +68,9 @@ public:
 
 private:
     bool gera();
-    // Moves an unfinished work file to the keeping folder under its final name; where it is now.
-    QString mantem(const QString& emCurso, const QString& final);
+    // Moves an unfinished work file to the keeping folder under its final name; false with *erro when it cannot be
+    // kept there (the work folder goes with the build).
+    bool mantem(const QString& emCurso, const QString& final, QString* erro);
     bool PreparaBanco(const QString& banco);
     bool CompactaBanco(const QString& banco, const QString& gabinete);
     bool IncluiVersao(const QString& gabinete);

@@ -3,6 +3,7 @@
 #include "core/BancoDados.h"
 #include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
+#include "reportfiles/TabelasImportacao.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,240 +12,19 @@
 #include <QJsonDocument>
 #include <QSet>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 namespace zev {
 
 using namespace platform;
+using namespace importacao;
 
 namespace {
 
 const QString kBancoOrigem = QStringLiteral("importacao");
 const QString kMensagemFormato = QStringLiteral("Formato da Base de Dados não reconhecido. Favor repetir a operação.");
-
-// How a column of a new row is filled beyond the plain copy.
-enum class Conversao {
-    Substancia, // last year's substance id, converted
-    Minerio,    // last year's ore id, converted
-    Decimal,    // a decimal number
-    Decimal4,   // a decimal number of four decimal places; Null stays Null
-    Logico,     // true 1, false 0, Null stays Null
-};
-
-// One position of the list: its table, whether it imports, the columns that tell a row already there,
-// and how a new row is filled. Columns are matched by name, whatever their order in either file.
-struct Posicao {
-    QString tabela;
-    bool importa = true;
-    QStringList chave;
-    bool apara = true;    // texts copied without their leading and trailing blanks; else as they are
-    QStringList somente;  // when given, only these columns are filled
-    QStringList omitidas; // columns left to their defaults
-    QList<std::pair<QString, Conversao>> conversoes;
-};
-
-const QString kDeclarante = QStringLiteral("MineradorCPF_CNPJ");
-const QString kAnoBase = QStringLiteral("AnoBaseZev");
-
-Posicao semImportacao(const char* tabela)
-{
-    return {QLatin1String(tabela), false, {}, true, {}, {}, {}};
-}
-
-// The report key followed by the row's own key columns.
-QStringList doRelatorio(const QStringList& colunas)
-{
-    return QStringList{kDeclarante, kAnoBase} + colunas;
-}
-
-const QList<Posicao>& posicoes()
-{
-    static const QStringList fonte = {QStringLiteral("IdAguaMineral"), QStringLiteral("IdMunicipio"),
-                                      QStringLiteral("IdFonteCaptacao")};
-    static const QStringList titulo = {QStringLiteral("VELM"), QStringLiteral("AnoVELM")};
-    static const QList<Posicao> lista = {
-        {QStringLiteral("tb_Responsavel_ZEV"),
-         true,
-         {QStringLiteral("ResponsavelZevCPF")},
-         true,
-         {},
-         {QStringLiteral("CONFEA_CREA"), QStringLiteral("DescProfissaoOutros"), QStringLiteral("DivulgacaoDados"),
-          QStringLiteral("UltimaAtualizacao")},
-         {}},
-        {QStringLiteral("tb_Minerador"),
-         true,
-         doRelatorio({}),
-         true,
-         {},
-         {QStringLiteral("ResponsavelZevNumeroART"), QStringLiteral("ResponsavelZevDataArt"),
-          QStringLiteral("ResponsavelZevIdJurisdicaoART"), QStringLiteral("IdGrupoEmpresarial")},
-         {}},
-        {QStringLiteral("tb_Endereco_Complementar"), true, doRelatorio({QStringLiteral("IdEnderecoComplementar")})},
-        {QStringLiteral("tb_Composicao_Societaria"),
-         true,
-         doRelatorio({QStringLiteral("IdSocioAcionista")}),
-         true,
-         {},
-         {},
-         {{QStringLiteral("ParticipacaoPercentual"), Conversao::Decimal}}},
-        {QStringLiteral("tb_Diretoria_Empresa"), true, doRelatorio({QStringLiteral("IdDiretoriaEmpresa")})},
-        semImportacao("tb_Grupo_Empresarial"),
-        {QStringLiteral("tb_Representante_VELM"), true, doRelatorio({QStringLiteral("RepresentanteVELMCPF")})},
-        {QStringLiteral("tb_VELM_Minerador"), true, doRelatorio(titulo), false},
-        {QStringLiteral("tb_Substancia_VELM_Minerador"),
-         true,
-         doRelatorio(titulo + QStringList{QStringLiteral("IdSubstancia")}),
-         false,
-         {},
-         {},
-         {{QStringLiteral("IdSubstancia"), Conversao::Substancia}}},
-        {QStringLiteral("tb_Municipio_VELM_Minerador"), true,
-         doRelatorio(titulo + QStringList{QStringLiteral("IdMunicipio")}), false},
-        {QStringLiteral("tb_VELM_Minerador_Caracterizacao_Operacional"), true, doRelatorio(titulo)},
-        {QStringLiteral("tb_Mina_Minerador"),
-         true,
-         doRelatorio({QStringLiteral("IdMina")}),
-         true,
-         {kDeclarante, kAnoBase, QStringLiteral("IdMina"), QStringLiteral("DescMina"), QStringLiteral("IdSubstancia"),
-          QStringLiteral("Endereco"), QStringLiteral("IdMunicipio"), QStringLiteral("InicioOperacao"),
-          QStringLiteral("GrauMecanizacao"), QStringLiteral("UsoExplosivo"), QStringLiteral("IdMorfologia"),
-          QStringLiteral("IdModeloGenetico"), QStringLiteral("Paragenese"), QStringLiteral("Litologia"),
-          QStringLiteral("IdIdade"), QStringLiteral("OperadaPorTerceiros")},
-         {},
-         {{QStringLiteral("IdSubstancia"), Conversao::Substancia}}},
-        semImportacao("tb_Coordenada_Geografica_Mina"),
-        {QStringLiteral("tb_Mina_Posicionamento_Geopolitico"), true,
-         doRelatorio({QStringLiteral("IdMina"), QStringLiteral("IdAguaMineral"),
-                      QStringLiteral("IdPosicionamentoGeopolitico")}),
-         false},
-        semImportacao("tb_Metodo_Lavra"),
-        {QStringLiteral("tb_Mina_Minerador_Metodo_Lavra"),
-         true,
-         doRelatorio({QStringLiteral("IdMina"), QStringLiteral("IdMetodoLavra")}),
-         true,
-         {},
-         {QStringLiteral("RecuperacaoLavra")},
-         {}},
-        {QStringLiteral("tb_Mina_Minerador_Fase_Exaustao"), true,
-         doRelatorio({QStringLiteral("IdMina"), QStringLiteral("IdFaseExaustao")})},
-        {QStringLiteral("tb_Mina_VELM_Minerador"), true,
-         doRelatorio(titulo + QStringList{QStringLiteral("IdMina"), QStringLiteral("IdAguaMineral")})},
-        {QStringLiteral("tb_Mina_Minerador_Minerio"),
-         true,
-         doRelatorio({QStringLiteral("IdMina"), QStringLiteral("IdMinerio")}),
-         true,
-         {},
-         {},
-         {{QStringLiteral("IdMinerio"), Conversao::Minerio}}},
-        semImportacao("tb_Recurso_Mineral_Minerio"),
-        semImportacao("tb_Recurso_Mineral_Substancia"),
-        semImportacao("tb_Mov_Producao_Bruta_Projecao"),
-        {QStringLiteral("tb_Proprietario_Usina"), true, doRelatorio({QStringLiteral("ProprietarioCPF_CNPJ")})},
-        {QStringLiteral("tb_Usina"),
-         true,
-         doRelatorio({QStringLiteral("IdUsina")}),
-         true,
-         {kDeclarante, kAnoBase, QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina"),
-          QStringLiteral("DescUsina"), QStringLiteral("Endereco"), QStringLiteral("IdMunicipio"),
-          QStringLiteral("PropriedadeUsina"), QStringLiteral("IdSubstancia"), QStringLiteral("SistemaAmostragem")},
-         {},
-         {}},
-        {QStringLiteral("tb_Coordenada_Geografica_Usina"), true,
-         doRelatorio({QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina"),
-                      QStringLiteral("IdCoordenadaGeografica")}),
-         false},
-        {QStringLiteral("tb_Usina_Metodo_Beneficiamento"), true,
-         doRelatorio({QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina"),
-                      QStringLiteral("IdMetodoBeneficiamento")}),
-         false},
-        semImportacao("tb_Mov_Producao_Beneficiada_Projecao"),
-        {QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
-         true,
-         doRelatorio({QStringLiteral("IdAguaMineral")}),
-         true,
-         {kDeclarante, kAnoBase, QStringLiteral("IdAguaMineral"), QStringLiteral("DescAguaMineral"),
-          QStringLiteral("Endereco"), QStringLiteral("IdMunicipio"), QStringLiteral("TipoCaptacao"),
-          QStringLiteral("InicioOperacao"), QStringLiteral("TotalFonteCaptacao"), QStringLiteral("NomeComercialAgua")},
-         {},
-         {}},
-        {QStringLiteral("tb_Agua_Mineral_VELM_Fonte_Captacao"),
-         true,
-         doRelatorio(titulo + fonte),
-         true,
-         {kDeclarante, kAnoBase, QStringLiteral("IdAguaMineral"), QStringLiteral("IdMunicipio"),
-          QStringLiteral("IdFonteCaptacao"), QStringLiteral("IdSituacaoOperacionalFonte"),
-          QStringLiteral("IdTipoAquifero"), QStringLiteral("TerrenoTerceirizado"), QStringLiteral("DescAguaMineral"),
-          QStringLiteral("VELM"), QStringLiteral("AnoVELM"), QStringLiteral("DescFonteCaptacao"),
-          QStringLiteral("TipoCaptacao"), QStringLiteral("ClassificacaoAguaVELM"),
-          QStringLiteral("IdClassificacaoTemperaturaFonte"), QStringLiteral("GeologiaLocal")},
-         {},
-         {{QStringLiteral("IdAguaMineral"), Conversao::Decimal4},
-          {QStringLiteral("IdMunicipio"), Conversao::Decimal4},
-          {QStringLiteral("IdFonteCaptacao"), Conversao::Decimal4},
-          {QStringLiteral("IdSituacaoOperacionalFonte"), Conversao::Decimal4},
-          {QStringLiteral("IdTipoAquifero"), Conversao::Decimal4},
-          {QStringLiteral("TerrenoTerceirizado"), Conversao::Logico}}},
-        {QStringLiteral("tb_Agua_Mineral_Fonte_Coordenada_Geografica"), true,
-         doRelatorio(titulo + fonte + QStringList{QStringLiteral("IdCoordenadaGeografica")}), false},
-        {QStringLiteral("tb_Fonte_Classificacao_Quimica"), true,
-         doRelatorio(titulo + fonte + QStringList{QStringLiteral("IdClassificacaoQuimicaFonte")})},
-        {QStringLiteral("tb_Fonte_Classificacao_Gases"), true,
-         doRelatorio(titulo + fonte + QStringList{QStringLiteral("IdClassificacaoGasesFonte")})},
-        {QStringLiteral("tb_Responsavel_Tecnico_Lavra"),
-         true,
-         {QStringLiteral("ResponsavelTecnicoLavraCPF")},
-         true,
-         {},
-         {QStringLiteral("DescProfissaoOutros"), QStringLiteral("CONFEA_CREA")},
-         {}},
-        semImportacao("tb_Agrupamento"),
-        semImportacao("tb_Agrupamento_Detalhe"),
-        semImportacao("tb_Agrupamento_Maquinas_Equipamentos"),
-        {QStringLiteral("tb_Operador_Mina"), true, {QStringLiteral("OperadorMinaCPF_CNPJ")}},
-        {QStringLiteral("tb_Mina_Operada_Terceiros"), true, doRelatorio({QStringLiteral("IdMina")})},
-        {QStringLiteral("tb_Agua_Mineral_Fonte_Uso"), true,
-         doRelatorio(titulo + fonte + QStringList{QStringLiteral("IdUsoDestinacao")})},
-    };
-    return lista;
-}
-
-// Last year's id and this year's.
-using ParConversao = std::pair<qint64, qint64>;
-
-const QList<ParConversao>& conversoesSubstancia()
-{
-    static const QList<ParConversao> pares = {
-        {278, 783}, {373, 766}, {378, 773}, {419, 775}, {420, 776}, {423, 777}, {425, 778}, {426, 779}, {427, 780},
-        {429, 774}, {511, 510}, {715, 192}, {716, 193}, {717, 213}, {718, 194}, {719, 195}, {720, 312}, {721, 198},
-        {722, 199}, {723, 200}, {724, 202}, {725, 204}, {727, 209}, {728, 234}, {729, 210}, {730, 212}, {731, 214},
-        {732, 216}, {733, 217}, {734, 218}, {735, 219}, {736, 221}, {737, 222}, {738, 205}, {739, 223}, {740, 226},
-        {741, 229}, {742, 225}, {743, 224}, {744, 227}, {745, 228}, {747, 232}, {748, 233}, {749, 236}, {750, 235},
-        {751, 237}, {752, 712}, {753, 230}, {754, 238}, {755, 211}, {756, 220}, {757, 203}, {758, 208}, {759, 201},
-        {760, 66},  {761, 67},  {762, 70},  {767, 377}, {769, 768}, {771, 428}, {772, 430}, {781, 71},  {782, 265},
-        {784, 197}, {785, 263},
-    };
-    return pares;
-}
-
-const QList<ParConversao>& conversoesMinerio()
-{
-    static const QList<ParConversao> pares = {
-        {596, 595}, {602, 601}, {606, 608}, {609, 608}, {610, 604}, {636, 763}, {644, 765}, {660, 658},
-        {721, 782}, {729, 757}, {736, 779}, {749, 619}, {750, 620}, {751, 621}, {752, 707}, {766, 650},
-        {767, 652}, {770, 684}, {771, 694}, {775, 776}, {781, 696}, {784, 758}, {785, 669}, {786, 698},
-        {787, 692}, {788, 702}, {789, 651}, {790, 643}, {795, 600},
-    };
-    return pares;
-}
-
-qint64 converte(const QList<ParConversao>& pares, qint64 id)
-{
-    for (const ParConversao& par : pares)
-        if (par.first == id)
-            return par.second;
-    return id;
-}
 
 QString aspas(const QString& nome)
 {
@@ -252,13 +32,11 @@ QString aspas(const QString& nome)
     return QLatin1Char('"') + n.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
-// The conversion as an expression over a source value (program constants only).
-QString expressaoConversao(const QList<ParConversao>& pares, const QString& valor)
+// A converted id as an expression over a source value: this year's id where the run's conversions give one.
+QString expressaoConversao(const CatalogoConvertido& catalogo, const QString& valor)
 {
-    QString expressao = QStringLiteral("CASE CAST(%1 AS INTEGER)").arg(valor);
-    for (const ParConversao& par : pares)
-        expressao += QStringLiteral(" WHEN %1 THEN %2").arg(par.first).arg(par.second);
-    return expressao + QStringLiteral(" ELSE %1 END").arg(valor);
+    return QStringLiteral("coalesce((SELECT c.atual FROM temp.%1 c WHERE c.anterior = CAST(%2 AS INTEGER)), %2)")
+        .arg(catalogo.conversoes, valor);
 }
 
 // A source column without its leading and trailing blanks when it is a text; any other value as it is.
@@ -341,13 +119,25 @@ private:
         qint64 linhas = 0;
         QSqlError erroEscrita;
         const bool gravou = EmTransacao(&erroEscrita, [&](Execucao& ex) {
-            for (const Posicao& p : posicoes()) {
+            for (const CatalogoConvertido& c : CatalogosConvertidos())
+                if (!preparaConversoes(ex, c))
+                    return false;
+            for (const Posicao& p : Posicoes()) {
                 if (!p.importa)
                     continue;
                 const std::optional<bool> unicas = chavesUnicas(ex, p);
                 if (!unicas || !ex.executa(instrucao(p, *unicas), {m_anoBase, m_anoBase.toInt()}))
                     return false;
                 linhas += ex.linhasAfetadas();
+            }
+            for (const CatalogoConvertido& c : CatalogosConvertidos()) {
+                if (!c.item.isEmpty()) {
+                    if (!incluiItens(ex, c))
+                        return false;
+                    linhas += ex.linhasAfetadas();
+                }
+                if (!ex.executa(QStringLiteral("DROP TABLE temp.") + c.conversoes))
+                    return false;
             }
             return true;
         });
@@ -375,12 +165,120 @@ private:
         return r;
     }
 
+    // The positions' columns that hold ids of the catalogue, as (table, column).
+    static QList<std::pair<QString, QString>> referencias(const CatalogoConvertido& c)
+    {
+        QList<std::pair<QString, QString>> colunas;
+        for (const Posicao& p : Posicoes())
+            for (const auto& [coluna, conversao] : p.conversoes)
+                if (p.importa && conversao == c.conversao)
+                    colunas.append({p.tabela, coluna});
+        return colunas;
+    }
+
+    // The run's conversions of a catalogue. A retired id (one that this catalogue no longer holds) becomes this
+    // year's by its pair; an id the file's user gave an item of his own, or one this catalogue holds, never does.
+    bool preparaConversoes(Execucao& ex, const CatalogoConvertido& c) const
+    {
+        QJsonArray pares;
+        for (const ParConversao& par : c.pares())
+            pares.append(QJsonArray{par.first, par.second});
+        QString sql = QStringLiteral("INSERT INTO temp.%1 (anterior, atual) SELECT a, b FROM (SELECT "
+                                     "json_extract(p.value, '$[0]') AS a, json_extract(p.value, '$[1]') AS b FROM "
+                                     "json_each(?) p) WHERE NOT EXISTS (SELECT 1 FROM main.%2 c WHERE c.%3 = a)")
+                          .arg(c.conversoes, aspas(c.tabela), aspas(c.coluna));
+        if (!c.item.isEmpty())
+            sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1.%2 c WHERE c.%3 = a AND c.Inclusao <> 0)")
+                       .arg(kBancoOrigem, aspas(c.tabela), aspas(c.coluna));
+        return ex.executa(QStringLiteral("DROP TABLE IF EXISTS temp.") + c.conversoes) &&
+               ex.executa(QStringLiteral("CREATE TEMP TABLE %1 (anterior INTEGER PRIMARY KEY, atual INTEGER NOT NULL, "
+                                         "inclui INTEGER NOT NULL DEFAULT 0)")
+                              .arg(c.conversoes)) &&
+               ex.executa(sql, {QString::fromUtf8(QJsonDocument(pares).toJson(QJsonDocument::Compact))}) &&
+               (c.item.isEmpty() || numeraItens(ex, c));
+    }
+
+    // The file's user items that its reports of earlier years name come with them: under their own number, or
+    // the number of the same item here (same name and unit), or, where another item here has their number,
+    // under a new one after every number here.
+    bool numeraItens(Execucao& ex, const CatalogoConvertido& c) const
+    {
+        const QString t = aspas(c.tabela);
+        const QString id = aspas(c.coluna);
+        QStringList nomeados, colunasItem, mesmoItem;
+        QVariantList anos;
+        for (const auto& [tabela, coluna] : referencias(c)) {
+            nomeados << QStringLiteral("EXISTS (SELECT 1 FROM %1.%2 r WHERE CAST(%3 AS INTEGER) = i.%4 AND "
+                                       "CAST(r.AnoBaseZev AS INTEGER) < ?)")
+                            .arg(kBancoOrigem, aspas(tabela), aparado(QStringLiteral("r.") + aspas(coluna)), id);
+            anos << m_anoBase.toInt();
+        }
+        for (const QString& coluna : c.item) {
+            colunasItem << QStringLiteral("i.") + aspas(coluna);
+            mesmoItem << QStringLiteral("%1 IS ?").arg(aspas(coluna));
+        }
+        const auto itens =
+            ex.seleciona(QStringLiteral("SELECT i.%1, %2 FROM %3.%4 i WHERE i.Inclusao <> 0 AND (%5) ORDER BY i.%1")
+                             .arg(id, colunasItem.join(QStringLiteral(", ")), kBancoOrigem, t,
+                                  nomeados.join(QStringLiteral(" OR "))),
+                         anos);
+        qint64 ultimo = ex.valor(QStringLiteral("SELECT max(%1) FROM main.%2").arg(id, t)).toLongLong();
+        if (!itens || !ex.ok())
+            return false;
+        QList<QVariantList> conversoes;
+        QList<qint64> renumerados;
+        for (const QVariantList& item : *itens) {
+            const qint64 anterior = item.first().toLongLong();
+            const QVariant mesmo =
+                ex.valor(QStringLiteral("SELECT %1 FROM main.%2 WHERE %3 ORDER BY %1 <> ?, %1 LIMIT 1")
+                             .arg(id, t, mesmoItem.join(QStringLiteral(" AND "))),
+                         item.mid(1) + QVariantList{anterior});
+            const bool tomado = ex.existe(QStringLiteral("SELECT 1 FROM main.%1 WHERE %2 = ?").arg(t, id), {anterior});
+            if (!ex.ok())
+                return false;
+            if (!mesmo.isNull()) {
+                conversoes.append({anterior, mesmo, 0});
+            } else if (tomado) {
+                renumerados << anterior;
+            } else {
+                conversoes.append({anterior, anterior, 1});
+                ultimo = std::max(ultimo, anterior);
+            }
+        }
+        for (const qint64 anterior : std::as_const(renumerados))
+            conversoes.append({anterior, ++ultimo, 1});
+        return conversoes.isEmpty() ||
+               ex.executaLote(
+                   QStringLiteral("INSERT INTO temp.%1 (anterior, atual, inclui) VALUES (?, ?, ?)").arg(c.conversoes),
+                   conversoes);
+    }
+
+    // The file's user items that the imported rows name, added under their numbers of the run.
+    static bool incluiItens(Execucao& ex, const CatalogoConvertido& c)
+    {
+        QStringList nomeados, colunas, valores;
+        for (const auto& [tabela, coluna] : referencias(c))
+            nomeados << QStringLiteral("EXISTS (SELECT 1 FROM main.%1 r WHERE r.%2 = m.atual)")
+                            .arg(aspas(tabela), aspas(coluna));
+        for (const QString& coluna : c.item) {
+            colunas << aspas(coluna);
+            valores << QStringLiteral("i.") + aspas(coluna);
+        }
+        return ex.executa(QStringLiteral("INSERT INTO main.%1 (%2, %3, Inclusao) SELECT m.atual, %4, 1 FROM temp.%5 m "
+                                         "JOIN %6.%1 i ON i.%2 = m.anterior WHERE m.inclui <> 0 AND (%7)")
+                              .arg(aspas(c.tabela), aspas(c.coluna), colunas.join(QStringLiteral(", ")),
+                                   valores.join(QStringLiteral(", ")), c.conversoes, kBancoOrigem,
+                                   nomeados.join(QStringLiteral(" OR "))));
+    }
+
     // False when the attached file cannot be read as a database.
     bool leDefinicoes()
     {
         QStringList nomes;
         for (const QString& tabela : MatrizImportacao())
             nomes << tabela.toLower();
+        for (const CatalogoConvertido& c : CatalogosConvertidos())
+            nomes << c.tabela.toLower();
         const QString lista =
             QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(nomes)).toJson(QJsonDocument::Compact));
         Execucao ex;
@@ -424,12 +322,22 @@ private:
     // A database of this program: every listed table, each with the columns that tell its rows apart.
     bool reconhecida() const
     {
-        for (const Posicao& p : posicoes()) {
+        for (const Posicao& p : Posicoes()) {
             const QString tabela = p.tabela.toLower();
             if (!m_def.origem.contains(tabela) || !m_def.destino.contains(tabela))
                 return false;
             for (const QString& coluna : p.chave)
                 if (!m_def.origem.value(tabela).contains(coluna, Qt::CaseInsensitive))
+                    return false;
+        }
+        // The catalogues whose ids it converts, with the columns of their user items.
+        for (const CatalogoConvertido& c : CatalogosConvertidos()) {
+            const QStringList& colunas = m_def.origem.value(c.tabela.toLower());
+            QStringList precisa{c.coluna};
+            if (!c.item.isEmpty())
+                precisa << c.item << QStringLiteral("Inclusao");
+            for (const QString& coluna : precisa)
+                if (!colunas.contains(coluna, Qt::CaseInsensitive))
                     return false;
         }
         return m_def.origem.value(QStringLiteral("tb_minerador")).contains(kAnoBase, Qt::CaseInsensitive);
@@ -440,7 +348,7 @@ private:
     // one without is refused before anything is read, not imported with rows left empty.
     QString colunasFaltando() const
     {
-        for (const Posicao& p : posicoes()) {
+        for (const Posicao& p : Posicoes()) {
             if (!p.importa)
                 continue;
             const QStringList& origem = m_def.origem.value(p.tabela.toLower());
@@ -476,9 +384,8 @@ private:
                 continue;
             switch (conversao) {
             case Conversao::Substancia:
-                return expressaoConversao(conversoesSubstancia(), aparado(fonte));
             case Conversao::Minerio:
-                return expressaoConversao(conversoesMinerio(), aparado(fonte));
+                return expressaoConversao(CatalogoDe(conversao), aparado(fonte));
             case Conversao::Decimal:
                 return QStringLiteral("CAST(%1 AS REAL)").arg(aparado(fonte));
             case Conversao::Decimal4:
@@ -527,7 +434,7 @@ private:
     static QSet<QString> chaveImportada(const QString& tabela)
     {
         QSet<QString> chave;
-        for (const Posicao& p : posicoes())
+        for (const Posicao& p : Posicoes())
             if (p.importa && p.tabela.compare(tabela, Qt::CaseInsensitive) == 0)
                 for (const QString& coluna : p.chave)
                     chave.insert(coluna.toLower());
@@ -617,7 +524,7 @@ const QStringList& MatrizImportacao()
 {
     static const QStringList nomes = [] {
         QStringList lista;
-        for (const Posicao& p : posicoes())
+        for (const Posicao& p : Posicoes())
             lista << p.tabela;
         return lista;
     }();
@@ -627,7 +534,7 @@ const QStringList& MatrizImportacao()
 QStringList TabelasImportadas()
 {
     QStringList tabelas;
-    for (const Posicao& p : posicoes())
+    for (const Posicao& p : Posicoes())
         if (p.importa)
             tabelas << p.tabela;
     return tabelas;
@@ -635,12 +542,12 @@ QStringList TabelasImportadas()
 
 qint64 ConverteIdSubstancia(qint64 idAnterior)
 {
-    return converte(conversoesSubstancia(), idAnterior);
+    return Converte(CatalogoDe(Conversao::Substancia).pares(), idAnterior);
 }
 
 qint64 ConverteIdMinerio(qint64 idAnterior)
 {
-    return converte(conversoesMinerio(), idAnterior);
+    return Converte(CatalogoDe(Conversao::Minerio).pares(), idAnterior);
 }
 
 QString TextoSemAnoAnterior(int anoBase)

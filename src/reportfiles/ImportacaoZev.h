@@ -3,9 +3,11 @@
 // this program, or a cabinet holding one: a backup copy or a delivery file) is copied, or unpacked, as
 // "tavorelimport.mdb" into a work folder of the program's temporary place, and the rows of the listed tables
 // that the working database does not hold yet are copied into it under the new base year, last year's
-// substance and ore ids converted to this year's. The chosen file and its folder are only read; the work
-// folder goes when the import ends, whatever its outcome. All in one transaction of the shared connection: a
-// failure leaves the working database as it was.
+// substance and ore ids converted to this year's. A report arrives as an original one that was never
+// delivered. The ores its user added come with the mines that hold them, numbered as this database numbers
+// them; no conversion touches the number of a user's item, nor one this catalogue still holds. The chosen
+// file and its folder are only read; the work folder goes when the import ends, whatever its outcome. All in
+// one transaction of the shared connection: a failure leaves the working database as it was.
 
 #include <QSqlError>
 #include <QString>
@@ -19,7 +21,8 @@ const QStringList& MatrizImportacao();
 // Those of them whose rows the import copies.
 QStringList TabelasImportadas();
 
-// This year's id of last year's substance or ore id; an id the conversion does not list stays as it is.
+// This year's id of last year's substance or ore id by the conversion's pairs; an id they do not list stays as it
+// is. The import applies a pair only to an id this catalogue no longer holds and the file's user did not add.
 qint64 ConverteIdSubstancia(qint64 idAnterior);
 qint64 ConverteIdMinerio(qint64 idAnterior);
 

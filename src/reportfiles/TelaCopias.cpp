@@ -2,6 +2,7 @@
 
 #include "controls/GradeFlex.h"
 #include "controls/ListaPastas.h"
+#include "platform/Arquivos.h"
 #include "platform/Mensagens.h"
 
 #include <QCheckBox>
@@ -53,13 +54,12 @@ void TelaCopias::monta(const QList<ItemLayout>& itens)
                     filtro(n);
             });
 
-    const QDir programa(m_pastaPrograma);
-    const QString copias = programa.filePath(QStringLiteral("Copia de Seguranca"));
-    // Made once; a folder that cannot be made leaves the lists on the program folder.
-    const bool existe = QDir(copias).exists() || programa.mkdir(QStringLiteral("Copia de Seguranca"));
+    const QString copias = QDir(m_pastaPrograma).filePath(QStringLiteral("Copia de Seguranca"));
+    // Made once; a folder that cannot be made (a file of its name there, say) leaves the lists on the program folder.
+    QString erro;
+    const bool existe = CriaPasta(copias, &erro);
     if (!existe)
-        MsgBox(QStringLiteral("Não foi possível criar a pasta %1. Selecione outra pasta.").arg(copias), vbCritical,
-               windowTitle());
+        MsgBox(erro + QStringLiteral("\nSelecione outra pasta."), vbCritical, windowTitle());
     const QString inicial = existe ? copias : m_pastaPrograma;
     {
         const QScopedValueRollback<bool> guarda(m_selecionando, true);

@@ -6,6 +6,7 @@
 #include "controls/MarcasFalha.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
+#include "platform/Arquivos.h"
 #include "platform/Mensagens.h"
 #include "platform/ProgramasExternos.h"
 #include "platform/Twips.h"
@@ -17,7 +18,6 @@
 #include "reportfiles/frmInfoGravacaoEnvio.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -367,9 +367,9 @@ bool frmClienteEnvioZev::gera()
     ProgressBar()->show();
     ComdGravar()->setEnabled(false);
     status(QStringLiteral("Preparando arquivo..."), 12);
-    const QString trabalho = PastaGuardaEntrega(m_pastaPrograma);
-    if (!QDir().mkpath(trabalho)) {
-        MsgBox(QStringLiteral("Não foi possível criar a pasta ") + trabalho + QStringLiteral("."), vbCritical, kTitulo);
+    QString erro;
+    if (!CriaPasta(PastaGuardaEntrega(m_pastaPrograma), &erro)) {
+        MsgBox(QStringLiteral("Não foi possível gerar o arquivo de entrega do ZEV.\n") + erro, vbCritical, kTitulo);
         status(QStringLiteral("Não foi possível gerar o arquivo de entrega do ZEV."), 12);
         ProgressBar()->hide();
         return false;

@@ -7,12 +7,12 @@
 #include "controls/PosicaoJanela.h"
 #include "core/EstadoGlobal.h"
 #include "platform/Mensagens.h"
+#include "platform/Relogio.h"
 #include "platform/Twips.h"
 #include "reportfiles/frmResumoZEV.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPrinter>
@@ -106,6 +106,8 @@ frmCriticasPendencias::frmCriticasPendencias(RelatorioExaminado relatorio, Envio
     });
     // clang-format on
     TDBGrid1()->setSomenteLeitura(true);
+    // A finding may list hundreds of units: its row is as tall as its text, and read by scrolling through it.
+    TDBGrid1()->setRolagemContinua(true);
     TDBGrid1()->setMatriz(std::make_shared<MatrizGrade>(kLinhasIniciais, 3));
     connect(cmdOk(), &QPushButton::clicked, this, &frmCriticasPendencias::cmdOk_Click);
     connect(cmdImprimir(), &QPushButton::clicked, this, &frmCriticasPendencias::cmdImprimir_Click);
@@ -213,11 +215,13 @@ void frmCriticasPendencias::cmdImprimir_Click()
     ConfiguracaoImpressao configuracao;
     configuracao.cabecalho = kTitulo;
     configuracao.nomeDocumento = kTitulo;
-    const auto impressora =
-        ImpressaoGrade::impressoraPadrao(QDir(m_relatorio.pastaPrograma).filePath(QStringLiteral("Pendencias.pdf")));
+    const auto impressora = ImpressaoGrade::impressoraPadrao(frmResumoZEV::CaminhoImpressao(
+        m_relatorio.pastaPrograma, QStringLiteral("Pendencias"), m_relatorio.chave.declarante, Agora()));
     QString erro;
     if (!ImpressaoGrade::imprime(TDBGrid1()->tabela(), configuracao, *impressora, &erro))
         MsgBox(QStringLiteral("Não é possível imprimir. Erro: ") + erro, vbCritical, kTitulo);
+    else if (!impressora->outputFileName().isEmpty())
+        MsgBox(ImpressaoGrade::avisoArquivos({impressora->outputFileName()}), vbInformation, kTitulo);
 }
 
 void frmCriticasPendencias::closeEvent(QCloseEvent* evento)

@@ -228,11 +228,13 @@ void frmResumoZEV::cmdImprimir_Click()
                           m_relatorio.chave.declarante;
     configuracao.largurasTwips = {8800, 4800, 2200};
     configuracao.nomeDocumento = kTitulo;
-    const auto impressora =
-        ImpressaoGrade::impressoraPadrao(QDir(m_relatorio.pastaPrograma).filePath(QStringLiteral("ResumoZEV.pdf")));
+    const auto impressora = ImpressaoGrade::impressoraPadrao(CaminhoImpressao(
+        m_relatorio.pastaPrograma, QStringLiteral("ResumoZEV"), m_relatorio.chave.declarante, Agora()));
     QString erro;
     if (!ImpressaoGrade::imprime(TdbgResumo()->tabela(), configuracao, *impressora, &erro))
         MsgBox(QStringLiteral("Não é possível imprimir. Erro: ") + erro, vbCritical, kTitulo);
+    else if (!impressora->outputFileName().isEmpty())
+        MsgBox(ImpressaoGrade::avisoArquivos({impressora->outputFileName()}), vbInformation, kTitulo);
 }
 
 QString frmResumoZEV::PastaExportacao(const QString& pastaPrograma)
@@ -243,16 +245,31 @@ QString frmResumoZEV::PastaExportacao(const QString& pastaPrograma)
     return pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
 }
 
-QString frmResumoZEV::CaminhoExportacao(const QString& pasta, const QString& declarante, const QDateTime& quando)
+namespace {
+
+// The name, "_", the declarant id ("/" of a company's taken out), "_(", the date and the time, ")".
+QString nomeArquivo(const QString& nome, const QString& declarante, const QDateTime& quando)
 {
     QString id;
     if (declarante.size() == 14)
         id = declarante;
     else if (declarante.size() == 18)
         id = declarante.left(10) + QLatin1Char('-') + declarante.mid(11);
-    return pasta + QStringLiteral("ResumoZEV_") + id + QStringLiteral("_(") +
-           quando.toString(QStringLiteral("ddMMyyyy")) + QLatin1Char('_') + quando.toString(QStringLiteral("HHmmss")) +
-           QStringLiteral(").xls");
+    return nome + QLatin1Char('_') + id + QStringLiteral("_(") + quando.toString(QStringLiteral("ddMMyyyy")) +
+           QLatin1Char('_') + quando.toString(QStringLiteral("HHmmss")) + QLatin1Char(')');
+}
+
+} // namespace
+
+QString frmResumoZEV::CaminhoExportacao(const QString& pasta, const QString& declarante, const QDateTime& quando)
+{
+    return pasta + nomeArquivo(QStringLiteral("ResumoZEV"), declarante, quando) + QStringLiteral(".xls");
+}
+
+QString frmResumoZEV::CaminhoImpressao(const QString& pastaPrograma, const QString& nome, const QString& declarante,
+                                       const QDateTime& quando)
+{
+    return QDir(pastaPrograma).filePath(nomeArquivo(nome, declarante, quando) + QStringLiteral(".pdf"));
 }
 
 void frmResumoZEV::Command1_Click()

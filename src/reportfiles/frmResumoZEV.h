@@ -48,6 +48,10 @@ public:
     static QString PastaExportacao(const QString& pastaPrograma);
     // The export file in that folder, named from the declarant id and the moment.
     static QString CaminhoExportacao(const QString& pasta, const QString& declarante, const QDateTime& quando);
+    // The PDF file of a printout made without a printer, in the program folder: the printout's name, then the
+    // declarant id and the moment as the export names its file.
+    static QString CaminhoImpressao(const QString& pastaPrograma, const QString& nome, const QString& declarante,
+                                    const QDateTime& quando);
 
 private:
     void Form_Load();

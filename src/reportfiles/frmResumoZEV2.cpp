@@ -7,10 +7,11 @@
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "platform/Mensagens.h"
+#include "platform/Relogio.h"
 #include "platform/Twips.h"
+#include "reportfiles/frmResumoZEV.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -191,19 +192,25 @@ void frmResumoZEV2::cmdImprimir_Click()
                           QStringLiteral("Empresa  :") + m_relatorio.nome + QStringLiteral(" - ") +
                           m_relatorio.chave.declarante;
     configuracao.nomeDocumento = kTitulo;
-    const QDir pasta(m_relatorio.pastaPrograma);
+    const QDateTime agora = Agora();
     const QList<std::pair<GradeMatriz*, QString>> impressoes{
-        {TdbgResumo(), QStringLiteral("ResumoZEV2.pdf")},
-        {TdbgResumoAgua(), QStringLiteral("ResumoZEV2_Agua.pdf")},
+        {TdbgResumo(), QStringLiteral("ResumoZEV2")},
+        {TdbgResumoAgua(), QStringLiteral("ResumoZEV2_Agua")},
     };
-    for (const auto& [grade, arquivo] : impressoes) {
-        const auto impressora = ImpressaoGrade::impressoraPadrao(pasta.filePath(arquivo));
+    QStringList arquivos;
+    for (const auto& [grade, nome] : impressoes) {
+        const auto impressora = ImpressaoGrade::impressoraPadrao(
+            frmResumoZEV::CaminhoImpressao(m_relatorio.pastaPrograma, nome, m_relatorio.chave.declarante, agora));
         QString erro;
         if (!ImpressaoGrade::imprime(grade->tabela(), configuracao, *impressora, &erro)) {
             MsgBox(QStringLiteral("Não é possível imprimir. Erro: ") + erro, vbCritical, kTitulo);
             return;
         }
+        if (!impressora->outputFileName().isEmpty())
+            arquivos << impressora->outputFileName();
     }
+    if (!arquivos.isEmpty())
+        MsgBox(ImpressaoGrade::avisoArquivos(arquivos), vbInformation, kTitulo);
 }
 
 } // namespace zev

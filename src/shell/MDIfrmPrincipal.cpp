@@ -601,16 +601,28 @@ void MDIfrmPrincipal::mnuAjudaInstrucoes_Click()
 
 void MDIfrmPrincipal::mnuUtilCalculadora_Click()
 {
-    if (const auto falha = IniciaProgramaExterno(ProgramaCalculadora()))
+    const QString calculadora = ProgramaCalculadora();
+    if (calculadora.isEmpty())
+        MsgBox(AvisoSemCalculadora(), vbCritical, kTitulo);
+    else if (const auto falha = IniciaProgramaExterno(calculadora))
         MsgBox(falha->texto(), vbCritical, kTitulo);
 }
 
 void MDIfrmPrincipal::mnuZEVConfImpressora_Click()
 {
-    // Without a printer there is nothing to set up, and nothing is said; a cancelled dialog changes nothing.
+    // Without a printer the desktop's printer set-up opens, where one is added; without that either, the user is
+    // told. A cancelled print dialog changes nothing.
     const QString atual = ImpressoraDoPrograma();
-    if (atual.isEmpty())
+    if (atual.isEmpty()) {
+        const QString configuracao = ProgramaConfiguracaoImpressoras();
+        if (configuracao.isEmpty())
+            MsgBox(QStringLiteral("Não há impressora instalada neste computador. Enquanto não houver uma, as "
+                                  "impressões do ZEV são gravadas em arquivos PDF."),
+                   vbInformation, kTitulo);
+        else if (const auto falha = IniciaProgramaExterno(configuracao))
+            MsgBox(falha->texto(), vbCritical, kTitulo);
         return;
+    }
     QPrinter impressora(QPrinterInfo::printerInfo(atual));
     if (!EscolheImpressora(this, impressora))
         return;

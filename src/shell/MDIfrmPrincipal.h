@@ -108,7 +108,8 @@ public:
     // The help file at its start page (also "Itens do ZEV", "Tabelas do ZEV" and the help button).
     void mnuAjudaInstrucoes_Click();
     void mnuUtilCalculadora_Click();
-    // The print dialog: the printer the user confirms there is the one the program prints on.
+    // The print dialog: the printer the user confirms there is the one the program prints on. Without a printer,
+    // the desktop's printer set-up, or a notice that there is no printer.
     void mnuZEVConfImpressora_Click();
     // Exit: asks "Deseja sair do sistema?"; on Yes closes the report (the open screen may refuse) and ends.
     void mnuZEVSair_Click();

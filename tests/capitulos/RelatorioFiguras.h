@@ -78,6 +78,13 @@ inline Valores Meses(const QString& prefixo, const QVariant& valor)
     return meses;
 }
 
+// The shares that add up to 100 %, which take no fraction: each has more decimals than any share field shows (the
+// partners' six included), so that only what a screen stores tells whether it kept them.
+inline constexpr double kParteMaior = 60.1234567;
+inline constexpr double kParteMenor = 39.8765433;
+inline constexpr double kUsoMaior = 70.5432109;
+inline constexpr double kUsoMenor = 29.4567891;
+
 // A destination of a distribution: a municipality of Brazil, or a country.
 inline DestinoDistribuicao Destino(qint64 pais, const QString& uf, std::optional<qint64> municipio, double parte)
 {
@@ -161,7 +168,7 @@ inline void Declarante(const RelatorioTeste& r)
                                                  linhas, &erro));
     // The declarant's partners, their shares adding up to 100 %.
     for (const auto& [id, nome, parte] :
-         {std::tuple{1, "SOCIO NACIONAL", 60.125}, std::tuple{2, "SOCIO EXTERNO", 39.875}})
+         {std::tuple{1, "SOCIO NACIONAL", kParteMaior}, std::tuple{2, "SOCIO EXTERNO", kParteMenor}})
         r.linha(QStringLiteral("tb_Composicao_Societaria"),
                 {{QStringLiteral("IdSocioAcionista"), id},
                  {QStringLiteral("NomeSocioAcionista"), QLatin1String(nome)},
@@ -244,9 +251,10 @@ inline void MercadoUsina()
 {
     const usina::ProdutoUsina sinter{kDono, kUsina, kSinter};
     FIXTURE(usina::GravaDistribuicao(kRelatorio, sinter,
-                                     {Destino(kIdPaisBrasil, QStringLiteral("MG"), kBeloHorizonte, 60.125),
-                                      Destino(kArgentina, QString(), std::nullopt, 39.875)},
-                                     true, {{kUsoSiderurgia, 70.5, {}, {}}, {kUsoConcreto, 29.5, {}, {}}}, &erro));
+                                     {Destino(kIdPaisBrasil, QStringLiteral("MG"), kBeloHorizonte, kParteMaior),
+                                      Destino(kArgentina, QString(), std::nullopt, kParteMenor)},
+                                     true, {{kUsoSiderurgia, kUsoMaior, {}, {}}, {kUsoConcreto, kUsoMenor, {}, {}}},
+                                     &erro));
     for (CompradorMercado c : {Comprador(kMercadoInterno, 400, 60000, {kUsoSiderurgia}),
                                Comprador(kMercadoExterno, 100, 15000, {kUsoSiderurgia})})
         FIXTURE(IncluiCompradorPar(usina::PerfilCompradoresUsina(), kRelatorio, sinter.par(), c, kSinter, &erro));
@@ -339,8 +347,8 @@ inline void Complexo(const RelatorioTeste& r)
     // The bottles distributed to Belo Horizonte and Argentina, with a buyer in each.
     const ParMercado garrafas{kComplexo, 1};
     FIXTURE(GravaDistribuicaoPar(agua::PerfilMercadoAgua(), kRelatorio, garrafas,
-                                 {Destino(kIdPaisBrasil, QStringLiteral("MG"), kBeloHorizonte, 60.125),
-                                  Destino(kArgentina, QString(), std::nullopt, 39.875)},
+                                 {Destino(kIdPaisBrasil, QStringLiteral("MG"), kBeloHorizonte, kParteMaior),
+                                  Destino(kArgentina, QString(), std::nullopt, kParteMenor)},
                                  true, {}, &erro));
     for (CompradorMercado c : {Comprador(kMercadoInterno, 4000, 2000, {}), Comprador(kMercadoExterno, 1000, 500, {})})
         FIXTURE(IncluiCompradorPar(agua::PerfilCompradoresAgua(), kRelatorio, garrafas, c, 1, &erro));
@@ -435,9 +443,10 @@ inline void Mina(const RelatorioTeste& r)
 
     // The hematite distributed as the plant's sinter feed is, with a buyer in each market.
     FIXTURE(mineracao::GravaDistribuicao(kRelatorio, kMina, kHematitico,
-                                         {Destino(kIdPaisBrasil, QStringLiteral("MG"), kBeloHorizonte, 60.125),
-                                          Destino(kArgentina, QString(), std::nullopt, 39.875)},
-                                         true, {{kUsoSiderurgia, 70.5, {}, {}}, {kUsoConcreto, 29.5, {}, {}}}, &erro));
+                                         {Destino(kIdPaisBrasil, QStringLiteral("MG"), kBeloHorizonte, kParteMaior),
+                                          Destino(kArgentina, QString(), std::nullopt, kParteMenor)},
+                                         true, {{kUsoSiderurgia, kUsoMaior, {}, {}}, {kUsoConcreto, kUsoMenor, {}, {}}},
+                                         &erro));
     for (CompradorMercado c : {Comprador(kMercadoInterno, 1000, 50000, {kUsoSiderurgia}),
                                Comprador(kMercadoExterno, 500, 25000, {kUsoSiderurgia})})
         FIXTURE(
@@ -461,8 +470,8 @@ inline void Investimento(zev::unidades::UnidadeInvestimento tipo, const zev::uni
     dados.investimentoAnoBase = QStringLiteral("S");
     dados.iso9000 = QStringLiteral("O");
     dados.iso1400 = QStringLiteral("I");
-    dados.capitalNacional = 60.125;
-    dados.capitalEstrangeiro = 39.875;
+    dados.capitalNacional = kParteMaior;
+    dados.capitalEstrangeiro = kParteMenor;
     for (const ItemInvestimento& item : itens)
         dados.valores << ValorInvestimento{item.idInvestimento, 1000.0 * double(item.idInvestimento),
                                            2000.0 * double(item.idInvestimento)};
@@ -606,7 +615,8 @@ inline void RelatorioFiguras()
     Matrizes();
 }
 
-// The shares that add up to 100 % take no fraction: the fixture gives them decimals of their own that keep the sum.
+// The shares that add up to 100 % take no fraction: the fixture gives them decimals of their own that keep the sum
+// (kParteMaior and kParteMenor, kUsoMaior and kUsoMenor).
 inline const QStringList kPartes{
     QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor_Municipio.ParticipPercentualAproximada"),
     QStringLiteral("tb_Usina_Consumo_Setorial.PercentualConsumo"),

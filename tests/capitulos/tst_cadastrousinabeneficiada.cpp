@@ -1,22 +1,27 @@
 // "Cadastrar Usina" of the beneficiated line's transfer dialog, as the program wires it: the plant registration
 // opens over the dialog, a new third party's plant registered there comes back chosen in the dialog for a new
-// transfer, and a registration left without a plant chooses nothing and changes no transfer.
+// transfer, a registration left without a plant chooses nothing and changes no transfer, and the plants the line
+// names (its own and those of its list) are not deleted there.
 #include "../plant/BaseMovimentoBeneficiado.h"
 #include "AjudaTela.h"
 #include "ProgramaTeste.h"
 #include "TecladoTeste.h"
 #include "capitulos/TelasCapitulos.h"
 #include "controls/AbasTela.h"
+#include "controls/GradeLista.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/EstadoGlobal.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "plant/cadastro/frmUsinaDadosBasicos_Transferencia.h"
 #include "plant/movimento/frmBeneficiamentoTransferencia.h"
+#include "platform/Mensagens.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace zev;
@@ -30,6 +35,8 @@ private Q_SLOTS:
     void cleanup();
     void usinaCadastradaVoltaEscolhida();
     void cadastroDeixadoSemUsina();
+    void usinaDaLinhaNaoSeExclui_data();
+    void usinaDaLinhaNaoSeExclui();
 
 private:
     void abre();
@@ -165,6 +172,59 @@ void TstCadastroUsinaBeneficiada::cadastroDeixadoSemUsina()
     QCOMPARE(m_lista.size(), 1);
     QCOMPARE(m_lista.at(0).descUsina, QStringLiteral("USINA B"));
     QCOMPARE(m_lista.at(0).quantidade, 10.0);
+}
+
+void TstCadastroUsinaBeneficiada::usinaDaLinhaNaoSeExclui_data()
+{
+    QTest::addColumn<int>("aba");
+    QTest::addColumn<QString>("usina");
+    QTest::newRow("a plant of the list") << 1 << QStringLiteral("USINA B");
+    QTest::newRow("the line's own plant") << 1 << QStringLiteral("USINA A");
+    QTest::newRow("their owner") << 0 << QString();
+}
+
+void TstCadastroUsinaBeneficiada::usinaDaLinhaNaoSeExclui()
+{
+    // The line of USINA A sends 10 to USINA B, in the screen's list and not stored yet: the registration deletes
+    // neither plant nor their owner, or the line would be stored for a plant that is gone, or for a new plant given
+    // the deleted one's number.
+    QFETCH(int, aba);
+    QFETCH(QString, usina);
+    abre();
+    m_programa->mensagens().limpa();
+    cadastra([this, aba, usina](frmUsinaDadosBasicos_Transferencia* cadastro) {
+        frmUsinaDadosBasicos* tela = cadastro->tela();
+        Teclado m{tela};
+        const auto clica = [](GradeLista* grade, const QString& coluna, const QVariant& valor) {
+            QTableView* visao = grade->visao();
+            for (int linha = 0; linha < grade->totalRegistros(); ++linha) {
+                if (grade->campo(linha, coluna) != valor)
+                    continue;
+                const QModelIndex indice = visao->model()->index(linha, visao->horizontalHeader()->logicalIndex(0));
+                QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(indice).center());
+            }
+        };
+        clica(tela->DataGridUsinas(), QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov);
+        QCOMPARE(m.campo<QLineEdit>(QStringLiteral("mskCNPJ"))->text(), kDonoMov);
+        if (aba == 1) {
+            tela->SSTabCadUsinas()->setTab(1);
+            clica(tela->DataGridUsinaCompl(), QStringLiteral("DescUsina"), usina);
+            QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtUsina"))->text(), usina);
+        }
+        m_programa->mensagens().responde({platform::vbYes});
+        m.botao(TelaCapitulo::BotaoExcluir);
+        cadastro->close();
+    });
+    QCOMPARE(Textos(m_programa->mensagens()),
+             (QStringList{QStringLiteral("Deseja excluir?"),
+                          QStringLiteral("Primeiramente deverá(ão) ser excluída(s) a(s) seguinte(s) "
+                                         "movimentação(ões) vinculada(s) a esta usina: \rUsina: USINA A, "
+                                         "Minério/Produto: HEMATITICO, Produto Beneficiado: SINTER\rApós este "
+                                         "procedimento, a usina poderá ser excluída.")}));
+    QCOMPARE(Linhas(QStringLiteral("SELECT DescUsina FROM tb_Usina WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND "
+                                   "ProprietarioCPF_CNPJ = ? ORDER BY DescUsina"),
+                    {R1.declarante, R1.anoBase, kDonoMov}),
+             (QStringList{QStringLiteral("USINA A"), QStringLiteral("USINA B"), QStringLiteral("USINA C")}));
 }
 
 QTEST_MAIN(TstCadastroUsinaBeneficiada)

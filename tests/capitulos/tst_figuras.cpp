@@ -41,8 +41,11 @@ namespace {
 using figuras::kRelatorio;
 
 // The fraction every stored figure takes: below half a hundredth, so that a field or a cell of two decimals shows the
-// figure it had and only what the screen stores tells whether it kept it.
-constexpr double kFracao = 0.0049;
+// figure it had and only what the screen stores tells whether it kept it. A quantity's has more decimals than any
+// field shows (the six of a partner's share); money keeps four decimals (the database's own), more than its fields'
+// two.
+constexpr double kFracao = 0.0049001;
+constexpr double kFracaoDinheiro = 0.0049;
 
 QStringList TabelasDoRelatorio()
 {
@@ -62,7 +65,8 @@ void DaFracoes()
                 Sql(QStringLiteral("UPDATE %1 SET \"%2\" = \"%2\" + ? WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? "
                                    "AND \"%2\" <> 0")
                         .arg(tabela, coluna.nome),
-                    {kFracao, kRelatorio.declarante, kRelatorio.anoBase});
+                    {coluna.tipo == QLatin1String("REAL") ? kFracao : kFracaoDinheiro, kRelatorio.declarante,
+                     kRelatorio.anoBase});
     for (const QString& recalculo : figuras::Recalculos())
         Sql(recalculo);
 }

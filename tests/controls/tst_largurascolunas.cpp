@@ -1,7 +1,7 @@
 // The grids' column widths: the room free at a grid's right goes to the figures first and to the names after; a
 // figure still short takes the room other columns hold beyond their texts, and widens its column past the grid
-// when there is none; a column the user resizes keeps its width; the array grid widens a column as a wider
-// figure is typed into it, and for its footer.
+// when there is none; the grid's edge cuts no column of figures; a column the user resizes keeps its width; the array
+// grid widens a column as a wider figure is typed into it, and for its footer.
 #include "VerificaLayout.h"
 #include "controls/GradeMatriz.h"
 #include "controls/LargurasColunas.h"
@@ -62,8 +62,10 @@ void TstLargurasColunas::reparte_data()
     QTest::newRow("a name takes the free room only") << QList<int>{60, 60, 60} << QStringList{kNome, "b", "1"} << "c==" << false;
     QTest::newRow("a figure takes the room a column holds beyond its text")
         << QList<int>{150, 90, 40} << QStringList{"a", "b", kFigura} << "<=F" << false;
-    QTest::newRow("a figure widens past the grid")
-        << QList<int>{140, 140, 40} << QStringList{kNome, kNome, kFigura} << "==F" << true;
+    QTest::newRow("the columns before a figure the grid's edge would cut give it room")
+        << QList<int>{150, 100, 80} << QStringList{"a", "b", "1.234,56"} << "<==" << false;
+    QTest::newRow("a figure widens past the grid, from the grid's edge")
+        << QList<int>{140, 140, 40} << QStringList{kNome, kNome, kFigura} << "=cF" << true;
     // clang-format on
 }
 
@@ -113,6 +115,18 @@ void TstLargurasColunas::reparte()
     QCOMPARE(cabecalho->length() > visao.viewport()->width(), rola);
     if (!rola)
         QVERIFY(cabecalho->length() <= visao.viewport()->width());
+    // The grid's edge cuts no figure: a figure's column stands whole in view or starts at the edge.
+    for (int c = 0; c < 3; ++c)
+        if (LargurasColunas::ehFigura(textos.at(c))) {
+            const int inicio = cabecalho->sectionViewportPosition(c);
+            QVERIFY2(inicio + cabecalho->sectionSize(c) <= visao.viewport()->width() ||
+                         inicio == visao.viewport()->width(),
+                     qPrintable(QStringLiteral("column %1 at %2 px, %3 px wide, in a view of %4 px")
+                                    .arg(c)
+                                    .arg(inicio)
+                                    .arg(cabecalho->sectionSize(c))
+                                    .arg(visao.viewport()->width())));
+        }
 }
 
 void TstLargurasColunas::larguraDoUsuario()

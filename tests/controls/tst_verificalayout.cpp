@@ -1,7 +1,7 @@
 // The layout check of the test support, on windows of two controls: what it reports (overlaps, controls
 // past their frame or the window, captions that do not fit) and what it lets pass (controls stacked at one
 // place, hidden ones, Qt's own unnamed parts); tab captions and grid headings, cut or scrolled off; figures cut
-// in grid cells.
+// in grid cells or by the grid's edge.
 #include "VerificaLayout.h"
 
 #include <algorithm>
@@ -190,30 +190,36 @@ void TstVerificaLayout::abasETitulos()
 
 void TstVerificaLayout::figuras_data()
 {
-    // A grid cell of the width and row height given, holding the text: whether the check finds it cut. Only
-    // figures count (a text whose first word has a digit and no letter, a short unit after it at most).
+    // A grid cell of the width and row height given, after a first column of the width given, holding the text:
+    // what the check finds (empty: nothing), after the cell's name and text. Only figures count (a text whose first
+    // word has a digit and no letter, a short unit after it at most).
     QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("primeira");
     QTest::addColumn<int>("largura");
     QTest::addColumn<int>("altura");
-    QTest::addColumn<bool>("cortado");
+    QTest::addColumn<QString>("problema");
     const QString valor = QStringLiteral("56.000.000,00");
-    QTest::newRow("a figure that fits") << valor << 120 << 18 << false;
-    QTest::newRow("a figure cut short") << valor << 60 << 18 << true;
-    QTest::newRow("a figure with its unit, cut") << QStringLiteral("1.235.000 t") << 40 << 18 << true;
-    QTest::newRow("a cost per unit, cut") << QStringLiteral("1,0000 R$/t") << 40 << 18 << true;
-    QTest::newRow("a title's number, cut") << QStringLiteral("100.001/2001") << 40 << 18 << true;
-    QTest::newRow("a name cut short") << QStringLiteral("Cassiterita Aluvionar") << 40 << 18 << false;
+    const QString curta = QStringLiteral(" needs");
+    QTest::newRow("a figure that fits") << valor << 100 << 120 << 18 << QString();
+    QTest::newRow("a figure cut short") << valor << 100 << 60 << 18 << curta;
+    QTest::newRow("a figure with its unit, cut") << QStringLiteral("1.235.000 t") << 100 << 40 << 18 << curta;
+    QTest::newRow("a cost per unit, cut") << QStringLiteral("1,0000 R$/t") << 100 << 40 << 18 << curta;
+    QTest::newRow("a title's number, cut") << QStringLiteral("100.001/2001") << 100 << 40 << 18 << curta;
+    QTest::newRow("a name cut short") << QStringLiteral("Cassiterita Aluvionar") << 100 << 40 << 18 << QString();
     QTest::newRow("a name after a figure")
-        << QStringLiteral("1.500 t   Minério de Ferro Hematítico") << 40 << 18 << false;
-    QTest::newRow("a figure in a row a little low") << valor << 120 << 11 << false;
+        << QStringLiteral("1.500 t   Minério de Ferro Hematítico") << 100 << 40 << 18 << QString();
+    QTest::newRow("a figure in a row a little low") << valor << 100 << 120 << 11 << QString();
+    QTest::newRow("a figure cut at the grid's edge") << valor << 300 << 120 << 18 << QStringLiteral(" runs");
+    QTest::newRow("a figure past the grid's edge, out of view") << valor << 400 << 120 << 18 << QString();
 }
 
 void TstVerificaLayout::figuras()
 {
     QFETCH(QString, texto);
+    QFETCH(int, primeira);
     QFETCH(int, largura);
     QFETCH(int, altura);
-    QFETCH(bool, cortado);
+    QFETCH(QString, problema);
     QWidget janela;
     janela.setObjectName(QStringLiteral("janela"));
     janela.resize(400, 200);
@@ -224,15 +230,16 @@ void TstVerificaLayout::figuras()
     grade->setObjectName(QStringLiteral("grade"));
     grade->setGeometry(0, 0, 390, 190);
     grade->setModel(&modelo);
+    grade->setColumnWidth(0, primeira);
     grade->setColumnWidth(1, largura);
     grade->setRowHeight(0, altura);
     janela.show();
     QVERIFY(QTest::qWaitForWindowExposed(&janela));
 
     const QStringList problemas = ProblemasLayout(&janela);
-    QCOMPARE(problemas.size(), cortado ? 1 : 0);
-    if (cortado)
-        QVERIFY2(problemas.first().startsWith(QStringLiteral("grade row 0 column \"B\": \"%1\" needs").arg(texto)),
+    QCOMPARE(problemas.size(), problema.isEmpty() ? 0 : 1);
+    if (!problema.isEmpty())
+        QVERIFY2(problemas.first().startsWith(QStringLiteral("grade row 0 column \"B\": \"%1\"").arg(texto) + problema),
                  qPrintable(problemas.first()));
 }
 

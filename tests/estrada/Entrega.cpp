@@ -170,6 +170,7 @@ Entrega GravaEntrega(Usuario& u, const Declarante& d, const QString& pasta)
     QTest::mouseClick(tela->btGrid(), Qt::LeftButton);
     u.clicaLinha(tela->DgSelecao()->visao(), 1, d.id);
     Igual(tela->txtCPFCNPJ()->text(), d.id, QStringLiteral("the report chosen for the delivery"));
+    e.retificador = tela->vZevRetificador;
     u.abrePasta(tela->DirZev(), pasta);
     esperaCriticasEResumo(u, &e.pendencias, &e.resumo);
     u.espera(QStringLiteral("O ZEV poderá ser gravado agora. Confirma a geração do ZEV"), vbYes);
@@ -284,9 +285,10 @@ void RecuperaCopia(Usuario& u, const Declarante& d, const QString& copia)
     Exige(u.janelaAberta<frmRecupera>() == nullptr, QStringLiteral("the restore screen stayed open"));
 }
 
-void AbreRelatorio(Usuario& u, const Declarante& d, const QString& anoBase)
+bool AbreRelatorio(Usuario& u, const Declarante& d, const QString& anoBase, std::optional<bool> retificador)
 {
-    u.noDialogo<frmAbrir>([&u, &d, anoBase](frmAbrir* a) {
+    bool mostrado = false;
+    u.noDialogo<frmAbrir>([&u, &d, anoBase, retificador, &mostrado](frmAbrir* a) {
         auto* visao = qobject_cast<QTableView*>(a->DgSelecao()->visao());
         int linha = -1;
         for (int l = 0; l < visao->model()->rowCount() && linha < 0; ++l)
@@ -296,11 +298,15 @@ void AbreRelatorio(Usuario& u, const Declarante& d, const QString& anoBase)
         Exige(linha >= 0, QStringLiteral("the open dialog lists no report %1 of %2").arg(d.id, anoBase));
         const QModelIndex indice = visao->model()->index(linha, 0);
         QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(indice).center());
+        mostrado = a->ChkZEVRetificador()->isChecked();
+        if (retificador)
+            u.marca(QStringLiteral("ChkZEVRetificador"), *retificador, a);
         u.clica(QStringLiteral("Command1"), a);
     });
     u.menu("mnuZEVAbrir");
     u.confere();
     Igual(u.janela().TextoPainel(2), d.id, QStringLiteral("the report opened"));
+    return mostrado;
 }
 
 QString ProgramaAnoAnterior(const Entrega& e, const QString& pasta)

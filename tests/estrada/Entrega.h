@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace zev::estrada {
 
 class Usuario;
@@ -42,6 +44,7 @@ QString ItemResumo(const QStringList& resumo, const QString& legenda, const QStr
 struct Entrega {
     QString zev;            // the delivery file in the chosen folder
     QString pro;            // its receipt
+    QString retificador;    // what the delivery screen's list says of the report: "Sim" for a rectifying one
     Verificacao pendencias; // what the delivery run's checks listed
     QStringList resumo;     // what its summary showed
     Comparacao comparacao;  // the independent reading of the delivery file
@@ -60,8 +63,10 @@ QString GeraCopia(Usuario& u, const Declarante& d);
 // Utilitários > Recuperar Cópia de Segurança: the copy's row marked, the restore started and confirmed, the screen
 // left with Cancelar.
 void RecuperaCopia(Usuario& u, const Declarante& d, const QString& copia);
-// ZEV > Abrir: the report's row chosen and opened.
-void AbreRelatorio(Usuario& u, const Declarante& d, const QString& anoBase);
+// ZEV > Abrir: the report's row chosen and opened, the box "ZEV Retificador" set first when a value is given.
+// Whether the box showed the report as a rectifying one once its row was chosen.
+bool AbreRelatorio(Usuario& u, const Declarante& d, const QString& anoBase,
+                   std::optional<bool> retificador = std::nullopt);
 // Last year's program folder as this delivery would have left it a year before: its working database is the delivered
 // one with every row of the base year a year back, written by the sqlite3 shell under last year's name. The
 // database's path.

@@ -14,6 +14,7 @@
 #include "mining/recursos/AbaPesquisa.h"
 #include "mining/recursos/AbaReservas.h"
 #include "mining/recursos/frmMinRecursosMinerais.h"
+#include "unidades/catalogos/frmCadastroCatalogo.h"
 #include "unidades/cfem/GradeCFEM.h"
 #include "unidades/custo/FolhaCusto.h"
 
@@ -23,6 +24,28 @@
 #include <QTreeWidget>
 
 namespace zev::estrada {
+
+namespace {
+
+// The mine's polygon, corner by corner, on the open mine screen's first tab.
+void poligonoMina(Usuario& u)
+{
+    const char* cantos[][2] = {
+        {"1936000", "4312000"}, {"1936000", "4314000"}, {"1938000", "4314000"}, {"1938000", "4312000"}};
+    bool primeiro = true;
+    for (const auto& [latitude, longitude] : cantos) {
+        u.ponto(QStringLiteral("UCCoordenadas"), QLatin1String(latitude), QLatin1String(longitude), !primeiro);
+        primeiro = false;
+    }
+}
+
+// Its central point, on the second tab.
+void centroMina(Usuario& u)
+{
+    u.ponto(QStringLiteral("UCCoordenadas1"), QStringLiteral("1937000"), QStringLiteral("4313000"));
+}
+
+} // namespace
 
 void CadastraMina(Usuario& u, const Mineradora& m, const Titulo& t)
 {
@@ -36,14 +59,7 @@ void CadastraMina(Usuario& u, const Mineradora& m, const Titulo& t)
              QStringLiteral("Rodovia MG-129, km 12, acesso pela serra"));
     u.escolhe(QStringLiteral("cmbMIDBPosicionamentoGeopolitico"), QStringLiteral("Área rural"));
     u.clica(QStringLiteral("cmdgeopoliticoAdd"));
-    // The mine's polygon, corner by corner.
-    const char* cantos[][2] = {
-        {"1936000", "4312000"}, {"1936000", "4314000"}, {"1938000", "4314000"}, {"1938000", "4312000"}};
-    bool primeiro = true;
-    for (const auto& [latitude, longitude] : cantos) {
-        u.ponto(QStringLiteral("UCCoordenadas"), QLatin1String(latitude), QLatin1String(longitude), !primeiro);
-        primeiro = false;
-    }
+    poligonoMina(u);
     u.escolhe(QStringLiteral("cmbMIMDBModMetodoLavra"), QStringLiteral("Céu Aberto"));
     u.escolhe(QStringLiteral("cmbMIMDBMetodoLavra"), QStringLiteral("Bancadas sucessivas em cava"));
     u.clica(QStringLiteral("cmdDown"));
@@ -54,7 +70,7 @@ void CadastraMina(Usuario& u, const Mineradora& m, const Titulo& t)
     u.clica(QStringLiteral("optNao"));
     u.digita(QStringLiteral("txtProdutividadeMediaMaoObra"), QStringLiteral("2,5"));
     u.escolhe(QStringLiteral("cmbUnidadeProdutividade"), QStringLiteral("t/homem/hora"));
-    u.ponto(QStringLiteral("UCCoordenadas1"), QStringLiteral("1937000"), QStringLiteral("4313000"));
+    centroMina(u);
     u.digita(QStringLiteral("mskMIDBDataInicioOper"), QStringLiteral("041995"));
     u.digita(QStringLiteral("TxtVida"), QStringLiteral("18"));
     u.digita(QStringLiteral("txtFrentesdeLavra"), QStringLiteral("3"));
@@ -72,21 +88,68 @@ void CadastraMina(Usuario& u, const Mineradora& m, const Titulo& t)
     u.grava();
 }
 
-void RecursosMina(Usuario& u, const Mineradora& m, const Titulo& t)
+namespace {
+
+frmMinRecursosMinerais* abreRecursos(Usuario& u)
 {
     auto* recursos = qobject_cast<frmMinRecursosMinerais*>(u.abreNo(QStringLiteral("C1.2.1.3.1")));
     Exige(recursos != nullptr, QStringLiteral("the mineral-resources screen did not open"));
+    return recursos;
+}
+
+void reservaEPesquisa(Usuario& u, const Mineradora& m, const Titulo& t, frmMinRecursosMinerais* recursos);
+
+} // namespace
+
+void LocalizaMina(Usuario& u, const Mineradora& m)
+{
+    u.abreNo(QStringLiteral("C1.2.1.1"));
+    Igual(u.texto(QStringLiteral("txtMIDBCadMina")), m.mina, QStringLiteral("the mine shown"));
+    poligonoMina(u);
+    u.aba(QStringLiteral("SSTab1"), 1);
+    centroMina(u);
+    u.grava(QStringLiteral("Registro alterado."));
+}
+
+void RecursosMina(Usuario& u, const Mineradora& m, const Titulo& t)
+{
+    frmMinRecursosMinerais* recursos = abreRecursos(u);
     // The ore the mine holds, and its geology.
     AbaGeologia* geologia = recursos->geologia();
     if (geologia->OperacaoForm != 1)
         u.novo(geologia);
     u.escolhe(QStringLiteral("UCCmbMinaGeologia"), m.mina, geologia);
+    if (!m.unidadeMinerio.isEmpty()) {
+        // The ore is not in the catalogue: the user adds it through the ore dialog, which gives it to the list.
+        u.clica(QStringLiteral("cmdCadastrarMinerio"), geologia);
+        auto* dialogo = u.janelaAberta<frmCadastroMinerio>();
+        Exige(dialogo != nullptr, QStringLiteral("the ore dialog did not open"));
+        Usuario::ativa(dialogo);
+        u.digita(QStringLiteral("TxtMinerio"), m.minerio, dialogo);
+        u.escolhe(QStringLiteral("cmbUnidade"), m.unidadeMinerio, dialogo);
+        u.clica(QStringLiteral("cmdSalvar"), dialogo);
+        u.confere();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Exige(u.janelaAberta<frmCadastroMinerio>() == nullptr, QStringLiteral("the ore dialog stayed open"));
+        Usuario::ativa(geologia);
+    }
     u.escolhe(QStringLiteral("UCCmbMinerioExistente"), m.minerio, geologia);
     u.clica(QStringLiteral("cmdIncluirMinerio"), geologia);
     u.escolhe(QStringLiteral("UCCmbMorfologia"), QStringLiteral("Estratiforme"), geologia);
     u.digita(QStringLiteral("UCCmbParagenese"), QStringLiteral("hematita, magnetita e quartzo"), geologia);
     u.grava(QStringLiteral("Registro incluído."), geologia);
+    reservaEPesquisa(u, m, t, recursos);
+}
 
+void ReservaMina(Usuario& u, const Mineradora& m, const Titulo& t)
+{
+    reservaEPesquisa(u, m, t, abreRecursos(u));
+}
+
+namespace {
+
+void reservaEPesquisa(Usuario& u, const Mineradora& m, const Titulo& t, frmMinRecursosMinerais* recursos)
+{
     // Its reserve under the title, with the iron it holds: measured 12.000.000 t with 7.680.000 t of iron, mineable
     // 10.000.000 t with 6.400.000 t.
     u.aba(QStringLiteral("SSTab1"), frmMinRecursosMinerais::AbaReservas);
@@ -121,9 +184,11 @@ void RecursosMina(Usuario& u, const Mineradora& m, const Titulo& t)
     u.grava(QStringLiteral("Registro incluído."), pesquisa);
 }
 
-void CadastraTecnicoMina(Usuario& u, const Mineradora& m)
+} // namespace
+
+void CadastraTecnicoMina(Usuario& u, const Mineradora& m, bool guardado)
 {
-    CadastraTecnico(u, QStringLiteral("C1.2.1.4"), m.mina, m.tecnico);
+    CadastraTecnico(u, QStringLiteral("C1.2.1.4"), m.mina, m.tecnico, guardado);
 }
 
 void MovimentaMina(Usuario& u, const Mineradora& m, const Titulo& t)

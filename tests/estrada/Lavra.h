@@ -18,11 +18,20 @@ struct Mineradora {
     QString minerio;   // the beginning of the ore's entry
     QString usina;     // the declarant's own plant, which takes part of the ore
     Pessoa tecnico;
+    // An ore the catalogue lacks, which the user adds to it in this unit (its name, as typed, is `minerio`); empty
+    // for an ore of the catalogue.
+    QString unidadeMinerio;
 };
 
 void CadastraMina(Usuario& u, const Mineradora& m, const Titulo& t);
+// The polygon and central point of the mine the screen shows, which last year's report does not bring.
+void LocalizaMina(Usuario& u, const Mineradora& m);
 void RecursosMina(Usuario& u, const Mineradora& m, const Titulo& t);
-void CadastraTecnicoMina(Usuario& u, const Mineradora& m);
+// The reserve of a mine whose ore and geology are there already (as last year's report brings them), and its
+// research.
+void ReservaMina(Usuario& u, const Mineradora& m, const Titulo& t);
+// The technician's data the program offers are taken when he is stored already.
+void CadastraTecnicoMina(Usuario& u, const Mineradora& m, bool guardado = false);
 // The raw movement of January to March: produced, sold and transferred to the plant for beneficiation.
 void MovimentaMina(Usuario& u, const Mineradora& m, const Titulo& t);
 void ProjetaMina(Usuario& u, const Mineradora& m);

@@ -64,12 +64,22 @@ void EscolheUso(Usuario& u, const QString& grupo, const QString& uso)
     u.lanca();
 }
 
-void CadastraTecnico(Usuario& u, const QString& no, const QString& unidade, const Pessoa& tecnico)
+void CadastraTecnico(Usuario& u, const QString& no, const QString& unidade, const Pessoa& tecnico, bool guardado)
 {
     u.abreNo(no);
     u.escolhe(QStringLiteral("cmbMina"), unidade);
+    if (guardado)
+        u.espera(QStringLiteral("Já existem dados cadastrados para este CPF na base de dados deste aplicativo. "
+                                "Deseja recuperá-los?"),
+                 platform::vbYes);
     u.digita(QStringLiteral("mskCPFRespLavra"), tecnico.digitos);
     u.tecla(Qt::Key_Tab);
+    u.confere();
+    if (guardado) {
+        Igual(u.texto(QStringLiteral("txtNomeRespLavra")), tecnico.nome,
+              QStringLiteral("the technician's stored name"));
+        u.contaConferencia();
+    }
     u.digita(QStringLiteral("txtNomeRespLavra"), tecnico.nome.toLower());
     u.digita(QStringLiteral("mskPeriodoInicial"), QStringLiteral("01012008"));
     u.digita(QStringLiteral("mskPeriodoFinal"), QStringLiteral("31122008"));

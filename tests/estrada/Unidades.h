@@ -26,7 +26,10 @@ QStringList Rodapes(const GradeMatriz* grade, int de);
 // The use of a distribution's sectoral consumption, chosen in its tree of uses as the user opens it and clicks it.
 void EscolheUso(Usuario& u, const QString& grupo, const QString& uso);
 // The technician responsible for the mining of the unit, all the base year, on the technician screen of the node.
-void CadastraTecnico(Usuario& u, const QString& no, const QString& unidade, const Pessoa& tecnico);
+// A technician the database holds already (as last year's report brings him) is offered by his CPF, and the user
+// takes what is stored.
+void CadastraTecnico(Usuario& u, const QString& no, const QString& unidade, const Pessoa& tecnico,
+                     bool guardado = false);
 // The quantities of a unit's items, by their descriptions, on the inputs or machines screen of the node.
 void ItensDaUnidade(Usuario& u, const QString& no, const QString& unidade,
                     const QList<std::pair<QString, QString>>& quantidades);

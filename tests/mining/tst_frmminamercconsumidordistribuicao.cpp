@@ -81,6 +81,8 @@ private Q_SLOTS:
     void exclusao_data();
     void exclusao();
     void parSemMovimento();
+    void vendidoDepoisDeDeclarado_data();
+    void vendidoDepoisDeDeclarado();
     void escMostraDeNovo();
     void escNasParticipacoes_data();
     void escNasParticipacoes();
@@ -505,6 +507,46 @@ void TstFrmMinaMercConsumidorDistribuicao::parSemMovimento()
     QCOMPARE(tela->UccmbMina()->Text(), QStringLiteral("Mina d'Oeste"));
     QCOMPARE(maos.itens(tela->UCcmbMinerio()),
              (QStringList{QStringLiteral("Cascalho"), QStringLiteral("Minério d'Ouro")}));
+}
+
+void TstFrmMinaMercConsumidorDistribuicao::vendidoDepoisDeDeclarado_data()
+{
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<double>("quantidade");
+    QTest::addColumn<bool>("pedidos");
+    QTest::newRow("still only consumed") << QString() << 0.0 << false;
+    QTest::newRow("sales of 0 added") << kVenda << 0.0 << false;
+    QTest::newRow("sold since") << kVenda << 3.0 << true;
+    QTest::newRow("transferred since") << kTransferencia << 2.0 << true;
+}
+
+void TstFrmMinaMercConsumidorDistribuicao::vendidoDepoisDeDeclarado()
+{
+    QFETCH(QString, tabela);
+    QFETCH(double, quantidade);
+    QFETCH(bool, pedidos);
+    // Cascalho, which the mine only consumed, declared by its use alone; its movement changes afterwards.
+    QVERIFY(GravaDistribuicao(R1, 1, kMinerioSemUnidade, {}, false, {{kUsoConcreto, 100, {}, {}}}));
+    if (!tabela.isEmpty())
+        Movimento(R1, tabela, LinhaConsumo(), quantidade);
+    Tela* tela = abre();
+    Maos maos(tela);
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(tela->UCcmbMinerio()->Text(), QStringLiteral("Cascalho"));
+    QCOMPARE(tela->destinosHabilitados(), pedidos);
+    for (const char* nome : {"UCcmbPais", "txtPercentual", "tdbgMunicipios", "cmdExcluirMunicipio"})
+        QCOMPARE(maos.campo(QLatin1String(nome))->isEnabled(), pedidos);
+    if (!pedidos)
+        return;
+    // Its destinations, which the checks now ask for, are typed on the stored pair and saved with its use.
+    QCOMPARE(tela->UCcmbPais()->Text(), QStringLiteral("Brasil"));
+    maos.destino(QStringLiteral("Brasil"), QStringLiteral("MG"), QStringLiteral("Belo Horizonte"),
+                 QStringLiteral("100"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro alterado.")});
+    QCOMPARE(destinosGravados(kMinerioSemUnidade), QStringList{"14|MG|1411|100"});
+    QCOMPARE(setoresGravados(kMinerioSemUnidade), QStringList{"1|100"});
+    QVERIFY(tela->destinosHabilitados());
 }
 
 void TstFrmMinaMercConsumidorDistribuicao::escMostraDeNovo()

@@ -229,6 +229,7 @@ private Q_SLOTS:
     void vendaParaUsinaRetirada();
     void respostaGravadaReexibida();
     void tratamentoEmDuasUsinas();
+    void usinaTrocadaNaoRecebe();
     void alimentacaoDaLinhaGravada();
     void destinoRetiradoComAGravacao_data();
     void destinoRetiradoComAGravacao();
@@ -1189,6 +1190,40 @@ void TstFrmProducaoBrutaMP::tratamentoEmDuasUsinas()
 }
 
 // A stored line that treats its ore offers the plant-feed button as it is shown.
+// Ore typed for treatment at "Usina C"; before the line is saved, the plant is deleted in another window and a plant
+// registered there takes its number. The save stores nothing for the new plant.
+void TstFrmProducaoBrutaMP::usinaTrocadaNaoRecebe()
+{
+    LinhaValidaGravada();
+    UsinasProducaoBruta();
+    Tela* tela = m_janela->abre<Tela>(R1);
+    Maos maos(tela);
+    maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdTratamento, QStringLiteral("100"));
+    AoMostrarModal(
+        m_janela.get(),
+        [](QWidget* modal) {
+            auto* d = qobject_cast<frmTransferencia*>(modal);
+            QVERIFY(d);
+            Alimenta(d, QStringLiteral("Usina C"), QStringLiteral("10000"));
+            d->cmdRetornar_Click();
+        },
+        true);
+    QTest::mouseClick(tela->botaoTela(QStringLiteral("cmdTransferencia")), Qt::LeftButton);
+    Sql(QStringLiteral("DELETE FROM tb_Usina WHERE MineradorCPF_CNPJ = ? AND IdUsina = 13"), {R1.declarante});
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), unidades::kDono1},
+                                                          {QStringLiteral("IdUsina"), 13},
+                                                          {QStringLiteral("DescUsina"), QStringLiteral("USINA NOVA")}});
+    m_programa->mensagens().limpa();
+    QVERIFY(!tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    const QStringList textos = Textos(m_programa->mensagens());
+    QCOMPARE(textos.size(), 1);
+    QVERIFY2(textos.first().endsWith(QStringLiteral("A Usina de destino \"Usina C\" da transferência foi excluída ou "
+                                                    "alterada. Informe a transferência novamente.")),
+             qPrintable(textos.first()));
+    QCOMPARE(ContaR1(QStringLiteral("tb_Minerio_Transferencia_Usina")), QStringLiteral("0"));
+    QCOMPARE(tela->OperacaoForm, 2);
+}
+
 void TstFrmProducaoBrutaMP::alimentacaoDaLinhaGravada()
 {
     LinhaValidaGravada();

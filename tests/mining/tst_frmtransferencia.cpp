@@ -96,6 +96,7 @@ private Q_SLOTS:
     void desfazer();
     void linhaMostradaDuranteNovo();
     void cadastrarUsina();
+    void usinaRenomeadaNoCadastro();
 
 private:
     void abre(bool venda, const TotaisTransferencia& totais);
@@ -602,6 +603,24 @@ void TstFrmTransferencia::cadastrarUsina()
     QTest::mouseClick(campo<QPushButton>(QStringLiteral("cmdUsina")), Qt::LeftButton);
     QCOMPARE(m_dialogo->cmbUsina()->ListIndex(), -1);
     QCOMPARE(m_dialogo->cmbUsina()->ListCount(), 4);
+}
+
+void TstFrmTransferencia::usinaRenomeadaNoCadastro()
+{
+    // A listed plant renamed in the registration keeps its entry under its name now, so that the line's save finds
+    // it; the entry is not taken for one the user changed.
+    TransferenciaGravada(12, 30, QStringLiteral("-1"));
+    frmTransferencia::DefineCadastroUsina([](QWidget*, const CadastroUsinaTransferencia&) {
+        Sql(QStringLiteral("UPDATE tb_Usina SET DescUsina = 'Usina Alfa' WHERE IdUsina = 12"));
+        return qint64(0);
+    });
+    abre(false, {0, 30, 0, 0});
+    QTest::mouseClick(campo<QPushButton>(QStringLiteral("cmdUsina")), Qt::LeftButton);
+    QCOMPARE(m_transf.matriz(), MatrizTransferencia{T::daMina(12, QStringLiteral("Usina Alfa"), 30, kDono1)});
+    QCOMPARE(m_dialogo->matriz(), m_transf.matriz());
+    QVERIFY(grade().value(0).contains(QStringLiteral("Usina Alfa")));
+    QVERIFY(!m_transf.alterada());
+    QCOMPARE(m_alteracoes, 0);
 }
 
 QTEST_MAIN(TstFrmTransferencia)

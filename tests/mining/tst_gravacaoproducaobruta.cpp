@@ -128,6 +128,8 @@ private Q_SLOTS:
     void transferencias_data();
     void transferencias();
     void carregaTransferencias();
+    void recusaMinaOuUsinaTrocada_data();
+    void recusaMinaOuUsinaTrocada();
     void exclui_data();
     void exclui();
     void falhaNoMeio_data();
@@ -266,16 +268,18 @@ void TstGravacaoProducaoBruta::transferencias_data()
     QTest::addColumn<bool>("vendaNao");
     QTest::addColumn<QStringList>("gravadas");   // IdUsina|Quantidade|UsinaPropriaMina
     QTest::addColumn<QStringList>("fornecedor"); // IdUsina|Quantidade|NomeFornecedor
-    const MatrizTransferencia tres{T::daMina(12, {}, 10, kDono1), T::foraDaMina(11, {}, 5.5, kDono1),
-                                   T::semLocal(13, {}, 2, kDono1)};
+    const MatrizTransferencia tres{T::daMina(12, QStringLiteral("Usina A"), 10, kDono1),
+                                   T::foraDaMina(11, QStringLiteral("Usina B"), 5.5, kDono1),
+                                   T::semLocal(13, QStringLiteral("Usina C"), 2, kDono1)};
     QTest::newRow("nenhuma") << MatrizTransferencia{} << false << QStringList{} << QStringList{};
     QTest::newRow("marcadas primeiro: fornecedores ficam")
         << tres << false
         << QStringList{QStringLiteral("11|5.5|0"), QStringLiteral("12|10|-1"), QStringLiteral("13|2|NULL")}
         << QStringList{QStringLiteral("13|7|antigo")};
     QTest::newRow("venda primeiro: fornecedores refeitos")
-        << MatrizTransferencia{T::semLocal(13, {}, 2, kDono1), T::daMina(12, {}, 10, kDono1)} << false
-        << QStringList{QStringLiteral("12|10|-1"), QStringLiteral("13|2|NULL")}
+        << MatrizTransferencia{T::semLocal(13, QStringLiteral("Usina C"), 2, kDono1),
+                               T::daMina(12, QStringLiteral("Usina A"), 10, kDono1)}
+        << false << QStringList{QStringLiteral("12|10|-1"), QStringLiteral("13|2|NULL")}
         << QStringList{QStringLiteral("13|2|Declarante")};
     // The first entry decides on the suppliers, whatever the save wrote.
     QTest::newRow("venda respondida Não")
@@ -376,6 +380,44 @@ void TstGravacaoProducaoBruta::carregaTransferencias()
     tela.altera({});
     tela.limpa();
     QVERIFY(!tela.alterada());
+}
+
+void TstGravacaoProducaoBruta::recusaMinaOuUsinaTrocada_data()
+{
+    QTest::addColumn<QString>("mudanca");
+    QTest::addColumn<QString>("recusa");
+    const QString trocada = QStringLiteral("A Usina de destino \"Usina C\" da transferência foi excluída ou alterada. "
+                                           "Informe a transferência novamente.");
+    QTest::newRow("the line's mine deleted")
+        << QStringLiteral("DELETE FROM tb_Mina_Minerador WHERE IdMina = 1") << QStringLiteral("Mina não cadastrada.");
+    QTest::newRow("the receiving plant deleted")
+        << QStringLiteral("DELETE FROM tb_Usina WHERE IdUsina = 13") << trocada;
+    // Registered after the delete, a new plant takes the greatest number plus one: the number the deleted plant had.
+    QTest::newRow("another plant under its number")
+        << QStringLiteral("DELETE FROM tb_Usina WHERE IdUsina = 13; INSERT INTO tb_Usina (MineradorCPF_CNPJ, "
+                          "AnoBaseZev, ProprietarioCPF_CNPJ, IdUsina, DescUsina) SELECT MineradorCPF_CNPJ, AnoBaseZev, "
+                          "ProprietarioCPF_CNPJ, 13, 'USINA NOVA' FROM tb_Usina WHERE IdUsina = 12")
+        << trocada;
+}
+
+void TstGravacaoProducaoBruta::recusaMinaOuUsinaTrocada()
+{
+    // The line sent ore to "Usina C" when it was typed; the mine or the plant changed before the save.
+    QFETCH(QString, mudanca);
+    QFETCH(QString, recusa);
+    for (const QString& sql : mudanca.split(QStringLiteral("; ")))
+        Sql(sql);
+    const QString retrato = QStringLiteral(
+        "SELECT 'cabeça', count(*) FROM tb_Mov_Producao_Bruta_Minerio UNION ALL SELECT 'transferência', count(*) FROM "
+        "tb_Minerio_Transferencia_Usina UNION ALL SELECT 'produção', count(*) FROM tb_Mov_Producao_Bruta_Producao");
+    const QStringList antes = linhasUnidas(Conexao(), retrato);
+    GravacaoMovimento g = Gravacao();
+    g.transferencias = {T::semLocal(13, QStringLiteral("Usina C"), 2, kDono1)};
+    ResultadoGravacao resultado;
+    QSqlError erro;
+    QVERIFY(!GravaMovimentoProducaoBruta(R1, LinhaGravada(), g, {true, {}, {}}, resultado, &erro));
+    QCOMPARE(erro.text(), recusa);
+    QCOMPARE(linhasUnidas(Conexao(), retrato), antes);
 }
 
 void TstGravacaoProducaoBruta::exclui_data()
@@ -479,7 +521,7 @@ void TstGravacaoProducaoBruta::falhaNoMeio()
         QVERIFY(!ExcluiMovimentoProducaoBruta(R1, l, true, &erro));
     } else {
         GravacaoMovimento g = Gravacao();
-        g.transferencias = {T::semLocal(13, {}, 50, kDono1)};
+        g.transferencias = {T::semLocal(13, QStringLiteral("Usina C"), 50, kDono1)};
         OpcoesGravacao opcoes{true, {DestinoRetirado::VendaUsina}, {}, true};
         opcoes.dependencias.consumoSetorial = true;
         ResultadoGravacao resultado;

@@ -79,7 +79,9 @@ private Q_SLOTS:
     void teclasDaQuantidade();
     void cadastroDeUsina_data();
     void cadastroDeUsina();
+    void usinaRenomeadaNoCadastro();
     void gravadasComALinha();
+    void usinaTrocadaNaoRecebe();
 
 private:
     AbridorTransfBeneficiada abridor()
@@ -253,7 +255,8 @@ void TstFrmBeneficiamentoTransferencia::cadastroDeUsina()
 {
     QFETCH(bool, registra);
     int aberturas = 0;
-    Dialogo::DefineCadastroUsina([&](QWidget*, const ChaveRelatorio& chave) -> qint64 {
+    Dialogo::DefineCadastroUsina([&](QWidget*, const CadastroUsinaBeneficiada& contexto) -> qint64 {
+        const ChaveRelatorio& chave = contexto.chave;
         ++aberturas;
         if (!registra)
             return 0;
@@ -277,6 +280,24 @@ void TstFrmBeneficiamentoTransferencia::cadastroDeUsina()
         QCOMPARE(m_lista.first().proprietarioDestino, kCnpjTerceiro);
     else
         QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Campo obrigatório não informado."));
+}
+
+void TstFrmBeneficiamentoTransferencia::usinaRenomeadaNoCadastro()
+{
+    // A listed plant renamed in the registration keeps its transfer under its name now, so that the line's save finds
+    // it; the list is not taken for one the user changed.
+    m_lista = {{m_u.b, QStringLiteral("USINA B"), 10, kDonoMov}};
+    Dialogo::DefineCadastroUsina([this](QWidget*, const CadastroUsinaBeneficiada&) {
+        Sql(QStringLiteral("UPDATE tb_Usina SET DescUsina = 'USINA BETA' WHERE IdUsina = ?"), {m_u.b});
+        return qint64(0);
+    });
+    AbridorTransfBeneficiada a = abridor();
+    Dialogo d(a);
+    d.show();
+    d.cmdUsina_Click();
+    QCOMPARE(Lista(m_lista), QStringList{QStringLiteral("USINA BETA|10")});
+    QCOMPARE(d.msfgTransferencia()->texto(1, 1), QStringLiteral("USINA BETA"));
+    QVERIFY(!d.alterou());
 }
 
 void TstFrmBeneficiamentoTransferencia::gravadasComALinha()
@@ -323,6 +344,45 @@ void TstFrmBeneficiamentoTransferencia::gravadasComALinha()
     QCOMPARE(
         linhasUnidas(Conexao(), QStringLiteral("SELECT IdUsinaDestino, Quantidade FROM tb_Transferencia_entre_Usinas")),
         QStringList{QString::number(m_u.c) + QStringLiteral("|40")});
+}
+
+void TstFrmBeneficiamentoTransferencia::usinaTrocadaNaoRecebe()
+{
+    // 40 typed for USINA C; before the line is saved, USINA C is deleted in another window and a plant registered
+    // there takes its number. The save stores no transfer to the new plant.
+    MovimentoBeneficiado m;
+    m.estoqueInicial = 0;
+    m.meses[FiguraBeneficiada::QtdProducao][0] = 100;
+    m.meses[FiguraBeneficiada::QtdTratamento][0] = 40;
+    m.substancias = {{kSubFerro, std::nullopt, 30}};
+    QVERIFY(GravaMovimentoBeneficiado(R1, LinhaA(m_u), m, {}));
+    JanelaTeste janela;
+    auto* tela = janela.abre<frmProducaoBeneficiadaMP>(R1);
+    Teclado{tela}.clicaLinha(0);
+    AoMostrarModal(
+        &janela,
+        [](QWidget* modal) {
+            auto* d = qobject_cast<Dialogo*>(modal);
+            QVERIFY(d);
+            Escolhe(d, QStringLiteral("USINA C"));
+            DigitaQuantidade(d, QStringLiteral("40"));
+            d->ExecutaComando(MaquinaModos::BotaoSalvar);
+            d->accept();
+        },
+        true);
+    QTest::mouseClick(tela->botaoTela(QStringLiteral("cmdTransferencia")), Qt::LeftButton);
+    QVERIFY(ExcluiUsina(R1, kDonoMov, m_u.c));
+    QCOMPARE(Usina(R1, kDonoMov, QStringLiteral("USINA NOVA"), QStringLiteral("R")), m_u.c);
+    m_programa->mensagens().limpa();
+    QVERIFY(!tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    const QStringList textos = Textos(m_programa->mensagens());
+    QCOMPARE(textos.size(), 1);
+    QVERIFY2(textos.first().endsWith(QStringLiteral("A Usina de destino \"USINA C\" da transferência foi excluída ou "
+                                                    "alterada. Informe a transferência novamente.")),
+             qPrintable(textos.first()));
+    QCOMPARE(linhasUnidas(Conexao(), QStringLiteral("SELECT count(*) FROM tb_Transferencia_entre_Usinas")),
+             QStringList{QStringLiteral("0")});
+    QCOMPARE(tela->OperacaoForm, 2);
 }
 
 QTEST_MAIN(TstFrmBeneficiamentoTransferencia)

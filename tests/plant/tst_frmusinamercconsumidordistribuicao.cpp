@@ -78,6 +78,8 @@ private Q_SLOTS:
     void recusasDaGravacao();
     void novoOfereceOQueFalta();
     void parSemMovimento();
+    void vendidoDepoisDeDeclarado_data();
+    void vendidoDepoisDeDeclarado();
     void linhaComCompradores_data();
     void linhaComCompradores();
     void remocaoSemLinha();
@@ -402,6 +404,49 @@ void TstFrmUsinaMercConsumidorDistribuicao::parSemMovimento()
     QCOMPARE(setoresGravados(m_u.b, kGranulado), QStringList());
     QCOMPARE(setoresGravados(m_u.a).size(), 2);
     QCOMPARE(tela->listaUnidade()->Text(), kUsinaA);
+}
+
+void TstFrmUsinaMercConsumidorDistribuicao::vendidoDepoisDeDeclarado_data()
+{
+    QTest::addColumn<int>("movimento"); // 0 none, 1 sales, 2 transfers
+    QTest::addColumn<double>("quantidade");
+    QTest::addColumn<bool>("pedidos");
+    QTest::newRow("still only consumed") << 0 << 0.0 << false;
+    QTest::newRow("sales of 0 added") << 1 << 0.0 << false;
+    QTest::newRow("sold since") << 1 << 4.0 << true;
+    QTest::newRow("transferred since") << 2 << 4.0 << true;
+}
+
+void TstFrmUsinaMercConsumidorDistribuicao::vendidoDepoisDeDeclarado()
+{
+    QFETCH(int, movimento);
+    QFETCH(double, quantidade);
+    QFETCH(bool, pedidos);
+    // Pellet feed, which plant A only consumed, declared by its use alone; its movement changes afterwards.
+    const ProdutoUsina pellet{kDonoMov, m_u.a, kPellet};
+    QVERIFY(GravaDistribuicao(R1, pellet, {}, false, {{kUso1, 100, {}, {}}}));
+    if (movimento == 1)
+        Venda(m_u.a, kPellet, quantidade);
+    else if (movimento == 2)
+        Transferencia(m_u.a, kPellet, quantidade);
+    Tela* tela = abre();
+    MaosDistribuicao maos(tela);
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(tela->UCcmbMinerio()->Text(), QStringLiteral("Pellet feed"));
+    QCOMPARE(tela->destinosHabilitados(), pedidos);
+    for (const char* nome : {"UCcmbPais", "txtPercentual", "tdbgMunicipios", "cmdExcluirMunicipio"})
+        QCOMPARE(maos.campo(QLatin1String(nome))->isEnabled(), pedidos);
+    if (!pedidos)
+        return;
+    // Its destinations, which the checks now ask for, are typed on the stored pair and saved with its use.
+    QCOMPARE(tela->UCcmbPais()->Text(), QStringLiteral("Brasil"));
+    maos.destino(QStringLiteral("Brasil"), QStringLiteral("MG"), QStringLiteral("Belo Horizonte"),
+                 QStringLiteral("100"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro alterado.")});
+    QCOMPARE(destinosGravados(m_u.a, kPellet), (QStringList{kDonoMov + QStringLiteral("|14|MG|1411|100")}));
+    QCOMPARE(setoresGravados(m_u.a, kPellet), QStringList{"1|100"});
+    QVERIFY(tela->destinosHabilitados());
 }
 
 void TstFrmUsinaMercConsumidorDistribuicao::linhaComCompradores_data()

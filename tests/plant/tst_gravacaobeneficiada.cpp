@@ -140,6 +140,8 @@ private Q_SLOTS:
     void exclusao();
     void transferenciasConferidas_data();
     void transferenciasConferidas();
+    void recusaUsinaTrocada_data();
+    void recusaUsinaTrocada();
     void estoqueSemMovimento_data();
     void estoqueSemMovimento();
 
@@ -614,6 +616,38 @@ void TstGravacaoBeneficiada::transferenciasConferidas()
     for (const double q : quantidades)
         matriz << TransferenciaBeneficiada{usina++, QStringLiteral("USINA"), q, kDonoMov};
     QCOMPARE(int(ErroEmTransferencia(meses, matriz)), falha);
+}
+
+void TstGravacaoBeneficiada::recusaUsinaTrocada_data()
+{
+    QTest::addColumn<bool>("daLinha");
+    QTest::addColumn<bool>("outraNoNumero");
+    QTest::addColumn<QString>("recusa");
+    const QString trocada = QStringLiteral("A Usina de destino \"USINA C\" da transferência foi excluída ou alterada. "
+                                           "Informe a transferência novamente.");
+    QTest::newRow("the line's plant deleted") << true << false << QStringLiteral("Usina não cadastrada.");
+    QTest::newRow("the receiving plant deleted") << false << false << trocada;
+    QTest::newRow("another plant under its number") << false << true << trocada;
+}
+
+void TstGravacaoBeneficiada::recusaUsinaTrocada()
+{
+    // The line sends 40 to USINA C, typed while the screen showed it; then a plant is deleted before the save.
+    QFETCH(bool, daLinha);
+    QFETCH(bool, outraNoNumero);
+    QFETCH(QString, recusa);
+    const LinhaBeneficiada l = LinhaA(m_u);
+    MovimentoBeneficiado m = Completo(m_u);
+    m.transferencias = {{m_u.c, QStringLiteral("USINA C"), 40, kDonoMov}};
+    QVERIFY(ExcluiUsina(R1, kDonoMov, daLinha ? m_u.a : m_u.c));
+    // The plant registered next takes the greatest number plus one, the deleted plant's own.
+    if (outraNoNumero)
+        QCOMPARE(Usina(R1, kDonoMov, QStringLiteral("USINA NOVA"), QStringLiteral("R")), m_u.c);
+    const auto antes = Estado();
+    QSqlError erro;
+    QVERIFY(!GravaMovimentoBeneficiado(R1, l, m, {}, &erro));
+    QCOMPARE(erro.text(), recusa);
+    QCOMPARE(Estado(), antes);
 }
 
 void TstGravacaoBeneficiada::estoqueSemMovimento_data()

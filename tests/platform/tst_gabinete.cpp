@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void destinoInacessivel();
     void extracaoDizPorqueFalhou_data();
     void extracaoDizPorqueFalhou();
+    void membroGrandeRecusadoAntes_data();
+    void membroGrandeRecusadoAntes();
     void windows1252();
 };
 
@@ -244,6 +247,65 @@ void TestGabinete::extracaoDizPorqueFalhou()
              extraiu ? QStringList{QStringLiteral("m.mdb")} : QStringList());
     if (extraiu)
         QCOMPARE(le(destino), conteudo);
+}
+
+void TestGabinete::membroGrandeRecusadoAntes_data()
+{
+    QTest::addColumn<bool>("declaraDemais");
+    QTest::addColumn<QString>("mensagem"); // <pasta> stands for the folder, <tamanho> for the member's own size
+    QTest::newRow("declares 1.5 GB it does not hold")
+        << true
+        << QStringLiteral("O arquivo <pasta>/m.Bak declara um banco de dados de 1.610.612.736 bytes, mais do que o seu "
+                          "conteúdo pode conter (<tamanho> bytes): o arquivo está danificado.");
+    QTest::newRow("no room for its size")
+        << false
+        << QStringLiteral("Não há espaço disponível em disco para gravar o arquivo <pasta>/saida/m.mdb.\nMensagem do "
+                          "sistema: ") +
+               qt_error_string(ENOSPC);
+}
+
+// A member too big for what the cabinet holds, or for the disk it goes to, is refused from its declared size before
+// it is unpacked: no file is made for it, and the message tells why.
+void TestGabinete::membroGrandeRecusadoAntes()
+{
+    QFETCH(bool, declaraDemais);
+    QFETCH(QString, mensagem);
+    QTemporaryDir pasta;
+    const QByteArray conteudo = conteudoExemplo();
+    grava(pasta.filePath(QStringLiteral("m.mdb")), conteudo);
+    const QString gabinete = pasta.filePath(QStringLiteral("m.Bak"));
+    QVERIFY(EscreveGabinete(gabinete, {{QStringLiteral("m.mdb"), pasta.filePath(QStringLiteral("m.mdb"))}}, 0));
+    if (declaraDemais) {
+        // The member's entry (its size first) is where the header's offset of the entries points.
+        QByteArray bytes = le(gabinete);
+        const int entrada = palavra(bytes, 16) | palavra(bytes, 18) << 16;
+        const quint32 tamanho = 1610612736U;
+        for (int i = 0; i < 4; ++i)
+            bytes[entrada + i] = static_cast<char>((tamanho >> (8 * i)) & 0xFF);
+        grava(gabinete, bytes);
+    }
+    const QString saida = pasta.filePath(QStringLiteral("saida"));
+    QVERIFY(QDir().mkpath(saida));
+    // The disk has room for anything but the member whole; the files it is asked to make are counted.
+    int criados = 0;
+    DefineMeioGravacao([saida, &criados, tamanho = conteudo.size()](const QString& caminho, qint64 pedido) {
+        if (!caminho.startsWith(saida))
+            return 0;
+        if (pedido == 0)
+            ++criados;
+        return pedido >= tamanho ? ENOSPC : 0;
+    });
+    QString erro;
+    bool danificado = true;
+    const bool extraiu = ExtraiGabinete(gabinete, QDir(saida).filePath(QStringLiteral("m.mdb")), &erro, &danificado);
+    DefineMeioGravacao({});
+    QVERIFY(!extraiu);
+    QVERIFY(!danificado);
+    QCOMPARE(erro, mensagem.replace(QStringLiteral("<pasta>"), pasta.path())
+                       .replace(QStringLiteral("<tamanho>"),
+                                QLocale(QLocale::Portuguese, QLocale::Brazil).toString(conteudo.size())));
+    QCOMPARE(criados, 0);
+    QCOMPARE(QDir(saida).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestGabinete::windows1252()

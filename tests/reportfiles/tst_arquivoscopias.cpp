@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -211,6 +213,12 @@ void TstArquivosCopias::falhasDeArquivoDizemACausa_data()
         << "semPasta"
         << QStringLiteral("A pasta <copias> não existe: não é possível gravar o arquivo <copias>/<copia>.") +
                sistema(ENOENT);
+    QTest::newRow("cópia para um arquivo no lugar da pasta")
+        << "copia"
+        << "arquivoNoLugar"
+        << QStringLiteral("O caminho <copias> é um arquivo, e não uma pasta: não é possível gravar o arquivo "
+                          "<copias>/<copia>.") +
+               sistema(ENOTDIR);
     QTest::newRow("cópia para uma pasta sem permissão")
         << "copia"
         << "semPermissao"
@@ -237,6 +245,12 @@ void TstArquivosCopias::falhasDeArquivoDizemACausa_data()
         << QStringLiteral("Não foi possível descompactar a cópia de segurança <copia>.\nNão há espaço disponível em "
                           "disco para gravar o arquivo <trabalho>/ArqTemp1.mdb.") +
                sistema(ENOSPC);
+    QTest::newRow("recuperação de uma cópia que declara 1,5 GB")
+        << "recuperacao"
+        << "enorme"
+        << QStringLiteral("Não foi possível descompactar a cópia de segurança <copia>.\nO arquivo <copias>/<copia> "
+                          "declara um banco de dados de 1.610.612.736 bytes, mais do que o seu conteúdo pode conter "
+                          "(<tamanho> bytes): o arquivo está danificado.");
     QTest::newRow("recuperação de uma cópia que não está mais lá")
         << "recuperacao"
         << "semCopia"
@@ -262,10 +276,35 @@ void TstArquivosCopias::falhasDeArquivoDizemACausa()
         Copia(programa, copias, {kRelatorioA});
     const QList<CopiaListada> listadas = Listadas(copias);
     const QString trabalho = programa.arquivo(QStringLiteral(".Temporarios"));
-    if (falha == QLatin1String("semPasta"))
+    if (falha == QLatin1String("semPasta") || falha == QLatin1String("arquivoNoLugar"))
         QVERIFY(QDir(copias).removeRecursively());
+    if (falha == QLatin1String("arquivoNoLugar")) {
+        QFile ocupante(copias);
+        QVERIFY(ocupante.open(QIODevice::WriteOnly));
+    }
     if (falha == QLatin1String("semCopia"))
         QVERIFY(QFile::remove(QDir(copias).filePath(copia)));
+    // A copy whose member's entry declares 1.5 GB (its size first, where the header's offset of the entries points).
+    if (falha == QLatin1String("enorme")) {
+        platform::ConteudoGabinete conteudo;
+        QVERIFY(platform::LeGabinete(QDir(copias).filePath(copia), conteudo));
+        mensagem.replace(QStringLiteral("<tamanho>"),
+                         QLocale(QLocale::Portuguese, QLocale::Brazil).toString(conteudo.membros.value(0).tamanho));
+        QFile arquivo(QDir(copias).filePath(copia));
+        QVERIFY(arquivo.open(QIODevice::ReadWrite));
+        QByteArray bytes = arquivo.readAll();
+        const auto numero = [&bytes](int posicao) {
+            quint32 n = 0;
+            for (int i = 3; i >= 0; --i)
+                n = n << 8 | static_cast<quint8>(bytes[posicao + i]);
+            return n;
+        };
+        const qint64 entrada = numero(16);
+        for (int i = 0; i < 4; ++i)
+            bytes[entrada + i] = static_cast<char>((1610612736U >> (8 * i)) & 0xFF);
+        QVERIFY(arquivo.seek(0));
+        QCOMPARE(arquivo.write(bytes), bytes.size());
+    }
     const QStringList antes = TodasAsLinhas();
     QString obtida;
     {
@@ -291,7 +330,7 @@ void TstArquivosCopias::falhasDeArquivoDizemACausa()
                          .replace(QStringLiteral("<trabalho>"), trabalho)
                          .replace(QStringLiteral("<copia>"), copia));
     QCOMPARE(TodasAsLinhas(), antes);
-    if (QDir(copias).exists())
+    if (QFileInfo(copias).isDir())
         QCOMPARE(QDir(copias).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  operacao == QLatin1String("recuperacao") && falha != QLatin1String("semCopia") ? QStringList{copia}
                                                                                                 : QStringList());

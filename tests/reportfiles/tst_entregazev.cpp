@@ -19,7 +19,9 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -312,6 +314,7 @@ private Q_SLOTS:
     void reciboVazio();
     void arquivoDeEntrega();
     void pastaDeTrabalhoEscolhida();
+    void pastaDoUsuarioCriada();
     void falhas_data();
     void falhas();
     void restosDeEntregaInterrompida();
@@ -467,6 +470,37 @@ void TestEntregaZev::pastaDeTrabalhoEscolhida()
              (QStringList{kStem + QStringLiteral(".PRO"), kStem + QStringLiteral(".ZEV")}));
 }
 
+// A program folder that takes no file: the build works in the user's own data folder, made when it is not there yet,
+// and writes nothing into the program folder.
+void TestEntregaZev::pastaDoUsuarioCriada()
+{
+    RelatorioTeste(kChave).linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("N")}});
+    QTemporaryDir casa;
+    const QByteArray anterior = qgetenv("XDG_DATA_HOME");
+    const bool tinha = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    const auto repoe = qScopeGuard([&] {
+        if (tinha)
+            qputenv("XDG_DATA_HOME", anterior);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    });
+    qputenv("XDG_DATA_HOME", QFile::encodeName(casa.filePath(QStringLiteral("dados"))));
+    const QString dados = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QVERIFY(dados.startsWith(casa.path()) && !QFileInfo::exists(dados));
+    const QMap<QString, QByteArray> programa = conteudo(m_programa->pasta());
+    QTemporaryDir destino;
+    {
+        const MeioRecusando meio(m_programa->pasta() + QLatin1Char('/'), EROFS, true);
+        GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), destino.path());
+        QVERIFY2(geracao.GeraArquivoEnvio(), qPrintable(geracao.falha() ? geracao.falha()->mensagem : QString()));
+        QCOMPARE(PastaGuardaEntrega(m_programa->pasta()), QDir(dados).filePath(QStringLiteral("Copia de Seguranca")));
+    }
+    QVERIFY(QFileInfo(dados).isDir());
+    QCOMPARE(QDir(destino.path()).entryList(QDir::Files),
+             (QStringList{kStem + QStringLiteral(".PRO"), kStem + QStringLiteral(".ZEV")}));
+    QCOMPARE(conteudo(m_programa->pasta()), programa);
+}
+
 void TestEntregaZev::falhas_data()
 {
     QTest::addColumn<QString>("caso");
@@ -528,6 +562,16 @@ void TestEntregaZev::falhas_data()
                                                    "possível gravar o arquivo <destino>/removida/<stem>.ZEV.") +
                                                sistema(ENOENT) + mantidosEm
                                         << QStringList{pro, zev};
+    QTest::newRow("chosen folder gone, and a file in the keeping folder's place")
+        << QStringLiteral("guardaArquivo") << QString() << 0 << false << arquivo
+        << naPasta +
+               QStringLiteral("A pasta <destino>/removida não existe: não é possível gravar o arquivo "
+                              "<destino>/removida/<stem>.ZEV.") +
+               sistema(ENOENT) +
+               QStringLiteral("\nOs arquivos gerados não puderam ser mantidos.\nO caminho <guarda> é um arquivo, e não "
+                              "uma pasta: não é possível criar a pasta <guarda>.") +
+               sistema(ENOTDIR)
+        << QStringList();
     QTest::newRow("chosen folder full") << QString() << QStringLiteral("<destino>/") << ENOSPC << false << arquivo
                                         << naPasta +
                                                QStringLiteral(
@@ -601,8 +645,12 @@ void TestEntregaZev::falhas()
     } else if (caso == QStringLiteral("banco")) {
         // The engine refuses every write, as it does into a file it could only open for reading.
         ProgramaTeste::executa(QStringLiteral("PRAGMA query_only = ON"));
-    } else if (caso == QStringLiteral("destino")) {
+    } else if (caso == QStringLiteral("destino") || caso == QStringLiteral("guardaArquivo")) {
         pastaDestino = destino.filePath(QStringLiteral("removida"));
+    }
+    if (caso == QStringLiteral("guardaArquivo")) {
+        QVERIFY(QDir(guarda).removeRecursively());
+        grava(guarda, "ocupante");
     }
     std::unique_ptr<MeioRecusando> meio;
     if (!recusados.isEmpty())

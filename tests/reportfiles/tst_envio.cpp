@@ -37,6 +37,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cerrno>
+
 using namespace zev;
 using namespace zev::teste;
 using namespace zev::platform;
@@ -424,8 +426,11 @@ void TestEnvio::pastaDeTrabalhoImpossivel()
         return;
     QVERIFY(pendentes.isEmpty());
     QCOMPARE(m_programa->mensagens().quantidade(), 2);
+    // The file that stands in the folder's place is named as such.
     QCOMPARE(m_programa->mensagens().ultima().text,
-             QStringLiteral("Não foi possível criar a pasta ") + trabalho + QStringLiteral("."));
+             QStringLiteral("Não foi possível gerar o arquivo de entrega do ZEV.\nO caminho ") + trabalho +
+                 QStringLiteral(" é um arquivo, e não uma pasta: não é possível criar a pasta ") + trabalho +
+                 QStringLiteral(".\nMensagem do sistema: ") + qt_error_string(ENOTDIR));
     QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbCritical));
     QCOMPARE(m_tela->LbProgresso()->toPlainText(),
              QStringLiteral("Não foi possível gerar o arquivo de entrega do ZEV."));

@@ -6,6 +6,7 @@
 #include "core/BancoDados.h"
 #include "platform/Gabinete.h"
 #include "reportfiles/ImportacaoZev.h"
+#include "unidades/catalogos/CatalogosUsuario.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,16 @@ const QString kId = QStringLiteral("11.222.333/0001-81");
 const QString kOutro = QStringLiteral("111.444.777-35");
 const PessoasDoRelatorio kPessoas{QStringLiteral("66.666.666/0001-66"), QStringLiteral("111.111.111-11"),
                                   QStringLiteral("222.222.222-22")};
+
+// Ores added by the user through the program's catalogue dialog, numbered as it numbers them.
+void IncluiMinerios(const QList<std::pair<QString, QString>>& minerios)
+{
+    for (const auto& [nome, unidade] : minerios) {
+        qint64 id = 0;
+        if (mineracao::IncluiMinerio(nome, unidade, id) != mineracao::ResultadoCatalogo::Incluido)
+            qFatal("ore not added");
+    }
+}
 
 QString Um(const QString& sql, const QVariantList& valores = {})
 {
@@ -40,6 +51,8 @@ private Q_SLOTS:
     void valoresDasLinhasNovas();
     void linhasJaPresentesFicam();
     void chavesIguaisSemBrancos();
+    void entregueComItensDoUsuario_data();
+    void entregueComItensDoUsuario();
     void arquivosRecusados_data();
     void arquivosRecusados();
     void falhaNoMeioDeixaTudoComoEstava();
@@ -263,6 +276,92 @@ void TstImportacaoZev::chavesIguaisSemBrancos()
                           QStringLiteral("222.333.444-05|222.333.444-05")}));
 }
 
+// Last year's report as delivered, a rectifying one, whose mine holds three ores its user added (783 to 785, two
+// of them numbers that last year's conversion has pairs for) and whose plant was fed a fourth. The new report is
+// an original one never delivered; the mine's ores arrive with it under the numbers that this database gives
+// them: their own, the number of the same ore here, or a new one where another ore here has theirs. Nothing
+// converts the number of a user's ore, nor of a substance this catalogue holds. The plant's rows stay behind, and
+// so does the ore only they name.
+void TstImportacaoZev::entregueComItensDoUsuario_data()
+{
+    QTest::addColumn<bool>("conflito");
+    QTest::addColumn<QStringList>("minerios");
+    QTest::addColumn<QStringList>("catalogo");
+    QTest::addColumn<QString>("substancia");
+    const QString cassiterita = QStringLiteral("601|Cassiterita Aluvionar|m³");
+    QTest::newRow("nenhum minério do usuário aqui")
+        << false
+        << QStringList{cassiterita, QStringLiteral("783|QUARTZITO AZUL|t"), QStringLiteral("784|SERICITA DO PICO|Kg"),
+                       QStringLiteral("785|GRANADA ROSA|ct")}
+        << QStringList{QStringLiteral("783|QUARTZITO AZUL|t"), QStringLiteral("784|SERICITA DO PICO|Kg"),
+                       QStringLiteral("785|GRANADA ROSA|ct")}
+        << QStringLiteral("783");
+    // Here 783 is another ore of this database's user, and 784 the same ore as last year's 785.
+    QTest::newRow("números tomados aqui")
+        << true
+        << QStringList{cassiterita, QStringLiteral("784|GRANADA ROSA|ct"), QStringLiteral("785|QUARTZITO AZUL|t"),
+                       QStringLiteral("786|SERICITA DO PICO|Kg")}
+        << QStringList{QStringLiteral("783|ARDOSIA VERDE|t"), QStringLiteral("784|GRANADA ROSA|ct"),
+                       QStringLiteral("785|QUARTZITO AZUL|t"), QStringLiteral("786|SERICITA DO PICO|Kg")}
+        << QStringLiteral("278");
+}
+
+void TstImportacaoZev::entregueComItensDoUsuario()
+{
+    QFETCH(bool, conflito);
+    QFETCH(QStringList, minerios);
+    QFETCH(QStringList, catalogo);
+    QFETCH(QString, substancia);
+    ProgramaTeste programa;
+    const QString arquivo = ArquivoAnterior(programa, [] {
+        IncluiMinerios({{QStringLiteral("QUARTZITO AZUL"), QStringLiteral("t")},
+                        {QStringLiteral("SERICITA DO PICO"), QStringLiteral("Kg")},
+                        {QStringLiteral("GRANADA ROSA"), QStringLiteral("ct")},
+                        {QStringLiteral("ESCORIA DA USINA"), QStringLiteral("t")}});
+        const RelatorioTeste r({kId, QStringLiteral("2007")});
+        r.declarante({{QStringLiteral("Nome"), QStringLiteral("Mineração Rosa")},
+                      {QStringLiteral("ZevRetificador"), 1},
+                      {QStringLiteral("VersaoZEV"), QStringLiteral("1")},
+                      {QStringLiteral("DataEntregaZev"), QStringLiteral("2008-03-31")},
+                      {QStringLiteral("NumeroProtocoloRecebimento"), QStringLiteral("PRO-2007-77")},
+                      {QStringLiteral("ResponsavelRecebimento"), QStringLiteral("ANA RECEBEDORA")},
+                      {QStringLiteral("IdDistrito"), 3}});
+        r.mina(1, QStringLiteral("Mina Rosa"), {{QStringLiteral("IdSubstancia"), 278}});
+        for (const int minerio : {601, 783, 784, 785})
+            r.linha(QStringLiteral("tb_Mina_Minerador_Minerio"),
+                    {{QStringLiteral("IdMina"), 1}, {QStringLiteral("IdMinerio"), minerio}});
+        r.linha(QStringLiteral("tb_Proprietario_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kId}});
+        r.linha(QStringLiteral("tb_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kId},
+                                             {QStringLiteral("IdUsina"), 2},
+                                             {QStringLiteral("DescUsina"), QStringLiteral("Usina Rosa")}});
+        r.linha(QStringLiteral("tb_Balanco_Massa"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kId},
+                                                     {QStringLiteral("IdUsina"), 2},
+                                                     {QStringLiteral("IdMinerio"), 786},
+                                                     {QStringLiteral("TipoProduto"), QStringLiteral("M")}});
+    });
+    if (conflito) {
+        IncluiMinerios({{QStringLiteral("ARDOSIA VERDE"), QStringLiteral("t")},
+                        {QStringLiteral("GRANADA ROSA"), QStringLiteral("ct")}});
+        Sql(QStringLiteral("INSERT INTO tb_Substancia (IdSubstancia, DescSubstancia) VALUES (278, 'TALCO')"));
+    }
+    for (int vez = 0; vez < 2; ++vez) {
+        const ResultadoImportacao r = ImportaBanco(arquivo);
+        QVERIFY2(r.ok(), qPrintable(r.mensagem));
+        QCOMPARE(r.linhas > 0, vez == 0);
+    }
+    QCOMPARE(Um(QStringLiteral("SELECT Nome, ZevRetificador, VersaoZEV, DataEntregaZev, NumeroProtocoloRecebimento, "
+                               "ResponsavelRecebimento, IdDistrito FROM tb_Minerador")),
+             QStringLiteral("Mineração Rosa|0|<null>|<null>|<null>|<null>|<null>"));
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT r.IdMinerio, m.DescMinerio, m.Unidade FROM tb_Mina_Minerador_Minerio "
+                                          "r LEFT JOIN tb_Minerio m ON m.IdMinerio = r.IdMinerio ORDER BY 1")),
+             minerios);
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT IdMinerio, DescMinerio, Unidade FROM tb_Minerio WHERE Inclusao <> 0 "
+                                          "ORDER BY 1")),
+             catalogo);
+    QCOMPARE(Um(QStringLiteral("SELECT IdSubstancia FROM tb_Mina_Minerador")), substancia);
+    QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Balanco_Massa")), QStringLiteral("0"));
+}
+
 // A file that is not a database of this program, or holds no report of an earlier base year: refused with
 // its message, nothing written.
 void TstImportacaoZev::arquivosRecusados_data()
@@ -272,6 +371,7 @@ void TstImportacaoZev::arquivosRecusados_data()
     QTest::addColumn<QString>("mensagem");
     const QString formato = QStringLiteral("Formato da Base de Dados não reconhecido. Favor repetir a operação.");
     QTest::newRow("texto") << "texto" << int(ResultadoImportacao::Falha::Formato) << formato;
+    QTest::newRow("banco da edição anterior") << "jet" << int(ResultadoImportacao::Falha::Formato) << formato;
     QTest::newRow("banco alheio") << "alheio" << int(ResultadoImportacao::Falha::Formato) << formato;
     QTest::newRow("banco truncado") << "truncado" << int(ResultadoImportacao::Falha::Formato) << formato;
     QTest::newRow("só deste ano") << "desteAno" << int(ResultadoImportacao::Falha::AnoBase)
@@ -284,6 +384,9 @@ void TstImportacaoZev::arquivosRecusados_data()
     QTest::newRow("sem coluna") << "semColuna" << int(ResultadoImportacao::Falha::Formato)
                                 << formato + QStringLiteral("\n<arquivo>\nNa tabela tb_Mina_Minerador falta a coluna "
                                                             "DescMina.");
+    // Nor can it tell the ores its user added.
+    QTest::newRow("catálogo de minérios sem nome")
+        << "semNomeMinerio" << int(ResultadoImportacao::Falha::Formato) << formato;
 }
 
 void TstImportacaoZev::arquivosRecusados()
@@ -298,6 +401,11 @@ void TstImportacaoZev::arquivosRecusados()
         QFile f(arquivo);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("MSCF não é um banco de dados\n");
+    } else if (tipo == QLatin1String("jet")) {
+        // The head of a database of the earlier edition's engine.
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2028, '\0'));
     } else if (tipo == QLatin1String("alheio")) {
         QFile(arquivo).open(QIODevice::WriteOnly);
         {
@@ -321,6 +429,8 @@ void TstImportacaoZev::arquivosRecusados()
         }
         if (tipo == QLatin1String("semColuna"))
             RemoveColuna(arquivo, QStringLiteral("tb_Mina_Minerador"), QStringLiteral("DescMina"));
+        if (tipo == QLatin1String("semNomeMinerio"))
+            RemoveColuna(arquivo, QStringLiteral("tb_Minerio"), QStringLiteral("DescMinerio"));
     }
     const QStringList antes = TodasAsLinhas();
     const ResultadoImportacao r = ImportaBanco(arquivo);

@@ -543,16 +543,32 @@ void TestResumoZev::imprime()
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("a printer is installed: the printout would go to it");
     relatorioConhecido();
+    DefineRelogio([] { return QDateTime(QDate(2009, 12, 16), QTime(14, 30, 5)); });
     frmResumoZEV resumo({kChave, QStringLiteral("Mineração Teste"), m_programa->pasta()});
     QList<int> larguras;
     for (int c = 0; c < resumo.TdbgResumo()->quantidadeColunas(); ++c)
         larguras << resumo.TdbgResumo()->coluna(c).larguraTwips;
-    resumo.cmdImprimir_Click();
-    QCOMPARE(m_programa->mensagens().quantidade(), 0);
-    QFile pdf(m_programa->arquivo(QStringLiteral("ResumoZEV.pdf")));
-    QVERIFY(pdf.open(QIODevice::ReadOnly));
-    QVERIFY(pdf.read(5) == "%PDF-");
-    QVERIFY(pdf.size() > 2000);
+    // Without a printer each printout is a PDF file of its own in the program folder, named as the export names its
+    // file, and the user is told which: one printed again in the same second keeps the first.
+    const QStringList arquivos{
+        m_programa->arquivo(QStringLiteral("ResumoZEV_12.345.678-0001-95_(16122009_143005).pdf")),
+        m_programa->arquivo(QStringLiteral("ResumoZEV_12.345.678-0001-95_(16122009_143005)_2.pdf"))};
+    for (const QString& arquivo : arquivos) {
+        m_programa->mensagens().limpa();
+        resumo.cmdImprimir_Click();
+        QCOMPARE(m_programa->mensagens().quantidade(), 1);
+        QCOMPARE(m_programa->mensagens().ultima().text,
+                 QStringLiteral("Não há impressora instalada. A impressão foi gravada no arquivo:\n") + arquivo);
+        QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbInformation));
+        QCOMPARE(m_programa->mensagens().ultima().title, QStringLiteral("Resumo do ZEV"));
+    }
+    for (const QString& arquivo : arquivos) {
+        QFile pdf(arquivo);
+        QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(arquivo));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QVERIFY(pdf.size() > 2000);
+    }
+    m_programa->mensagens().limpa();
     for (int c = 0; c < larguras.size(); ++c)
         QCOMPARE(resumo.TdbgResumo()->coluna(c).larguraTwips, larguras.at(c));
 
@@ -561,7 +577,8 @@ void TestResumoZev::imprime()
     const QString arquivoComum = m_programa->arquivo(QStringLiteral("ZEV2009.mdb"));
     frmResumoZEV semPasta({kChave, QStringLiteral("Mineração Teste"), arquivoComum});
     semPasta.cmdImprimir_Click();
-    QVERIFY(!QFile::exists(QDir(arquivoComum).filePath(QStringLiteral("ResumoZEV.pdf"))));
+    QVERIFY(QDir(m_programa->pasta()).entryList({QStringLiteral("*.pdf")}) ==
+            (QStringList{QFileInfo(arquivos.at(0)).fileName(), QFileInfo(arquivos.at(1)).fileName()}));
     QCOMPARE(m_programa->mensagens().quantidade(), 1);
     QVERIFY(m_programa->mensagens().ultima().text.startsWith(QStringLiteral("Não é possível imprimir. Erro: ")));
     QCOMPARE(m_programa->mensagens().ultima().title, QStringLiteral("Resumo do ZEV"));

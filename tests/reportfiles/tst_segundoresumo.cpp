@@ -10,6 +10,7 @@
 #include "controls/GradeMatriz.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
+#include "platform/Relogio.h"
 #include "reportfiles/SegundoResumo.h"
 #include "reportfiles/frmResumoZEV2.h"
 
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 
@@ -396,14 +398,33 @@ void TestSegundoResumo::imprime()
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("a printer is installed: the printouts would go to it");
     relatorioConhecido();
+    DefineRelogio([] { return QDateTime(QDate(2009, 12, 16), QTime(14, 30, 5)); });
+    const auto relogio = qScopeGuard([] { DefineRelogio({}); });
     frmResumoZEV2 resumo({kChave, QStringLiteral("Mineração Teste"), m_programa->pasta()});
-    resumo.cmdImprimir_Click();
-    QCOMPARE(m_programa->mensagens().quantidade(), 0);
-    for (const char* nome : {"ResumoZEV2.pdf", "ResumoZEV2_Agua.pdf"}) {
-        QFile pdf(m_programa->arquivo(QString::fromLatin1(nome)));
-        QVERIFY2(pdf.open(QIODevice::ReadOnly), nome);
+    // Without a printer the two printouts are PDF files of their own, both told in one message; printed again in the
+    // same second, the first ones stay.
+    QStringList todos;
+    for (const char* numero : {"", "_2"}) {
+        const QStringList arquivos{
+            m_programa->arquivo(
+                QStringLiteral("ResumoZEV2_12.345.678-0001-95_(16122009_143005)%1.pdf").arg(QLatin1String(numero))),
+            m_programa->arquivo(QStringLiteral("ResumoZEV2_Agua_12.345.678-0001-95_(16122009_143005)%1.pdf")
+                                    .arg(QLatin1String(numero)))};
+        m_programa->mensagens().limpa();
+        resumo.cmdImprimir_Click();
+        QCOMPARE(m_programa->mensagens().quantidade(), 1);
+        QCOMPARE(m_programa->mensagens().ultima().text,
+                 QStringLiteral("Não há impressora instalada. As impressões foram gravadas nos arquivos:\n") +
+                     arquivos.join(QLatin1Char('\n')));
+        QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbInformation));
+        todos << arquivos;
+    }
+    for (const QString& arquivo : std::as_const(todos)) {
+        QFile pdf(arquivo);
+        QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(arquivo));
         QVERIFY(pdf.read(5) == "%PDF-");
     }
+    m_programa->mensagens().limpa();
 
     // The general table cannot be printed (the folder named is a file): one message, and no water printout.
     const QString arquivoComum = m_programa->arquivo(QStringLiteral("ZEV2009.mdb"));
@@ -413,7 +434,7 @@ void TestSegundoResumo::imprime()
     QVERIFY(m_programa->mensagens().ultima().text.startsWith(QStringLiteral("Não é possível imprimir. Erro: ")));
     QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbCritical));
     QCOMPARE(m_programa->mensagens().ultima().title, QStringLiteral("Resumo do ZEV"));
-    QVERIFY(!QFile::exists(QDir(arquivoComum).filePath(QStringLiteral("ResumoZEV2_Agua.pdf"))));
+    QCOMPARE(QDir(m_programa->pasta()).entryList({QStringLiteral("*.pdf")}).size(), todos.size());
 }
 
 void TestSegundoResumo::figurasLegiveis_data()

@@ -1,25 +1,32 @@
 // The check screen opened from the main window: it runs on showing and cannot be closed meanwhile, shows
 // each finding with its chapter and status and the counts, leaves the stored warnings alone, prints, and
-// on OK shows the summary before it closes; a run stopped by an error says so in the program's words.
+// on OK shows the summary before it closes; a run stopped by an error says so in the program's words. A finding
+// that lists 200 titles is read whole on screen, with its chapter and status picture in view, and on paper.
 #include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
 #include "RoteiroDialogos.h"
+#include "TextoPdf.h"
 #include "controls/AvisoPiscante.h"
 #include "controls/GradeMatriz.h"
 #include "core/BancoDados.h"
+#include "platform/Relogio.h"
 #include "platform/Twips.h"
 #include "reportfiles/CriticasCadastro.h"
 #include "reportfiles/frmCriticasPendencias.h"
 #include "reportfiles/frmResumoZEV.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 using namespace zev;
 using namespace zev::teste;
@@ -40,6 +47,32 @@ void relatorioComPendencias()
             {{QStringLiteral("Aviso"), QStringLiteral("antigo")}, {QStringLiteral("Modulo"), 1}});
 }
 
+// 200 titles without their operational situation: one finding that lists them all, in the third row.
+constexpr int kLinhaTitulos = 2;
+void duzentosTitulos()
+{
+    const RelatorioTeste r(kChave);
+    for (int i = 2; i <= 200; ++i)
+        r.linha(QStringLiteral("tb_VELM_Minerador"),
+                {{QStringLiteral("VELM"), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'))},
+                 {QStringLiteral("AnoVELM"), QStringLiteral("1999")}});
+}
+
+QString titulo(int i)
+{
+    return QStringLiteral("=> %1/1999").arg(i, 6, 10, QLatin1Char('0'));
+}
+
+// Whether a part of a picture holds a pixel that passes the test.
+bool temPixel(const QImage& imagem, const QRect& parte, const std::function<bool(const QColor&)>& teste)
+{
+    for (int y = parte.top(); y <= parte.bottom(); ++y)
+        for (int x = parte.left(); x <= parte.right(); ++x)
+            if (teste(imagem.pixelColor(x, y)))
+                return true;
+    return false;
+}
+
 QStringList linha(const GradeMatriz& grade, int l)
 {
     return {grade.matriz()->texto(l, 0), grade.matriz()->texto(l, 1), grade.matriz()->texto(l, 2)};
@@ -56,6 +89,9 @@ private Q_SLOTS:
     void execucao();
     void interrompida();
     void imprime();
+    void achadoLongoNaTela_data();
+    void achadoLongoNaTela();
+    void achadoLongoImpresso();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -168,15 +204,134 @@ void TestTelaCriticas::imprime()
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("a printer is installed: the printout would go to it");
+    DefineRelogio([] { return QDateTime(QDate(2009, 12, 16), QTime(14, 30, 5)); });
+    const auto relogio = qScopeGuard([] { DefineRelogio({}); });
     frmCriticasPendencias tela({kChave, QString(), m_programa->pasta()});
+    tela.show();
+    QTRY_VERIFY(!tela.executando());
+    // Without a printer each printout is a PDF file of its own, and the user is told which.
+    const QStringList arquivos{
+        m_programa->arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(16122009_143005).pdf")),
+        m_programa->arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(16122009_143005)_2.pdf"))};
+    for (const QString& arquivo : arquivos) {
+        m_programa->mensagens().limpa();
+        QTest::mouseClick(tela.cmdImprimir(), Qt::LeftButton);
+        QCOMPARE(m_programa->mensagens().quantidade(), 1);
+        QCOMPARE(m_programa->mensagens().ultima().text,
+                 QStringLiteral("Não há impressora instalada. A impressão foi gravada no arquivo:\n") + arquivo);
+        QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbInformation));
+    }
+    for (const QString& arquivo : arquivos) {
+        QFile pdf(arquivo);
+        QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(arquivo));
+        QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+    }
+    QVERIFY(tela.isVisible());
+}
+
+void TestTelaCriticas::achadoLongoNaTela_data()
+{
+    QTest::addColumn<bool>("teclas");
+    QTest::newRow("the mouse wheel") << false;
+    QTest::newRow("the wheel, then a click in the row, an arrow and the page key") << true;
+}
+
+void TestTelaCriticas::achadoLongoNaTela()
+{
+    QFETCH(bool, teclas);
+    duzentosTitulos();
+    frmCriticasPendencias tela({kChave, QStringLiteral("Mineração Teste"), m_programa->pasta()});
+    tela.show();
+    QTRY_VERIFY(!tela.executando());
+    const GradeMatriz& grade = *tela.TDBGrid1();
+    QCOMPARE(grade.matriz()->texto(kLinhaTitulos, 0), QStringLiteral("Direitos Minerários"));
+    QVERIFY(grade.matriz()->texto(kLinhaTitulos, 1).endsWith(titulo(200) + QLatin1Char('.')));
+    auto* visao = qobject_cast<QTableView*>(grade.visao());
+    QWidget* vista = visao->viewport();
+    const auto celula = [&](int coluna) { return visao->visualRect(visao->model()->index(kLinhaTitulos, coluna)); };
+    const int altura = celula(1).height();
+    QVERIFY2(altura > 200 * visao->fontMetrics().lineSpacing(), qPrintable(QString::number(altura)));
+    QVERIFY(altura > 3 * vista->height());
+    const auto roda = [&] {
+        QWheelEvent evento(QPointF(vista->rect().center()), vista->mapToGlobal(QPointF(vista->rect().center())),
+                           QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(vista, &evento);
+    };
+    // Scrolled down from where it stands, the row passes through the grid with nothing of it skipped, its chapter
+    // and its status picture in view all the way.
+    int lido = -1; // how far down the row has been seen, from its top
+    bool clicou = false;
+    for (int passo = 0; passo < 2000 && lido < altura; ++passo) {
+        const QRect visivel = celula(1) & vista->rect();
+        if (!visivel.isEmpty()) {
+            const int de = visivel.top() - celula(1).top();
+            QVERIFY2(lido < 0 ? de == 0 : de <= lido, qPrintable(QStringLiteral("%1 after %2").arg(de).arg(lido)));
+            lido = std::max(lido, visivel.bottom() + 1 - celula(1).top());
+            // What the screen shows, as the grid painted it while it scrolled.
+            QCoreApplication::processEvents();
+            const QPoint origem = vista->mapToGlobal(QPoint(0, 0));
+            const QImage imagem =
+                vista->screen()->grabWindow(0, origem.x(), origem.y(), vista->width(), vista->height()).toImage();
+            const QRect capitulo = celula(0) & vista->rect();
+            const QRect situacao = celula(2) & vista->rect();
+            QVERIFY2(temPixel(imagem, capitulo, [](const QColor& cor) { return qGray(cor.rgb()) < 80; }),
+                     qPrintable(QStringLiteral("no chapter at %1").arg(de)));
+            QVERIFY2(temPixel(imagem, situacao, [](const QColor& cor) { return cor.hsvSaturation() > 120; }),
+                     qPrintable(QStringLiteral("no picture at %1").arg(de)));
+        }
+        if (teclas && !clicou && celula(1).top() < 0) {
+            // With its top out of view, a click in the row and a move to its next cell leave it where it stands.
+            const int topo = celula(1).top();
+            QTest::mouseClick(vista, Qt::LeftButton, {}, visivel.center());
+            QTest::keyClick(visao, Qt::Key_Right);
+            QCOMPARE(grade.linhaAtual(), kLinhaTitulos);
+            QCOMPARE(grade.colunaAtual(), 2);
+            QCOMPARE(celula(1).top(), topo);
+            clicou = true;
+        }
+        if (clicou) {
+            const bool continua = celula(1).bottom() > vista->rect().bottom();
+            QTest::keyClick(visao, Qt::Key_PageDown);
+            if (continua)
+                QCOMPARE(grade.linhaAtual(), kLinhaTitulos);
+        } else {
+            roda();
+        }
+    }
+    QVERIFY(clicou == teclas);
+    QCOMPARE(lido, altura);
+}
+
+void TestTelaCriticas::achadoLongoImpresso()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("a printer is installed: the printout would go to it");
+    duzentosTitulos();
+    frmCriticasPendencias tela({kChave, QStringLiteral("Mineração Teste"), m_programa->pasta()});
     tela.show();
     QTRY_VERIFY(!tela.executando());
     QTest::mouseClick(tela.cmdImprimir(), Qt::LeftButton);
     QCOMPARE(m_programa->mensagens().quantidade(), 0);
-    QFile pdf(m_programa->arquivo(QStringLiteral("Pendencias.pdf")));
-    QVERIFY(pdf.open(QIODevice::ReadOnly));
-    QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
-    QVERIFY(tela.isVisible());
+    const QStringList arquivos = QDir(m_programa->pasta()).entryList({QStringLiteral("*.pdf")});
+    QCOMPARE(arquivos.size(), 1);
+    const QStringList paginas = PaginasPdf(m_programa->arquivo(arquivos.first()));
+    QVERIFY(paginas.size() > 1);
+
+    // Every title reaches the paper, once; each page the finding runs on names its chapter and kind; and no page
+    // holds the headings alone.
+    const QString texto = paginas.join(QLatin1Char('\n'));
+    for (int i = 1; i <= 200; ++i)
+        QVERIFY2(texto.count(titulo(i)) == 1, qPrintable(titulo(i)));
+    for (int p = 0; p < paginas.size(); ++p) {
+        QVERIFY2(!SoCabecalhos(paginas[p], {QStringLiteral("Verificação de Pendências"), QStringLiteral("Módulo"),
+                                            QStringLiteral("Descrição")}),
+                 qPrintable(QStringLiteral("page %1 of %2").arg(p + 1).arg(paginas.size())));
+        if (paginas[p].contains(QStringLiteral("/1999")))
+            QVERIFY2(paginas[p].contains(QStringLiteral("Direitos")) &&
+                         paginas[p].contains(QStringLiteral("Minerários")) &&
+                         paginas[p].contains(QStringLiteral("Erro")),
+                     qPrintable(QStringLiteral("page %1").arg(p + 1)));
+    }
 }
 
 QTEST_MAIN(TestTelaCriticas)

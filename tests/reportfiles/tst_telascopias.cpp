@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 using namespace zev;
@@ -112,6 +113,7 @@ private Q_SLOTS:
     void todasAsCopiasDeUmDeclarante();
     void relatorioAbertoDepoisDaTelaEFechadoAntes();
     void pastaQueNaoRecebeCopiasEncerraACopia();
+    void arquivoNoLugarDaPastaDeCopias();
     void falhasDaCopiaNumSoAvisoNoFim_data();
     void falhasDaCopiaNumSoAvisoNoFim();
     void duploCliqueNoTituloOrdena_data();
@@ -406,6 +408,25 @@ void TstTelasCopias::pastaQueNaoRecebeCopiasEncerraACopia()
     const QStringList mensagens = IconesETextos(programa.mensagens(), tela.windowTitle());
     QCOMPARE(mensagens.size(), 2);
     QCOMPARE(mensagens.last(), QStringLiteral("16 Não foi possível gerar a Cópia de Segurança."));
+}
+
+// A file where the program folder's backup folder would be: the screen says so, and starts on the program folder.
+void TstTelasCopias::arquivoNoLugarDaPastaDeCopias()
+{
+    ProgramaTeste programa;
+    const QString copias = QDir(programa.pasta()).filePath(QStringLiteral("Copia de Seguranca"));
+    QVERIFY(QDir(copias).removeRecursively());
+    QFile ocupante(copias);
+    QVERIFY(ocupante.open(QIODevice::WriteOnly));
+    ocupante.close();
+    frmAbrir2 tela(programa.pasta());
+    QCOMPARE(IconesETextos(programa.mensagens(), tela.windowTitle()),
+             QStringList{QStringLiteral("16 O caminho ") + copias +
+                         QStringLiteral(" é um arquivo, e não uma pasta: não é possível criar a pasta ") + copias +
+                         QStringLiteral(".\nMensagem do sistema: ") + qt_error_string(ENOTDIR) +
+                         QStringLiteral("\nSelecione outra pasta.")});
+    QCOMPARE(tela.pastaCopias(), programa.pasta());
+    QVERIFY(QFileInfo(copias).isFile());
 }
 
 void TstTelasCopias::falhasDaCopiaNumSoAvisoNoFim_data()

@@ -14,6 +14,7 @@
 #include "platform/Impressoras.h"
 #include "platform/Mensagens.h"
 #include "platform/ProgramasExternos.h"
+#include "platform/Twips.h"
 #include "shell/MDIfrmPrincipal.h"
 #include "shell/frmInfoZevnet.h"
 #include "shell/frmSobre.h"
@@ -59,6 +60,21 @@ protected:
 };
 
 using teste::Lancador;
+
+// The programs found by name are those of one folder, for the life of the object.
+class CaminhoDeProgramas {
+public:
+    explicit CaminhoDeProgramas(const QString& pasta) : m_anterior(qgetenv("PATH"))
+    {
+        qputenv("PATH", pasta.toLocal8Bit());
+    }
+    ~CaminhoDeProgramas() { qputenv("PATH", m_anterior); }
+    CaminhoDeProgramas(const CaminhoDeProgramas&) = delete;
+    CaminhoDeProgramas& operator=(const CaminhoDeProgramas&) = delete;
+
+private:
+    QByteArray m_anterior;
+};
 
 const QString kCNPJ = QStringLiteral("12.345.678/0001-95");
 
@@ -244,6 +260,7 @@ private Q_SLOTS:
     void iconeDasTelas();
     void cabeNaTelaELegendasDaArvore();
     void telaAbreNoAltoDaArea();
+    void telaInteiraComArvoreAlargada();
 };
 
 void TestPrincipal::carrega()
@@ -808,6 +825,12 @@ void TestPrincipal::ajudaECalculadora_data()
                                         << "53 - Arquivo não encontrado: /sem/calculadora";
     QTest::newRow("calculator that will not start")
         << "mnuUtilCalculadora" << QString() << false << true << "75 - Erro de acesso a caminho/arquivo: %programa%";
+    QTest::newRow("no calculator named or installed")
+        << "mnuUtilCalculadora"
+        << "-" << false << false
+        << "Nenhuma calculadora foi encontrada neste computador.\nInstale uma calculadora ou indique o programa a usar "
+           "na configuração Programas/Calculadora: na seção [Programas] do arquivo %configuracoes%, a linha "
+           "Calculadora= seguida do nome ou do caminho do programa.";
 }
 
 void TestPrincipal::ajudaECalculadora()
@@ -832,13 +855,17 @@ void TestPrincipal::ajudaECalculadora()
     QVERIFY(executavel.open(QIODevice::WriteOnly));
     executavel.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     executavel.close();
-    const QString escolhido = programa.isEmpty() ? instalado : programa;
+    // "-": none named, and none of the desktops' on the PATH.
+    const QString escolhido = programa.isEmpty() ? instalado : programa == QLatin1String("-") ? QString() : programa;
     SaveSetting(QStringLiteral("ZEV2009"), QStringLiteral("Programas"),
                 calculadora ? QStringLiteral("Calculadora") : QStringLiteral("Documentos"), escolhido);
 
+    const CaminhoDeProgramas semProgramas(programa_.pasta());
     Lancador lancador(!recusa);
     j.janela->findChild<QAction*>(comando)->trigger();
-    mensagem.replace(QStringLiteral("%ajuda%"), ajuda).replace(QStringLiteral("%programa%"), instalado);
+    mensagem.replace(QStringLiteral("%ajuda%"), ajuda)
+        .replace(QStringLiteral("%programa%"), instalado)
+        .replace(QStringLiteral("%configuracoes%"), ArquivoConfiguracoes(QStringLiteral("ZEV2009")));
     if (mensagem.isEmpty()) {
         QCOMPARE(programa_.mensagens().quantidade(), 0);
         QCOMPARE(lancador.chamadas,
@@ -881,10 +908,33 @@ void TestPrincipal::configuraImpressora()
     auto anteriores = DefineImpressoras(std::unique_ptr<Impressoras>(impressoras));
     const auto repoe = qScopeGuard([&anteriores] { DefineImpressoras(std::move(anteriores)); });
 
-    // Without a printer nothing shows and nothing is said.
-    j.janela->menu(QStringLiteral("mnuZEVConfImpressora"))->trigger();
-    QCOMPARE(impressoras->mostrado, 0);
-    QCOMPARE(programa.mensagens().quantidade(), 0);
+    // Without a printer, and no printer set-up of the desktop's: the user is told that there is no printer.
+    {
+        const CaminhoDeProgramas semProgramas(programa.pasta());
+        j.janela->menu(QStringLiteral("mnuZEVConfImpressora"))->trigger();
+        QCOMPARE(impressoras->mostrado, 0);
+        QCOMPARE(programa.mensagens().quantidade(), 1);
+        QCOMPARE(programa.mensagens().ultima().text,
+                 QStringLiteral("Não há impressora instalada neste computador. Enquanto não houver uma, as impressões "
+                                "do ZEV são gravadas em arquivos PDF."));
+        QCOMPARE(programa.mensagens().ultima().icon(), int(vbInformation));
+        QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("ZEV"));
+    }
+    // With the desktop's printer set-up (the one the settings name), it opens instead, and nothing is said.
+    const QString configuracao = programa.arquivo(QStringLiteral("impressoras"));
+    QFile executavel(configuracao);
+    QVERIFY(executavel.open(QIODevice::WriteOnly));
+    executavel.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    executavel.close();
+    SaveSetting(QStringLiteral("ZEV2009"), QStringLiteral("Programas"), QStringLiteral("Impressoras"), configuracao);
+    {
+        Lancador lancador;
+        programa.mensagens().limpa();
+        j.janela->menu(QStringLiteral("mnuZEVConfImpressora"))->trigger();
+        QCOMPARE(lancador.chamadas, QStringList{configuracao + QLatin1Char('|')});
+        QCOMPARE(impressoras->mostrado, 0);
+        QCOMPARE(programa.mensagens().quantidade(), 0);
+    }
 
     // Cancelled: the default printer stays the program's.
     impressoras->nomes = {QStringLiteral("Sala"), QStringLiteral("Escritorio")};
@@ -1017,6 +1067,50 @@ void TestPrincipal::telaAbreNoAltoDaArea()
     QVERIFY(janela);
     QCOMPARE(janela->widget()->objectName(), QStringLiteral("frmMinDadBas"));
     QCOMPARE(vertical->value(), 0);
+    QCOMPARE(janela->pos(), QPoint(0, 0));
+}
+
+// The user widens the chapter tree until the work area is narrower than a screen: the screen opened then, or open
+// then, starts at the area's left edge (the rest reached by scrolling right), and narrowing the tree shows it whole.
+void TestPrincipal::telaInteiraComArvoreAlargada()
+{
+    teste::ProgramaTeste programa;
+    JanelaComRelatorio j(programa, true);
+    QVERIFY(QTest::qWaitForWindowExposed(j.janela.get()));
+    j.janela->resize(1280, 800);
+    QSplitter* divisor = j.janela->divisorArvore();
+    QMdiArea* area = j.janela->mdiArea();
+    QScrollBar* horizontal = area->horizontalScrollBar();
+    const auto areaCom = [&](int largura) {
+        const QList<int> tamanhos = divisor->sizes();
+        const int total = tamanhos.at(0) + tamanhos.at(1);
+        divisor->setSizes({total - largura, largura});
+        QCoreApplication::processEvents();
+    };
+    const int tela = px(9580);
+    QVERIFY(divisor->sizes().at(0) + divisor->sizes().at(1) >= tela + 100 + px(2350));
+
+    areaCom(tela - 200);
+    j.janela->AbreNo(QStringLiteral("C1.2.1.1"));
+    QMdiSubWindow* janela = area->activeSubWindow();
+    QVERIFY(janela);
+    QCoreApplication::processEvents();
+    QCOMPARE(janela->pos(), QPoint(0, 0));
+    QCOMPARE(horizontal->minimum(), 0);
+    QCOMPARE(horizontal->value(), 0);
+    QVERIFY(horizontal->maximum() > 0);
+
+    areaCom(tela + 100);
+    QCOMPARE(horizontal->maximum(), 0);
+    QCOMPARE(janela->pos(), QPoint(0, 0));
+
+    // Widened with the screen open and scrolled to its right edge, then narrowed again.
+    areaCom(tela - 200);
+    QCOMPARE(janela->pos(), QPoint(0, 0));
+    horizontal->setValue(horizontal->maximum());
+    QVERIFY(janela->x() < 0);
+    areaCom(tela + 100);
+    QCOMPARE(horizontal->maximum(), 0);
     QCOMPARE(janela->pos(), QPoint(0, 0));
 }
 

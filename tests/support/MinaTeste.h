@@ -29,6 +29,10 @@ inline const QString kAnoMina = QStringLiteral("1999");
 inline const QString kTecnicoMina = QStringLiteral("123.456.789-09");
 inline const QString kCompradorMina = QStringLiteral("55.555.555/0001-55");
 
+// A period of kTecnicoMina over the whole base year, as the technician screen stores it, with the ART given; the
+// unit's column is the caller's.
+Valores PeriodoTecnico(const QString& art);
+
 // Builds the mine and its title under the report key; the report's declarant row must exist.
 void CriaMinaCompleta(const RelatorioTeste& relatorio, const MinaTeste& mina);
 

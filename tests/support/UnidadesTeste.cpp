@@ -50,13 +50,23 @@ void CriaUsinaCompleta(const RelatorioTeste& r, const UsinaTeste& u, const MinaT
     r.linha(QStringLiteral("tb_Balanco_Massa"),
             minerio + Valores{{QStringLiteral("TipoProduto"), QStringLiteral("M")}});
 
-    // One movement line: 80 produced and sold in January.
+    // One movement line: 80 produced and sold in January for 5.600, with no stock at either end and the iron it holds,
+    // whose one KVT substance the screen gave it.
     const Valores produto = Valores{{QStringLiteral("IdProdutoBeneficiado"), UsinaTeste::kProduto}};
     const Valores linha = minerio + produto;
-    r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"), linha);
+    r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"),
+            linha + Valores{{QStringLiteral("TipoProduto"), QStringLiteral("M")},
+                            {QStringLiteral("EstoqueInicial"), 0},
+                            {QStringLiteral("EstoqueFinal"), 0}});
+    const Valores ferro{{QStringLiteral("IdSubstancia"), MinaTeste::kSubstancia}};
+    r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia"),
+            linha + ferro + Valores{{QStringLiteral("Teor"), 60}, {QStringLiteral("Contido"), 48}});
+    r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT"),
+            linha + ferro +
+                Valores{{QStringLiteral("IdSubstanciaKVT"), MinaTeste::kKvt}, {QStringLiteral("Percentual"), 100}});
     r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Producao"), linha + meses("QtdProducao", 80));
     r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Venda"),
-            linha + meses("QtdVenda", 80) + meses("ValorVenda", 0));
+            linha + meses("QtdVenda", 80) + meses("ValorVenda", 5600));
     const Valores grupo = usina + Valores{{QStringLiteral("IdGrupoProdutoBeneficiado"), 1}};
     r.linha(QStringLiteral("tb_CFEM_Grupo_Produto_Beneficiado"), grupo);
     r.linha(QStringLiteral("tb_CFEM_Grupo_Produto_Beneficiado_Detalhe"),
@@ -69,8 +79,9 @@ void CriaUsinaCompleta(const RelatorioTeste& r, const UsinaTeste& u, const MinaT
                                 {QStringLiteral("Quantidade"), 80}});
     r.linha(QStringLiteral("tb_Usina_Mercado_Consumidor_Municipio"),
             comprador + Valores{{QStringLiteral("IdMunicipio"), m.municipio}});
-    const Valores destino =
-        doProduto + Valores{{QStringLiteral("IdNumRegistro"), 2000 + u.id}, {QStringLiteral("IdPais"), 14}};
+    const Valores destino = doProduto + Valores{{QStringLiteral("IdNumRegistro"), 2000 + u.id},
+                                                {QStringLiteral("IdPais"), 14},
+                                                {QStringLiteral("IdUF"), QStringLiteral("AC")}};
     r.linha(QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor"), destino);
     r.linha(QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor_Municipio"),
             destino + Valores{{QStringLiteral("IdMunicipio"), m.municipio},
@@ -96,8 +107,9 @@ void CriaComplexoCompleto(const RelatorioTeste& r, const ComplexoTeste& c)
 {
     CriaPessoa(QStringLiteral("tb_Responsavel_Tecnico_Lavra"), QStringLiteral("ResponsavelTecnicoLavraCPF"),
                kTecnicoMina);
-    Sql(QStringLiteral("UPDATE tb_Responsavel_Tecnico_Lavra SET Nome = 'Técnico', NumeroCREA = '5060', IdProfissao = 0 "
-                       "WHERE ResponsavelTecnicoLavraCPF = ?"),
+    Sql(QStringLiteral("UPDATE tb_Responsavel_Tecnico_Lavra SET Nome = 'Técnico', NumeroCREA = '5060', "
+                       "IdJurisdicaoCREA = 1, IdProfissao = 0, Endereco = 'Rua da Mina, 1', CEP = '69900-000', "
+                       "IdMunicipio = 1 WHERE ResponsavelTecnicoLavraCPF = ?"),
         {kTecnicoMina});
     const Valores titulo{{QStringLiteral("VELM"), c.velm}, {QStringLiteral("AnoVELM"), kAnoMina}};
     r.titulo(c.velm, kAnoMina, 2, {4}, {c.municipio});
@@ -138,20 +150,21 @@ void CriaComplexoCompleto(const RelatorioTeste& r, const ComplexoTeste& c)
             fonte + Valores{{QStringLiteral("IdClassificacaoQuimicaFonte"), 1}});
     r.linha(QStringLiteral("tb_Agua_Mineral_Fonte_Uso"), fonte + Valores{{QStringLiteral("IdUsoDestinacao"), 0}});
     r.linha(QStringLiteral("tb_Mina_Minerador_Responsavel_Tecnico_Lavra"),
-            complexo + Valores{{QStringLiteral("ResponsavelTecnicoLavraCPF"), kTecnicoMina},
-                               {QStringLiteral("ResponsavelTecnicoLavraNumeroART"), QStringLiteral("ART-9")},
-                               {QStringLiteral("ResponsavelTecnicoLavraFrequenciaAssistencia"), QStringLiteral("1")}});
+            complexo + PeriodoTecnico(QStringLiteral("ART-9")));
 
-    // 6000 litres bottled and sold in January, all to one buyer of the municipality.
+    // 6000 litres bottled and sold in January for 3.000, all to one buyer of the municipality.
     const Valores envase = complexo + Valores{{QStringLiteral("IdTipoEnvase"), ComplexoTeste::kEnvase}};
     r.linha(
         QStringLiteral("tb_Agua_Mineral_Movimentacao_Producao"),
         lugar +
             Valores{{QStringLiteral("IdUsoDestinacao"), 0}, {QStringLiteral("IdTipoEnvase"), ComplexoTeste::kEnvase}} +
-            meses("Qtd", 6000) + meses("Valor", 0));
+            meses("Qtd", 6000) + meses("Valor", 3000));
+    // No gasified water among the bottled.
+    r.linha(QStringLiteral("tb_Agua_Mineral_Gaseificacao"), lugar);
     r.linha(QStringLiteral("tb_Agua_Mineral_CFEM"), lugar);
-    const Valores destino =
-        envase + Valores{{QStringLiteral("IdNumRegistro"), 3000 + c.id}, {QStringLiteral("IdPais"), 14}};
+    const Valores destino = envase + Valores{{QStringLiteral("IdNumRegistro"), 3000 + c.id},
+                                             {QStringLiteral("IdPais"), 14},
+                                             {QStringLiteral("IdUF"), QStringLiteral("AC")}};
     r.linha(QStringLiteral("tb_Agua_Mineral_Distribuicao_Mercado_Consumidor"), destino);
     r.linha(QStringLiteral("tb_Agua_Mineral_Distribuicao_Mercado_Consumidor_Municipio"),
             destino + Valores{{QStringLiteral("IdMunicipio"), c.municipio},
@@ -176,27 +189,47 @@ void CriaComplexoCompleto(const RelatorioTeste& r, const ComplexoTeste& c)
             complexo + Valores{{QStringLiteral("IdInsumo"), 1}, {QStringLiteral("QtdConsumida"), 50}});
 }
 
+namespace {
+
+void membro(const RelatorioTeste& r, const MembrosTeste& membros, const QString& tabela, const Valores& chave,
+            const char* coluna)
+{
+    for (const qint64 mina : membros.minas)
+        r.linha(tabela, chave + Valores{{QLatin1String(coluna), mina}, {QStringLiteral("Mina"), 1}});
+    for (const auto& [dono, usina] : membros.usinas)
+        r.linha(tabela, chave + Valores{{QLatin1String(coluna), usina},
+                                        {QStringLiteral("Usina"), 1},
+                                        {QStringLiteral("ProprietarioCPF_CNPJ"), dono}});
+    for (const qint64 complexo : membros.complexos)
+        r.linha(tabela, chave + Valores{{QLatin1String(coluna), complexo}, {QStringLiteral("AguaMineral"), 1}});
+}
+
+} // namespace
+
+void IncluiNasMatrizesEAgrupamentos(const RelatorioTeste& r, int id, const MembrosTeste& membros)
+{
+    for (const char* matriz : {"H", "E"})
+        membro(r, membros, QStringLiteral("tb_Matriz_Energetica_Hidrica_Detalhe"),
+               {{QStringLiteral("Matriz"), QLatin1String(matriz)}, {QStringLiteral("IdMatriz"), id}},
+               "IdMina_Usina_Agua");
+    for (const char* tipo : {"M", "I"})
+        membro(r, membros, QStringLiteral("tb_Agrupamento_Detalhe"),
+               {{QStringLiteral("TipoAgrupamento"), QLatin1String(tipo)}, {QStringLiteral("IdAgrupamento"), id}},
+               "IdMina_Usina");
+}
+
 void CriaMatrizesEAgrupamentos(const RelatorioTeste& r, int id, const MembrosTeste& membros)
 {
-    const auto membro = [&](const QString& tabela, const Valores& chave, const char* coluna) {
-        for (const qint64 mina : membros.minas)
-            r.linha(tabela, chave + Valores{{QLatin1String(coluna), mina}, {QStringLiteral("Mina"), 1}});
-        for (const auto& [dono, usina] : membros.usinas)
-            r.linha(tabela, chave + Valores{{QLatin1String(coluna), usina},
-                                            {QStringLiteral("Usina"), 1},
-                                            {QStringLiteral("ProprietarioCPF_CNPJ"), dono}});
-        for (const qint64 complexo : membros.complexos)
-            r.linha(tabela, chave + Valores{{QLatin1String(coluna), complexo}, {QStringLiteral("AguaMineral"), 1}});
-    };
-    // The water balance: an own captation and its five items; the energy matrix: an own generation and its use.
-    for (const auto& [matriz, fonte, itens] :
-         {std::tuple{"H", 9, QList<int>{1, 2, 3, 4, 5}}, std::tuple{"E", 1, QList<int>{7, 8}}}) {
+    // The water balance: an own captation and its five items; the energy matrix: an own generation with its
+    // capacity, and its use.
+    for (const auto& [matriz, fonte, capacidade, itens] : {std::tuple{"H", 9, QVariant(), QList<int>{1, 2, 3, 4, 5}},
+                                                           std::tuple{"E", 1, QVariant(5), QList<int>{7, 8}}}) {
         const Valores chave{{QStringLiteral("Matriz"), QLatin1String(matriz)}, {QStringLiteral("IdMatriz"), id}};
         r.linha(QStringLiteral("tb_Matriz_Energetica_Hidrica"),
                 chave + Valores{{QStringLiteral("DescMatriz"), QStringLiteral("Matriz %1").arg(id)}});
-        membro(QStringLiteral("tb_Matriz_Energetica_Hidrica_Detalhe"), chave, "IdMina_Usina_Agua");
         r.linha(QStringLiteral("tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria"),
                 chave + Valores{{QStringLiteral("IdGeracaoCaptacaoPropria"), fonte},
+                                {QStringLiteral("CapacidadeInstalada"), capacidade},
                                 {QStringLiteral("Qtd_Gerada_Captada"), 10}});
         for (const int item : itens)
             r.linha(QStringLiteral("tb_Matriz_Energetica_Hidrica_Balanco"),
@@ -208,8 +241,8 @@ void CriaMatrizesEAgrupamentos(const RelatorioTeste& r, int id, const MembrosTes
                             {QStringLiteral("IdAgrupamento"), id}};
         r.linha(QStringLiteral("tb_Agrupamento"),
                 chave + Valores{{QStringLiteral("DescAgrupamento"), QStringLiteral("Grupo %1").arg(id)}});
-        membro(QStringLiteral("tb_Agrupamento_Detalhe"), chave, "IdMina_Usina");
     }
+    IncluiNasMatrizesEAgrupamentos(r, id, membros);
     r.linha(QStringLiteral("tb_Agrupamento_Maquinas_Equipamentos"),
             Valores{{QStringLiteral("TipoAgrupamento"), QStringLiteral("M")},
                     {QStringLiteral("IdAgrupamento"), id},

@@ -48,5 +48,7 @@ struct MembrosTeste {
 // A water balance and an energy matrix of the units (number id of each), with an own source each and every base-year
 // item; and a machinery and an inputs grouping of them, each with one line.
 void CriaMatrizesEAgrupamentos(const RelatorioTeste& relatorio, int id, const MembrosTeste& membros);
+// More units in the water balance, energy matrix and groupings of that number.
+void IncluiNasMatrizesEAgrupamentos(const RelatorioTeste& relatorio, int id, const MembrosTeste& membros);
 
 } // namespace zev::teste

@@ -266,9 +266,9 @@ bool ehFigura(const QString& texto)
 }
 
 // Every figure the grid shows (in the rows in its view, in every column not hidden) stands whole in its cell: the
-// room the cell's delegate asks for it fits the cell. A figure wider than its cell is drawn cut short, or broken
-// onto a line the row has no height for, and what is left of it reads as another figure. (A row a little lower
-// than the font clips no figure: only a second line that finds no room counts.)
+// room the cell's delegate asks for it fits the cell, and a cell in view is not cut by the grid's edge. A figure wider
+// than its cell is drawn cut short, or broken onto a line the row has no height for, and what is left of it reads as
+// another figure. (A row a little lower than the font clips no figure: only a second line that finds no room counts.)
 void valoresNaoCabem(const QTableView* grade, QStringList& problemas)
 {
     const QAbstractItemModel* modelo = grade->model();
@@ -302,6 +302,16 @@ void valoresNaoCabem(const QTableView* grade, QStringList& problemas)
             const QSize precisa = delegado->sizeHint(opcao, indice);
             const bool outraLinha =
                 precisa.height() > opcao.rect.height() && precisa.height() >= 2 * base.fontMetrics.height();
+            const QRect emVista = opcao.rect.intersected(grade->viewport()->rect());
+            if (!emVista.isEmpty() && emVista.width() < opcao.rect.width()) {
+                problemas << QStringLiteral("%1 row %2 column \"%3\": \"%4\" runs %5 px past the grid's edge")
+                                 .arg(dono(grade))
+                                 .arg(linha)
+                                 .arg(umaLinha(modelo->headerData(coluna, Qt::Horizontal).toString()),
+                                      umaLinha(texto).trimmed())
+                                 .arg(opcao.rect.width() - emVista.width());
+                continue;
+            }
             if (precisa.width() > opcao.rect.width() || outraLinha)
                 problemas << QStringLiteral("%1 row %2 column \"%3\": \"%4\" needs %5 x %6 px and has %7 x %8 px")
                                  .arg(dono(grade))

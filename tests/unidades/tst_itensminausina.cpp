@@ -155,7 +155,7 @@ void TstItensMinaUsina::usinaAusente()
     bool havia = false;
     QSqlError erro;
     QVERIFY(!GravaItensUnidade(R1, usina::TabelasInsumosUsina(), {6}, {{1, {10}}}, havia, &erro));
-    QCOMPARE(erro.text(), QStringLiteral("Registro não encontrado."));
+    QCOMPARE(erro.text(), QStringLiteral("Usina não cadastrada."));
     QCOMPARE(InsumosR1(Usina()), QStringList{kDonoB + "|6|3|500"});
 }
 

@@ -34,7 +34,8 @@ const PerfilProjecao kUsina{QStringLiteral("tb_Mov_Producao_Beneficiada_Projecao
                             QStringLiteral("tb_Mov_Producao_Beneficiada_Subproduto"),
                             {QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina")},
                             QStringLiteral("IdProdutoBeneficiado"),
-                            QStringLiteral("ProjecaoBeneficiadaAnoMais")};
+                            QStringLiteral("ProjecaoBeneficiadaAnoMais"),
+                            UnidadeRelatorio::Usina};
 
 LinhaProjecao Linha(const PerfilProjecao& p, qint64 unidade, qint64 item)
 {
@@ -101,9 +102,11 @@ void TstProjecaoUnidade::init()
         const RelatorioTeste relatorio(r);
         relatorio.declarante().linha(QStringLiteral("tb_Proprietario_Usina"),
                                      {{QStringLiteral("ProprietarioCPF_CNPJ"), kDono}});
-        for (const qint64 usina : {1, 2})
+        for (const qint64 unidade : {1, 2}) {
+            relatorio.mina(unidade, QStringLiteral("MINA %1").arg(unidade));
             relatorio.linha(QStringLiteral("tb_Usina"),
-                            {{QStringLiteral("ProprietarioCPF_CNPJ"), kDono}, {QStringLiteral("IdUsina"), usina}});
+                            {{QStringLiteral("ProprietarioCPF_CNPJ"), kDono}, {QStringLiteral("IdUsina"), unidade}});
+        }
     }
     // A neighbour of every write: the same unit and item in the other report, another item of the same unit.
     for (const PerfilProjecao* p : {&kMina, &kUsina}) {

@@ -4,6 +4,7 @@
 #include "core/Numeros.h"
 #include "mining/dadosbasicos/MinaDadosBasicos.h"
 #include "mining/movimento/MovimentoProducaoBruta.h"
+#include "unidades/dadosbasicos/UnidadeCadastrada.h"
 
 #include <QHash>
 #include <QStringList>
@@ -246,7 +247,9 @@ bool GravaGrupoCFEM(const ChaveRelatorio& chave, GrupoCFEM& grupo, const Gravaca
     // A member row's id as the grouping view computes the line's: process, process year and municipality added.
     const qint64 id = grupo.velm.toLongLong() + grupo.anoVelm.toLongLong() + grupo.idMunicipio;
     const bool ok = EmTransacao(erro, [&](Execucao& ex) {
-        return cfem::GravaRegistroCFEM(ex, tabelas(), localDe(chave, grupo), numerado.idGrupo, dados,
+        return unidades::ExigeUnidade(ex, chave, unidades::UnidadeRelatorio::Mina, {QStringLiteral("IdMina")},
+                                      {grupo.idMina}) &&
+               cfem::GravaRegistroCFEM(ex, tabelas(), localDe(chave, grupo), numerado.idGrupo, dados,
                                        grupo.idGrupo == 0, id);
     });
     if (ok)

@@ -3,6 +3,7 @@
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
 #include "unidades/custo/GruposCusto.h"
+#include "unidades/dadosbasicos/UnidadeCadastrada.h"
 
 #include <QSet>
 
@@ -286,6 +287,8 @@ bool IncluiGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, const NovoGrup
                       QSqlError* erro)
 {
     return EmTransacao(erro, [&](Execucao& ex) {
+        if (!unidades::ExigeUnidade(ex, chave, unidades::UnidadeRelatorio::Mina, {QStringLiteral("IdMina")}, {idMina}))
+            return false;
         idGrupo = unidades::ProximoGrupoCusto(ex, kTabelas, unidades::ChaveUnidadeCusto(chave, {idMina}));
         const QVariantList chaveGrupo{chave.declarante, chave.anoBase, idMina, idGrupo};
         ex.executa(QStringLiteral("INSERT INTO tb_Mina_Minerador_Grupo_Minerio (MineradorCPF_CNPJ, AnoBaseZev, IdMina, "

@@ -248,12 +248,8 @@ bool ExcluiRegistroMina(const ChaveRelatorio& chave, qint64 idMina, QSqlError* e
 
 QString TextoNumeroCampo(std::optional<double> v)
 {
-    if (!v)
-        return QString();
-    QString s = QString::number(*v, 'f', 6);
-    while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.'))))
-        s.chop(1);
-    return s.replace(QLatin1Char('.'), QLatin1Char(','));
+    // Every decimal the figure holds, however many: cut to a few, a save of the mine would store the cut figure.
+    return v ? TextoExato(*v, u"0") : QString();
 }
 
 QString TextoInteiroCampo(std::optional<double> v)

@@ -89,8 +89,8 @@ bool LeMina(const ChaveRelatorio& chave, qint64 idMina, std::optional<RegistroMi
 // cascade's to delete first.
 bool ExcluiRegistroMina(const ChaveRelatorio& chave, qint64 idMina, QSqlError* erro = nullptr);
 
-// A stored number as the mine screen's numeric fields take it: decimal comma, no thousands point, no trailing
-// zeros; empty when there is none.
+// A stored number as the mine screen's numeric fields take it: decimal comma, no thousands point, every decimal it
+// holds and no trailing zeros; empty when there is none.
 QString TextoNumeroCampo(std::optional<double> v);
 // A stored whole number with the thousands point ("1.234"), and any decimals a stored figure has kept behind the
 // field's whole units; empty when there is none.

@@ -7,6 +7,7 @@ namespace zev::mineracao {
 using unidades::TabelasItens;
 using unidades::TabelasItensUnidade;
 using unidades::TipoAgrupamento;
+using unidades::UnidadeRelatorio;
 
 namespace {
 
@@ -27,16 +28,17 @@ ListaUnidadesItens minas()
 // The inputs offered to mines by their codes, the machine types by their names.
 const TabelasItensUnidade& TabelasInsumosMina()
 {
-    static const TabelasItensUnidade t = TabelasItens(
-        TipoAgrupamento::Insumos, QStringLiteral("tb_Mina_Minerador_Insumo"), {kMina}, QStringLiteral("Mina"), false);
+    static const TabelasItensUnidade t =
+        TabelasItens(TipoAgrupamento::Insumos, UnidadeRelatorio::Mina, QStringLiteral("tb_Mina_Minerador_Insumo"),
+                     {kMina}, QStringLiteral("Mina"), false);
     return t;
 }
 
 const TabelasItensUnidade& TabelasMaquinasMina()
 {
     static const TabelasItensUnidade t =
-        TabelasItens(TipoAgrupamento::Maquinas, QStringLiteral("tb_Mina_Minerador_Maquina_Equipamento"), {kMina},
-                     QStringLiteral("Mina"), true);
+        TabelasItens(TipoAgrupamento::Maquinas, UnidadeRelatorio::Mina,
+                     QStringLiteral("tb_Mina_Minerador_Maquina_Equipamento"), {kMina}, QStringLiteral("Mina"), true);
     return t;
 }
 

@@ -44,14 +44,8 @@ ModoTransferencia DecideModoTransferencia(bool perguntaVendaVisivel, const Totai
 QString TituloTipoDestino(TipoDestino tipo);
 QString RotuloTipoDestino(TipoDestino tipo);
 
-// The plants offered: the report's plants by name; in sale mode only those of another owner than the
-// declarant (PropriedadeUsina set and not "P").
-struct UsinaOferecida {
-    qint64 idUsina = 0;
-    QString descUsina;
-    QString proprietario;
-    friend bool operator==(const UsinaOferecida&, const UsinaOferecida&) = default;
-};
+// The plants offered (UsinaOferecida): the report's plants by name; in sale mode only those of another owner than
+// the declarant (PropriedadeUsina set and not "P").
 bool UsinasTransferencia(const ChaveRelatorio& chave, bool modoVenda, QList<UsinaOferecida>& usinas,
                          QSqlError* erro = nullptr);
 

@@ -3,6 +3,7 @@
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
 #include "maintenance/CascataUnidades.h"
+#include "unidades/dadosbasicos/UnidadeCadastrada.h"
 #include "unidades/kvt/ManutencaoKVT.h"
 #include "unidades/terceiros/FornecedoresMinerio.h"
 
@@ -160,6 +161,9 @@ bool GravaMovimentoProducaoBruta(const ChaveRelatorio& chave, const LinhaMovimen
     for (const SubstanciaMovimento& s : gravacao.dados.substancias)
         substancias << s.idSubstancia;
     return EmTransacao(erro, [&](Execucao& ex) {
+        if (!unidades::ExigeUnidade(ex, chave, unidades::UnidadeRelatorio::Mina, {QStringLiteral("IdMina")},
+                                    {linha.idMina}))
+            return false;
         for (const DestinoRetirado destino : opcoes.destinosRetirados)
             if (!ExcluirDestinoRetirado(ex, chave, linha, destino))
                 return false;

@@ -43,7 +43,8 @@ struct GravacaoMovimento {
 bool IncluirRegistro(Execucao& ex, const ChaveRelatorio& chave, const LinhaMovimento& linha,
                      const GravacaoMovimento& gravacao);
 
-// The Save command's writes, all in one transaction, after every check and question was answered:
+// The Save command's writes, all in one transaction, after every check and question was answered (refused, "Mina não
+// cadastrada.", when the report no longer holds the line's mine):
 // - destinosRetirados: the destination questions answered Yes, in the order asked; the stored plant feed of each
 //   goes with its plant-side rows (ExcluirDestinoRetirado), before the transfers are written again from the array;
 // - zeraPrecoMedio: the line's sales changed, the mine's mean sale price is cleared (ZeraPrecoMedioVenda;

@@ -1,6 +1,7 @@
 #include "mining/movimento/TransferenciaUsinaMP.h"
 
 #include "core/BancoDados.h"
+#include "unidades/dadosbasicos/UnidadeCadastrada.h"
 
 namespace zev::mineracao {
 
@@ -38,6 +39,18 @@ TransferenciaUsinaMP TransferenciaUsinaMP::semLocal(qint64 idUsina, const QStrin
                                                     const QString& proprietario)
 {
     return {idUsina, descUsina, quantidade, {}, {}, proprietario};
+}
+
+bool RenomeiaUsinas(MatrizTransferencia& matriz, const QList<UsinaOferecida>& usinas)
+{
+    bool renomeada = false;
+    for (TransferenciaUsinaMP& t : matriz)
+        for (const UsinaOferecida& u : usinas)
+            if (u.proprietario == t.proprietario && u.idUsina == t.idUsina && u.descUsina != t.descUsina) {
+                t.descUsina = u.descUsina;
+                renomeada = true;
+            }
+    return renomeada;
 }
 
 bool CarregaTransferencia(const ChaveRelatorio& chave, const LinhaMovimento& linha, MatrizTransferencia& matriz,
@@ -102,6 +115,8 @@ bool IncluirTransferencia(Execucao& ex, const ChaveRelatorio& chave, const Linha
         return true;
     QList<QVariantList> linhas;
     for (const TransferenciaUsinaMP& t : matriz) {
+        if (!unidades::ExigeUsinaDestino(ex, chave, t.proprietario, t.idUsina, t.descUsina))
+            return false;
         QVariantList valores = chaveLinha;
         valores << t.proprietario << t.idUsina << t.quantidade
                 << (t.local.trimmed().isEmpty() ? QVariant() : QVariant(t.local));

@@ -42,6 +42,16 @@ struct TransferenciaUsinaMP {
 // The screen's array: any number of plants (the stored rows are never cut at a fixed count).
 using MatrizTransferencia = QList<TransferenciaUsinaMP>;
 
+// A plant of the report as the dialog offers it.
+struct UsinaOferecida {
+    qint64 idUsina = 0;
+    QString descUsina;
+    QString proprietario;
+    friend bool operator==(const UsinaOferecida&, const UsinaOferecida&) = default;
+};
+// The entries whose plant (owner and number) is among the plants given take the name it has there; whether any did.
+bool RenomeiaUsinas(MatrizTransferencia& matriz, const QList<UsinaOferecida>& usinas);
+
 // CarregaTransferencia: the line's stored rows whose plant the report holds, ordered by the plant's name. A
 // location other than "0" and Null loads as "-1", its mark "SIM" only for "-1" itself.
 bool CarregaTransferencia(const ChaveRelatorio& chave, const LinhaMovimento& linha, MatrizTransferencia& matriz,
@@ -61,6 +71,8 @@ public:
     bool carrega(const ChaveRelatorio& chave, const LinhaMovimento& linha, QSqlError* erro = nullptr);
     void limpa();
     void altera(const MatrizTransferencia& matriz);
+    // A plant renamed while the line is shown: its entries take the name, and the mark stays as it was.
+    void renomeia(const QList<UsinaOferecida>& usinas) { RenomeiaUsinas(m_matriz, usinas); }
     void gravada() { m_alterada = false; }
 
 private:
@@ -69,7 +81,8 @@ private:
 };
 
 // IncluirTransferencia, a step of the save: the line's rows are deleted and, unless the sale question is shown
-// and answered "Não", one row per entry is written (an empty location as Null).
+// and answered "Não", one row per entry is written (an empty location as Null). Refused when an entry's plant is not
+// the one it was chosen as (deleted, or another plant under its owner and number or renamed since).
 bool IncluirTransferencia(Execucao& ex, const ChaveRelatorio& chave, const LinhaMovimento& linha,
                           const MatrizTransferencia& matriz, bool vendaRespondidaNao);
 

@@ -700,6 +700,9 @@ void frmTransferencia::cmdUsina_Click()
         contexto.usinas << std::pair{t.proprietario, t.idUsina};
     const qint64 nova = cadastroUsina()(this, contexto);
     carregaUsinas();
+    // A listed plant the registration renamed keeps its entries under its name now.
+    if (RenomeiaUsinas(m_matriz, m_usinas))
+        m_abridor.transferencias.renomeia(m_usinas);
     Form_Activate();
     // Only a plant the registration stored is chosen (a sale offers no own plant: it may not be listed).
     if (nova != 0 && selecionaUsina(nova) >= 0) {

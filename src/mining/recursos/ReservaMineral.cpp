@@ -5,6 +5,7 @@
 #include "maintenance/CascataItens.h"
 #include "maintenance/CascataUnidades.h"
 #include "mining/dadosbasicos/MinaDadosBasicos.h"
+#include "unidades/dadosbasicos/UnidadeCadastrada.h"
 #include "unidades/kvt/ManutencaoKVT.h"
 
 namespace zev::mineracao {
@@ -254,7 +255,9 @@ int MensagemLimiteTeor(const QString& unidadeTeor, double teor)
 bool IncluiReserva(const ChaveRelatorio& relatorio, const ReservaMineral& reserva, QSqlError* erro)
 {
     return EmTransacao(erro, [&](Execucao& ex) {
-        return gravaUnidadeMinerio(ex, reserva) && gravaRelacoes(ex, reserva) &&
+        return unidades::ExigeUnidade(ex, relatorio, unidades::UnidadeRelatorio::Mina, {QStringLiteral("IdMina")},
+                                      {reserva.chave.idMina}) &&
+               gravaUnidadeMinerio(ex, reserva) && gravaRelacoes(ex, reserva) &&
                incluiLinhaMinerio(ex, relatorio, reserva) && incluiSubstancias(ex, relatorio, reserva);
     });
 }

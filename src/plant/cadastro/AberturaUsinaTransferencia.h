@@ -1,7 +1,8 @@
 #pragma once
 // What a transfer dialog tells the plant registration it opens: which dialog it is, whether the plants offered are
 // buyers of ore inside the mine's perimeter (no own plant may be registered then), its caption (what the user is
-// declaring), and the raw-production line the new plant's location is taken from.
+// declaring), the raw-production line the new plant's location is taken from, and the plants the line being declared
+// names, which the registration deletes none of.
 
 #include <QList>
 #include <QString>
@@ -31,12 +32,11 @@ struct AberturaUsinaTransferencia {
     QString velm;
     QString anoVelm;
     std::optional<qint64> idMunicipio;
-    // The line as the dialog shows it (the process as "000.000/0000", the municipality, the ore), and the plants its
-    // list sends the line's ore to (owner and plant), stored with the line only later: none of them may be deleted
-    // here.
-    QString processo;
-    QString municipio;
-    QString minerio;
+    // The line being declared as a refusal to delete lists it, and the plants it names (owner and plant): those its
+    // list sends the product to, and the beneficiated line's own plant. They are stored with the line only later, or
+    // stored again with it: a plant deleted here would leave the line naming a plant that is gone, or a new plant
+    // registered under its number.
+    QString linhaDeclarada;
     QList<std::pair<QString, qint64>> usinasDaLinha;
 
     bool prodBruta() const { return origem == kOrigemProdBruta; }

@@ -349,27 +349,37 @@ bool RecusaTransferencias(const ChaveRelatorio& chave, const QString& proprietar
     const auto linhas = ex.seleciona(sql, valores);
     if (!ex.entregaErro(erro))
         return false;
-    QList<TransferenciaQueRecusa> transferencias;
+    QStringList transferencias;
     for (const QVariantList& l : *linhas) {
         const QString velm = l.at(1).toString();
-        transferencias << TransferenciaQueRecusa{
+        transferencias << LinhaDaRecusa(TransferenciaQueRecusa{
             l.at(0).toString(), velm.left(3) + QLatin1Char('.') + velm.right(3) + QLatin1Char('/') + l.at(2).toString(),
-            l.at(3).toString(), l.at(4).toString()};
+            l.at(3).toString(), l.at(4).toString()});
     }
     mensagem = MensagemRecusaTransferencias(transferencias);
     return true;
 }
 
-QString MensagemRecusaTransferencias(const QList<TransferenciaQueRecusa>& transferencias)
+QString LinhaDaRecusa(const TransferenciaQueRecusa& t)
 {
-    if (transferencias.isEmpty())
+    return QStringLiteral("Mina: ") + t.mina + QStringLiteral(", VELM: ") + t.processo +
+           QStringLiteral(", Município: ") + t.municipio + QStringLiteral(", Minério: ") + t.minerio;
+}
+
+QString LinhaBeneficiadaDaRecusa(const QString& usina, const QString& minerio, const QString& produto)
+{
+    return QStringLiteral("Usina: ") + usina + QStringLiteral(", Minério/Produto: ") + minerio +
+           QStringLiteral(", Produto Beneficiado: ") + produto;
+}
+
+QString MensagemRecusaTransferencias(const QStringList& linhas)
+{
+    if (linhas.isEmpty())
         return {};
     QString mensagem = QStringLiteral("Primeiramente deverá(ão) ser excluída(s) a(s) seguinte(s) movimentação(ões) "
                                       "vinculada(s) a esta usina: \r");
-    for (const TransferenciaQueRecusa& t : transferencias)
-        mensagem += QStringLiteral("Mina: ") + t.mina + QStringLiteral(", VELM: ") + t.processo +
-                    QStringLiteral(", Município: ") + t.municipio + QStringLiteral(", Minério: ") + t.minerio +
-                    QLatin1Char('\r');
+    for (const QString& linha : linhas)
+        mensagem += linha + QLatin1Char('\r');
     return mensagem + QStringLiteral("Após este procedimento, a usina poderá ser excluída.");
 }
 

@@ -102,15 +102,20 @@ ConsultaLista ConsultaUFsDoTitulo(const ChaveRelatorio& chave, qint64 idMina, co
 ConsultaLista ConsultaMunicipiosDoTitulo(const ChaveRelatorio& chave, qint64 idMina, const QString& velm,
                                          const QString& anoVelm, const QString& uf);
 
-// One ore transfer that keeps a plant from being deleted, as the refusal lists it (the process as "000.000/0000").
+// One ore transfer that keeps a plant from being deleted (the process as "000.000/0000"), as the refusal lists it:
+// "Mina: ..., VELM: ..., Município: ..., Minério: ...".
 struct TransferenciaQueRecusa {
     QString mina;
     QString processo;
     QString municipio;
     QString minerio;
 };
-// The refusal that lists the transfers; empty when there are none.
-QString MensagemRecusaTransferencias(const QList<TransferenciaQueRecusa>& transferencias);
+QString LinhaDaRecusa(const TransferenciaQueRecusa& transferencia);
+// A beneficiated line whose transfers keep a plant from being deleted, as the refusal lists it: "Usina: ...,
+// Minério/Produto: ..., Produto Beneficiado: ...".
+QString LinhaBeneficiadaDaRecusa(const QString& usina, const QString& minerio, const QString& produto);
+// The refusal that lists the movements (one line each, as above); empty when there are none.
+QString MensagemRecusaTransferencias(const QStringList& linhas);
 // The refusal that ore transfers of the report to the owner's plants (or, given one, to that plant) cause;
 // empty when there are none.
 bool RecusaTransferencias(const ChaveRelatorio& chave, const QString& proprietario, std::optional<qint64> idUsina,

@@ -804,14 +804,13 @@ bool frmUsinaDadosBasicos::recusaTransferencias(std::optional<qint64> idUsina)
         MostraErro(erro);
         return true;
     }
-    // Opened from a transfer dialog, the line being declared sends ore to the plants of its list, which are stored
-    // with the line only later.
+    // Opened from a transfer dialog, the line being declared names the plants of its list, which are stored with the
+    // line only later.
     if (recusa.isEmpty() && m_transferencia) {
         const AberturaUsinaTransferencia& linha = *m_transferencia;
         for (const auto& [dono, usina] : linha.usinasDaLinha) {
             if (dono == proprietario() && (!idUsina || usina == *idUsina)) {
-                recusa = MensagemRecusaTransferencias(
-                    {TransferenciaQueRecusa{linha.mina.trimmed(), linha.processo, linha.municipio, linha.minerio}});
+                recusa = MensagemRecusaTransferencias({linha.linhaDeclarada});
                 break;
             }
         }

@@ -24,8 +24,8 @@ ListaUnidadesItens usinas()
 // A plant's rows: its number names it within the report; each row carries its owner.
 TabelasItensUnidade tabelas(TipoAgrupamento tipo, const QString& tabela, bool itensPorNome)
 {
-    TabelasItensUnidade t =
-        TabelasItens(tipo, tabela, {QStringLiteral("IdUsina")}, QStringLiteral("Usina"), itensPorNome);
+    TabelasItensUnidade t = TabelasItens(tipo, unidades::UnidadeRelatorio::Usina, tabela, {QStringLiteral("IdUsina")},
+                                         QStringLiteral("Usina"), itensPorNome);
     t.colunaDono = QStringLiteral("ProprietarioCPF_CNPJ");
     t.tabelaUnidades = QStringLiteral("tb_Usina");
     return t;

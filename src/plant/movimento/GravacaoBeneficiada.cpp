@@ -4,6 +4,7 @@
 #include "core/Numeros.h"
 #include "maintenance/CascataTransferencias.h"
 #include "maintenance/CascataUnidades.h"
+#include "unidades/dadosbasicos/UnidadeCadastrada.h"
 #include "unidades/kvt/ManutencaoKVT.h"
 
 #include <QStringList>
@@ -152,14 +153,19 @@ bool IncluirSubstancia(Execucao& ex, const ChaveLinhaMensal& chaveLinha, const M
                           linhas);
 }
 
-bool IncluirTransferenciasEntreUsinas(Execucao& ex, const ChaveLinhaMensal& chaveLinha,
+// A receiving plant that is not the one the transfer was typed for (deleted, another plant under its owner and number,
+// renamed) refuses the save.
+bool IncluirTransferenciasEntreUsinas(Execucao& ex, const ChaveRelatorio& chave, const ChaveLinhaMensal& chaveLinha,
                                       const MatrizTransfBeneficiada& transferencias)
 {
     if (!mineracao::ExcluiLinhasMensais(ex, QStringLiteral("tb_Transferencia_entre_Usinas"), chaveLinha))
         return false;
     QList<QVariantList> linhas;
-    for (const TransferenciaBeneficiada& t : transferencias)
+    for (const TransferenciaBeneficiada& t : transferencias) {
+        if (!unidades::ExigeUsinaDestino(ex, chave, t.proprietarioDestino, t.idUsinaDestino, t.descUsina))
+            return false;
         linhas << (QVariantList(chaveLinha.valores) << t.proprietarioDestino << t.idUsinaDestino << t.quantidade);
+    }
     if (linhas.isEmpty())
         return true;
     return ex.executaLote(QStringLiteral("INSERT INTO tb_Transferencia_entre_Usinas (") +
@@ -339,7 +345,7 @@ bool IncluirRegistro(Execucao& ex, const ChaveRelatorio& chave, const LinhaBenef
         if (GrupoVazio(dados.meses, g.grupo) && !mineracao::ExcluiLinhasMensais(ex, g.tabela, chaveLinha))
             return false;
     return IncluirSubstancia(ex, chaveLinha, dados) &&
-           IncluirTransferenciasEntreUsinas(ex, chaveLinha, dados.transferencias) &&
+           IncluirTransferenciasEntreUsinas(ex, chave, chaveLinha, dados.transferencias) &&
            IncluirCatalogos(ex, linha, dados) && mineracao::Controla_Inclusao_KVT(ex, kvt);
 }
 
@@ -353,6 +359,10 @@ bool GravaMovimentoBeneficiado(const ChaveRelatorio& chave, const LinhaBeneficia
             ordem << s.idSubstancia;
     QString ids;
     const bool feito = EmTransacao(erro, [&](Execucao& ex) {
+        if (!unidades::ExigeUnidade(ex, chave, unidades::UnidadeRelatorio::Usina,
+                                    {QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina")},
+                                    {linha.proprietario, linha.idUsina}))
+            return false;
         if (opcoes.retiraTransferencias) {
             MatrizTransfBeneficiada gravadas;
             if (!CarregaBenTransferencia(ex, chave, linha, gravadas))

@@ -84,7 +84,9 @@ struct OpcoesGravacaoBeneficiada {
 bool IncluirRegistro(Execucao& ex, const ChaveRelatorio& chave, const LinhaBeneficiada& linha,
                      const MovimentoBeneficiado& dados);
 
-// The Save command: the transfers dropped, the dependants agreed, then IncluirRegistro, and last the KVT correlation
+// The Save command (refused, "Usina não cadastrada.", when the report no longer holds the line's plant; refused too
+// when a receiving plant is not the one its transfer was typed for): the transfers dropped, the dependants agreed,
+// then IncluirRegistro, and last the KVT correlation
 // checked (Verifica_Substancia_KVT: each substance one KVT substance alone stands for gets its default row), in one
 // transaction. `idsKVT` receives the substances the user must correlate ("12,7"; empty when none).
 bool GravaMovimentoBeneficiado(const ChaveRelatorio& chave, const LinhaBeneficiada& linha,

@@ -128,6 +128,20 @@ void frmBeneficiamentoTransferencia::carregaUsinas()
     }
 }
 
+void frmBeneficiamentoTransferencia::renomeiaTransferencias()
+{
+    bool renomeada = false;
+    for (TransferenciaBeneficiada& t : m_abridor.transferencias)
+        for (const UsinaDestino& u : std::as_const(m_usinas))
+            if (u.proprietario == t.proprietarioDestino && u.idUsina == t.idUsinaDestino &&
+                u.descUsina != t.descUsina) {
+                t.descUsina = u.descUsina;
+                renomeada = true;
+            }
+    if (renomeada)
+        PreencheGridTransferencia();
+}
+
 UsinaDestino frmBeneficiamentoTransferencia::usinaEscolhida() const
 {
     const int i = cmbUsina()->ListIndex();
@@ -322,8 +336,16 @@ void frmBeneficiamentoTransferencia::cmdUsina_Click()
     ExecutaComando(BotaoNovo);
     if (!g_cadastroUsina)
         return;
-    const qint64 nova = g_cadastroUsina(this, m_abridor.chave);
+    CadastroUsinaBeneficiada contexto{m_abridor.chave,
+                                      m_abridor.usina,
+                                      m_abridor.minerio,
+                                      m_abridor.produto,
+                                      {{m_abridor.linha.proprietario, m_abridor.linha.idUsina}}};
+    for (const TransferenciaBeneficiada& t : std::as_const(m_abridor.transferencias))
+        contexto.usinas << std::pair{t.proprietarioDestino, t.idUsinaDestino};
+    const qint64 nova = g_cadastroUsina(this, contexto);
     carregaUsinas();
+    renomeiaTransferencias();
     // Only a plant the registration stored is chosen; left without one, the new transfer waits for a choice.
     const auto preenchendo = PreenchimentoPorCodigo();
     if (nova != 0)

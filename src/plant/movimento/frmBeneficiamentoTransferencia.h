@@ -18,9 +18,19 @@ class QToolBar;
 
 namespace zev {
 
+// What the plant registration reads when this dialog opens it: the report, the line as the dialog shows it, and the
+// plants the line names (its own plant and those of its list; owner and plant), which the screen stores with the line
+// only later.
+struct CadastroUsinaBeneficiada {
+    ChaveRelatorio chave;
+    QString usina;
+    QString minerio;
+    QString produto;
+    QList<std::pair<QString, qint64>> usinas;
+};
 // Opens the plant registration over the dialog ("ProdBeneficiada" its origin) and returns the id of the plant it
 // stored, 0 when none was.
-using AbreCadastroUsinaBenef = std::function<qint64(QWidget* dialogo, const ChaveRelatorio& chave)>;
+using AbreCadastroUsinaBenef = std::function<qint64(QWidget* dialogo, const CadastroUsinaBeneficiada& contexto)>;
 
 class frmBeneficiamentoTransferencia : public DialogoRegistro {
     Q_OBJECT
@@ -64,6 +74,8 @@ protected:
 
 private:
     void carregaUsinas();
+    // The list's plants under the names the report gives them now (the registration may have renamed one).
+    void renomeiaTransferencias();
     void PreencheGridTransferencia();
     // The duplicate check: a plant chosen that is listed already is recovered (Yes) or given up (No).
     void cmbUsina_LostFocus();

@@ -27,7 +27,7 @@ const unidades::PerfilProjecao& PerfilProjecaoUsina()
         .colunasUnidade = {QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina")},
         .colunaItem = QStringLiteral("IdProdutoBeneficiado"),
         .prefixoProjecao = QStringLiteral("ProjecaoBeneficiadaAnoMais"),
-        .unidadeAusente = QStringLiteral("Usina não cadastrada."),
+        .unidade = unidades::UnidadeRelatorio::Usina,
     };
     return perfil;
 }

@@ -187,15 +187,19 @@ void frmComposicaoSocietaria::LimpaCampos()
 void frmComposicaoSocietaria::mostra(const ComposicaoSocietaria& dados)
 {
     m_armazenados = static_cast<int>(dados.socios.size() + dados.diretoria.size());
+    m_partesArmazenadas.clear();
     m_xaComposicao->limpa();
     m_xaComposicao->redimensiona(linhasIniciais(dados.socios.size(), 4), kColunasComposicao);
     for (int r = 0; r < m_xaComposicao->linhas(); ++r) {
         const bool armazenada = r < dados.socios.size();
         const SocioAcionista s = armazenada ? dados.socios.at(r) : SocioAcionista{};
         const QString pais = s.idPais ? QString::number(*s.idPais) : QString();
+        const QString parte = armazenada ? textoPercentual(s.percentual) : QString();
+        if (armazenada && s.percentual)
+            m_partesArmazenadas.insert(r, {parte, *s.percentual});
         const QStringList celulas{armazenada ? QString::number(s.id) : QString(),
                                   s.nome,
-                                  armazenada ? textoPercentual(s.percentual) : QString(),
+                                  parte,
                                   textoMarcado(s.nacional),
                                   textoMarcado(s.estrangeiro),
                                   pais,
@@ -233,7 +237,11 @@ ComposicaoSocietaria frmComposicaoSocietaria::leTela() const
     for (int r = 0; r < m_xaComposicao->linhas(); ++r) {
         SocioAcionista s;
         s.nome = m_xaComposicao->texto(r, cpNome);
-        if (const std::optional<qint64> milionesimos = PercentualMilionesimos(m_xaComposicao->texto(r, cpPercentual)))
+        const QString parte = m_xaComposicao->texto(r, cpPercentual);
+        const auto armazenada = m_partesArmazenadas.constFind(r);
+        if (armazenada != m_partesArmazenadas.cend() && armazenada->first == parte)
+            s.percentual = armazenada->second;
+        else if (const std::optional<qint64> milionesimos = PercentualMilionesimos(parte))
             s.percentual = static_cast<double>(*milionesimos) / 1e6;
         s.nacional = GradeMatriz::marcado(m_xaComposicao->valor(r, cpNacional));
         s.estrangeiro = GradeMatriz::marcado(m_xaComposicao->valor(r, cpEstrangeiro));

@@ -16,6 +16,10 @@
 #include "registration/composicao/ComposicaoSocietaria.h"
 #include "registration/composicao/CriticaComposicao.h"
 
+#include <QHash>
+
+#include <utility>
+
 class QPushButton;
 
 namespace zev {
@@ -93,6 +97,9 @@ private:
     PonteiroMatriz m_xaDiretoria;
     QVector<ItemValor> m_paises;
     int m_armazenados = 0;
+    // The stored shares by row, with the text the grid shows them in (six decimals at most): a row whose text is
+    // left as shown keeps the stored share, every decimal beyond the six included.
+    QHash<int, std::pair<QString, double>> m_partesArmazenadas;
     // The shareholder row whose cell is being edited, and whether its new value was refused.
     int m_intLinhaEdicao = -1;
     bool m_blnValorRecusado = false;

@@ -3,6 +3,7 @@
 #include "core/BancoDados.h"
 #include "core/ComandosDados.h"
 #include "maintenance/CascataUnidades.h"
+#include "unidades/dadosbasicos/UnidadeCadastrada.h"
 
 #include <QHash>
 #include <QSqlRecord>
@@ -526,7 +527,10 @@ bool IncluiAgrupamento(const ChaveRelatorio& chave, const UnidadeAgrupada& u, qi
                        const QList<ProcessoVELM>& titulos, QSqlError* erro)
 {
     return EmTransacao(erro, [&](Execucao& ex) {
-        return insereLigacoes(ex, chave, u, idMina, titulos) && atribuirSP(ex, chave, u, idMina, titulos);
+        return ExigeUnidade(ex, chave,
+                            u.tipo == TipoUnidade::Mina ? UnidadeRelatorio::Mina : UnidadeRelatorio::Complexo,
+                            {ColunaUnidade(u.tipo)}, {idMina}) &&
+               insereLigacoes(ex, chave, u, idMina, titulos) && atribuirSP(ex, chave, u, idMina, titulos);
     });
 }
 

@@ -31,13 +31,14 @@ bool maquinas(const TabelasItensUnidade& t)
 
 } // namespace
 
-TabelasItensUnidade TabelasItens(TipoAgrupamento tipo, const QString& tabela, const QStringList& colunasUnidade,
-                                 const QString& marcaCatalogo, bool itensPorNome)
+TabelasItensUnidade TabelasItens(TipoAgrupamento tipo, UnidadeRelatorio unidade, const QString& tabela,
+                                 const QStringList& colunasUnidade, const QString& marcaCatalogo, bool itensPorNome)
 {
     const bool deMaquinas = tipo == TipoAgrupamento::Maquinas;
     const QString item = deMaquinas ? QStringLiteral("TipoMaquinaEquipamento") : QStringLiteral("Insumo");
     TabelasItensUnidade t;
     t.tipo = tipo;
+    t.unidade = unidade;
     t.tabela = tabela;
     t.colunasUnidade = colunasUnidade;
     t.catalogo = QStringLiteral("tb_") + (deMaquinas ? QStringLiteral("Tipo_Maquina_Equipamento") : item);
@@ -123,6 +124,8 @@ bool GravaItensUnidade(const ChaveRelatorio& chave, const TabelasItensUnidade& t
 {
     const QVariantList doUnidade = chaveUnidade(chave, unidade);
     return EmTransacao(erro, [&](Execucao& ex) {
+        if (!ExigeUnidade(ex, chave, t.unidade, t.colunasUnidade, unidade))
+            return false;
         QStringList colunas =
             QStringList{QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev")} + t.colunasUnidade;
         QVariantList fixos = doUnidade;
@@ -132,8 +135,6 @@ bool GravaItensUnidade(const ChaveRelatorio& chave, const TabelasItensUnidade& t
                          doUnidade);
             if (!ex.ok())
                 return false;
-            if (dono.isNull())
-                return ex.recusa(t.ausente);
             colunas << t.colunaDono;
             fixos << dono;
         }

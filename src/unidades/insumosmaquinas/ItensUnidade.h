@@ -15,6 +15,7 @@
 // frame's save or delete), so on failure nothing of it stays. Nothing here shows a message.
 
 #include "core/ChaveRelatorio.h"
+#include "unidades/dadosbasicos/UnidadeCadastrada.h"
 #include "unidades/insumosmaquinas/AgrupamentoInsumosMaquinas.h"
 
 #include <QSqlError>
@@ -28,6 +29,7 @@ namespace zev::unidades {
 
 struct TabelasItensUnidade {
     TipoAgrupamento tipo = TipoAgrupamento::Insumos;
+    UnidadeRelatorio unidade = UnidadeRelatorio::Mina;
     QString tabela;             // the unit's lines
     QStringList colunasUnidade; // the unit's key after the report key
     // The owner's column written with every row, and the units' table it is read from under the unit's key
@@ -51,8 +53,8 @@ struct TabelasItensUnidade {
 // The inputs (tb_Insumo, QtdConsumida) or the machines (tb_Tipo_Maquina_Equipamento, Quantidade) of a unit kind: its
 // lines' table, the unit's key, the catalogue's flag of the items offered to it, and whether the grid lists them by
 // name (else by code).
-TabelasItensUnidade TabelasItens(TipoAgrupamento tipo, const QString& tabela, const QStringList& colunasUnidade,
-                                 const QString& marcaCatalogo, bool itensPorNome);
+TabelasItensUnidade TabelasItens(TipoAgrupamento tipo, UnidadeRelatorio unidade, const QString& tabela,
+                                 const QStringList& colunasUnidade, const QString& marcaCatalogo, bool itensPorNome);
 
 // The catalogue's items offered to the unit kind, in the order the tables give.
 bool LeCatalogoItens(const TabelasItensUnidade& t, QList<ItemDeclarado>& itens, QSqlError* erro = nullptr);
@@ -69,7 +71,8 @@ bool PrimeiraUnidadeComItens(const ChaveRelatorio& chave, const TabelasItensUnid
 
 // Replaces the unit's rows by the quantities given: an input of the map gets its row, a quantity of 0 included
 // (the inputs' "0" is a declaration); a machine line of 0 has none. havia receives whether the unit had rows.
-// Refused (the tables' text) for a unit with an owner that its table no longer holds.
+// Refused ("Mina não cadastrada.", "Usina não cadastrada.", "Complexo não cadastrado.") when the report no longer
+// holds the unit.
 bool GravaItensUnidade(const ChaveRelatorio& chave, const TabelasItensUnidade& t, const QVariantList& unidade,
                        const QuantidadesAgrupamento& quantidades, bool& havia, QSqlError* erro = nullptr);
 

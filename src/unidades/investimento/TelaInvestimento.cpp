@@ -406,6 +406,8 @@ void TelaInvestimento::mostraDados(const DadosInvestimento& dados, bool formataC
     }
     mostraISO(dados.iso9000, caixa(kCaixasISO.at(0)), caixa(kCaixasISO.at(1)));
     mostraISO(dados.iso1400, caixa(kCaixasISO.at(2)), caixa(kCaixasISO.at(3)));
+    m_capitalNacional = dados.capitalNacional;
+    m_capitalEstrangeiro = dados.capitalEstrangeiro;
     txtNacional()->setText(textoPercentual(dados.capitalNacional));
     txtEstrangeiro()->setText(textoPercentual(dados.capitalEstrangeiro));
     if (formataCapital) {
@@ -531,6 +533,8 @@ void TelaInvestimento::limpaValores()
     OptNao()->setAutoExclusive(true);
     for (const QString& nome : kCaixasISO)
         caixa(nome)->setChecked(false);
+    m_capitalNacional.reset();
+    m_capitalEstrangeiro.reset();
     txtNacional()->clear();
     txtEstrangeiro()->clear();
     GridInvestimento()->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
@@ -558,10 +562,10 @@ DadosInvestimento TelaInvestimento::leTela() const
     const bool anoBase = d.investimentoAnoBase != QLatin1String("N");
     d.iso9000 = codigoISO(caixa(kCaixasISO.at(0)), caixa(kCaixasISO.at(1)));
     d.iso1400 = codigoISO(caixa(kCaixasISO.at(2)), caixa(kCaixasISO.at(3)));
-    if (anoBase && !txtNacional()->text().trimmed().isEmpty())
-        d.capitalNacional = ValorNumerico(txtNacional()->text());
-    if (anoBase && !txtEstrangeiro()->text().trimmed().isEmpty())
-        d.capitalEstrangeiro = ValorNumerico(txtEstrangeiro()->text());
+    if (anoBase) {
+        d.capitalNacional = capitalLido(txtNacional(), m_capitalNacional);
+        d.capitalEstrangeiro = capitalLido(txtEstrangeiro(), m_capitalEstrangeiro);
+    }
     for (int r = 0; r < m_xaInvestimentos->linhas(); ++r)
         d.valores << ValorInvestimento{m_xaInvestimentos->valor(r, cId).toLongLong(),
                                        anoBase ? LeNumero(m_xaInvestimentos->texto(r, cRealizado)) : std::nullopt,
@@ -574,6 +578,20 @@ DadosInvestimento TelaInvestimento::leTela() const
                                           m_xaProjetos->texto(r, cAnoFinal),
                                           m_xaProjetos->texto(r, cSituacao)};
     return d;
+}
+
+std::optional<double> TelaInvestimento::capitalLido(const QLineEdit* campo,
+                                                    const std::optional<double>& armazenado) const
+{
+    QString texto = campo->text();
+    if (texto.trimmed().isEmpty())
+        return std::nullopt;
+    if (armazenado) {
+        QString mostrado = textoPercentual(armazenado);
+        if (FormataDecimais(texto, 2, 4) == FormataDecimais(mostrado, 2, 4))
+            return armazenado;
+    }
+    return ValorNumerico(campo->text());
 }
 
 bool TelaInvestimento::CriticaGravacao()

@@ -159,6 +159,9 @@ private:
     bool capital_TeclaDigitada(QLineEdit* campo, int caractere);
     void capital_TeclaSolta(QLineEdit* campo);
     void capital_LostFocus(QLineEdit* campo);
+    // The share a capital field holds: the stored one while the field shows it as it was shown (the field rounds to
+    // four decimals), else the figure typed; nothing when the field is empty.
+    std::optional<double> capitalLido(const QLineEdit* campo, const std::optional<double>& armazenado) const;
 
     // What a failed check marks.
     void marca(const unidades::FalhaCritica& falha);
@@ -181,6 +184,9 @@ private:
     int m_lngColunaGrade = 0;
     // The unit the last save stored, on which the list is positioned after it.
     std::optional<qint64> m_unidadeGravada;
+    // The capital shares of the record shown, national and foreign.
+    std::optional<double> m_capitalNacional;
+    std::optional<double> m_capitalEstrangeiro;
     // The list is requeried or moved by code: its move shows nothing.
     bool m_blnCarregandoDados = false;
     // A question of the unit list's leaving is on screen.

@@ -3,6 +3,7 @@
 #include "core/BancoDados.h"
 #include "core/Validacao.h"
 #include "unidades/dadosbasicos/ListasUnidade.h"
+#include "unidades/dadosbasicos/UnidadeCadastrada.h"
 #include "unidades/movimento/MovimentoMensal.h"
 
 #include <QVariant>
@@ -291,6 +292,11 @@ bool IncluiCompradorPar(const PerfilCompradores& perfil, const ChaveRelatorio& c
 {
     CompradorMercado d = dados;
     const bool ok = EmTransacao(erro, [&](Execucao& ex) {
+        const std::optional<unidades::UnidadeRelatorio> unidade =
+            unidades::UnidadeDaTabela(perfil.mercado->tabelaUnidade);
+        if (unidade &&
+            !unidades::ExigeUnidade(ex, chave, *unidade, perfil.mercado->colunasUnidade(), par.mid(0, par.size() - 1)))
+            return false;
         if (!exigeProduto(ex, perfil, idProdutoUso))
             return false;
         if (d.mercado == kMercadoExterno)

@@ -167,6 +167,27 @@ bool TiposMovimentoPar(const PerfilMercado& perfil, const ChaveRelatorio& chave,
     return true;
 }
 
+bool DestinosPedidosPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par, bool& pedidos,
+                        QSqlError* erro)
+{
+    pedidos = false;
+    QStringList somas;
+    QVariantList valores;
+    for (const MovimentoMercado& t : perfil.movimentos) {
+        if (t.tipo == kMovimentoConsumo)
+            continue;
+        somas << QStringLiteral("(SELECT sum(") + somaMeses(perfil, t.prefixo) + QStringLiteral(") FROM ") + t.tabela +
+                     QStringLiteral(" v") + CondicaoPar(perfil, QStringLiteral("v")) + eCondicao(t) +
+                     QStringLiteral(") <> 0");
+        valores << ValoresPar(chave, par);
+    }
+    if (somas.isEmpty())
+        return true;
+    Execucao ex;
+    pedidos = ex.existe(QStringLiteral("SELECT 1 WHERE ") + somas.join(QStringLiteral(" OR ")), valores);
+    return ex.entregaErro(erro);
+}
+
 ConsultaLista ConsultaUnidadesComMovimento(const PerfilMercado& perfil, const ChaveRelatorio& chave)
 {
     return unidadesCom(perfil, chave, [&perfil](const MovimentoMercado& t) {

@@ -152,6 +152,10 @@ bool UnidadePar(const PerfilMercado& perfil, const ChaveRelatorio& chave, qint64
 // The kinds of movement of a product not yet declared; empty for a declared product or one without movement.
 bool TiposMovimentoPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par,
                        QStringList& tipos, QSqlError* erro = nullptr);
+// Whether the pair's movement asks where the product went: sales or transfers (any kind but the unit's own
+// consumption) whose months add up over the year, in one of their tables, to other than 0.
+bool DestinosPedidosPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par, bool& pedidos,
+                        QSqlError* erro = nullptr);
 // The units with a movement row whose twelve months add up to more than 0 (a row with an empty month does not
 // count unless the kind counts it as 0; no quantity test where the kind asks none), in the order of their codes:
 // code, name.

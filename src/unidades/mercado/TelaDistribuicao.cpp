@@ -488,7 +488,11 @@ void TelaDistribuicao::MontaTela()
     QSqlError erro;
     if (!LeDistribuicaoPar(m_mercado, m_chave, par, dados, &erro))
         MostraErro(erro);
-    CarregaMunicipios(dados.destinos);
+    bool pedidos = false;
+    if (m_perfil.consumoSetorial && dados.destinos.isEmpty() &&
+        !DestinosPedidosPar(m_mercado, m_chave, par, pedidos, &erro))
+        MostraErro(erro);
+    CarregaMunicipios(dados.destinos, pedidos);
     if (m_perfil.consumoSetorial)
         CarregaConsumoSetorial(dados.setores);
 }

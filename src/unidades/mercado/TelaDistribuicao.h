@@ -189,7 +189,8 @@ private:
     void UCcmbUF_Click();
     void IncluiMunicipio();
     void ExcluiMunicipio();
-    void CarregaMunicipios(const QList<DestinoDistribuicao>& destinos);
+    // pedidos: the product's movement asks for its destinations (sales or transfers).
+    void CarregaMunicipios(const QList<DestinoDistribuicao>& destinos, bool pedidos);
     void habilitaDestinos(bool habilitar);
     void Verfica_Consumo();
 

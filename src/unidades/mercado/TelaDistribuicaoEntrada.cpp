@@ -167,14 +167,16 @@ void TelaDistribuicao::ExcluiMunicipio()
     CalculoEstatistico();
 }
 
-void TelaDistribuicao::CarregaMunicipios(const QList<DestinoDistribuicao>& destinos)
+void TelaDistribuicao::CarregaMunicipios(const QList<DestinoDistribuicao>& destinos, bool pedidos)
 {
     CarregaDestinos(*m_xaMunicipios, destinos);
     tdbgMunicipios()->reassocia();
-    // A product declared by its sectors alone has its destination entry off; one declared by its destinations
-    // always has it on.
-    habilitaDestinos(!m_perfil.consumoSetorial || !destinos.isEmpty());
-    if (!destinos.isEmpty())
+    // A product declared by its sectors alone (one the unit only consumed) has its destination entry off, unless
+    // its movement has since been given sales or transfers: their destinations are then asked for here, the only
+    // place they can be typed. One declared by its destinations always has it on.
+    const bool habilitar = !m_perfil.consumoSetorial || !destinos.isEmpty() || pedidos;
+    habilitaDestinos(habilitar);
+    if (habilitar)
         UCcmbPais()->SelecionarItem(kIdPaisBrasil);
     // The statistics first: a total above 100 is told while they show the lines loaded.
     CalculoEstatistico();

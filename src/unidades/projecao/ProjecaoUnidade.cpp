@@ -90,9 +90,8 @@ bool GravaProjecao(const PerfilProjecao& perfil, const ChaveRelatorio& chave, co
                    const Projecao& dados, QSqlError* erro)
 {
     return EmTransacao(erro, [&](Execucao& ex) {
-        for (const QVariant& valor : linha.unidade)
-            if (valor.toString().isEmpty())
-                return ex.recusa(perfil.unidadeAusente);
+        if (!ExigeUnidade(ex, chave, perfil.unidade, perfil.colunasUnidade, linha.unidade))
+            return false;
         const QStringList chaves = colunasChave(perfil);
         const QStringList dadosColunas = colunasProjecao(perfil);
         QStringList atualiza;

@@ -10,6 +10,7 @@
 #include "core/ChaveRelatorio.h"
 #include "core/ConsultaLista.h"
 #include "core/Falha.h"
+#include "unidades/dadosbasicos/UnidadeCadastrada.h"
 
 #include <QList>
 #include <QSqlError>
@@ -29,8 +30,8 @@ struct PerfilProjecao {
     QStringList colunasUnidade; // the unit's key columns after the report key ("IdMina"; owner and "IdUsina")
     QString colunaItem;         // the item's column ("IdMinerio", "IdProdutoBeneficiado")
     QString prefixoProjecao;    // the three projections' columns: the prefix followed by 1, 2 and 3
-    // The refusal of a save whose unit the report lacks (a key value not known).
-    QString unidadeAusente = QStringLiteral("Registro não encontrado.");
+    // The unit kind, whose table the unit's key columns name a unit of.
+    UnidadeRelatorio unidade = UnidadeRelatorio::Mina;
 };
 
 // A row's key below the report key: the unit's key values in the profile's order, and the item.
@@ -68,8 +69,8 @@ bool ExisteProjecao(const PerfilProjecao& perfil, const ChaveRelatorio& chave, c
                     QSqlError* erro = nullptr);
 
 // Stores the row (inserted, or its five data columns overwritten when it is there already, so a change of a row
-// removed meanwhile is not lost) and replaces its by-products by the list, in the list's order. Refused (the
-// profile's text) when a value of the unit's key is empty: no row is stored for a unit the report lacks.
+// removed meanwhile is not lost) and replaces its by-products by the list, in the list's order. Refused ("Mina não
+// cadastrada.", "Usina não cadastrada.") when the report no longer holds the unit: no row is stored for it.
 bool GravaProjecao(const PerfilProjecao& perfil, const ChaveRelatorio& chave, const LinhaProjecao& linha,
                    const Projecao& dados, QSqlError* erro = nullptr);
 

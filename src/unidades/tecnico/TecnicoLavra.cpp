@@ -3,6 +3,7 @@
 #include "core/BancoDados.h"
 #include "core/Pessoa.h"
 #include "unidades/dadosbasicos/ListasUnidade.h"
+#include "unidades/dadosbasicos/UnidadeCadastrada.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -253,6 +254,11 @@ bool GravaTecnicoLavra(const ChaveRelatorio& chave, const DadosTecnicoLavra& d, 
 {
     return EmTransacao(erro, [&](Execucao& ex) {
         const Unidade unidade = d.periodo.unidade;
+        if (!unidades::ExigeUnidade(ex, chave,
+                                    unidade == Unidade::Mina ? unidades::UnidadeRelatorio::Mina
+                                                             : unidades::UnidadeRelatorio::Complexo,
+                                    {ColunaUnidade(unidade)}, {d.periodo.idUnidade}))
+            return false;
         const QVariantList filtro = valoresPeriodo(chave, d.periodo);
         const bool existe = ex.existe(QStringLiteral("SELECT 1 FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra") +
                                           filtroPeriodo(unidade),

@@ -101,7 +101,8 @@ std::optional<QSqlRecord> TecnicoLavra(const QString& cpf, QSqlError* erro = nul
 // added, kept when rewritten). The profession's texts follow its IdProfissao: 0 stores both as Null; 1 and 2 store no
 // written profession and the act when given; any other (or none) stores each text when given. A text not given keeps
 // the stored one. The frequency's text is stored only for the frequency "OUTRA". Refused, with nothing
-// stored, when a new period is stored already or the period to change is not.
+// stored, when the report no longer holds the unit ("Mina não cadastrada.", "Complexo não cadastrado."), when a new
+// period is stored already or the period to change is not.
 bool GravaTecnicoLavra(const ChaveRelatorio& chave, const DadosTecnicoLavra& dados, bool insere,
                        QSqlError* erro = nullptr);
 

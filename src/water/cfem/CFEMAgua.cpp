@@ -1,6 +1,7 @@
 #include "water/cfem/CFEMAgua.h"
 
 #include "core/BancoDados.h"
+#include "unidades/dadosbasicos/UnidadeCadastrada.h"
 #include "water/fonte/FonteCaptacao.h"
 
 namespace zev::agua {
@@ -133,7 +134,9 @@ bool GravaCFEMAgua(const ChaveRelatorio& chave, const LinhaCFEMAgua& linha, cons
 {
     return EmTransacao(erro, [&](Execucao& ex) {
         qint64 semGrupo = 0;
-        return GravaRegistroCFEM(ex, tabelas(), chaveDe(chave, linha), semGrupo, dados, novo);
+        return unidades::ExigeUnidade(ex, chave, unidades::UnidadeRelatorio::Complexo,
+                                      {QStringLiteral("IdAguaMineral")}, {linha.idAguaMineral}) &&
+               GravaRegistroCFEM(ex, tabelas(), chaveDe(chave, linha), semGrupo, dados, novo);
     });
 }
 

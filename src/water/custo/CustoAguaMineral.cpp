@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
+#include "unidades/dadosbasicos/UnidadeCadastrada.h"
 
 namespace zev::agua {
 
@@ -154,7 +155,9 @@ bool GravaCustoAgua(const ChaveRelatorio& chave, qint64 complexo, qint64 uso, co
     const unidades::TabelasCusto& t = TabelasCustoAgua();
     const QVariantList registro = chaveCusto(chave, complexo, uso);
     return EmTransacao(erro, [&](Execucao& ex) {
-        if (!unidades::GravaCustosGrupo(ex, t, registro, custos.custos, false))
+        if (!unidades::ExigeUnidade(ex, chave, unidades::UnidadeRelatorio::Complexo, {QStringLiteral("IdAguaMineral")},
+                                    {complexo}) ||
+            !unidades::GravaCustosGrupo(ex, t, registro, custos.custos, false))
             return false;
         if (Arredonda(custos.precoVenda, unidades::kCasasPrecoVenda) != 0)
             return unidades::GravaPrecoGrupo(ex, t, registro, custos.precoVenda);

@@ -5,6 +5,7 @@
 #include "maintenance/CascataItens.h"
 #include "maintenance/CascataUnidades.h"
 #include "unidades/dadosbasicos/ListasUnidade.h"
+#include "unidades/dadosbasicos/UnidadeCadastrada.h"
 
 #include <QVariant>
 
@@ -129,6 +130,9 @@ bool IncluiFonte(const ChaveRelatorio& chave, const LugarFonte& lugar, const Reg
 {
     qint64 numero = 0;
     const bool ok = EmTransacao(erro, [&](Execucao& ex) {
+        if (!unidades::ExigeUnidade(ex, chave, unidades::UnidadeRelatorio::Complexo, {QStringLiteral("IdAguaMineral")},
+                                    {lugar.idAguaMineral}))
+            return false;
         numero = proximo(ex);
         const QStringList marcas(kColunas.size() + 7, QStringLiteral("?"));
         ex.executa(QStringLiteral("INSERT INTO tb_Agua_Mineral_VELM_Fonte_Captacao (MineradorCPF_CNPJ, AnoBaseZev, "

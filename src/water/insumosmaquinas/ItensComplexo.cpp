@@ -29,15 +29,17 @@ ListaUnidadesItens complexos()
 // A complex's rows; the catalogue items offered to complexes in the order of their names.
 const TabelasItensUnidade& TabelasInsumosComplexo()
 {
-    static const TabelasItensUnidade t = unidades::TabelasItens(
-        TipoAgrupamento::Insumos, QStringLiteral("tb_Mina_Minerador_Insumo"), {kComplexo}, kMarca, true);
+    static const TabelasItensUnidade t =
+        unidades::TabelasItens(TipoAgrupamento::Insumos, unidades::UnidadeRelatorio::Complexo,
+                               QStringLiteral("tb_Mina_Minerador_Insumo"), {kComplexo}, kMarca, true);
     return t;
 }
 
 const TabelasItensUnidade& TabelasMaquinasComplexo()
 {
-    static const TabelasItensUnidade t = unidades::TabelasItens(
-        TipoAgrupamento::Maquinas, QStringLiteral("tb_Agua_Mineral_Maquina_Equipamento"), {kComplexo}, kMarca, true);
+    static const TabelasItensUnidade t =
+        unidades::TabelasItens(TipoAgrupamento::Maquinas, unidades::UnidadeRelatorio::Complexo,
+                               QStringLiteral("tb_Agua_Mineral_Maquina_Equipamento"), {kComplexo}, kMarca, true);
     return t;
 }
 

@@ -3,6 +3,7 @@
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
 #include "maintenance/CascataUnidades.h"
+#include "unidades/dadosbasicos/UnidadeCadastrada.h"
 
 #include <algorithm>
 
@@ -218,6 +219,9 @@ bool LeMovimentoAgua(Execucao& ex, const ChaveRelatorio& chave, const ChaveMovim
 bool IncluirRegistro(Execucao& ex, const ChaveRelatorio& chave, const ChaveMovimentoAgua& mov,
                      const QList<int>& envases, const MovimentoAgua& m)
 {
+    if (!unidades::ExigeUnidade(ex, chave, unidades::UnidadeRelatorio::Complexo, {QStringLiteral("IdAguaMineral")},
+                                {mov.idAguaMineral}))
+        return false;
     if (m.temVenda) {
         for (qsizetype c = 0; c < envases.size(); ++c)
             if (!GravaColuna(ex, ChaveLinha(chave, mov, kUsoVenda, envases.at(c)), m.venda.value(c)))
