@@ -63,7 +63,13 @@ void DelegadoGrade::desenhaItem(QPainter* painter, QStyleOptionViewItem& o)
     }
     // The room the style gives the text, less the margin it keeps on each side.
     const int margem = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const QRect area = estilo->subElementRect(QStyle::SE_ItemViewItemText, &o, widget).adjusted(margem, 0, -margem, 0);
+    // A cell with no picture or tick whose text takes the whole cell gives it the whole cell: the style's own answer
+    // measures the text again to say so.
+    const bool celulaInteira =
+        o.showDecorationSelected &&
+        !(o.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator));
+    const QRect area = (celulaInteira ? o.rect : estilo->subElementRect(QStyle::SE_ItemViewItemText, &o, widget))
+                           .adjusted(margem, 0, -margem, 0);
     const QStaticText& texto = disposto(o.text, o.font);
     const QSizeF tamanho = texto.size();
     if (tamanho.width() > area.width() || tamanho.height() > area.height()) {
