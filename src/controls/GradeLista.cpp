@@ -25,6 +25,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace zev {
@@ -167,9 +168,13 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Takes the executed query, reads its first rows and counts the rest by stepping on to the end, which costs
-    // less than another statement counting them. Rows past those run the query again when asked for.
-    void abre(QSqlQuery consulta)
+    // Counts the query's rows by a statement of its own; -1 with the error when it cannot.
+    using Contagem = std::function<qint64(QSqlError& erro)>;
+
+    // Takes the executed query, reads its first rows and counts the rest by stepping on, which for a short list
+    // costs less than another statement counting them. Past a block, every row stepped is read through the driver,
+    // and a count given counts the rest for less. Rows past those read run the query again when asked for.
+    void abre(QSqlQuery consulta, const Contagem& conta = {}, QSqlError* erro = nullptr)
     {
         beginResetModel();
         esvazia();
@@ -179,14 +184,21 @@ public:
         m_total = kBloco;
         leAte(kPrimeiras);
         int resto = 0;
-        while (m_aberta && m_consulta.next())
+        while (m_aberta && (!conta || lidas() + resto < kBloco) && m_consulta.next())
             ++resto;
+        std::optional<qint64> contadas;
+        if (m_aberta && conta) {
+            QSqlError falha;
+            contadas = conta(falha);
+            if (falha.isValid() && erro != nullptr)
+                *erro = falha;
+        }
         if (m_aberta) {
             m_consulta.finish();
             m_aberta = false;
-            m_reexecuta = resto > 0;
+            m_reexecuta = resto > 0 || contadas.value_or(0) > lidas();
         }
-        m_total = lidas() + resto;
+        m_total = contadas && *contadas >= 0 ? static_cast<int>(std::max<qint64>(*contadas, lidas())) : lidas() + resto;
         endResetModel();
     }
 
@@ -716,7 +728,10 @@ bool GradeLista::abreComando(const ChaveRelatorio& chave, const QString& nome, c
     m_carga = [this, chave, nome, condicoes, ordem](QSqlError& erro) {
         QSqlQuery consulta = ConsultaComando(chave, nome, condicoes, &erro, ordem);
         if (!erro.isValid())
-            m_modelo->abre(std::move(consulta));
+            m_modelo->abre(
+                std::move(consulta),
+                [&chave, &nome, &condicoes](QSqlError& e) { return ContaLinhasComando(chave, nome, condicoes, &e); },
+                &erro);
     };
     m_listado = [this, chave, nome, condicoes](const QVariantList& valores, const QVariant&, QSqlError& erro) {
         // A command compares its conditions with "=", which no Null passes: a key column without a value is left out.

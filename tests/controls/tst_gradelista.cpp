@@ -258,6 +258,19 @@ void TestGradeLista::comandoComCondicoesEOrdem()
     QVERIFY(grade.reconsulta());
     QCOMPARE(listados(grade), (QStringList{"Ávila 2008", "Barro 2008", "Zeta 2008", "Zeta 2007"}));
 
+    // A list longer than a block counts its rows under the same conditions, and reads its last ones when reached.
+    for (int i = 0; i < 300; ++i)
+        guarda(qPrintable(QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'))), "2006",
+               qPrintable(QStringLiteral("Lavra %1").arg(i, 3, 10, QLatin1Char('0'))));
+    QVERIFY(grade.reconsulta());
+    QCOMPARE(grade.totalRegistros(), 304);
+    const QStringList longa = listados(grade);
+    QCOMPARE(longa.first(), QStringLiteral("Ávila 2008"));
+    QCOMPARE(longa.at(303), QStringLiteral("Lavra 299 2006"));
+    QVERIFY(!longa.contains(QStringLiteral("Marcador 2008")));
+    teste::executa(Conexao(), QStringLiteral("DELETE FROM tb_Minerador WHERE AnoBaseZev = ?"),
+                   {QStringLiteral("2006")});
+
     // A report's command keeps to the report key.
     QVERIFY(
         grade.abreComando({QStringLiteral("111.444.777-35"), QStringLiteral("2007")}, QStringLiteral("PessoaFisica")));

@@ -180,8 +180,10 @@ bool LeGeologia(const ChaveRelatorio& chave, qint64 idMina, GeologiaMina& geolog
 bool MinaTemCaracteristicas(const ChaveRelatorio& chave, qint64 idMina, bool& resultado, QSqlError* erro)
 {
     Execucao ex;
+    // The mine's own links lead (CROSS JOIN keeps that order): left to itself the engine walks every title of the
+    // report and looks each one up among the mine's links.
     resultado = ex.existe(QStringLiteral("SELECT 1 FROM tb_Mina_VELM_Minerador mv "
-                                         "JOIN tb_VELM_Minerador v ON v.MineradorCPF_CNPJ = mv.MineradorCPF_CNPJ "
+                                         "CROSS JOIN tb_VELM_Minerador v ON v.MineradorCPF_CNPJ = mv.MineradorCPF_CNPJ "
                                          "AND v.AnoBaseZev = mv.AnoBaseZev AND v.VELM = mv.VELM "
                                          "AND v.AnoVELM = mv.AnoVELM "
                                          "JOIN tb_Diploma_Legal d ON d.IdDiplomaLegal = v.IdDiplomaLegal "
