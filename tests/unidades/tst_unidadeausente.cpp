@@ -5,6 +5,9 @@
 #include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
 #include "mining/recursos/ReservaMineral.h"
+#include "plant/balanco/BalancoMassa.h"
+#include "plant/cfem/CFEMProducaoBeneficiada.h"
+#include "plant/custo/CustoTratamentoUsina.h"
 #include "unidades/agrupamento/AgrupamentoUnidade.h"
 #include "unidades/insumosmaquinas/AgrupamentoInsumosMaquinas.h"
 #include "unidades/kvt/CorrelacaoKVT.h"
@@ -209,6 +212,29 @@ void TstUnidadeAusente::recusada_data()
         reserva.chave = mineracao::ChaveKVT::reserva(kMina, QStringLiteral("000.001/2001"), kHematitico);
         return mineracao::IncluiReserva(kRelatorio, reserva, e);
     }) << mina;
+    const QString usina = QStringLiteral("Usina não cadastrada.");
+    QTest::newRow("cost group of a plant") << Gravacao([](QSqlError* e) {
+        usina::NovoGrupoUsina grupo;
+        grupo.custos = {{1, 1000}};
+        grupo.descricao = QStringLiteral("OUTRO GRUPO");
+        grupo.producao = 10;
+        grupo.produtos = {kSinter};
+        qint64 id = 0;
+        return usina::IncluiGrupoUsina(kRelatorio, kDono, kUsina, grupo, id, e);
+    }) << usina;
+    QTest::newRow("royalties of a plant") << Gravacao([](QSqlError* e) {
+        usina::GrupoCFEMUsina grupo{kDono, kUsina, 0};
+        return usina::GravaGrupoCFEMUsina(kRelatorio, grupo, CFEM(QStringLiteral("OUTRO"), 100, {{kSinter, kFerro}}),
+                                          {}, e);
+    }) << usina;
+    QTest::newRow("feed balance of a plant") << Gravacao([](QSqlError* e) {
+        usina::RegistroBalanco balanco;
+        balanco.proprietario = kDono;
+        balanco.idUsina = kUsina;
+        balanco.idMinerio = kHematitico;
+        balanco.QtdMinerioMinasProprias = 10;
+        return usina::GravaBalanco(kRelatorio, balanco, nullptr, e);
+    }) << usina;
     QTest::newRow("KVT correlation of a mine's reserve") << Gravacao([](QSqlError* e) {
         return CorrelacaoKVT(mineracao::OrigemKVT::Reserva,
                              mineracao::ChaveKVT::reserva(kMina, QStringLiteral("000.001/2001"), kHematitico), e);
