@@ -237,11 +237,19 @@ void TstImportacaoZev::linhasJaPresentesFicam()
                                                 {QStringLiteral("DescUsina"), QStringLiteral("Usina antiga")}})
             .linha(QStringLiteral("tb_Coordenada_Geografica_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kOutro},
                                                                       {QStringLiteral("IdUsina"), 5},
-                                                                      {QStringLiteral("IdCoordenadaGeografica"), 1}});
+                                                                      {QStringLiteral("IdCoordenadaGeografica"), 1}})
+            .titulo(QStringLiteral("000009"), QStringLiteral("1999"), 1);
+        QVERIFY(EmTransacao(nullptr, [](Execucao& ex) {
+            return direitos::GravaProcessosAgrupados(ex, {QStringLiteral("000009"), QStringLiteral("1999")},
+                                                     {QStringLiteral("000.010/1999")}, QStringLiteral("GM-9"),
+                                                     QString());
+        }));
     });
-    // This year's plant 5 belongs to another owner: last year's plant 5 and its point stay out.
+    // This year's plant 5 belongs to another owner: last year's plant 5 and its point stay out. This year's title
+    // keeps the mining group its user left it with.
     RelatorioTeste({kId, QStringLiteral("2008")})
         .declarante({{QStringLiteral("Nome"), QStringLiteral("Deste ano")}})
+        .titulo(QStringLiteral("000009"), QStringLiteral("1999"), 1)
         .mina(1, QStringLiteral("Mina nova"))
         .linha(QStringLiteral("tb_Proprietario_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kId}})
         .linha(QStringLiteral("tb_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kId},
@@ -256,6 +264,7 @@ void TstImportacaoZev::linhasJaPresentesFicam()
              QStringList{kId + QStringLiteral("Usina nova")});
     QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Coordenada_Geografica_Usina")), QStringLiteral("0"));
     QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Proprietario_Usina")), QStringLiteral("2"));
+    QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Grupamento_Mineiro")), QStringLiteral("0"));
 }
 
 // Two rows of one year whose keys differ only by blanks around a text become one row; the others are there.
