@@ -294,8 +294,7 @@ bool frmInfCadRespTecZEV::eventFilter(QObject* objeto, QEvent* evento)
             }
         }
     } else if (evento->type() == QEvent::FocusOut) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && isVisible()) {
+        if (const SaidaCampo saida(caixa, static_cast<QFocusEvent*>(evento)); saida) {
             if (nome == kNome)
                 txtRespNome_LostFocus();
             else if (nome == kCreaNumero || nome == kArtNumero)
