@@ -114,6 +114,7 @@ private Q_SLOTS:
     void marcasDaRespostaSaemAoMostrar_data();
     void marcasDaRespostaSaemAoMostrar();
     void falhaNaGravacao();
+    void semCessaoNemArrendamento();
     void nomeSemIdNaoPassaAoOutroLado_data();
     void nomeSemIdNaoPassaAoOutroLado();
 };
@@ -938,6 +939,26 @@ void TstTelaCessaoArrendamento::falhaNaGravacao()
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     QCOMPARE(u.caixa(QStringLiteral("txtNomeCessao"))->text(), QStringLiteral("PEDRO"));
     QCOMPARE(janela.atualizacoesArvore, 0);
+}
+
+// A title shown with neither tab enabled (a stored condition whose title the characterization no longer marks
+// leased or ceded) has no condition to save: Save says so and keeps the stored rows, which a change would delete.
+void TstTelaCessaoArrendamento::semCessaoNemArrendamento()
+{
+    condicao(kCedido, QStringLiteral("0"), 20, kCpf1, QStringLiteral("JOÃO"));
+    JanelaTitularidade janela;
+    frmCessaoArrendamento* tela = janela.abre();
+    Usuario u{tela};
+    u.digita(QStringLiteral("txtNomeCessao"), QStringLiteral("pedro"));
+    u.abas()->setAbaHabilitada(0, false);
+    u.abas()->setAbaHabilitada(1, false);
+    u.botao(3);
+    QCOMPARE(Textos(mensagens()),
+             QStringList{"Este VELM não está arrendado nem cedido na Caracterização Operacional: não há condição de "
+                         "titularidade a gravar."});
+    QCOMPARE(mensagens().ultima().icon(), int(vbInformation));
+    QCOMPARE(condicoes(), QStringList{"000202/2006|0|20|<null>|<null>|<null>|<null>|123.456.789-09|JOÃO"});
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
 }
 
 // A name typed on the cession tab while its id box is still empty belongs to no holder of the lease: neither to
