@@ -418,7 +418,10 @@ void frmInfCadRespTecZEV::CarregaExistente()
         m_especificacao.profissao = registro->value(QStringLiteral("DescProfissaoOutros")).toString();
         m_especificacao.ato = registro->value(QStringLiteral("CONFEA_CREA")).toString();
     }
+    // The person taken over is a stored one, to be saved for the report or deleted; nothing typed yet to undo.
     DefineEstado(EstadoBarra::Editado);
+    botao(BotaoExcluir)->setEnabled(true);
+    botao(BotaoCancelar)->setEnabled(false);
     habilitaCpf(false);
 }
 
