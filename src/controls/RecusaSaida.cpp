@@ -29,17 +29,34 @@ private:
     const QWidget* m_janela;
 };
 
+// Whether the field loses the focus because the window that holds it (its own window, or the screen in the main
+// window's sub-window) is closing or hidden: the user did not leave the field, so nothing of its leaving runs. A
+// sub-window closes the screen it holds first, and the screen's fields lose the focus as it hides.
+bool SaiComAJanela(const QWidget* campo)
+{
+    for (const QWidget* w = campo; w != nullptr; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w->parentWidget()) != nullptr)
+            return !w->isVisible();
+    return false;
+}
+
 } // namespace
 
 SaidaCampo::SaidaCampo(const QWidget* campo, const QFocusEvent* evento)
-    : SaidaCampo(evento->reason() == Qt::PopupFocusReason || evento->reason() == Qt::ActiveWindowFocusReason ? nullptr
-                                                                                                             : campo)
 {
+    const Qt::FocusReason motivo = evento->reason();
+    if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason)
+        entra(campo);
 }
 
 SaidaCampo::SaidaCampo(const QWidget* campo)
 {
-    if (campo == nullptr || SaiComAJanela(campo))
+    entra(campo);
+}
+
+void SaidaCampo::entra(const QWidget* campo)
+{
+    if (SaiComAJanela(campo))
         return;
     const QWidget* janela = campo->window();
     if (g_janelasEmSaida.contains(janela))
@@ -68,15 +85,6 @@ void DevolveFoco(QWidget* campo)
 {
     const JanelaEmSaida devolvendo(campo->window());
     campo->setFocus(Qt::OtherFocusReason);
-}
-
-bool SaiComAJanela(const QWidget* campo)
-{
-    // A sub-window closes the screen it holds first, and the screen's fields lose the focus as it hides.
-    for (const QWidget* w = campo; w != nullptr; w = w->parentWidget())
-        if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w->parentWidget()) != nullptr)
-            return !w->isVisible();
-    return false;
 }
 
 } // namespace zev

@@ -31,6 +31,8 @@ public:
     explicit operator bool() const { return m_janela != nullptr; }
 
 private:
+    void entra(const QWidget* campo);
+
     const QWidget* m_janela = nullptr;
 };
 
@@ -41,9 +43,5 @@ bool RecusaSaida(QWidget* campo, const QString& texto, int estilo, const QString
 // Puts the focus back in a refused field after its message (also later, once the event that left it has run its
 // course): the control that loses the focus runs no leaving check.
 void DevolveFoco(QWidget* campo);
-
-// Whether the field loses the focus because the window that holds it (its own window, or the screen in the main
-// window's sub-window) is closing or hidden: the user did not leave the field, so nothing of its leaving runs.
-bool SaiComAJanela(const QWidget* campo);
 
 } // namespace zev
