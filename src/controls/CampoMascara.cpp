@@ -342,8 +342,7 @@ void CampoMascara::focusInEvent(QFocusEvent* evento)
 void CampoMascara::focusOutEvent(QFocusEvent* evento)
 {
     QLineEdit::focusOutEvent(evento);
-    if (evento->reason() != Qt::ActiveWindowFocusReason && evento->reason() != Qt::PopupFocusReason &&
-        !SaiComAJanela(this))
+    if (const SaidaCampo saida(this, evento); saida)
         Q_EMIT LostFocus();
 }
 

@@ -3,6 +3,7 @@
 #include "controls/CampoMascara.h"
 #include "controls/MarcasFalha.h"
 #include "controls/PropriedadesControle.h"
+#include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
@@ -447,12 +448,12 @@ bool UCCoordenadas::verificaCampo(Campo qual)
         return true;
     case ResultadoCoordenada::Invalida:
         mensagem(nome + kMsgInvalida, platform::vbCritical);
-        campo->setFocus();
+        DevolveFoco(campo);
         return false;
     case ResultadoCoordenada::Maior60:
         mensagem(nome + kMsgMaior60, platform::vbCritical);
         pintaFundo(campo, g.glngCorErro, QPalette::Base);
-        campo->setFocus();
+        DevolveFoco(campo);
         return false;
     }
     return false;

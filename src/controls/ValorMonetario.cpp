@@ -241,9 +241,9 @@ bool ValorMonetario::eventFilter(QObject* objeto, QEvent* evento)
         return false;
     }
     case QEvent::FocusOut: {
-        // A context menu or another window taking the focus is not leaving the field, nor is its window closing.
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason && !SaiComAJanela(this)) {
+        // A context menu or another window taking the focus is not leaving the field, nor is its window closing,
+        // nor another field's leaving check taking the focus back.
+        if (const SaidaCampo saida(this, static_cast<QFocusEvent*>(evento)); saida) {
             Executa_txtValorMonetario_Lostfocus();
             Q_EMIT LostFocus();
         }

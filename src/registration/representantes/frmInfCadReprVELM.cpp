@@ -2,6 +2,7 @@
 
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
+#include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
@@ -307,8 +308,7 @@ bool frmInfCadReprVELM::eventFilter(QObject* objeto, QEvent* evento)
     // The text boxes as they are left; what they take while typed is the frame's.
     auto* caixa = qobject_cast<QLineEdit*>(objeto);
     if (caixa != nullptr && evento->type() == QEvent::FocusOut) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+        if (const SaidaCampo saida(caixa, static_cast<QFocusEvent*>(evento)); saida) {
             const QString& nome = caixa->objectName();
             if (nome == kNome)
                 nomeLostFocus();

@@ -254,6 +254,11 @@ void frmInfCadRespTecZEV::LimpaCampos()
     m_especificacao.ato.clear();
 }
 
+void frmInfCadRespTecZEV::AjustaBotoes(EstadoBarra /*estado*/)
+{
+    botao(BotaoNovo)->setEnabled(false);
+}
+
 void frmInfCadRespTecZEV::TeclaEsc()
 {
     const auto preenchendo = PreenchimentoPorCodigo();
