@@ -559,6 +559,20 @@ void TelaCapitulo::subJanelaAtivada(QMdiSubWindow* janela)
     Form_Activate();
 }
 
+bool TelaCapitulo::focusNextPrevChild(bool adiante)
+{
+    // A screen may hand the focus given to it to one of its fields (its focus proxy): Tab goes from control to
+    // control without stopping at the screen itself, which would send the focus back to that field from the last
+    // control instead of on to the first.
+    QWidget* proxy = focusProxy();
+    if (proxy == nullptr)
+        return QWidget::focusNextPrevChild(adiante);
+    setFocusProxy(nullptr);
+    const bool movido = QWidget::focusNextPrevChild(adiante);
+    setFocusProxy(proxy);
+    return movido;
+}
+
 void TelaCapitulo::keyPressEvent(QKeyEvent* evento)
 {
     // Esc from a control that no field handling took.

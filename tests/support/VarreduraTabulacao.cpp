@@ -1,0 +1,235 @@
+#include "VarreduraTabulacao.h"
+
+#include "controls/GradeMatriz.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QSet>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace zev::teste {
+
+namespace {
+
+QWidget* proxyFinal(QWidget* w)
+{
+    QWidget* proxy = nullptr;
+    for (QWidget* p = w->focusProxy(); p != nullptr; p = p->focusProxy())
+        proxy = p;
+    return proxy;
+}
+
+// The options a user chooses one of: those of its button group, or its exclusive siblings.
+QList<QAbstractButton*> grupoOpcoes(QAbstractButton* opcao)
+{
+    if (QButtonGroup* grupo = opcao->group(); grupo != nullptr && grupo->exclusive())
+        return grupo->buttons();
+    if (!opcao->autoExclusive() || !opcao->isCheckable() || opcao->parentWidget() == nullptr)
+        return {opcao};
+    QList<QAbstractButton*> irmas;
+    for (QAbstractButton* b : opcao->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (b->autoExclusive() && b->isCheckable() && b->group() == nullptr)
+            irmas << b;
+    return irmas;
+}
+
+// The control a focused widget belongs to: the outermost one below the window whose focus goes to it or to a
+// widget holding it (a grid's cell editor belongs to the grid, a list's inner box to the list). A set of options
+// is one stop, as on every platform: Tab enters it at one option, the arrows move among them; it stands for the
+// set by its first option.
+QWidget* parada(QWidget* w, const QWidget* tela)
+{
+    if (auto* opcao = qobject_cast<QAbstractButton*>(w); opcao != nullptr && opcao->isCheckable())
+        return grupoOpcoes(opcao).value(0, opcao);
+    QWidget* controle = w;
+    for (QWidget* p = w->parentWidget(); p != nullptr && p != tela; p = p->parentWidget())
+        if (QWidget* proxy = proxyFinal(p); proxy != nullptr && (proxy == w || proxy->isAncestorOf(w)))
+            controle = p;
+    return controle;
+}
+
+QString nome(QWidget* w)
+{
+    if (auto* opcao = qobject_cast<QAbstractButton*>(w); opcao != nullptr && opcao->isCheckable()) {
+        QStringList nomes;
+        for (const QAbstractButton* b : grupoOpcoes(opcao))
+            if (b->isVisible() && b->isEnabled())
+                nomes << b->objectName();
+        if (nomes.size() > 1)
+            return nomes.join(u'|');
+    }
+    if (!w->objectName().isEmpty())
+        return w->objectName();
+    // A tool bar's button, by its place on the bar (separators counted, from 1).
+    if (const auto* botao = qobject_cast<const QToolButton*>(w))
+        if (const auto* barra = qobject_cast<const QToolBar*>(w->parentWidget()))
+            if (QAction* acao = botao->defaultAction())
+                return QStringLiteral("%1[%2]").arg(barra->objectName()).arg(barra->actions().indexOf(acao) + 1);
+    return QStringLiteral("%1 in %2")
+        .arg(QString::fromLatin1(w->metaObject()->className()),
+             w->parentWidget() ? w->parentWidget()->objectName() : QString());
+}
+
+bool tomaTab(const QWidget* w)
+{
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr;
+}
+
+// The stops in the order of the focus chain, from the window's first widget.
+QList<QWidget*> paradas(QWidget* tela)
+{
+    QList<QWidget*> achadas;
+    QSet<QWidget*> vistas;
+    QWidget* w = tela;
+    do {
+        if (w != tela && tela->isAncestorOf(w) && tomaTab(w)) {
+            QWidget* p = parada(w, tela);
+            if (!vistas.contains(p)) {
+                vistas.insert(p);
+                achadas << p;
+            }
+        }
+        w = w->nextInFocusChain();
+    } while (w != nullptr && w != tela);
+    return achadas;
+}
+
+QWidget* focoAtual(const QWidget* tela)
+{
+    QWidget* foco = QApplication::focusWidget();
+    return foco != nullptr ? foco : tela->window()->focusWidget();
+}
+
+// How many Tabs a stop may keep the focus for: a grid one a cell, any other none.
+int tabsDentro(const QWidget* controle)
+{
+    if (const auto* grade = qobject_cast<const GradeMatriz*>(controle))
+        return grade->quantidadeLinhas() * grade->quantidadeColunas() + 1;
+    return 0;
+}
+
+// Tab (or Shift+Tab) from the first stop until the focus comes back to it; the stops as reached.
+QStringList percorre(QWidget* tela, QWidget* primeira, int quantas, bool adiante, const RoteiroMensagens& mensagens,
+                     PercursoTabulacao& percurso)
+{
+    QStringList& falhas = percurso.falhas;
+    const QString sentido = adiante ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab");
+    proxyFinal(primeira) ? proxyFinal(primeira)->setFocus(Qt::TabFocusReason) : primeira->setFocus(Qt::TabFocusReason);
+    QStringList visitadas{nome(primeira)};
+    QWidget* atual = primeira;
+    int dentro = 0;
+    for (int teclas = 0; visitadas.size() <= quantas + 2; ++teclas) {
+        QWidget* foco = focoAtual(tela);
+        if (foco == nullptr) {
+            falhas << QStringLiteral("%1 from %2 leaves nothing focused").arg(sentido, nome(atual));
+            return visitadas;
+        }
+        const int antes = mensagens.quantidade();
+        if (adiante)
+            QTest::keyClick(foco, Qt::Key_Tab);
+        else
+            QTest::keyClick(foco, Qt::Key_Backtab, Qt::ShiftModifier);
+        if (mensagens.quantidade() > antes && focoAtual(tela) == foco) {
+            percurso.recusas << QStringLiteral("%1 from %2: \"%3\"").arg(sentido, nome(atual), mensagens.ultima().text);
+            return {};
+        }
+        foco = focoAtual(tela);
+        if (foco == nullptr || !tela->isAncestorOf(foco)) {
+            falhas << QStringLiteral("%1 from %2 leaves the window for %3")
+                          .arg(sentido, nome(atual), foco ? nome(foco) : QStringLiteral("nothing"));
+            return visitadas;
+        }
+        QWidget* p = parada(foco, tela);
+        if (p == atual && quantas == 1)
+            return visitadas;
+        if (p == atual) {
+            if (++dentro > tabsDentro(p)) {
+                falhas << QStringLiteral("%1 stays in %2").arg(sentido, nome(p));
+                return visitadas;
+            }
+            continue;
+        }
+        dentro = 0;
+        atual = p;
+        if (p == primeira)
+            return visitadas;
+        visitadas << nome(p);
+    }
+    falhas << QStringLiteral("%1 never comes back to %2: %3").arg(sentido, nome(primeira), visitadas.join(u" > "));
+    return visitadas;
+}
+
+} // namespace
+
+QStringList ParadasTabulacao(QWidget* tela)
+{
+    QStringList nomes;
+    for (QWidget* w : paradas(tela))
+        nomes << nome(w);
+    return nomes;
+}
+
+PercursoTabulacao PercorreTabulacao(QWidget* tela, const RoteiroMensagens& mensagens, const QStringList& ordem)
+{
+    PercursoTabulacao percurso;
+    // The keys go where the window system's focus is: the user works in the window on top.
+    if (QWidget* janela = tela->window(); QApplication::activeWindow() != janela) {
+        janela->activateWindow();
+        if (!QTest::qWaitForWindowActive(janela)) {
+            percurso.falhas << QStringLiteral("the window does not come to the front");
+            return percurso;
+        }
+    }
+    const QList<QWidget*> todas = paradas(tela);
+    if (todas.isEmpty())
+        return percurso;
+    QWidget* primeira = todas.first();
+    if (!ordem.isEmpty()) {
+        const auto achada =
+            std::find_if(todas.begin(), todas.end(), [&](QWidget* w) { return nome(w) == ordem.first(); });
+        if (achada == todas.end()) {
+            percurso.falhas << QStringLiteral("the first stop %1 does not take the focus").arg(ordem.first());
+            return percurso;
+        }
+        primeira = *achada;
+    }
+    const QStringList nomes = ParadasTabulacao(tela);
+    percurso.adiante = percorre(tela, primeira, static_cast<int>(todas.size()), true, mensagens, percurso);
+    if (percurso.adiante.isEmpty())
+        return percurso;
+    QStringList nuncaVistas;
+    for (const QString& n : nomes)
+        if (!percurso.adiante.contains(n))
+            nuncaVistas << n;
+    if (!nuncaVistas.isEmpty())
+        percurso.falhas << QStringLiteral("Tab never reaches %1 (Tab: %2)")
+                               .arg(nuncaVistas.join(QStringLiteral(", ")), percurso.adiante.join(u" > "));
+    QStringList repetidas;
+    for (const QString& n : nomes)
+        if (percurso.adiante.count(n) > 1)
+            repetidas << n;
+    if (!repetidas.isEmpty())
+        percurso.falhas << QStringLiteral("Tab reaches %1 twice").arg(repetidas.join(QStringLiteral(", ")));
+    if (!ordem.isEmpty() && percurso.adiante != ordem)
+        percurso.falhas
+            << QStringLiteral("Tab follows %1, not %2").arg(percurso.adiante.join(u" > "), ordem.join(u" > "));
+
+    percurso.atras = percorre(tela, primeira, static_cast<int>(todas.size()), false, mensagens, percurso);
+    if (percurso.atras.isEmpty())
+        return percurso;
+    QStringList retorno = percurso.adiante.mid(1);
+    std::reverse(retorno.begin(), retorno.end());
+    retorno.prepend(percurso.adiante.first());
+    if (percurso.atras != retorno)
+        percurso.falhas << QStringLiteral("Shift+Tab follows %1, not Tab's way back %2")
+                               .arg(percurso.atras.join(u" > "), retorno.join(u" > "));
+    return percurso;
+}
+
+} // namespace zev::teste
