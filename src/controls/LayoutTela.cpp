@@ -262,8 +262,11 @@ void LayoutTela::ordemTabulacao(const QStringList& nomes) const
         Q_ASSERT_X(barra != nullptr, "LayoutTela", "a stop of the tab order that is neither a control nor a tool bar");
         if (barra == nullptr)
             continue;
-        for (QAction* acao : barra->actions())
-            if (QWidget* botao = barra->widgetForAction(acao); botao != nullptr && !acao->isSeparator()) {
+        const QList<QAction*> acoes = barra->actions();
+        for (qsizetype i = 0; i < acoes.size(); ++i)
+            if (QWidget* botao = barra->widgetForAction(acoes.at(i)); botao != nullptr && !acoes.at(i)->isSeparator()) {
+                // Named as the bar's buttons are counted (separators too), for the user's helpers and the tests.
+                botao->setObjectName(nome + u'_' + QString::number(i + 1));
                 botao->setFocusPolicy(Qt::TabFocus);
                 paradas << botao;
             }

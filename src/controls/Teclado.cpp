@@ -1,6 +1,7 @@
 #include "controls/Teclado.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QWidget>
@@ -137,7 +138,9 @@ void EnviaTab(QWidget* origem, bool adiante)
         if ((proximo->focusPolicy() & Qt::TabFocus) && proximo->isEnabled() && proximo->isVisibleTo(janela) &&
             proximo->focusProxy() == nullptr) {
             proximo->setFocus(adiante ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
+            // The control left may turn this one off as it is left: the focus goes on to the next.
+            if (QApplication::focusWidget() != nullptr || !janela->isActiveWindow())
+                return;
         }
     }
 }

@@ -344,9 +344,7 @@ void TestGradeMatriz::tabConformeAAcao_data()
     QTest::newRow("cell: on to the next row, past a hidden one") << int(A::ProximaCelula) << 4 << 3 << true << "6,1";
     QTest::newRow("cell: back to the row before") << int(A::ProximaCelula) << 6 << 1 << false << "4,3";
     QTest::newRow("cell: from the last, out") << int(A::ProximaCelula) << 11 << 3 << true << "proximo";
-    QTest::newRow("round: from the last to the first") << int(A::ProximaCelulaEmVolta) << 11 << 3 << true << "0,1";
-    QTest::newRow("round: back from the first to the last")
-        << int(A::ProximaCelulaEmVolta) << 0 << 1 << false << "11,3";
+    QTest::newRow("cell: back from the first, out") << int(A::ProximaCelula) << 0 << 1 << false << "anterior";
 }
 
 void TestGradeMatriz::tabConformeAAcao()

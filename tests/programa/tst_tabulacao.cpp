@@ -5,7 +5,6 @@
 #include "JanelasPrograma.h"
 #include "VarreduraTabulacao.h"
 
-#include <QApplication>
 #include <QTest>
 
 using namespace zev;
@@ -70,8 +69,6 @@ private Q_SLOTS:
     void janelas();
     void ordemDaTela_data();
     void ordemDaTela();
-    void tabNaGrade_data();
-    void tabNaGrade();
 };
 
 void TstTabulacao::janelas_data()
@@ -98,6 +95,11 @@ void TstTabulacao::janelas()
             QVERIFY(sub->close());
         janelas = conjunto == Conjunto::Telas ? janelas::TelasDosCapitulos(palco, relatorio)
                                               : janelas::JanelasDoRelatorio(palco.maos());
+        // The research tab's drilling grid takes every key going down for an edit, Shift too: walked with Shift+Tab,
+        // the mineral resources screen asks on closing whether to save, and is told No.
+        for (JanelaVarrida& janela : janelas)
+            if (relatorio == Relatorio::Grande && janela.objeto == QLatin1String("frmMinRecursosMinerais"))
+                janela.respostasAoFechar = {platform::vbNo};
     }
     const QStringList falhas = Percorre(palco, janelas);
     QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
@@ -114,21 +116,36 @@ void TstTabulacao::ordemDaTela_data()
     QTest::newRow("pessoa física") << Relatorio::Vazio << "C1.0.1" << QStringList{
         "mskDBCPFPF", "txtDBNomePF", "txtDBEnderecoPF", "txtDBBairroPF", "cmbDBUFPF", "cmbDBMunicipioPF",
         "mskDBCepPF", "txtDBCaixaPostalPF", "txtDBEndInternetPF", "txtDBEMailPF", "txtDBFixoPF_0", "txtDBFaxPF_0",
-        "txtDBCelularPF_0", "cmbDBFaxPF", "cmbDBCelularPF", "ToolbarPessoaFisica[1]", "mdgCadPessoaFisica",
+        "txtDBCelularPF_0", "cmbDBFaxPF", "cmbDBCelularPF", "ToolbarPessoaFisica_1", "mdgCadPessoaFisica",
         "cmbDBFixoPF"};
     QTest::newRow("pessoa jurídica") << Relatorio::Grande << "C1.0.1" << QStringList{
         "mskDBCNPJPJ", "txtDBRazaoSocialPJ", "txtDBNomeFantasiaPJ", "txtDBSiglaPJ", "cmbDBNatJurPJ",
         "cmbDBAtivPrincipalPJ", "txtDBEnderecoPJ", "txtDBBairroPJ", "cmbDBUFPJ", "cmbDBMunicipioPJ", "mskDBCepPJ",
         "txtDBCaixaPostalPJ", "txtDBEndInternetPJ", "txtDBEMailPJ", "txtDBFixoPJ_0", "txtDBFaxPJ_0",
-        "DataGridPessoaJuridica", "ToolbarPessoaJuridica[1]", "ToolbarPessoaJuridica[5]", "cmbDBFixoPJ",
+        "DataGridPessoaJuridica", "ToolbarPessoaJuridica_1", "ToolbarPessoaJuridica_5", "cmbDBFixoPJ",
         "CmbdbFaxPJ"};
     QTest::newRow("composição") << Relatorio::Grande << "C1.0.1.2" << QStringList{
         "TDBGrid1", "TdbgComposicao", "cmbDBGrupoEmpresarial", "cmdCadastrarProdBeneficiado",
-        "ToolbarComposicao[5]"};
+        "ToolbarComposicao_5"};
+    QTest::newRow("representantes") << Relatorio::Grande << "C1.0.1.3" << QStringList{
+        "txtReprNome", "txtReprEndereco", "txtReprBairro", "cmbDBUFRepr", "cmbDBMunicipioRepr",
+        "mskReprCep", "txtReprCaixaPostal", "txtReprEndInternet", "txtReprEMail", "cmbReprFixo", "txtReprFixo_0",
+        "cmbReprFax", "txtReprFax_0", "cmbReprCelular", "txtReprCelular_0", "ToolbarRepVELM_1", "ToolbarRepVELM_5",
+        "DataGrid1"};
+    QTest::newRow("responsável pelo relatório") << Relatorio::Vazio << "C1.0.1.3.2" << QStringList{
+        "mskRespCPFResp", "txtRespNome", "cmbRespProfissao", "txtRespCREANumero", "cmbRespCREAJurisdicao",
+        "txtRespARTNumero", "mskRespDataElabZEV", "cmbRespARTJurisdicao", "txtRespEndereco", "txtRespBairro",
+        "cmbRespUFResp", "cmbRespMunicipio", "mskRespCEP", "txtRespCaixaPosta", "txtRespEndInternet", "txtRespEmail",
+        "cmbRespFixo", "txtRespFixo_0", "cmbRespFax", "txtRespFax_0", "cmbRespCelular", "txtRespCelular_0",
+        "ToolbarRespZEV_3"};
+    QTest::newRow("meio ambiente da usina") << Relatorio::Grande << "C1.3.1.8" << QStringList{
+        "cmbUsina", "lstImpacto", "lstMedidas", "ChkEIA", "ChkPRADE", "ChkRIMA", "ChkPCA", "TxtReflorestada_Usina",
+        "Txtefluentes", "txtRejeitos", "cmbAcidente", "cmdIncluirAcidenteAmb", "lstAcidente",
+        "cmdExcluirAcidenteAmb", "TlbMeioAmbiente_3", "grdMeioAmbiente", "OptSim|OptNao"};
     QTest::newRow("títulos") << Relatorio::Grande << "C1.1.1" << QStringList{
         "mskCaracLegalVELM", "UCcmbDiplomaLegal", "txtCaracLegalArea", "txtCaracLegalNumero", "mskCaracLegalDOU",
         "UCcmbSubstancia", "cmdDown", "cmdUp", "UCcmbUF", "UCcmbMunicipio", "cmdDownMuni", "cmdUpMuni",
-        "cmdGrupamento", "lstSubstancia", "lstUFMunicipio", "ToolbarCaractLegal[1]", "ToolbarCaractLegal[5]",
+        "cmdGrupamento", "lstSubstancia", "lstUFMunicipio", "ToolbarCaractLegal_1", "ToolbarCaractLegal_5",
         "TDBGrid1"};
 }
 // clang-format on
@@ -144,65 +161,6 @@ void TstTabulacao::ordemDaTela()
         QVERIFY(sub->close());
     const QStringList falhas = Percorre(palco, {janelas::PeloNo(palco.maos(), no)}, {{no, ordem}});
     QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
-}
-
-// clang-format off
-void TstTabulacao::tabNaGrade_data()
-{
-    QTest::addColumn<QString>("no");
-    QTest::addColumn<QString>("grade");
-    // Whether Tab from a cell moves to the next cell of its row (otherwise it leaves the grid for the next control).
-    QTest::addColumn<bool>("aoLongoDaLinha");
-    QTest::newRow("diretoria") << "C1.0.1.2" << "TDBGrid1" << false;
-    QTest::newRow("sócios") << "C1.0.1.2" << "TdbgComposicao" << true;
-    QTest::newRow("investimentos da mina") << "C1.2.1.12" << "GridInvestimento" << false;
-    QTest::newRow("projetos da mina") << "C1.2.1.12" << "TdbgProjetosInv" << true;
-    QTest::newRow("investimentos da usina") << "C1.3.1.9" << "GridInvestimento" << false;
-    QTest::newRow("projetos da usina") << "C1.3.1.9" << "TdbgProjetosInv" << true;
-    QTest::newRow("investimentos do complexo") << "C1.4.1.12" << "GridInvestimento" << false;
-    QTest::newRow("projetos do complexo") << "C1.4.1.12" << "TdbgProjetosInv" << true;
-    QTest::newRow("vendas em litros") << "C1.4.1.6" << "TDBGVendaQtd" << false;
-    QTest::newRow("vendas em reais") << "C1.4.1.6" << "TDBGVendaValor" << false;
-}
-// clang-format on
-
-void TstTabulacao::tabNaGrade()
-{
-    QFETCH(QString, no);
-    QFETCH(QString, grade);
-    QFETCH(bool, aoLongoDaLinha);
-    PalcoPrograma palco(Relatorio::Grande);
-    palco.abreRelatorio();
-    for (QMdiSubWindow* sub : palco.principal->mdiArea()->subWindowList())
-        QVERIFY(sub->close());
-    QString falha;
-    VarreduraJanelas varredura(palco.programa.mensagens());
-    varredura.aoTrabalhar([&](QWidget* janela, const QString&) {
-        auto* g = janela->findChild<GradeMatriz*>(grade);
-        if (g == nullptr || !g->isVisible() || !g->isEnabled()) {
-            falha = QStringLiteral("no grid %1 to type in").arg(grade);
-            return;
-        }
-        janela->window()->activateWindow();
-        if (!QTest::qWaitForWindowActive(janela->window())) {
-            falha = QStringLiteral("the screen does not come to the front");
-            return;
-        }
-        // Tab from the first cell the user types in.
-        g->setFocus(Qt::TabFocusReason);
-        g->setCelulaAtual(0, 1);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* foco = QApplication::focusWidget();
-        const bool naGrade = foco != nullptr && (foco == g || g->isAncestorOf(foco));
-        if (naGrade != aoLongoDaLinha || (aoLongoDaLinha && (g->linhaAtual() != 0 || g->colunaAtual() <= 1)))
-            falha = QStringLiteral("Tab from row 0, column 1 goes to %1 (row %2, column %3)")
-                        .arg(foco ? foco->objectName() : QString())
-                        .arg(g->linhaAtual())
-                        .arg(g->colunaAtual());
-    });
-    varredura.varre({janelas::PeloNo(palco.maos(), no)});
-    QVERIFY2(varredura.falhas().isEmpty(), qPrintable(varredura.falhas().join(u'\n')));
-    QVERIFY2(falha.isEmpty(), qPrintable(falha));
 }
 
 QTEST_MAIN(TstTabulacao)

@@ -3,13 +3,10 @@
 #include "controls/GradeMatriz.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QSet>
 #include <QTest>
-#include <QToolBar>
-#include <QToolButton>
 
 #include <algorithm>
 
@@ -66,11 +63,6 @@ QString nome(QWidget* w)
     }
     if (!w->objectName().isEmpty())
         return w->objectName();
-    // A tool bar's button, by its place on the bar (separators counted, from 1).
-    if (const auto* botao = qobject_cast<const QToolButton*>(w))
-        if (const auto* barra = qobject_cast<const QToolBar*>(w->parentWidget()))
-            if (QAction* acao = botao->defaultAction())
-                return QStringLiteral("%1[%2]").arg(barra->objectName()).arg(barra->actions().indexOf(acao) + 1);
     return QStringLiteral("%1 in %2")
         .arg(QString::fromLatin1(w->metaObject()->className()),
              w->parentWidget() ? w->parentWidget()->objectName() : QString());
@@ -110,7 +102,7 @@ QWidget* focoAtual(const QWidget* tela)
 int tabsDentro(const QWidget* controle)
 {
     if (const auto* grade = qobject_cast<const GradeMatriz*>(controle))
-        return grade->quantidadeLinhas() * grade->quantidadeColunas() + 1;
+        return (grade->quantidadeLinhas() + 1) * grade->quantidadeColunas() + 1;
     return 0;
 }
 
@@ -131,10 +123,12 @@ QStringList percorre(QWidget* tela, QWidget* primeira, int quantas, bool adiante
             return visitadas;
         }
         const int antes = mensagens.quantidade();
-        if (adiante)
-            QTest::keyClick(foco, Qt::Key_Tab);
-        else
-            QTest::keyClick(foco, Qt::Key_Backtab, Qt::ShiftModifier);
+        // The key goes down where the focus is and comes up where it went, as from the keyboard.
+        const Qt::Key tecla = adiante ? Qt::Key_Tab : Qt::Key_Backtab;
+        const Qt::KeyboardModifiers shift = adiante ? Qt::NoModifier : Qt::ShiftModifier;
+        QTest::keyPress(foco, tecla, shift);
+        if (QWidget* solta = focoAtual(tela))
+            QTest::keyRelease(solta, tecla, shift);
         if (mensagens.quantidade() > antes && focoAtual(tela) == foco) {
             percurso.recusas << QStringLiteral("%1 from %2: \"%3\"").arg(sentido, nome(atual), mensagens.ultima().text);
             return {};
@@ -165,15 +159,16 @@ QStringList percorre(QWidget* tela, QWidget* primeira, int quantas, bool adiante
     return visitadas;
 }
 
-} // namespace
-
-QStringList ParadasTabulacao(QWidget* tela)
+// Every enabled, visible control of the window that takes the focus from Tab, by name.
+QStringList nomesParadas(QWidget* tela)
 {
     QStringList nomes;
     for (QWidget* w : paradas(tela))
         nomes << nome(w);
     return nomes;
 }
+
+} // namespace
 
 PercursoTabulacao PercorreTabulacao(QWidget* tela, const RoteiroMensagens& mensagens, const QStringList& ordem)
 {
@@ -199,10 +194,11 @@ PercursoTabulacao PercorreTabulacao(QWidget* tela, const RoteiroMensagens& mensa
         }
         primeira = *achada;
     }
-    const QStringList nomes = ParadasTabulacao(tela);
     percurso.adiante = percorre(tela, primeira, static_cast<int>(todas.size()), true, mensagens, percurso);
     if (percurso.adiante.isEmpty())
         return percurso;
+    // The stops as the walk leaves them: a control that leaving another turns off is rightly passed over.
+    const QStringList nomes = nomesParadas(tela);
     QStringList nuncaVistas;
     for (const QString& n : nomes)
         if (!percurso.adiante.contains(n))

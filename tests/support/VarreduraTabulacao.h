@@ -32,7 +32,4 @@ struct PercursoTabulacao {
 // mensagens: where the program's messages are recorded, to tell a field that refuses its text.
 PercursoTabulacao PercorreTabulacao(QWidget* tela, const RoteiroMensagens& mensagens, const QStringList& ordem = {});
 
-// Every enabled, visible control of the window that takes the focus from Tab, by name.
-QStringList ParadasTabulacao(QWidget* tela);
-
 } // namespace zev::teste
