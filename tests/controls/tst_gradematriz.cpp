@@ -2,6 +2,7 @@
 // array keeping the old one, tick boxes, locked columns, Enter walking, value lists, footers read back
 // as numbers, per-row styles and the array growing instead of failing.
 #include "controls/GradeMatriz.h"
+#include "controls/Teclado.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -360,11 +361,17 @@ void TestGradeMatriz::tabConformeAAcao()
     const bool figura = coluna != 3;
     if (figura)
         digita(QStringLiteral("42"));
+    QList<int> ouvidas;
+    const QObject ouvinte;
+    connect(m_grade, &GradeMatriz::TeclaPressionada, &ouvinte, [&](int& c, int) { ouvidas << c; });
     if (adiante)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     else
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
 
+    // The screen hears Tab in a grid that moves along its cells, never one that only leaves the grid (a handler
+    // that takes every key for an edit would mark the screen changed by the focus going through).
+    QCOMPARE(ouvidas.contains(teclado::vbKeyTab), acao != int(GradeMatriz::AcaoTab::SaiDaGrade));
     QVERIFY(!m_grade->emEdicao());
     if (figura)
         QCOMPARE(m_matriz->texto(linha, coluna), QStringLiteral("42"));

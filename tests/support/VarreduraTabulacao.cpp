@@ -92,10 +92,21 @@ QList<QWidget*> paradas(QWidget* tela)
     return achadas;
 }
 
+// The window's own focus: the window system may hand the activation to another window for a moment (an X server
+// does, as a dialog's opener is activated again), which the window's focus does not follow.
 QWidget* focoAtual(const QWidget* tela)
 {
-    QWidget* foco = QApplication::focusWidget();
-    return foco != nullptr ? foco : tela->window()->focusWidget();
+    return tela->window()->focusWidget();
+}
+
+// The keys go where the window system's focus is: the window is brought to the front again when it lost it.
+bool ativa(QWidget* tela)
+{
+    QWidget* janela = tela->window();
+    if (QApplication::activeWindow() == janela)
+        return true;
+    janela->activateWindow();
+    return QTest::qWaitForWindowActive(janela);
 }
 
 // How many Tabs a stop may keep the focus for: a grid one a cell, any other none.
@@ -116,7 +127,11 @@ QStringList percorre(QWidget* tela, QWidget* primeira, int quantas, bool adiante
     QStringList visitadas{nome(primeira)};
     QWidget* atual = primeira;
     int dentro = 0;
-    for (int teclas = 0; visitadas.size() <= quantas + 2; ++teclas) {
+    while (visitadas.size() <= quantas + 2) {
+        if (!ativa(tela)) {
+            falhas << QStringLiteral("the window does not come to the front");
+            return visitadas;
+        }
         QWidget* foco = focoAtual(tela);
         if (foco == nullptr) {
             falhas << QStringLiteral("%1 from %2 leaves nothing focused").arg(sentido, nome(atual));
@@ -173,13 +188,9 @@ QStringList nomesParadas(QWidget* tela)
 PercursoTabulacao PercorreTabulacao(QWidget* tela, const RoteiroMensagens& mensagens, const QStringList& ordem)
 {
     PercursoTabulacao percurso;
-    // The keys go where the window system's focus is: the user works in the window on top.
-    if (QWidget* janela = tela->window(); QApplication::activeWindow() != janela) {
-        janela->activateWindow();
-        if (!QTest::qWaitForWindowActive(janela)) {
-            percurso.falhas << QStringLiteral("the window does not come to the front");
-            return percurso;
-        }
+    if (!ativa(tela)) {
+        percurso.falhas << QStringLiteral("the window does not come to the front");
+        return percurso;
     }
     const QList<QWidget*> todas = paradas(tela);
     if (todas.isEmpty())
