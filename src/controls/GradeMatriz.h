@@ -53,10 +53,9 @@ public:
     enum class DirecaoEnter { Nenhuma, ProximaLinha, ProximaCelula };
 
     // Where Tab leads (Shift+Tab the other way), the cell being typed written first: out of the grid to the next
-    // control; to the next column of the row, and from its last column out of the grid; through every cell, row
-    // after row, and from the last cell out of the grid; or through every cell and from the last back to the first.
-    // Columns that take no focus and hidden rows are passed over.
-    enum class AcaoTab { SaiDaGrade, ProximaColuna, ProximaCelula, ProximaCelulaEmVolta };
+    // control; to the next column of the row, and from its last column out of the grid; or through every cell, row
+    // after row, and from the last cell out of the grid. Columns that take no focus and hidden rows are passed over.
+    enum class AcaoTab { SaiDaGrade, ProximaColuna, ProximaCelula };
 
     // Current-cell marker styles as the screens set them.
     static constexpr int kMarcadorRealcado = 2; // the current cell is highlighted

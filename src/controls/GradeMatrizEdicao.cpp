@@ -374,12 +374,9 @@ QModelIndex GradeMatriz::destinoTab(bool adiante) const
     if (m_acaoTab == AcaoTab::ProximaColuna)
         return {};
     const int linhas = quantidadeLinhas();
-    const bool emVolta = m_acaoTab == AcaoTab::ProximaCelulaEmVolta;
     for (int i = 1; i <= linhas; ++i) {
-        int l = linha + passo * i;
-        if (emVolta)
-            l = (l % linhas + linhas) % linhas;
-        else if (l < 0 || l >= linhas)
+        const int l = linha + passo * i;
+        if (l < 0 || l >= linhas)
             break;
         if (!linhaVisivel(l))
             continue;
@@ -393,6 +390,12 @@ QModelIndex GradeMatriz::destinoTab(bool adiante) const
 
 bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
 {
+    // A Tab that only leaves the grid moves the window's focus, as from any control: the grid's key handlers, which
+    // take every other key for an edit of the grid, do not hear it.
+    if (teclado::EhTab(evento) && m_acaoTab == AcaoTab::SaiDaGrade) {
+        navegaTab(evento->key() == Qt::Key_Tab && !(evento->modifiers() & Qt::ShiftModifier));
+        return true;
+    }
     int codigo = teclado::CodigoTecla(evento);
     const int shift = teclado::Deslocamento(evento->modifiers());
     int caractere = teclado::CodigoCaractere(evento);

@@ -563,6 +563,26 @@ void TelaCapitulo::subJanelaAtivada(QMdiSubWindow* janela)
     Form_Activate();
 }
 
+bool TelaCapitulo::focusNextPrevChild(bool adiante)
+{
+    // A screen may hand the focus given to it to one of its fields (its focus proxy): Tab goes from control to
+    // control without stopping at the screen itself, which would send the focus back to that field from the last
+    // control instead of on to the first.
+    QWidget* origem = QApplication::focusWidget();
+    QWidget* proxy = focusProxy();
+    if (proxy != nullptr)
+        setFocusProxy(nullptr);
+    const bool movido = QWidget::focusNextPrevChild(adiante);
+    if (proxy != nullptr)
+        setFocusProxy(proxy);
+    // The control left may turn off, as it is left, the one Tab went to (a stock left empty turns the adjustment's
+    // signs off): the focus goes on from the control left rather than nowhere.
+    if (movido && origem != nullptr && isAncestorOf(origem) && QApplication::focusWidget() == nullptr &&
+        window()->isActiveWindow())
+        teclado::EnviaTab(origem, adiante);
+    return movido;
+}
+
 void TelaCapitulo::keyPressEvent(QKeyEvent* evento)
 {
     // Esc from a control that no field handling took.

@@ -161,6 +161,7 @@ protected:
     bool event(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    bool focusNextPrevChild(bool adiante) override;
     void showEvent(QShowEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;

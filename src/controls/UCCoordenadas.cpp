@@ -178,6 +178,7 @@ UCCoordenadas::UCCoordenadas(QWidget* parent, const QString& nome) : QWidget(par
     for (QRadioButton* opcao : {m_optNorte, m_optSul}) {
         opcao->setAutoFillBackground(true);
         opcao->installEventFilter(this);
+        teclado::EscolhePorSetas(opcao);
         connect(opcao, &QRadioButton::clicked, this, &UCCoordenadas::opcao_Click);
     }
 

@@ -30,7 +30,7 @@ using namespace zev::teste;
 
 namespace {
 
-enum class Tab { Sai, Coluna, Celula, CelulaEmVolta };
+enum class Tab { Sai, Coluna, Celula };
 
 // The grids whose chapter gives Tab a way of its own; Tab leaves every other grid for the next control.
 Tab TabDaGrade(const QString& grade)
@@ -41,10 +41,10 @@ Tab TabDaGrade(const QString& grade)
         {QStringLiteral("frmMinCusInv/TdbgProjetosInv"), Tab::Coluna},
         {QStringLiteral("frmUsinaCustoInvestimento/TdbgProjetosInv"), Tab::Coluna},
         {QStringLiteral("frmAguaMineralInvestimento/TdbgProjetosInv"), Tab::Celula},
-        // The royalty months: through every cell, from December's last on to January.
-        {QStringLiteral("frmProducaoBrutaCFEM/tdbgridCFEM2"), Tab::CelulaEmVolta},
-        {QStringLiteral("frmProducaoBeneficiadaCFEM/TDBGridCFEMBeneficiada2"), Tab::CelulaEmVolta},
-        {QStringLiteral("frmAguaMovCFEM/tdbgridCFEM2"), Tab::CelulaEmVolta},
+        // The royalty months: through every cell, from December's last out of the grid.
+        {QStringLiteral("frmProducaoBrutaCFEM/tdbgridCFEM2"), Tab::Celula},
+        {QStringLiteral("frmProducaoBeneficiadaCFEM/TDBGridCFEMBeneficiada2"), Tab::Celula},
+        {QStringLiteral("frmAguaMovCFEM/tdbgridCFEM2"), Tab::Celula},
         // The shareholders, the machines of a plant (and of a mine, as its twin) and the matrices' balance: from cell
         // to cell, on to the next row.
         {QStringLiteral("frmComposicaoSocietaria/TdbgComposicao"), Tab::Celula},
@@ -264,8 +264,6 @@ void tst_capitulos_digitacaogrades::tela()
             for (int l = linha + passo; l >= 0 && l < g->quantidadeLinhas(); l += passo)
                 if (g->linhaVisivel(l))
                     return {l, inicio};
-            if (regra == Tab::CelulaEmVolta)
-                return {adiante ? PrimeiraLinha(g) : UltimaLinha(g), inicio};
             return fora;
         };
         // A figure typed into the cell (where it takes one), then the key: the figure is in the cell and the cell

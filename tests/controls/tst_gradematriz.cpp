@@ -2,6 +2,7 @@
 // array keeping the old one, tick boxes, locked columns, Enter walking, value lists, footers read back
 // as numbers, per-row styles and the array growing instead of failing.
 #include "controls/GradeMatriz.h"
+#include "controls/Teclado.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -344,9 +345,7 @@ void TestGradeMatriz::tabConformeAAcao_data()
     QTest::newRow("cell: on to the next row, past a hidden one") << int(A::ProximaCelula) << 4 << 3 << true << "6,1";
     QTest::newRow("cell: back to the row before") << int(A::ProximaCelula) << 6 << 1 << false << "4,3";
     QTest::newRow("cell: from the last, out") << int(A::ProximaCelula) << 11 << 3 << true << "proximo";
-    QTest::newRow("round: from the last to the first") << int(A::ProximaCelulaEmVolta) << 11 << 3 << true << "0,1";
-    QTest::newRow("round: back from the first to the last")
-        << int(A::ProximaCelulaEmVolta) << 0 << 1 << false << "11,3";
+    QTest::newRow("cell: back from the first, out") << int(A::ProximaCelula) << 0 << 1 << false << "anterior";
 }
 
 void TestGradeMatriz::tabConformeAAcao()
@@ -362,11 +361,17 @@ void TestGradeMatriz::tabConformeAAcao()
     const bool figura = coluna != 3;
     if (figura)
         digita(QStringLiteral("42"));
+    QList<int> ouvidas;
+    const QObject ouvinte;
+    connect(m_grade, &GradeMatriz::TeclaPressionada, &ouvinte, [&](int& c, int) { ouvidas << c; });
     if (adiante)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     else
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
 
+    // The screen hears Tab in a grid that moves along its cells, never one that only leaves the grid (a handler
+    // that takes every key for an edit would mark the screen changed by the focus going through).
+    QCOMPARE(ouvidas.contains(teclado::vbKeyTab), acao != int(GradeMatriz::AcaoTab::SaiDaGrade));
     QVERIFY(!m_grade->emEdicao());
     if (figura)
         QCOMPARE(m_matriz->texto(linha, coluna), QStringLiteral("42"));

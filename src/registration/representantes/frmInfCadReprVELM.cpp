@@ -141,7 +141,7 @@ const QStringList kOrdemTabulacao = {
     QStringLiteral("txtReprCelular_2"), QStringLiteral("cmbReprFixo"),        QStringLiteral("txtReprFixo_0"),
     QStringLiteral("cmbReprFax"),       QStringLiteral("txtReprFax_0"),       QStringLiteral("cmbReprCelular"),
     QStringLiteral("txtReprCelular_0"), QStringLiteral("txtReprFixo_1"),      QStringLiteral("txtReprFax_1"),
-    QStringLiteral("txtReprCelular_1"), QStringLiteral("DataGrid1"),
+    QStringLiteral("txtReprCelular_1"), QStringLiteral("ToolbarRepVELM"),     QStringLiteral("DataGrid1"),
 };
 
 // Labels stand right-aligned against their fields, but these.
@@ -228,9 +228,8 @@ void frmInfCadReprVELM::criaControles()
     m_grade->defineChave({QStringLiteral("CPF")});
     DefineListaRegistros(m_grade);
 
-    // The tool bar takes no focus.
-    m_layout.ordemTabulacao(kOrdemTabulacao);
     ToolbarZEV()->setObjectName(QStringLiteral("ToolbarRepVELM"));
+    m_layout.ordemTabulacao(kOrdemTabulacao);
     posicionaBarra();
 }
 

@@ -137,6 +137,9 @@ void frmInfCadRespTecZEV::criaControles()
     pergunta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     controle(QStringLiteral("Command1"))->hide();
     ToolbarZEV()->setObjectName(QStringLiteral("ToolbarRespZEV"));
+    // The tool bar stands after the phones, before the consent question.
+    m_layout.ordemTabulacao({QStringLiteral("txtRespCelular_2"), QStringLiteral("ToolbarRespZEV"),
+                             QStringLiteral("OptSim"), QStringLiteral("OptNao"), QStringLiteral("Command1")});
     posicionaBarra();
 }
 
