@@ -473,8 +473,8 @@ bool ValorMonetario::digitaColado(const std::optional<double>& figuraAntes)
     const auto recusa = [&] {
         // The screen heard the keys that went in: it hears the figure the box holds again, as it stands.
         const QScopedValueRollback<bool> semFormato(m_formataDigitacao, false);
-        volta(QString());
-        atribui(antes);
+        if (m_txt->text() != antes)
+            atribui(antes);
         m_figuraExata = figuraAntes;
         if (substituido > 0)
             m_txt->setSelection(inicio, substituido);

@@ -389,6 +389,7 @@ void TestValorMonetario::pastedTextIsTyped_data()
     QTest::newRow("a line break inside")       << 0 << 22 << "5"     << "12\n3"       << "5";
     QTest::newRow("no digit at all")           << 2 << 22 << "12,34" << "abc"         << "12,34";
     QTest::newRow("the screen's handler")      << 0 << 22 << "5"     << "1778"        << "5";
+    QTest::newRow("the handler, an empty box") << 0 << 22 << ""      << "1778"        << "";
     // Pasted at the caret into a figure, digits are added as typed ones are; nothing else goes in there.
     QTest::newRow("digits at the end")         << 0 << 22 << "12|"   << "34"          << "1.234";
     QTest::newRow("a figure at the end")       << 0 << 22 << "12|"   << "3.4"         << "12";
@@ -417,13 +418,20 @@ void TestValorMonetario::pastedTextIsTyped()
         else
             field->selectAll();
         QSignalSpy edits(box, &ValorMonetario::Editado);
+        QStringList seen;
+        const QMetaObject::Connection change =
+            connect(box, &ValorMonetario::Change, this, [&] { seen << box->Text(); });
         QGuiApplication::clipboard()->setText(pasted);
         if (keyboard)
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         else
             field->paste();
+        disconnect(change);
         QVERIFY2(box->Text() == shown, qPrintable(QString::number(keyboard) + u' ' + box->Text()));
         QCOMPARE(edits.isEmpty(), shown == QString(before).remove(u'|'));
+        // The screen last hears of the figure the box shows, also after a paste it refused.
+        if (!seen.isEmpty())
+            QCOMPARE(seen.last(), box->Text());
     }
 }
 

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void marcasSaemAoMostrar();
     void camposDeCapital_data();
     void camposDeCapital();
+    void capitalColado_data();
+    void capitalColado();
     void projetosDigitados();
     void listaDoProjetoSoMarcaComEscolha();
     void minasRespondidasMostradas();
@@ -471,6 +473,36 @@ void TstTelaInvestimentoMina::camposDeCapital()
         QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbCritical));
         QCOMPARE(QApplication::focusWidget(), tela->txtNacional());
     }
+    QTest::keyClick(tela->txtNacional(), Qt::Key_Tab);
+    QCOMPARE(tela->txtNacional()->text(), aoSair);
+}
+
+// A share pasted over the national field is the figure it shows, typed as its keys are: the plain notation's point
+// is its decimal comma, and a figure above 100 is told off as typing it is and leaves the field as it was.
+void TstTelaInvestimentoMina::capitalColado_data()
+{
+    QTest::addColumn<QString>("colado");
+    QTest::addColumn<bool>("recusado");
+    QTest::addColumn<QString>("aoSair");
+    QTest::newRow("plain notation") << "33.5" << false << "33,50";
+    QTest::newRow("program's notation") << "12,5" << false << "12,50";
+    QTest::newRow("above 100") << "1.500,50" << true << "";
+    QTest::newRow("a sign") << "-3" << false << "";
+}
+
+void TstTelaInvestimentoMina::capitalColado()
+{
+    QFETCH(QString, colado);
+    QFETCH(bool, recusado);
+    QFETCH(QString, aoSair);
+    frmMinCusInv* tela = m_janela->abre();
+    MaosInvestimento maos(tela);
+    maos.clica(QStringLiteral("OptSim"));
+    QTest::mouseClick(tela->txtNacional(), Qt::LeftButton);
+    QApplication::clipboard()->setText(colado);
+    QTest::keyClick(tela->txtNacional(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(textos(), recusado ? QStringList{QStringLiteral("O valor da Composição de Capital não deve exceder 100%.")}
+                                : QStringList{});
     QTest::keyClick(tela->txtNacional(), Qt::Key_Tab);
     QCOMPARE(tela->txtNacional()->text(), aoSair);
 }
