@@ -89,6 +89,14 @@ inline void Digita(const QString& texto)
     }
 }
 
+// Ctrl and a letter (Ctrl+A, Ctrl+V) as the window system gives the key, with its control character for its text.
+inline void Controle(QWidget* campo, Qt::Key letra)
+{
+    const QString texto(QChar(letra - Qt::Key_A + 1));
+    for (const QTest::KeyAction acao : {QTest::Press, QTest::Release})
+        QTest::sendKeyEvent(acao, campo, letra, texto, Qt::ControlModifier);
+}
+
 // The cell made current in the grid with the focus. A screen may send the focus on as the control that had it is
 // left (a stock field to the first month): the grid takes it again.
 inline bool VaiPara(GradeMatriz* g, int linha, int coluna)

@@ -147,7 +147,7 @@ void ColaNoCampo(ValorMonetario* campo, const QString& nome, QStringList& achado
     const auto seleciona = [&] {
         campo->setText(original);
         caixa->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
+        Controle(caixa, Qt::Key_A);
     };
     seleciona();
     campo->Executa_txtValorMonetario_Lostfocus();
@@ -164,7 +164,7 @@ void ColaNoCampo(ValorMonetario* campo, const QString& nome, QStringList& achado
         }
         seleciona();
         QGuiApplication::clipboard()->setText(colado.texto);
-        QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+        Controle(caixa, Qt::Key_V);
         campo->Executa_txtValorMonetario_Lostfocus();
         if (campo->Text() != esperado)
             achados << QStringLiteral("%1: \"%2\" pasted holds '%3', typed '%4'")

@@ -57,12 +57,9 @@ QString DigitaSobre(ValorMonetario* campo, const QString& texto, const QString& 
     campo->Executa_txtValorMonetario_Lostfocus();
     const QString mostrado = caixa->text();
     Foca(caixa);
-    if (selecao == u"ctrl+a") {
-        // As the window system gives the key: a control character for its text.
-        for (const QTest::KeyAction acao : {QTest::Press, QTest::Release})
-            QTest::sendKeyEvent(acao, QApplication::focusWidget(), Qt::Key_A, QStringLiteral("\x01"),
-                                Qt::ControlModifier);
-    } else if (selecao == u"mouse")
+    if (selecao == u"ctrl+a")
+        Controle(QApplication::focusWidget(), Qt::Key_A);
+    else if (selecao == u"mouse")
         ArrastaSobre(caixa);
     if (!caixa->hasFocus())
         *falha = QStringLiteral("the field takes no focus");
