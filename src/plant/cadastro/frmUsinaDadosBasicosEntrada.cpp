@@ -84,7 +84,7 @@ void frmUsinaDadosBasicos::ligaEventos()
             MonitoraCampo(controle(QLatin1String(tipo) + QString::number(i)), telefone);
     MonitoraCampo(controle(QStringLiteral("mskCNPJ")), {RegraDigitacao::Livre, QStringLiteral("0123456789-./")});
     MonitoraCampo(controle(QStringLiteral("txtNivelOciosidade")),
-                  {RegraDigitacao::Livre, QStringLiteral(".0123456789")});
+                  RegraDigitacao::Figura(QStringLiteral(".0123456789")));
     for (const char* nome :
          {"mskCepUsina", "txtCapacidadeTotal", "txtPercentual", "cmbCondicaoPropriedade", "cmbUFUsina",
           "cmbMunicipioUsina", "cmbUF", "cmbMunicipio", "cmbSubstancia", "cmbUnidade", "cmbSistemaAmostragem",
