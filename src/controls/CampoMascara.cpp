@@ -172,11 +172,11 @@ void CampoMascara::limpaIntervalo(int inicio, int fim)
     mostra(novo, inicio);
 }
 
-void CampoMascara::digita(QChar c)
+bool CampoMascara::digita(QChar c)
 {
     if (m_posicoes.isEmpty()) {
         insert(QString(c));
-        return;
+        return true;
     }
     if (hasSelectedText()) {
         const int inicio = selectionStart();
@@ -186,15 +186,43 @@ void CampoMascara::digita(QChar c)
     // Typing the literal that stands at the caret steps over it.
     if (cursor < m_posicoes.size() && !ehMarcador(cursor) && m_posicoes[cursor].literal == c) {
         mostra(buffer(), cursor + 1);
-        return;
+        return true;
     }
     const int i = proximoMarcador(cursor);
-    if (i < 0 || !aceita(i, c))
+    if (i >= 0 && aceita(i, c)) {
+        QString novo = buffer();
+        novo[i] = c;
+        const int seguinte = proximoMarcador(i + 1);
+        mostra(novo, seguinte < 0 ? static_cast<int>(novo.size()) : seguinte);
+        return true;
+    }
+    // A separator where the mask writes one of its own (the blank of "32600 000") stands for the mask's.
+    return !c.isLetterOrNumber() && cursor > 0 && cursor <= m_posicoes.size() && !ehMarcador(cursor - 1);
+}
+
+bool CampoMascara::digitaColado(const QString& texto)
+{
+    // Blanks around a pasted text and a line break ending it are no part of it.
+    for (const QChar c : texto.trimmed())
+        if (c.category() != QChar::Other_Control && !digita(c))
+            return false;
+    return true;
+}
+
+void CampoMascara::cola(const QString& texto)
+{
+    // A pasted text goes in whole, each of its characters where the mask takes it, or not at all: typed, a character
+    // the mask refuses is dropped and the others move up into its place, which would make of a pasted date or number
+    // another one.
+    const QString antes = buffer();
+    const int cursor = cursorPosition();
+    const int inicio = hasSelectedText() ? selectionStart() : cursor;
+    const int selecionados = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
+    if (digitaColado(texto))
         return;
-    QString novo = buffer();
-    novo[i] = c;
-    const int seguinte = proximoMarcador(i + 1);
-    mostra(novo, seguinte < 0 ? static_cast<int>(novo.size()) : seguinte);
+    mostra(antes, cursor);
+    if (selecionados > 0)
+        setSelection(inicio, selecionados);
 }
 
 void CampoMascara::edicaoDoCampo()
@@ -213,10 +241,11 @@ void CampoMascara::edicaoDoCampo()
         const QString inserido = novo.mid(inicio, novo.size() - inicio - fim);
         // The masked text again (the empty mask when code left the field without one), its prompt where
         // characters went out, and what came in typed through the mask.
-        mostra(antigo.size() == m_posicoes.size() ? antigo : textoVazio(), inicio);
+        const QString base = antigo.size() == m_posicoes.size() ? antigo : textoVazio();
+        mostra(base, inicio);
         limpaIntervalo(inicio, static_cast<int>(antigo.size()) - fim);
-        for (QChar c : inserido)
-            digita(c);
+        if (!digitaColado(inserido))
+            mostra(base, inicio);
     }
     if (!m_naTecla && buffer() != antigo)
         Q_EMIT Editado();
@@ -290,8 +319,7 @@ void CampoMascara::keyPressEvent(QKeyEvent* evento)
         return;
     }
     if (evento->matches(QKeySequence::Paste)) {
-        for (QChar c : QApplication::clipboard()->text())
-            digita(c);
+        cola(QApplication::clipboard()->text());
         return;
     }
     if (evento->matches(QKeySequence::Cut)) {
@@ -342,8 +370,7 @@ void CampoMascara::focusInEvent(QFocusEvent* evento)
 void CampoMascara::focusOutEvent(QFocusEvent* evento)
 {
     QLineEdit::focusOutEvent(evento);
-    if (evento->reason() != Qt::ActiveWindowFocusReason && evento->reason() != Qt::PopupFocusReason &&
-        !SaiComAJanela(this))
+    if (const SaidaCampo saida(this, evento); saida)
         Q_EMIT LostFocus();
 }
 

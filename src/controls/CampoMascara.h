@@ -6,8 +6,11 @@
 // "C" any character; ">" and "<" turn the following letters to upper or lower case; "\" makes the next
 // character a literal; every other character is a literal. Without a mask it is a plain text field.
 // Whatever reaches the text through the user passes through the mask: typed keys, and text pasted or cut
-// with the keyboard, the context menu or the middle button. A click beyond the first position not typed yet
-// puts the caret there, so typing never starts in the middle of an empty mask.
+// with the keyboard, the context menu or the middle button. A pasted text goes in whole or not at all: each of its
+// characters into the next position that takes it, or standing for a literal of the mask where the mask writes one
+// ("123.456.789-01", "32600 000"); a text with a character the mask has no place for ("1/2/2008" in a date, a letter in
+// a CPF, more characters than the mask holds) is refused and the field keeps what it had. A click beyond the first
+// position not typed yet puts the caret there, so typing never starts in the middle of an empty mask.
 //
 //     mskDBCPFPF = new CampoMascara(QStringLiteral("###.###.###-##"), this);
 //     connect(mskDBCPFPF, &CampoMascara::TeclaDigitada, this, &frmInfCadCadPessFis::mskDBCPFPF_TeclaDigitada);
@@ -77,7 +80,10 @@ private:
     bool aceita(int i, QChar& c) const;
     int proximoMarcador(int de) const;
     int marcadorAnterior(int antesDe) const;
-    void digita(QChar c);
+    // Types a character through the mask; false when the mask has no place for it.
+    bool digita(QChar c);
+    bool digitaColado(const QString& texto);
+    void cola(const QString& texto);
     void limpaIntervalo(int inicio, int fim);
     void mostra(const QString& buffer, int cursor);
     void edicaoDoCampo();

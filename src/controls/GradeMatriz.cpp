@@ -110,6 +110,13 @@ GradeMatriz::GradeMatriz(QWidget* parent) : QWidget(parent)
     // Read from the editor itself: after a change taken back while it was being reported, the report that follows
     // still carries the text taken back.
     connect(m_editor, &QLineEdit::textChanged, this, [this] { m_textoEditor = m_editor->text(); });
+    // The caret and the selection as they stand before the next edit (the editor reports them after its text).
+    const auto guardaSelecao = [this] {
+        m_selecaoEditor = {m_editor->hasSelectedText() ? m_editor->selectionStart() : m_editor->cursorPosition(),
+                           static_cast<int>(m_editor->selectedText().size())};
+    };
+    connect(m_editor, &QLineEdit::selectionChanged, this, guardaSelecao);
+    connect(m_editor, &QLineEdit::cursorPositionChanged, this, guardaSelecao);
     m_editorLista = new EditorLista(this, m_visao->viewport());
     m_editorLista->hide();
     connect(m_editorLista, &QComboBox::activated, this, [this](int indice) {

@@ -33,6 +33,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 class QComboBox;
 class QKeyEvent;
@@ -55,10 +56,9 @@ public:
     enum class DirecaoEnter { Nenhuma, ProximaLinha, ProximaCelula };
 
     // Where Tab leads (Shift+Tab the other way), the cell being typed written first: out of the grid to the next
-    // control; to the next column of the row, and from its last column out of the grid; through every cell, row
-    // after row, and from the last cell out of the grid; or through every cell and from the last back to the first.
-    // Columns that take no focus and hidden rows are passed over.
-    enum class AcaoTab { SaiDaGrade, ProximaColuna, ProximaCelula, ProximaCelulaEmVolta };
+    // control; to the next column of the row, and from its last column out of the grid; or through every cell, row
+    // after row, and from the last cell out of the grid. Columns that take no focus and hidden rows are passed over.
+    enum class AcaoTab { SaiDaGrade, ProximaColuna, ProximaCelula };
 
     // Current-cell marker styles as the screens set them.
     static constexpr int kMarcadorRealcado = 2; // the current cell is highlighted
@@ -227,10 +227,12 @@ private:
 
     // Key handling shared by the view and the cell editor; returns true when the key was consumed.
     bool teclaPressionada(QKeyEvent* evento, bool noEditor);
-    // A text pasted or dropped into the current cell is typed into it, character by character, so that it meets
-    // the rules typed characters meet (the screen's key filter, the decimals, the length) and the screen hears it
-    // as it hears typing.
+    // A text pasted or dropped into the current cell is typed into it, so that it meets the rules typed characters
+    // meet (the screen's key filter, the decimals, the length) and the screen hears it as it hears typing: into a text
+    // column character by character; into a figure column as the figure it shows, whole or not at all.
     void colaTexto(const QString& texto);
+    void colaFigura(const QString& texto);
+    void digitaColado(QChar caractere);
     // The editor's text changed without a key (pasted with the mouse or the context menu, dropped): the change is
     // taken back and what came in is typed instead.
     void textoEntrouSemTecla();
@@ -299,8 +301,9 @@ private:
     bool m_silenciaMudanca = false;
     bool m_movePorCodigo = false; // the current cell is moved by the screen, not by the user
     std::function<bool(int linha)> m_confere;
-    bool m_porTecla = false; // the editor's text is being changed by a key or by the grid itself
-    QString m_textoEditor;   // the editor's text before the change being reported
+    bool m_porTecla = false;             // the editor's text is being changed by a key or by the grid itself
+    QString m_textoEditor;               // the editor's text before the change being reported
+    std::pair<int, int> m_selecaoEditor; // the editor's caret (selection start) and selection length before it
     const QKeyEvent* m_teclaSemUso = nullptr;
 };
 

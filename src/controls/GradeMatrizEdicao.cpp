@@ -374,12 +374,9 @@ QModelIndex GradeMatriz::destinoTab(bool adiante) const
     if (m_acaoTab == AcaoTab::ProximaColuna)
         return {};
     const int linhas = quantidadeLinhas();
-    const bool emVolta = m_acaoTab == AcaoTab::ProximaCelulaEmVolta;
     for (int i = 1; i <= linhas; ++i) {
-        int l = linha + passo * i;
-        if (emVolta)
-            l = (l % linhas + linhas) % linhas;
-        else if (l < 0 || l >= linhas)
+        const int l = linha + passo * i;
+        if (l < 0 || l >= linhas)
             break;
         if (!linhaVisivel(l))
             continue;
@@ -393,6 +390,12 @@ QModelIndex GradeMatriz::destinoTab(bool adiante) const
 
 bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
 {
+    // A Tab that only leaves the grid moves the window's focus, as from any control: the grid's key handlers, which
+    // take every other key for an edit of the grid, do not hear it.
+    if (teclado::EhTab(evento) && m_acaoTab == AcaoTab::SaiDaGrade) {
+        navegaTab(evento->key() == Qt::Key_Tab && !(evento->modifiers() & Qt::ShiftModifier));
+        return true;
+    }
     int codigo = teclado::CodigoTecla(evento);
     const int shift = teclado::Deslocamento(evento->modifiers());
     int caractere = teclado::CodigoCaractere(evento);
@@ -500,32 +503,95 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
 
 void GradeMatriz::colaTexto(const QString& texto)
 {
-    const int coluna = colunaAtual();
-    if (!celulaEditavel(linhaAtual(), coluna) || m_colunas[coluna].tipo != ColunaGrade::Tipo::Texto)
+    const int coluna = m_editando ? m_colunaEdicao : colunaAtual();
+    if (!m_editando && (!celulaEditavel(linhaAtual(), coluna) || m_colunas[coluna].tipo != ColunaGrade::Tipo::Texto))
         return;
+    if (!m_colunas[coluna].formatoNumero.isEmpty()) {
+        colaFigura(texto);
+        return;
+    }
     for (const QChar c : texto) {
         // A one-line cell takes no line break nor tab: the line of a spreadsheet comes in as its text.
         if (c.category() == QChar::Other_Control)
             continue;
-        QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        const bool noEditor = m_editando;
-        if (!teclaPressionada(&tecla, noEditor) && noEditor)
-            insereNoEditor(QString(c));
+        digitaColado(c);
     }
+}
+
+void GradeMatriz::digitaColado(QChar caractere)
+{
+    QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(caractere));
+    const bool noEditor = m_editando;
+    if (!teclaPressionada(&tecla, noEditor) && noEditor)
+        insereNoEditor(QString(caractere));
+}
+
+void GradeMatriz::colaFigura(const QString& texto)
+{
+    // What the cell held, or the editor held with its selection, before the paste.
+    const bool editava = m_editando;
+    const QString antes = editava ? m_editor->text() : QString();
+    const int inicio = !editava                      ? 0
+                       : m_editor->hasSelectedText() ? m_editor->selectionStart()
+                                                     : m_editor->cursorPosition();
+    const int trocados = editava && m_editor->hasSelectedText() ? static_cast<int>(m_editor->selectedText().size()) : 0;
+    // A paste that takes the cell's whole text is read as the figure it shows. One that goes into a part of a figure
+    // being typed can only add digits to it: a separator or a sign there would stand for another figure.
+    const bool inteira = antes.isEmpty() || trocados == antes.size();
+    QString teclas;
+    if (inteira) {
+        if (const std::optional<FiguraColada> figura = LeFiguraColada(texto))
+            teclas = figura->digitada();
+    } else {
+        teclas = texto.trimmed();
+        if (!std::all_of(teclas.cbegin(), teclas.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            teclas.clear();
+    }
+    if (teclas.isEmpty())
+        return;
+    // The figure is typed as the user types it, so that the cell's rules (the screen's key filter, the decimals, the
+    // length) decide on each key and the screen hears it as it hears typing. A figure they would not take whole is
+    // refused: nothing of it stays, rather than the figure its accepted keys would make.
+    const QString esperado = antes.left(inicio) + teclas + antes.mid(inicio + trocados);
+    for (const QChar c : teclas) {
+        digitaColado(c);
+        if (!m_editando)
+            break;
+    }
+    if (m_editando && m_editor->text() == esperado)
+        return;
+    if (!editava) {
+        cancelaEdicao();
+        return;
+    }
+    if (!m_editando)
+        return;
+    const QScopedValueRollback<bool> porTecla(m_porTecla, true);
+    m_editor->setText(antes);
+    if (trocados > 0)
+        m_editor->setSelection(inicio, trocados);
+    else
+        m_editor->setCursorPosition(inicio);
 }
 
 void GradeMatriz::textoEntrouSemTecla()
 {
-    // What came in lies between the parts of the text before the change that stayed.
+    // What came in took the place of the selection the editor had before the change: the text before and after it
+    // stayed. A change elsewhere (an undo) is found between the parts of the text before it that stayed.
     const QString antes = m_textoEditor;
     const QString agora = m_editor->text();
-    const int menor = static_cast<int>(std::min(antes.size(), agora.size()));
-    int inicio = 0;
-    while (inicio < menor && antes[inicio] == agora[inicio])
-        ++inicio;
-    int fim = 0;
-    while (fim < menor - inicio && antes[antes.size() - 1 - fim] == agora[agora.size() - 1 - fim])
-        ++fim;
+    const int total = static_cast<int>(antes.size());
+    int inicio = std::clamp(m_selecaoEditor.first, 0, total);
+    int fim = total - inicio - std::clamp(m_selecaoEditor.second, 0, total - inicio);
+    if (agora.size() < inicio + fim || !agora.startsWith(antes.left(inicio)) || !agora.endsWith(antes.right(fim))) {
+        const int menor = static_cast<int>(std::min(antes.size(), agora.size()));
+        inicio = 0;
+        while (inicio < menor && antes[inicio] == agora[inicio])
+            ++inicio;
+        fim = 0;
+        while (fim < menor - inicio && antes[antes.size() - 1 - fim] == agora[agora.size() - 1 - fim])
+            ++fim;
+    }
     const QString entrou = agora.mid(inicio, agora.size() - inicio - fim);
     if (entrou.isEmpty()) {
         marcaEdicao(); // cut or deleted from the context menu

@@ -5,10 +5,12 @@
 #include "controls/GradeFlex.h"
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
+#include "controls/Teclado.h"
 #include "core/Numeros.h"
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlRecord>
+#include <QToolBar>
 
 namespace zev {
 
@@ -85,9 +88,12 @@ QWidget* LayoutTela::cria(const ItemLayout& item)
     case TipoControle::Botao:
         controle = new QPushButton(item.legenda, pai);
         break;
-    case TipoControle::Opcao:
-        controle = new QRadioButton(item.legenda, pai);
+    case TipoControle::Opcao: {
+        auto* opcao = new QRadioButton(item.legenda, pai);
+        teclado::EscolhePorSetas(opcao);
+        controle = opcao;
         break;
+    }
     case TipoControle::Marcacao:
         controle = new QCheckBox(item.legenda, pai);
         break;
@@ -240,12 +246,47 @@ void LayoutTela::leCampos(void* registro, std::type_index tipo) const
 
 void LayoutTela::ordemTabulacao(const QStringList& nomes) const
 {
-    const auto parada = [this](const QString& nome) {
-        QWidget* w = controle(nome);
-        return w->focusProxy() ? w->focusProxy() : w;
-    };
-    for (qsizetype i = 1; i < nomes.size(); ++i)
-        QWidget::setTabOrder(parada(nomes.at(i - 1)), parada(nomes.at(i)));
+    QList<QWidget*> paradas;
+    for (const QString& nome : nomes) {
+        if (QWidget* w = controle(nome)) {
+            // A control made of inner widgets moves whole, its inner widgets with it: left where it was made, it
+            // would stand in the order twice, there and at its inner field, and Tab would come back round to it
+            // from there. Qt moves only a widget that takes the focus itself: it takes it as its inner field does.
+            if (w->focusPolicy() == Qt::NoFocus && w->focusProxy() != nullptr)
+                w->setFocusPolicy(w->focusProxy()->focusPolicy());
+            paradas << w;
+            continue;
+        }
+        // The screen's tool bar: each of its buttons, those enabled, in the bar's order.
+        auto* barra = m_tela->findChild<QToolBar*>(nome);
+        Q_ASSERT_X(barra != nullptr, "LayoutTela", "a stop of the tab order that is neither a control nor a tool bar");
+        if (barra == nullptr)
+            continue;
+        const QList<QAction*> acoes = barra->actions();
+        for (qsizetype i = 0; i < acoes.size(); ++i)
+            if (QWidget* botao = barra->widgetForAction(acoes.at(i)); botao != nullptr && !acoes.at(i)->isSeparator()) {
+                // Named as the bar's buttons are counted (separators too), for the user's helpers and the tests.
+                botao->setObjectName(nome + u'_' + QString::number(i + 1));
+                botao->setFocusPolicy(Qt::TabFocus);
+                paradas << botao;
+            }
+    }
+    for (qsizetype i = 1; i < paradas.size(); ++i)
+        QWidget::setTabOrder(paradas.at(i - 1), paradas.at(i));
+    // Qt moves the inner widgets that take the focus; one that hands it up to the widget holding it (a list's or a
+    // grid's viewport) stays behind, and Shift+Tab would stop there and land in that list out of turn. Each goes
+    // right after the widget it hands the focus to, which it can only while it takes the focus itself.
+    for (QWidget* parada : std::as_const(paradas))
+        for (QWidget* interno : parada->findChildren<QWidget*>()) {
+            QWidget* proxy = interno->focusProxy();
+            if (proxy == nullptr || !proxy->isAncestorOf(interno) || interno->focusPolicy() != Qt::NoFocus)
+                continue;
+            interno->setFocusProxy(nullptr);
+            interno->setFocusPolicy(Qt::TabFocus);
+            QWidget::setTabOrder(proxy, interno);
+            interno->setFocusPolicy(Qt::NoFocus);
+            interno->setFocusProxy(proxy);
+        }
 }
 
 } // namespace zev

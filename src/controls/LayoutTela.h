@@ -209,8 +209,9 @@ public:
         leCampos(&base, typeid(R));
         return base;
     }
-    // The focus moves through the named controls in that order; a control made of inner widgets takes the
-    // focus in the one its focus goes to.
+    // Tab moves through the named controls in that order, and Shift+Tab back; a control made of inner widgets takes
+    // the focus in the one its focus goes to and stands in the order once, with its inner widgets. A name that is
+    // not the table's may be the screen's tool bar: its enabled buttons stand there, in the bar's order.
     void ordemTabulacao(const QStringList& nomes) const;
 
 private:

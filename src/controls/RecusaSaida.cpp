@@ -2,6 +2,8 @@
 
 #include "platform/Mensagens.h"
 
+#include <QFocusEvent>
+#include <QList>
 #include <QMdiSubWindow>
 #include <QScopedValueRollback>
 #include <QWidget>
@@ -12,7 +14,62 @@ namespace {
 
 bool g_recusando = false;
 
+// The windows where a field's leaving check runs, or the focus goes back to a refused field.
+QList<const QWidget*> g_janelasEmSaida;
+
+// Holds the window while a leaving check or a giving back runs in it.
+class JanelaEmSaida {
+public:
+    explicit JanelaEmSaida(const QWidget* janela) : m_janela(janela) { g_janelasEmSaida << janela; }
+    ~JanelaEmSaida() { g_janelasEmSaida.removeOne(m_janela); }
+    JanelaEmSaida(const JanelaEmSaida&) = delete;
+    JanelaEmSaida& operator=(const JanelaEmSaida&) = delete;
+
+private:
+    const QWidget* m_janela;
+};
+
+// Whether the field loses the focus because the window that holds it (its own window, or the screen in the main
+// window's sub-window) is closing or hidden: the user did not leave the field, so nothing of its leaving runs. A
+// sub-window closes the screen it holds first, and the screen's fields lose the focus as it hides.
+bool SaiComAJanela(const QWidget* campo)
+{
+    for (const QWidget* w = campo; w != nullptr; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w->parentWidget()) != nullptr)
+            return !w->isVisible();
+    return false;
+}
+
 } // namespace
+
+SaidaCampo::SaidaCampo(const QWidget* campo, const QFocusEvent* evento)
+{
+    const Qt::FocusReason motivo = evento->reason();
+    if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason)
+        entra(campo);
+}
+
+SaidaCampo::SaidaCampo(const QWidget* campo)
+{
+    entra(campo);
+}
+
+void SaidaCampo::entra(const QWidget* campo)
+{
+    if (SaiComAJanela(campo))
+        return;
+    const QWidget* janela = campo->window();
+    if (g_janelasEmSaida.contains(janela))
+        return;
+    m_janela = janela;
+    g_janelasEmSaida << janela;
+}
+
+SaidaCampo::~SaidaCampo()
+{
+    if (m_janela != nullptr)
+        g_janelasEmSaida.removeOne(m_janela);
+}
 
 bool RecusaSaida(QWidget* campo, const QString& texto, int estilo, const QString& titulo)
 {
@@ -20,17 +77,14 @@ bool RecusaSaida(QWidget* campo, const QString& texto, int estilo, const QString
         return false;
     const QScopedValueRollback<bool> recusando(g_recusando, true);
     platform::MsgBox(texto, estilo, titulo);
-    campo->setFocus(Qt::OtherFocusReason);
+    DevolveFoco(campo);
     return true;
 }
 
-bool SaiComAJanela(const QWidget* campo)
+void DevolveFoco(QWidget* campo)
 {
-    // A sub-window closes the screen it holds first, and the screen's fields lose the focus as it hides.
-    for (const QWidget* w = campo; w != nullptr; w = w->parentWidget())
-        if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w->parentWidget()) != nullptr)
-            return !w->isVisible();
-    return false;
+    const JanelaEmSaida devolvendo(campo->window());
+    campo->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace zev

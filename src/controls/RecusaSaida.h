@@ -1,20 +1,47 @@
 #pragma once
 // A field refused as it is left: the message, then the focus back in the field. Giving the focus back makes the
-// control the user went to lose it in turn, which is no leaving by the user: a refusal of that control while the
-// first one runs is dropped, so two refused fields never hand the focus (and their messages) back and forth.
+// control the user went to lose it in turn, which is no leaving by the user. So while a field's leaving check runs,
+// the focus it moves (back to the field, or on to another control) runs no leaving check of another field of the
+// same window: two refused fields never hand the focus (and their messages) back and forth, and the user sees one
+// message and stays in the first field refused. A dialog the check opens is another window, whose fields check
+// their leaving as always.
 
 #include <QString>
 
+class QFocusEvent;
 class QWidget;
 
 namespace zev {
+
+// The leaving of a field, as its focus-out event tells it. It is the user's leaving when neither a popup nor another
+// window takes the focus, the field's window is not closing, and no leaving check of another field of the window is
+// under way; the field's leaving check runs then, while the object lives:
+//
+//     if (const SaidaCampo saida(campo, evento); saida)
+//         verificaCampo();
+class SaidaCampo {
+public:
+    SaidaCampo(const QWidget* campo, const QFocusEvent* evento);
+    // A leaving checked later than its focus-out, once the event that left the field has run its course.
+    explicit SaidaCampo(const QWidget* campo);
+    ~SaidaCampo();
+    SaidaCampo(const SaidaCampo&) = delete;
+    SaidaCampo& operator=(const SaidaCampo&) = delete;
+
+    explicit operator bool() const { return m_janela != nullptr; }
+
+private:
+    void entra(const QWidget* campo);
+
+    const QWidget* m_janela = nullptr;
+};
 
 // Shows the message (MsgBox's text, style and title) and puts the focus back in the field. Returns false, showing
 // nothing, when another field's refusal is under way.
 bool RecusaSaida(QWidget* campo, const QString& texto, int estilo, const QString& titulo);
 
-// Whether the field loses the focus because the window that holds it (its own window, or the screen in the main
-// window's sub-window) is closing or hidden: the user did not leave the field, so nothing of its leaving runs.
-bool SaiComAJanela(const QWidget* campo);
+// Puts the focus back in a refused field after its message (also later, once the event that left it has run its
+// course): the control that loses the focus runs no leaving check.
+void DevolveFoco(QWidget* campo);
 
 } // namespace zev

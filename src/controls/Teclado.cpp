@@ -1,7 +1,12 @@
 #include "controls/Teclado.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace zev::teclado {
 
@@ -120,18 +125,85 @@ void EnviaTab(QWidget* origem, bool adiante)
     // A control made of inner widgets stands in the tab order through the widget its focus goes to.
     while (origem->focusProxy() != nullptr)
         origem = origem->focusProxy();
-    QWidget* janela = origem->window();
+    // Tab stays in the window, and in a chapter screen of a work area in the screen's own window, as the keyboard's
+    // Tab does.
+    QWidget* janela = origem;
+    while (!janela->isWindow() && janela->windowType() != Qt::SubWindow && janela->parentWidget() != nullptr)
+        janela = janela->parentWidget();
     const auto passo = [adiante](QWidget* w) { return adiante ? w->nextInFocusChain() : w->previousInFocusChain(); };
     // The next widget of the focus chain that can take the focus; disabled and hidden ones are skipped.
     for (QWidget* proximo = passo(origem); proximo != nullptr && proximo != origem; proximo = passo(proximo)) {
-        if (proximo->window() != janela || proximo->isAncestorOf(origem) || origem->isAncestorOf(proximo))
+        if (!janela->isAncestorOf(proximo) || proximo->isAncestorOf(origem) || origem->isAncestorOf(proximo))
             continue;
         if ((proximo->focusPolicy() & Qt::TabFocus) && proximo->isEnabled() && proximo->isVisibleTo(janela) &&
             proximo->focusProxy() == nullptr) {
             proximo->setFocus(adiante ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
+            // The control left may turn this one off as it is left: the focus goes on to the next.
+            if (QApplication::focusWidget() != nullptr || !janela->isActiveWindow())
+                return;
         }
     }
+}
+
+namespace {
+
+// The options the user can choose among with the arrows, in the order they stand on the screen.
+QList<QAbstractButton*> opcoesDoConjunto(QAbstractButton* opcao)
+{
+    QList<QAbstractButton*> todas;
+    if (QButtonGroup* grupo = opcao->group(); grupo != nullptr && grupo->exclusive())
+        todas = grupo->buttons();
+    else if (opcao->autoExclusive() && opcao->parentWidget() != nullptr)
+        for (QAbstractButton* b : opcao->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+            if (b->autoExclusive() && b->isCheckable() && b->group() == nullptr)
+                todas << b;
+    QList<QAbstractButton*> usaveis;
+    for (QAbstractButton* b : std::as_const(todas))
+        if (b->isVisible() && b->isEnabled())
+            usaveis << b;
+    std::sort(usaveis.begin(), usaveis.end(), [](const QAbstractButton* a, const QAbstractButton* b) {
+        const QPoint pa = a->mapToGlobal(QPoint());
+        const QPoint pb = b->mapToGlobal(QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return usaveis;
+}
+
+class SetasOpcao : public QObject {
+public:
+    explicit SetasOpcao(QAbstractButton* opcao) : QObject(opcao), m_opcao(opcao) {}
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto != m_opcao || evento->type() != QEvent::KeyPress)
+            return false;
+        const auto* tecla = static_cast<const QKeyEvent*>(evento);
+        const int k = tecla->key();
+        if ((k != Qt::Key_Up && k != Qt::Key_Down && k != Qt::Key_Left && k != Qt::Key_Right) ||
+            (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)))
+            return false;
+        const QList<QAbstractButton*> opcoes = opcoesDoConjunto(m_opcao);
+        const auto atual = opcoes.indexOf(m_opcao);
+        if (opcoes.size() < 2 || atual < 0)
+            return false;
+        const bool adiante = k == Qt::Key_Down || k == Qt::Key_Right;
+        const auto n = opcoes.size();
+        QAbstractButton* destino = opcoes.at((atual + (adiante ? 1 : n - 1)) % n);
+        destino->setFocus(adiante ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        if (!destino->isChecked())
+            destino->click();
+        return true;
+    }
+
+private:
+    QAbstractButton* m_opcao;
+};
+
+} // namespace
+
+void EscolhePorSetas(QAbstractButton* opcao)
+{
+    opcao->installEventFilter(new SetasOpcao(opcao));
 }
 
 } // namespace zev::teclado

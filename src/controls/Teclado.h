@@ -5,6 +5,7 @@
 
 #include <Qt>
 
+class QAbstractButton;
 class QEvent;
 class QKeyEvent;
 class QWidget;
@@ -52,5 +53,10 @@ bool EhTab(const QEvent* evento);
 // as Shift+Tab would, when not forward); a control made of inner widgets (a data-bound combo box) moves from the
 // one that takes its focus.
 void EnviaTab(QWidget* origem, bool adiante = true);
+
+// An arrow key in an option of a set (its button group, or the exclusive options beside it) chooses the next one
+// that way, as the platform's options do: it takes the focus and is clicked, as by the mouse. From the last option
+// the arrows go round to the first.
+void EscolhePorSetas(QAbstractButton* opcao);
 
 } // namespace zev::teclado

@@ -362,6 +362,15 @@ void TelaCapitulo::MonitoraCampo(QWidget* campo, const RegraDigitacao& regra)
     }
     connect(caixa, &QLineEdit::textChanged, this, [this, caixa] { m_textos[caixa].anterior = caixa->text(); });
     connect(caixa, &QLineEdit::textEdited, this, [this, caixa] { textoEditado(caixa); });
+    if (!regra.figura)
+        return;
+    // The caret and the selection as they stand before the next edit (the field reports them after its text).
+    const auto guardaSelecao = [this, caixa] {
+        m_textos[caixa].selecao = {caixa->hasSelectedText() ? caixa->selectionStart() : caixa->cursorPosition(),
+                                   static_cast<int>(caixa->selectedText().size())};
+    };
+    connect(caixa, &QLineEdit::selectionChanged, this, guardaSelecao);
+    connect(caixa, &QLineEdit::cursorPositionChanged, this, guardaSelecao);
 }
 
 void TelaCapitulo::textoEditado(QLineEdit* caixa)
@@ -379,12 +388,68 @@ void TelaCapitulo::textoEditado(QLineEdit* caixa)
     while (fim < menor - inicio && antes[antes.size() - 1 - fim] == agora[agora.size() - 1 - fim])
         ++fim;
     const QString entrou = agora.mid(inicio, agora.size() - inicio - fim);
+    // More than a key types (a paste with the mouse or the context menu, a drop, an undo) into a field of figures: it
+    // took the place of the selection the field had.
+    if (campo.regra.figura && entrou.size() > 1 && !m_colandoFigura) {
+        const int total = static_cast<int>(antes.size());
+        const int de = std::clamp(campo.selecao.first, 0, total);
+        const int trocados = std::clamp(campo.selecao.second, 0, total - de);
+        const bool guardada = agora.startsWith(antes.left(de)) && agora.endsWith(antes.mid(de + trocados)) &&
+                              agora.size() >= total - trocados;
+        const int comeco = guardada ? de : inicio;
+        const int substituidos = guardada ? trocados : total - inicio - fim;
+        QString colado = agora.mid(comeco, agora.size() - (total - substituidos));
+        // The field cut a pasted text to its length before it told of it: the figure pasted is the clipboard's whole.
+        if (agora.size() == caixa->maxLength())
+            for (const QClipboard::Mode modo : {QClipboard::Clipboard, QClipboard::Selection})
+                if (const QString inteiro = QApplication::clipboard()->text(modo);
+                    inteiro.size() > colado.size() && inteiro.startsWith(colado))
+                    colado = inteiro;
+        colaFigura(caixa, colado, antes, comeco, substituidos);
+        SetaTooBox(caixa);
+        return;
+    }
     const QString aceito = campo.regra.aplica(entrou);
     if (aceito != entrou) {
         caixa->setSelection(inicio, static_cast<int>(entrou.size()));
         caixa->insert(aceito);
     }
     SetaTooBox(caixa);
+}
+
+void TelaCapitulo::colaFigura(QLineEdit* caixa, const QString& colado, const QString& antes, int inicio, int trocados)
+{
+    // Over the whole text, the figure the pasted text shows; into a part of a figure, digits alone. Its keys go to the
+    // field as typed ones do, through the screen's key handling and the field's rule, and a figure they would not
+    // take whole is refused: the field keeps what it had, rather than the figure its accepted keys would make.
+    QString teclas;
+    if (antes.isEmpty() || trocados == antes.size()) {
+        if (const std::optional<FiguraColada> figura = LeFiguraColada(colado))
+            teclas = figura->digitada();
+    } else {
+        teclas = colado.trimmed();
+        if (!std::all_of(teclas.cbegin(), teclas.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            teclas.clear();
+    }
+    const auto volta = [&] {
+        caixa->setText(antes);
+        if (trocados > 0)
+            caixa->setSelection(inicio, trocados);
+        else
+            caixa->setCursorPosition(inicio);
+    };
+    volta();
+    if (teclas.isEmpty())
+        return;
+    {
+        const QScopedValueRollback<bool> colando(m_colandoFigura, true);
+        for (const QChar c : teclas) {
+            QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(caixa, &tecla);
+        }
+    }
+    if (caixa->text() != antes.left(inicio) + teclas + antes.mid(inicio + trocados))
+        volta();
 }
 
 void TelaCapitulo::EscDaTela(const QList<QWidget*>& controles)
@@ -423,7 +488,14 @@ bool TelaCapitulo::teclaNoCampo(QWidget* campo, QKeyEvent* tecla)
     // Pasted with the keyboard, the text takes the field's rule before the field cuts it to its length.
     if (regra != nullptr && !qobject_cast<CampoMascara*>(campo) && !caixa->isReadOnly() &&
         tecla->matches(QKeySequence::Paste)) {
-        caixa->insert(regra->aplica(QApplication::clipboard()->text()));
+        if (regra->figura) {
+            const int inicio = caixa->hasSelectedText() ? caixa->selectionStart() : caixa->cursorPosition();
+            colaFigura(caixa, QApplication::clipboard()->text(), caixa->text(), inicio,
+                       static_cast<int>(caixa->selectedText().size()));
+            SetaTooBox();
+        } else {
+            caixa->insert(regra->aplica(QApplication::clipboard()->text()));
+        }
         return true;
     }
     if (teclado::CodigoTecla(tecla) == teclado::vbKeyDelete) {
@@ -561,6 +633,26 @@ void TelaCapitulo::subJanelaAtivada(QMdiSubWindow* janela)
         return;
     m_ativa = true;
     Form_Activate();
+}
+
+bool TelaCapitulo::focusNextPrevChild(bool adiante)
+{
+    // A screen may hand the focus given to it to one of its fields (its focus proxy): Tab goes from control to
+    // control without stopping at the screen itself, which would send the focus back to that field from the last
+    // control instead of on to the first.
+    QWidget* origem = QApplication::focusWidget();
+    QWidget* proxy = focusProxy();
+    if (proxy != nullptr)
+        setFocusProxy(nullptr);
+    const bool movido = QWidget::focusNextPrevChild(adiante);
+    if (proxy != nullptr)
+        setFocusProxy(proxy);
+    // The control left may turn off, as it is left, the one Tab went to (a stock left empty turns the adjustment's
+    // signs off): the focus goes on from the control left rather than nowhere.
+    if (movido && origem != nullptr && isAncestorOf(origem) && QApplication::focusWidget() == nullptr &&
+        window()->isActiveWindow())
+        teclado::EnviaTab(origem, adiante);
+    return movido;
 }
 
 void TelaCapitulo::keyPressEvent(QKeyEvent* evento)

@@ -25,6 +25,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 class QAction;
 class QKeyEvent;
@@ -161,6 +162,7 @@ protected:
     bool event(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    bool focusNextPrevChild(bool adiante) override;
     void showEvent(QShowEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -170,10 +172,13 @@ private:
     struct CampoTexto {
         RegraDigitacao regra;
         QString anterior;
+        std::pair<int, int> selecao; // caret (selection start) and selection length before the change
     };
 
     bool teclaNoCampo(QWidget* campo, QKeyEvent* tecla);
     void textoEditado(QLineEdit* caixa);
+    // A text pasted into a field of figures over the selection given (at the caret when its length is 0).
+    void colaFigura(QLineEdit* caixa, const QString& colado, const QString& antes, int inicio, int trocados);
     QWidget* controleAtivo() const;
     void posicionaNaArea();
     void ligaAreaMdi();
@@ -198,7 +203,8 @@ private:
     bool m_ligada = false;
     bool m_ativa = false;
     bool m_recarregandoAusente = false;
-    bool m_reenviando = false; // a key converted by a field's rule is on its way to the field
+    bool m_reenviando = false;    // a key converted by a field's rule is on its way to the field
+    bool m_colandoFigura = false; // the keys of a pasted figure are on their way to its field
 };
 
 } // namespace zev

@@ -246,9 +246,16 @@ UCComboBox::UCComboBox(QWidget* parent, const QString& nome) : QWidget(parent), 
     setFocusProxy(m_cmb);
     connect(m_cmb, &QComboBox::currentIndexChanged, this,
             [this](int indice) { m_indiceAnterior = std::exchange(m_indiceAtual, indice); });
+    QAbstractItemModel* itens = m_cmb->model();
+    connect(itens, &QAbstractItemModel::rowsInserted, this, [this] { ++m_leituras; });
+    connect(itens, &QAbstractItemModel::rowsRemoved, this, [this] { ++m_leituras; });
+    connect(itens, &QAbstractItemModel::modelReset, this, [this] { ++m_leituras; });
     connect(m_cmb, &QComboBox::activated, this, [this](int indice) {
+        const quint64 leituras = m_leituras;
         if (m_confere && !m_confere(indice)) {
-            if (m_cmb->currentIndex() == indice && indice != m_indiceAnterior) {
+            // A list read again shows the item the screen chose in it, the record it shows: the index it had before
+            // the pick names another item now, or none.
+            if (m_leituras == leituras && m_cmb->currentIndex() == indice && indice != m_indiceAnterior) {
                 const QSignalBlocker silencio(m_cmb);
                 m_cmb->setCurrentIndex(m_indiceAnterior);
                 m_indiceAtual = m_cmb->currentIndex();

@@ -109,7 +109,7 @@ public:
 
     // Asked before the user's pick of an item is told (Click, Escolha): false, the item's record was dealt with
     // otherwise (told gone, the list read again) and the pick raises nothing; a list not read again shows the item
-    // chosen before the pick.
+    // chosen before the pick, one read again the item the screen chose in it.
     void defineConferencia(std::function<bool(int indice)> confere) { m_confere = std::move(confere); }
 
     void LePropriedades(const QVariantHash& propriedades);
@@ -148,6 +148,8 @@ private:
     // The item chosen before the one the list shows now, and that one.
     int m_indiceAnterior = -1;
     int m_indiceAtual = -1;
+    // Counts the changes of the items, so that a pick can tell whether the list was read again meanwhile.
+    quint64 m_leituras = 0;
     QSqlError m_erro;
 };
 

@@ -3,6 +3,7 @@
 #include "controls/CampoMascara.h"
 #include "controls/MarcasFalha.h"
 #include "controls/PropriedadesControle.h"
+#include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
@@ -177,6 +178,7 @@ UCCoordenadas::UCCoordenadas(QWidget* parent, const QString& nome) : QWidget(par
     for (QRadioButton* opcao : {m_optNorte, m_optSul}) {
         opcao->setAutoFillBackground(true);
         opcao->installEventFilter(this);
+        teclado::EscolhePorSetas(opcao);
         connect(opcao, &QRadioButton::clicked, this, &UCCoordenadas::opcao_Click);
     }
 
@@ -447,12 +449,12 @@ bool UCCoordenadas::verificaCampo(Campo qual)
         return true;
     case ResultadoCoordenada::Invalida:
         mensagem(nome + kMsgInvalida, platform::vbCritical);
-        campo->setFocus();
+        DevolveFoco(campo);
         return false;
     case ResultadoCoordenada::Maior60:
         mensagem(nome + kMsgMaior60, platform::vbCritical);
         pintaFundo(campo, g.glngCorErro, QPalette::Base);
-        campo->setFocus();
+        DevolveFoco(campo);
         return false;
     }
     return false;

@@ -241,9 +241,9 @@ bool ValorMonetario::eventFilter(QObject* objeto, QEvent* evento)
         return false;
     }
     case QEvent::FocusOut: {
-        // A context menu or another window taking the focus is not leaving the field, nor is its window closing.
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason && !SaiComAJanela(this)) {
+        // A context menu or another window taking the focus is not leaving the field, nor is its window closing,
+        // nor another field's leaving check taking the focus back.
+        if (const SaidaCampo saida(this, static_cast<QFocusEvent*>(evento)); saida) {
             Executa_txtValorMonetario_Lostfocus();
             Q_EMIT LostFocus();
         }
@@ -281,22 +281,22 @@ bool ValorMonetario::teclaPressionada(QKeyEvent* evento)
     return true;
 }
 
-void ValorMonetario::filtraCaractere(int keyAscii)
+bool ValorMonetario::filtraCaractere(int keyAscii)
 {
     if (keyAscii == 0)
-        return;
+        return false;
     if (excedeTamanho() && keyAscii != teclado::vbKeyBack && keyAscii != teclado::vbKeyReturn)
-        return;
+        return false;
     m_digitoDigitado.clear();
     m_ultimoCaractere.clear();
     if (keyAscii == teclado::vbKeyReturn) {
         m_ultimaTecla.clear();
         teclado::EnviaTab(m_txt);
-        return;
+        return true;
     }
     if (Locked()) {
         m_ultimaTecla.clear();
-        return;
+        return false;
     }
     if (keyAscii == teclado::vbKeyBack) {
         m_ultimaTecla = QStringLiteral("Backspace");
@@ -304,13 +304,14 @@ void ValorMonetario::filtraCaractere(int keyAscii)
         m_tamanhoSelecao = SelLength();
         marcaApagamento(m_posicaoCursor);
         m_txt->backspace();
-        return;
+        return true;
     }
     if (keyAscii >= '0' && keyAscii <= '9') {
         digitoDigitado(QChar(keyAscii));
-        return;
+        return true;
     }
     m_ultimaTecla.clear();
+    return false;
 }
 
 void ValorMonetario::marcaApagamento(int posicao)
@@ -329,10 +330,12 @@ void ValorMonetario::digitoDigitado(QChar digito)
     const int tamanho = static_cast<int>(texto.size());
     m_ultimaTecla.clear();
     m_digitoDigitado = QString(digito);
-    m_ultimoCaractere = texto.right(1);
     m_posicaoCursor = SelStart();
     m_tamanhoSelecao = SelLength();
     m_tamanhoAnterior = tamanho;
+    // The character the digit follows is the last of what stays: a selection the digit replaces is gone, so a "0" at
+    // the end of a figure typed over ("12.345,60") does not make the digit's formatting keep a zero of its own.
+    m_ultimoCaractere = (texto.left(m_posicaoCursor) + texto.mid(m_posicaoCursor + m_tamanhoSelecao)).right(1);
 
     // With the decimals full, a digit typed at the end moves the comma one place right first.
     const qsizetype virgula = texto.indexOf(u',');
@@ -377,10 +380,11 @@ void ValorMonetario::textoMudou()
     if (m_recusando)
         return;
     const bool doUsuario = std::exchange(m_edicaoDoUsuario, false);
+    const std::optional<double> figura = m_figuraExata;
     if (doUsuario)
         m_figuraExata.reset();
     // What the field's own editing put in (a paste, a drop, an undo) is typed again, key by key.
-    if (doUsuario && !m_digitando && !Locked() && digitaColado())
+    if (doUsuario && !m_digitando && !Locked() && digitaColado(figura))
         return;
     switch (classifica(m_txt->text())) {
     case Conteudo::Estranho:
@@ -403,25 +407,25 @@ void ValorMonetario::textoMudou()
         }
         break;
     }
-    if (doUsuario)
+    if (doUsuario && !m_colando)
         Q_EMIT Editado();
 }
 
-QString ValorMonetario::completaDecimais(const QString& colado, bool textoInteiro) const
+QString ValorMonetario::teclasDaFigura(const QString& colado) const
 {
-    // The last digits typed are the decimals: a whole figure pasted with fewer decimals than the box shows gets
-    // its zeros first, so that "12,5" lands as 12,50 and not as 1,25.
-    const QString figura = colado.trimmed();
-    if (!textoInteiro || (m_numDecimais != 2 && m_numDecimais != 3) || !EhNumero(figura))
-        return colado;
-    const qsizetype virgula = figura.indexOf(u',');
-    const qsizetype decimais = virgula < 0 ? 0 : figura.size() - virgula - 1;
-    if (decimais >= m_numDecimais)
-        return colado;
-    return figura + (virgula < 0 ? QStringLiteral(",") : QString()) + QString(m_numDecimais - decimais, u'0');
+    // The keys that type the figure into an empty box: its digits, the last as many as the box shows decimals ("12,5"
+    // is typed 1 2 5 0 in a box of two decimals). A figure the box cannot be typed to hold (a sign, a fraction beyond
+    // its decimals) has no keys.
+    const std::optional<FiguraColada> figura = LeFiguraColada(colado);
+    if (!figura || figura->negativa)
+        return QString();
+    const int casas = m_numDecimais == 2 || m_numDecimais == 3 ? m_numDecimais : 0;
+    if (figura->decimais.size() > casas)
+        return QString();
+    return figura->inteiros + figura->decimais.leftJustified(casas, u'0');
 }
 
-bool ValorMonetario::digitaColado()
+bool ValorMonetario::digitaColado(const std::optional<double>& figuraAntes)
 {
     // What came in took the place of the selection the field had before the edit (the field reports its caret
     // and selection after the text): the text before and after it stayed. An edit elsewhere (an undo) is found
@@ -443,40 +447,66 @@ bool ValorMonetario::digitaColado()
     const QString entrou = agora.mid(inicio, agora.size() - inicio - fim);
     if (entrou.isEmpty())
         return false; // a deletion: the change processing takes it as it takes the Delete key's
-    // The characters go in as typed keys: the screen's key handlers and the box's key filter decide on each, the
-    // length limit included. What took the whole text is typed into the empty box, as a figure typed anew; what
-    // went into a part of it is typed there, over what it replaced.
+    // What took the whole text is read as the figure it shows and typed into the empty box as that figure is typed;
+    // what went into a part of a figure can only add digits to it, typed there over what it replaced. The screen's
+    // key handlers and the box's key filter decide on each key, the length limit included, and a figure they would not
+    // take whole is refused: the box keeps the figure it had, rather than the one its accepted keys would make.
     const int substituido = total - fim - inicio;
     const bool textoInteiro = substituido == total;
-    const auto recoloca = [&] {
+    QString teclas;
+    if (textoInteiro) {
+        teclas = teclasDaFigura(entrou);
+    } else {
+        teclas = entrou.trimmed();
+        if (!std::all_of(teclas.cbegin(), teclas.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            teclas.clear();
+    }
+    const auto volta = [&](const QString& texto) {
         m_recusando = true;
-        m_txt->setText(antes);
+        m_txt->setText(texto);
         m_recusando = false;
         if (substituido > 0)
             m_txt->setSelection(inicio, substituido);
         else
             m_txt->setCursorPosition(inicio);
     };
-    if (textoInteiro) {
-        m_recusando = true;
-        m_txt->setText(QString());
-        m_recusando = false;
-    } else {
-        recoloca();
+    const auto recusa = [&] {
+        // The screen heard the keys that went in: it hears the figure the box holds again, as it stands.
+        const QScopedValueRollback<bool> semFormato(m_formataDigitacao, false);
+        if (m_txt->text() != antes)
+            atribui(antes);
+        m_figuraExata = figuraAntes;
+        if (substituido > 0)
+            m_txt->setSelection(inicio, substituido);
+        else
+            m_txt->setCursorPosition(inicio);
+    };
+    if (teclas.isEmpty()) {
+        volta(antes);
+        m_figuraExata = figuraAntes;
+        return true;
     }
-    const QScopedValueRollback<bool> digitando(m_digitando, true);
-    for (const QChar c : completaDecimais(entrou, textoInteiro)) {
-        int caractere = c.unicode();
-        // A line break or a tab in the pasted text is no Enter: it would leave the field.
-        if (caractere < 32 || caractere == 127)
-            continue;
-        Q_EMIT TeclaDigitada(caractere);
-        if (caractere != teclado::vbKeyReturn)
-            filtraCaractere(caractere);
+    volta(textoInteiro ? QString() : antes);
+    bool aceitas = true;
+    {
+        const QScopedValueRollback<bool> digitando(m_digitando, true);
+        const QScopedValueRollback<bool> colando(m_colando, true);
+        for (const QChar c : teclas) {
+            int caractere = c.unicode();
+            Q_EMIT TeclaDigitada(caractere);
+            if (caractere != c.unicode() || !filtraCaractere(caractere)) {
+                aceitas = false;
+                break;
+            }
+        }
     }
-    // Nothing a key would have typed: the figure there was stays.
-    if (textoInteiro && m_txt->text().isEmpty() && !antes.isEmpty())
-        recoloca();
+    // Over the whole text, the box holds the figure pasted, however its keys placed the comma.
+    if (!aceitas || (textoInteiro && LeNumero(m_txt->text()) != LeNumero(LeFiguraColada(entrou)->digitada()))) {
+        recusa();
+        return true;
+    }
+    if (m_txt->text() != antes)
+        Q_EMIT Editado();
     return true;
 }
 

@@ -12,12 +12,13 @@
 // A locked field (the screens lock computed totals) ignores typing altogether.
 //
 // What the user puts in by other ways than typing (a paste with the keyboard, the context menu or the middle
-// button, a drop, an undo) is typed into the box character by character: the screen's TeclaDigitada handlers
-// and the box's own key filter take each as they take a typed key, so a pasted sign, letter or separator is
-// dropped and the length limit stops the digits as it stops typed ones. A figure pasted as the whole text with
-// fewer decimals than the box shows is completed with zeros first, so its digits keep their places. An assigned text
-// that is no figure empties the box, and what a deletion leaves without a digit (a sign or a separator alone) empties
-// it too.
+// button, a drop, an undo) over the whole text is read as the figure it shows ("1.500,50", "1500.5") and typed into
+// the box as the user types that figure: the screen's TeclaDigitada handlers and the box's own key filter take each
+// key as they take a typed one. What goes into a part of the text can only be digits, typed there. A text that is no
+// figure, a figure the box cannot hold as typed (a sign, more decimals than it shows, more characters than its length
+// limit lets in) or one a key handler refuses a key of is refused whole: the box keeps the figure it had. An assigned
+// text that is no figure empties the box, and what a deletion leaves without a digit (a sign or a separator alone)
+// empties it too.
 
 #include <QColor>
 #include <QString>
@@ -106,7 +107,8 @@ protected:
 
 private:
     bool teclaPressionada(QKeyEvent* evento);
-    void filtraCaractere(int keyAscii);
+    // True when the key was taken (typed, deleted, or Enter moving on).
+    bool filtraCaractere(int keyAscii);
     void digitoDigitado(QChar digito);
     void marcaApagamento(int posicao);
     void textoMudou();
@@ -115,8 +117,9 @@ private:
     void retiraSeparadorExtra();
     void atribui(const QString& texto);
     void recusaTexto();
-    bool digitaColado();
-    QString completaDecimais(const QString& colado, bool textoInteiro) const;
+    // The figure assigned by code that the box held before the edit, kept when the edit is refused.
+    bool digitaColado(const std::optional<double>& figuraAntes);
+    QString teclasDaFigura(const QString& colado) const;
     bool excedeTamanho() const;
     void ajustaAltura();
 
@@ -139,6 +142,7 @@ private:
     std::optional<double> m_figuraExata; // the figure last assigned by code, until the user edits the box
     bool m_edicaoDoUsuario = false;      // the change being processed comes from the user
     bool m_digitando = false;            // the box's own key handling is editing the text
+    bool m_colando = false;              // a pasted figure is being typed: the edit is told once, when it is taken
     std::pair<int, int> m_selecaoAntes;  // caret (selection start) and selection length before the edit
 };
 

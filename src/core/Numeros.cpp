@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -196,6 +197,37 @@ std::optional<double> LeNumero(QStringView texto)
 bool EhNumero(QStringView texto)
 {
     return LeNumero(texto).has_value();
+}
+
+QString FiguraColada::digitada() const
+{
+    QString texto = negativa ? QStringLiteral("-") : QString();
+    texto += inteiros;
+    if (!decimais.isEmpty())
+        texto += u',' + decimais;
+    return texto;
+}
+
+std::optional<FiguraColada> LeFiguraColada(QStringView texto)
+{
+    static const QRegularExpression programa(QStringLiteral("^(-?)([0-9]{1,3}(?:\\.[0-9]{3})+|[0-9]+)(?:,([0-9]*))?$"));
+    static const QRegularExpression simples(QStringLiteral("^(-?)([0-9]+)(?:\\.([0-9]+))?$"));
+    const QString limpo = texto.trimmed().toString();
+    QRegularExpressionMatch achado = programa.match(limpo);
+    if (!achado.hasMatch())
+        achado = simples.match(limpo);
+    if (!achado.hasMatch())
+        return std::nullopt;
+    FiguraColada figura;
+    figura.inteiros = achado.captured(2).remove(u'.');
+    figura.decimais = achado.captured(3);
+    while (figura.inteiros.size() > 1 && figura.inteiros.startsWith(u'0'))
+        figura.inteiros.remove(0, 1);
+    while (figura.decimais.endsWith(u'0'))
+        figura.decimais.chop(1);
+    // A zero has no sign.
+    figura.negativa = !achado.captured(1).isEmpty() && (figura.inteiros != u"0" || !figura.decimais.isEmpty());
+    return figura;
 }
 
 double ValorNumerico(const QString& texto)

@@ -25,6 +25,22 @@ namespace zev {
 std::optional<double> LeNumero(QStringView texto);
 bool EhNumero(QStringView texto);
 
+// A figure the user puts in whole, by other ways than typing it (pasted, dropped), as the digits it shows.
+struct FiguraColada {
+    bool negativa = false;
+    QString inteiros; // without leading zeros: "0" at least
+    QString decimais; // without trailing zeros: empty for a whole figure
+
+    // The figure as the user types it into a cell: "-1500,5", "7".
+    QString digitada() const;
+};
+
+// Reads a pasted text as a figure: in the program's notation ("1.500,50", "1500,5", "1.500": points only between
+// groups of three digits, one comma before the decimals) or, when it cannot be that, in the plain notation with a point
+// before the decimals ("1500.5"), with blanks around it and a minus sign before it. Anything else (an exponent, a
+// letter, a second comma, thousands commas) is no figure.
+std::optional<FiguraColada> LeFiguraColada(QStringView texto);
+
 // The value of a typed figure, 0 when the text is not a number.
 double ValorNumerico(const QString& texto);
 

@@ -39,6 +39,23 @@ QString expressaoConversao(const CatalogoConvertido& catalogo, const QString& va
         .arg(catalogo.conversoes, valor);
 }
 
+// Whether a column's conversion is an id of a catalogue, numbered by the run.
+bool deCatalogo(Conversao conversao)
+{
+    const QList<CatalogoConvertido>& catalogos = CatalogosConvertidos();
+    return std::any_of(catalogos.cbegin(), catalogos.cend(),
+                       [conversao](const CatalogoConvertido& c) { return c.conversao == conversao; });
+}
+
+// The members the users added to mining groups, shared by every report: those of the groups the imported titles
+// lead come with them.
+const QString kGrupamentos = QStringLiteral("tb_Grupamento_Mineiro");
+const QStringList kColunasGrupamento = {
+    QStringLiteral("VELMGrupador"), QStringLiteral("AnoVELMGrupador"),  QStringLiteral("VELM"),
+    QStringLiteral("AnoVELM"),      QStringLiteral("NumeroGrupamento"), QStringLiteral("AnoGrupamento"),
+    QStringLiteral("Inclusao"),     QStringLiteral("Exclusao")};
+const QString kTitulos = QStringLiteral("tb_VELM_Minerador");
+
 // A source column without its leading and trailing blanks when it is a text; any other value as it is.
 QString aparado(const QString& coluna)
 {
@@ -122,6 +139,8 @@ private:
             for (const CatalogoConvertido& c : CatalogosConvertidos())
                 if (!preparaConversoes(ex, c))
                     return false;
+            if (!marcaLimites(ex))
+                return false;
             for (const Posicao& p : Posicoes()) {
                 if (!p.importa)
                     continue;
@@ -131,14 +150,23 @@ private:
                 linhas += ex.linhasAfetadas();
             }
             for (const CatalogoConvertido& c : CatalogosConvertidos()) {
-                if (!c.item.isEmpty()) {
-                    if (!incluiItens(ex, c))
-                        return false;
-                    linhas += ex.linhasAfetadas();
-                }
+                if (c.item.isEmpty())
+                    continue;
+                if (!marcaTrazidos(ex, c) || !incluiItens(ex, c))
+                    return false;
+                linhas += ex.linhasAfetadas();
+            }
+            for (const RelacaoCatalogo& r : RelacoesCatalogos()) {
+                if (!incluiRelacao(ex, r))
+                    return false;
+                linhas += ex.linhasAfetadas();
+            }
+            if (!incluiGrupamentos(ex))
+                return false;
+            linhas += ex.linhasAfetadas();
+            for (const CatalogoConvertido& c : CatalogosConvertidos())
                 if (!ex.executa(QStringLiteral("DROP TABLE temp.") + c.conversoes))
                     return false;
-            }
             return true;
         });
         if (!gravou)
@@ -176,6 +204,31 @@ private:
         return colunas;
     }
 
+    // The tables whose rows the run adds and that tell which user items it brings: those that name them and the
+    // titles, which lead their mining groups.
+    static QStringList tabelasContadas()
+    {
+        QStringList tabelas{kTitulos};
+        for (const CatalogoConvertido& c : CatalogosConvertidos())
+            if (!c.item.isEmpty())
+                for (const auto& [tabela, coluna] : referencias(c))
+                    if (!tabelas.contains(tabela))
+                        tabelas << tabela;
+        return tabelas;
+    }
+
+    // The greatest row number of each of those tables before the run: a row above it is one the run added.
+    bool marcaLimites(Execucao& ex)
+    {
+        for (const QString& tabela : tabelasContadas()) {
+            m_limites[tabela] =
+                ex.valor(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM main.%1").arg(aspas(tabela))).toLongLong();
+            if (!ex.ok())
+                return false;
+        }
+        return true;
+    }
+
     // The run's conversions of a catalogue. A retired id (one that this catalogue no longer holds) becomes this
     // year's by its pair; an id the file's user gave an item of his own, or one this catalogue holds, never does.
     bool preparaConversoes(Execucao& ex, const CatalogoConvertido& c) const
@@ -192,15 +245,16 @@ private:
                        .arg(kBancoOrigem, aspas(c.tabela), aspas(c.coluna));
         return ex.executa(QStringLiteral("DROP TABLE IF EXISTS temp.") + c.conversoes) &&
                ex.executa(QStringLiteral("CREATE TEMP TABLE %1 (anterior INTEGER PRIMARY KEY, atual INTEGER NOT NULL, "
+                                         "item INTEGER NOT NULL DEFAULT 0, trazido INTEGER NOT NULL DEFAULT 0, "
                                          "inclui INTEGER NOT NULL DEFAULT 0)")
                               .arg(c.conversoes)) &&
                ex.executa(sql, {QString::fromUtf8(QJsonDocument(pares).toJson(QJsonDocument::Compact))}) &&
                (c.item.isEmpty() || numeraItens(ex, c));
     }
 
-    // The file's user items that its reports of earlier years name come with them: under their own number, or
-    // the number of the same item here (same name and unit), or, where another item here has their number,
-    // under a new one after every number here.
+    // The file's user items that its reports of earlier years name, or that the pairs of such items name, come
+    // with them: under their own number, or the number of the same item here (same name and unit), or, where
+    // another item here has their number, under a new one after every number here.
     bool numeraItens(Execucao& ex, const CatalogoConvertido& c) const
     {
         const QString t = aspas(c.tabela);
@@ -213,6 +267,14 @@ private:
                             .arg(kBancoOrigem, aspas(tabela), aparado(QStringLiteral("r.") + aspas(coluna)), id);
             anos << m_anoBase.toInt();
         }
+        for (const RelacaoCatalogo& r : RelacoesCatalogos())
+            if (r.outroCatalogo == c.conversao)
+                nomeados << QStringLiteral("EXISTS (SELECT 1 FROM %1.%2 r JOIN temp.%3 o ON o.anterior = r.%4 AND "
+                                           "o.item <> 0 WHERE r.%5 = i.%6)")
+                                .arg(kBancoOrigem, aspas(r.tabela), CatalogoDe(r.catalogo).conversoes, aspas(r.coluna),
+                                     aspas(r.outra), id);
+        if (nomeados.isEmpty())
+            return true;
         for (const QString& coluna : c.item) {
             colunasItem << QStringLiteral("i.") + aspas(coluna);
             mesmoItem << QStringLiteral("%1 IS ?").arg(aspas(coluna));
@@ -248,27 +310,83 @@ private:
         for (const qint64 anterior : std::as_const(renumerados))
             conversoes.append({anterior, ++ultimo, 1});
         return conversoes.isEmpty() ||
-               ex.executaLote(
-                   QStringLiteral("INSERT INTO temp.%1 (anterior, atual, inclui) VALUES (?, ?, ?)").arg(c.conversoes),
-                   conversoes);
+               ex.executaLote(QStringLiteral("INSERT INTO temp.%1 (anterior, atual, inclui, item) VALUES (?, ?, ?, 1)")
+                                  .arg(c.conversoes),
+                              conversoes);
     }
 
-    // The file's user items that the imported rows name, added under their numbers of the run.
+    // The file's user items the run brings: those that a row it added names, and those that the pairs of an item
+    // it brings name.
+    bool marcaTrazidos(Execucao& ex, const CatalogoConvertido& c) const
+    {
+        QStringList nomeados;
+        QVariantList limites;
+        for (const auto& [tabela, coluna] : referencias(c)) {
+            nomeados << QStringLiteral("EXISTS (SELECT 1 FROM main.%1 r WHERE r.rowid > ? AND r.%2 = m.atual)")
+                            .arg(aspas(tabela), aspas(coluna));
+            limites << m_limites.value(tabela);
+        }
+        for (const RelacaoCatalogo& r : RelacoesCatalogos())
+            if (r.outroCatalogo == c.conversao)
+                nomeados << QStringLiteral("EXISTS (SELECT 1 FROM %1.%2 r JOIN temp.%3 o ON o.anterior = r.%4 AND "
+                                           "o.trazido <> 0 WHERE r.%5 = m.anterior)")
+                                .arg(kBancoOrigem, aspas(r.tabela), CatalogoDe(r.catalogo).conversoes, aspas(r.coluna),
+                                     aspas(r.outra));
+        return nomeados.isEmpty() ||
+               ex.executa(QStringLiteral("UPDATE temp.%1 AS m SET trazido = 1 WHERE m.item <> 0 AND (%2)")
+                              .arg(c.conversoes, nomeados.join(QStringLiteral(" OR "))),
+                          limites);
+    }
+
+    // The user items the run brings and this database lacks, added under their numbers of the run.
     static bool incluiItens(Execucao& ex, const CatalogoConvertido& c)
     {
-        QStringList nomeados, colunas, valores;
-        for (const auto& [tabela, coluna] : referencias(c))
-            nomeados << QStringLiteral("EXISTS (SELECT 1 FROM main.%1 r WHERE r.%2 = m.atual)")
-                            .arg(aspas(tabela), aspas(coluna));
+        QStringList colunas, valores;
         for (const QString& coluna : c.item) {
             colunas << aspas(coluna);
             valores << QStringLiteral("i.") + aspas(coluna);
         }
         return ex.executa(QStringLiteral("INSERT INTO main.%1 (%2, %3, Inclusao) SELECT m.atual, %4, 1 FROM temp.%5 m "
-                                         "JOIN %6.%1 i ON i.%2 = m.anterior WHERE m.inclui <> 0 AND (%7)")
+                                         "JOIN %6.%1 i ON i.%2 = m.anterior WHERE m.inclui <> 0 AND m.trazido <> 0")
                               .arg(aspas(c.tabela), aspas(c.coluna), colunas.join(QStringLiteral(", ")),
-                                   valores.join(QStringLiteral(", ")), c.conversoes, kBancoOrigem,
-                                   nomeados.join(QStringLiteral(" OR "))));
+                                   valores.join(QStringLiteral(", ")), c.conversoes, kBancoOrigem));
+    }
+
+    // The pairs that describe the user items the run brings, both ends numbered as the run numbers them, marked as
+    // the user's: those this database lacks, and whose other end it holds (a substance this catalogue no longer
+    // holds and no pair converts names nothing).
+    static bool incluiRelacao(Execucao& ex, const RelacaoCatalogo& r)
+    {
+        const CatalogoConvertido& outro = CatalogoDe(r.outroCatalogo);
+        const QString outra = QStringLiteral("coalesce(x.atual, r.%1)").arg(aspas(r.outra));
+        return ex.executa(
+            QStringLiteral("INSERT INTO main.%1 (%2, %3, Inclusao) SELECT DISTINCT o.atual, %4, 1 FROM %5.%1 r JOIN "
+                           "temp.%6 o ON o.anterior = r.%2 AND o.trazido <> 0 LEFT JOIN temp.%7 x ON x.anterior = "
+                           "r.%3 WHERE EXISTS (SELECT 1 FROM main.%8 e WHERE e.%9 = %4) AND NOT EXISTS (SELECT 1 "
+                           "FROM main.%1 d WHERE d.%2 = o.atual AND d.%3 = %4)")
+                .arg(aspas(r.tabela), aspas(r.coluna), aspas(r.outra), outra, kBancoOrigem,
+                     CatalogoDe(r.catalogo).conversoes, outro.conversoes, aspas(outro.tabela), aspas(outro.coluna)));
+    }
+
+    // The members the users added to the mining groups that the titles the run added lead, in the order they
+    // were added, each as it stands in the file (taken out of the group or not); a member this database already
+    // holds under that group stays as it is here.
+    bool incluiGrupamentos(Execucao& ex) const
+    {
+        QStringList colunas, valores, chave;
+        for (const QString& coluna : kColunasGrupamento) {
+            colunas << aspas(coluna);
+            valores << QStringLiteral("g.") + aspas(coluna);
+        }
+        for (const QString& coluna : kColunasGrupamento.mid(0, 4))
+            chave << QStringLiteral("d.%1 = g.%1").arg(aspas(coluna));
+        return ex.executa(
+            QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4.%1 g WHERE g.Inclusao <> 0 AND EXISTS (SELECT "
+                           "1 FROM main.%5 v WHERE v.rowid > ? AND v.VELM = g.VELMGrupador AND v.AnoVELM = "
+                           "g.AnoVELMGrupador) AND NOT EXISTS (SELECT 1 FROM main.%1 d WHERE %6) ORDER BY g.rowid")
+                .arg(aspas(kGrupamentos), colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")),
+                     kBancoOrigem, aspas(kTitulos), chave.join(QStringLiteral(" AND "))),
+            {m_limites.value(kTitulos)});
     }
 
     // False when the attached file cannot be read as a database.
@@ -279,6 +397,9 @@ private:
             nomes << tabela.toLower();
         for (const CatalogoConvertido& c : CatalogosConvertidos())
             nomes << c.tabela.toLower();
+        for (const RelacaoCatalogo& r : RelacoesCatalogos())
+            nomes << r.tabela.toLower();
+        nomes << kGrupamentos.toLower();
         const QString lista =
             QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(nomes)).toJson(QJsonDocument::Compact));
         Execucao ex;
@@ -340,6 +461,14 @@ private:
                 if (!colunas.contains(coluna, Qt::CaseInsensitive))
                     return false;
         }
+        // The pairs that describe the user items, and the members of mining groups.
+        QList<std::pair<QString, QStringList>> descricoes{{kGrupamentos, kColunasGrupamento}};
+        for (const RelacaoCatalogo& r : RelacoesCatalogos())
+            descricoes.append({r.tabela, {r.coluna, r.outra}});
+        for (const auto& [tabela, precisa] : descricoes)
+            for (const QString& coluna : precisa)
+                if (!m_def.origem.value(tabela.toLower()).contains(coluna, Qt::CaseInsensitive))
+                    return false;
         return m_def.origem.value(QStringLiteral("tb_minerador")).contains(kAnoBase, Qt::CaseInsensitive);
     }
 
@@ -385,6 +514,9 @@ private:
             switch (conversao) {
             case Conversao::Substancia:
             case Conversao::Minerio:
+            case Conversao::ProdutoBruto:
+            case Conversao::Uso:
+            case Conversao::ProdutoBeneficiado:
                 return expressaoConversao(CatalogoDe(conversao), aparado(fonte));
             case Conversao::Decimal:
                 return QStringLiteral("CAST(%1 AS REAL)").arg(aparado(fonte));
@@ -414,8 +546,7 @@ private:
         QStringList brancos;
         for (const QString& coluna : p.chave) {
             for (const auto& [nome, conversao] : p.conversoes)
-                if (nome.compare(coluna, Qt::CaseInsensitive) == 0 &&
-                    (conversao == Conversao::Substancia || conversao == Conversao::Minerio))
+                if (nome.compare(coluna, Qt::CaseInsensitive) == 0 && deCatalogo(conversao))
                     return false;
             if (p.apara && coluna != kAnoBase)
                 brancos << QStringLiteral("(typeof(%1) = 'text' AND %1 <> trim(%1))").arg(aspas(coluna));
@@ -508,6 +639,7 @@ private:
     QString m_arquivo;    // the file as the user chose it
     bool m_umAno = false; // the source's reports of earlier years are all of one year
     Definicoes m_def;
+    QHash<QString, qint64> m_limites; // table: its greatest row number before the run
 };
 
 bool ehBancoSqlite(const QString& caminho)

@@ -5,7 +5,9 @@
 // that the working database does not hold yet are copied into it under the new base year, last year's
 // substance and ore ids converted to this year's. A report arrives as an original one that was never
 // delivered. The ores its user added come with the mines that hold them, numbered as this database numbers
-// them; no conversion touches the number of a user's item, nor one this catalogue still holds. The chosen
+// them, with what describes them (their substances and products, the products' uses, and the products and uses
+// the user added for them); the members the user added to a mining group come with the title that leads it. No
+// conversion touches the number of a user's item, nor one this catalogue still holds. The chosen
 // file and its folder are only read; the work folder goes when the import ends, whatever its outcome. All in
 // one transaction of the shared connection: a failure leaves the working database as it was.
 

@@ -41,6 +41,13 @@ const QList<ParConversao>& conversoesMinerio()
     return pares;
 }
 
+// The catalogues whose ids no pair converts.
+const QList<ParConversao>& semConversao()
+{
+    static const QList<ParConversao> pares;
+    return pares;
+}
+
 } // namespace
 
 const QList<Posicao>& Posicoes()
@@ -223,6 +230,39 @@ const QList<CatalogoConvertido>& CatalogosConvertidos()
          conversoesMinerio,
          {QStringLiteral("DescMinerio"), QStringLiteral("Unidade")},
          QStringLiteral("importacao_minerio")},
+        {Conversao::ProdutoBruto,
+         QStringLiteral("tb_Produto_Bruto_Comercializado"),
+         QStringLiteral("IdProdutoBruto"),
+         semConversao,
+         {QStringLiteral("DescProdutoBruto"), QStringLiteral("Unidade")},
+         QStringLiteral("importacao_produto_bruto")},
+        {Conversao::Uso,
+         QStringLiteral("tb_Uso_Destinacao"),
+         QStringLiteral("IdUsoDestinacao"),
+         semConversao,
+         {QStringLiteral("DescUsoDestinacao"), QStringLiteral("DescGrupoUsoDestinacao")},
+         QStringLiteral("importacao_uso")},
+        {Conversao::ProdutoBeneficiado,
+         QStringLiteral("tb_Produto_Beneficiado"),
+         QStringLiteral("IdProdutoBeneficiado"),
+         semConversao,
+         {},
+         QStringLiteral("importacao_produto_beneficiado")},
+    };
+    return lista;
+}
+
+const QList<RelacaoCatalogo>& RelacoesCatalogos()
+{
+    static const QList<RelacaoCatalogo> lista = {
+        {QStringLiteral("tb_Substancia_Minerio"), QStringLiteral("IdMinerio"), Conversao::Minerio,
+         QStringLiteral("IdSubstancia"), Conversao::Substancia},
+        {QStringLiteral("tb_Minerio_Produto_Bruto"), QStringLiteral("IdMinerio"), Conversao::Minerio,
+         QStringLiteral("IdProdutoBruto"), Conversao::ProdutoBruto},
+        {QStringLiteral("tb_Minerio_Produto_Beneficiado"), QStringLiteral("IdMinerio"), Conversao::Minerio,
+         QStringLiteral("IdProdutoBeneficiado"), Conversao::ProdutoBeneficiado},
+        {QStringLiteral("tb_Produto_Bruto_Uso"), QStringLiteral("IdProdutoBruto"), Conversao::ProdutoBruto,
+         QStringLiteral("IdUsoDestinacao"), Conversao::Uso},
     };
     return lista;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the import of last year's reports reads and how: the tables it walks with the columns that tell a row the
-// working database already holds and the way a new row is filled, and the catalogues whose ids it converts.
+// working database already holds and the way a new row is filled, the catalogues whose ids it converts or whose
+// user items it brings, and the pairs that describe those items.
 
 #include <QList>
 #include <QString>
@@ -13,13 +14,17 @@ namespace zev::importacao {
 inline const QString kDeclarante = QStringLiteral("MineradorCPF_CNPJ");
 inline const QString kAnoBase = QStringLiteral("AnoBaseZev");
 
-// How a column of a new row is filled beyond the plain copy.
+// How a column of a new row is filled beyond the plain copy. The first five are ids of a catalogue, as the run
+// numbers them.
 enum class Conversao {
-    Substancia, // last year's substance id, converted
-    Minerio,    // last year's ore id, converted
-    Decimal,    // a decimal number
-    Decimal4,   // a decimal number of four decimal places; Null stays Null
-    Logico,     // true 1, false 0, Null stays Null
+    Substancia,         // last year's substance id, converted
+    Minerio,            // last year's ore id, converted, or the number the run gives a user's ore
+    ProdutoBruto,       // the number the run gives a user's raw product
+    Uso,                // the number the run gives a user's use or destination
+    ProdutoBeneficiado, // a beneficiated product, as it is
+    Decimal,            // a decimal number
+    Decimal4,           // a decimal number of four decimal places; Null stays Null
+    Logico,             // true 1, false 0, Null stays Null
 };
 
 // One position of the list: its table, whether it imports, the columns that tell a row already there,
@@ -44,18 +49,33 @@ using ParConversao = std::pair<qint64, qint64>;
 qint64 Converte(const QList<ParConversao>& pares, qint64 id);
 
 // A catalogue whose ids the import converts. Last year's retired ids become this year's by the conversion's
-// pairs; a catalogue the user extends also brings the file's user items that the imported rows name.
+// pairs; a catalogue the user extends also brings the file's user items that the imported rows, or the pairs of
+// the items it brings, name.
 struct CatalogoConvertido {
     Conversao conversao;
     QString tabela;
     QString coluna;
     const QList<ParConversao>& (*pares)();
     QStringList item;   // the columns that tell one item from another; empty when the user adds none
-    QString conversoes; // the run's conversions, a temporary table: last year's id, this year's, and whether the
-                        // import adds the item under it
+    QString conversoes; // the run's conversions, a temporary table: last year's id, this year's, whether it is a
+                        // user's item of the file, whether the run brings it and whether it adds it under that id
 };
 
+// In the order the run numbers them: a catalogue's items come after those whose pairs name them.
 const QList<CatalogoConvertido>& CatalogosConvertidos();
 const CatalogoConvertido& CatalogoDe(Conversao conversao);
+
+// A table of pairs that describes an item of a catalogue the user extends (an ore's substances and products, a
+// product's uses): the pairs of a user item the import brings come with it, both ends numbered as the run numbers
+// them, and so do the user items they name.
+struct RelacaoCatalogo {
+    QString tabela;
+    QString coluna; // the item described
+    Conversao catalogo;
+    QString outra; // what it is paired with
+    Conversao outroCatalogo;
+};
+
+const QList<RelacaoCatalogo>& RelacoesCatalogos();
 
 } // namespace zev::importacao

@@ -2,35 +2,26 @@
 // screens all show a stored record. In each grid that takes input: Tab from a cell inside the grid, Tab and Shift+Tab
 // from its last cell go where the chapter's rule for that grid sends them (out of the grid, along the row, through
 // every cell) and Enter from the last cell too, each leaving in the cell the figure typed; a long run of digits typed
-// or pasted into a cell stops where the cell stops typing; and a stored text opened with F2 and left keeps every
-// character it had. On the three production movement screens the footers follow a figure as soon as its cell is
-// left.
+// into a cell stops where the cell stops typing, and pasted there stops at the same place in a text cell and is
+// refused whole by a figure cell; and a stored text opened with F2 and left keeps every character it had. On the three
+// production movement screens the footers follow a figure as soon as its cell is left.
 //
 // By hand, one screen:  ZEV_DIGITACAO_TELA=frmMinCusInv ctest -R capitulos_digitacaogrades -V
-#include "JanelaTeste.h"
-#include "ProgramaTeste.h"
-#include "RelatorioFiguras.h"
-#include "capitulos/TelasCapitulos.h"
-#include "controls/AbasTela.h"
-#include "controls/GradeMatriz.h"
+#include "PalcoCapitulos.h"
 #include "core/Numeros.h"
-#include "shell/Despachante.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
 #include <QTest>
-#include <QTimer>
 
 #include <cmath>
-#include <memory>
 
 using namespace zev;
 using namespace zev::teste;
 
 namespace {
 
-enum class Tab { Sai, Coluna, Celula, CelulaEmVolta };
+enum class Tab { Sai, Coluna, Celula };
 
 // The grids whose chapter gives Tab a way of its own; Tab leaves every other grid for the next control.
 Tab TabDaGrade(const QString& grade)
@@ -41,10 +32,10 @@ Tab TabDaGrade(const QString& grade)
         {QStringLiteral("frmMinCusInv/TdbgProjetosInv"), Tab::Coluna},
         {QStringLiteral("frmUsinaCustoInvestimento/TdbgProjetosInv"), Tab::Coluna},
         {QStringLiteral("frmAguaMineralInvestimento/TdbgProjetosInv"), Tab::Celula},
-        // The royalty months: through every cell, from December's last on to January.
-        {QStringLiteral("frmProducaoBrutaCFEM/tdbgridCFEM2"), Tab::CelulaEmVolta},
-        {QStringLiteral("frmProducaoBeneficiadaCFEM/TDBGridCFEMBeneficiada2"), Tab::CelulaEmVolta},
-        {QStringLiteral("frmAguaMovCFEM/tdbgridCFEM2"), Tab::CelulaEmVolta},
+        // The royalty months: through every cell, from December's last out of the grid.
+        {QStringLiteral("frmProducaoBrutaCFEM/tdbgridCFEM2"), Tab::Celula},
+        {QStringLiteral("frmProducaoBeneficiadaCFEM/TDBGridCFEMBeneficiada2"), Tab::Celula},
+        {QStringLiteral("frmAguaMovCFEM/tdbgridCFEM2"), Tab::Celula},
         // The shareholders, the machines of a plant (and of a mine, as its twin) and the matrices' balance: from cell
         // to cell, on to the next row.
         {QStringLiteral("frmComposicaoSocietaria/TdbgComposicao"), Tab::Celula},
@@ -56,58 +47,9 @@ Tab TabDaGrade(const QString& grade)
     return regras.value(grade, Tab::Sai);
 }
 
-// A screen of the registry open on the report, as the chapter dispatcher opens it; the dialogs it shows (a tip, a
-// notice) are closed.
-struct Palco {
-    ProgramaTeste programa;
-    std::unique_ptr<JanelaTeste> janela;
-    RegistroTelas registro;
-    QObject contexto;
-    QTimer fecha{&contexto};
-    TelaCapitulo* tela = nullptr;
-
-    explicit Palco(const char* nome)
-    {
-        figuras::RelatorioFiguras();
-        janela = std::make_unique<JanelaTeste>();
-        janela->abreRelatorio(figuras::kRelatorio);
-        RegistraTelasCapitulos(registro);
-        fecha.setInterval(20);
-        QObject::connect(&fecha, &QTimer::timeout, &contexto, [] {
-            if (QWidget* aberto = QApplication::activeModalWidget()) {
-                if (auto* dialogo = qobject_cast<QDialog*>(aberto))
-                    dialogo->reject();
-                else
-                    aberto->close();
-            }
-        });
-        fecha.start();
-        tela = janela->mostra(registro.cria(QString::fromLatin1(nome), QString()));
-        QCoreApplication::processEvents();
-    }
-};
-
-bool AceitaFoco(const GradeMatriz* g, int c)
-{
-    return g->coluna(c).visivel && g->coluna(c).podeFoco;
-}
-
-bool Digitavel(const GradeMatriz* g, int c)
-{
-    return AceitaFoco(g, c) && g->coluna(c).editavel() && g->coluna(c).tipo == ColunaGrade::Tipo::Texto;
-}
-
 int UltimaLinha(const GradeMatriz* g)
 {
     for (int l = g->quantidadeLinhas() - 1; l >= 0; --l)
-        if (g->linhaVisivel(l))
-            return l;
-    return -1;
-}
-
-int PrimeiraLinha(const GradeMatriz* g)
-{
-    for (int l = 0; l < g->quantidadeLinhas(); ++l)
         if (g->linhaVisivel(l))
             return l;
     return -1;
@@ -120,11 +62,6 @@ int ColunaVizinha(const GradeMatriz* g, int c, int passo)
         if (AceitaFoco(g, i))
             return i;
     return -1;
-}
-
-bool TemFoco(const GradeMatriz* g)
-{
-    return g->isAncestorOf(QApplication::focusWidget());
 }
 
 // Whether a control of the window outside the grid takes the focus by Tab: where there is none, Tab stays.
@@ -144,70 +81,6 @@ QString Digitos(const QString& texto)
         if (c.isDigit())
             d += c;
     return d;
-}
-
-// Each key where the window system sends it: going down to the widget with the focus, coming up to the one that has
-// it then (a Tab's release reaches the control it led to).
-void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
-{
-    QTest::keyPress(QApplication::focusWidget(), tecla, modificadores);
-    QTest::keyRelease(QApplication::focusWidget(), tecla, modificadores);
-}
-
-void Digita(const QString& texto)
-{
-    for (QChar c : texto) {
-        QTest::keyPress(QApplication::focusWidget(), c.toLatin1());
-        QTest::keyRelease(QApplication::focusWidget(), c.toLatin1());
-    }
-}
-
-// The cell made current in the grid with the focus. A screen may send the focus on as the control that had it is
-// left (a stock field to the first month): the grid takes it again.
-bool VaiPara(GradeMatriz* g, int linha, int coluna)
-{
-    g->cancelaEdicao();
-    for (int vez = 0; vez < 2 && !TemFoco(g); ++vez) {
-        // A dialog closed on the way leaves the window to be made active again.
-        if (QApplication::activeWindow() != g->window())
-            QApplication::setActiveWindow(g->window());
-        g->setFocus(Qt::MouseFocusReason);
-        QCoreApplication::processEvents();
-    }
-    g->setCelulaAtual(linha, coluna);
-    QCoreApplication::processEvents();
-    return TemFoco(g);
-}
-
-// The grids of the screen that take input, each once, on the tab that shows it.
-template <class Acao> void CadaGrade(TelaCapitulo* tela, Acao acao)
-{
-    QList<GradeMatriz*> vistas;
-    const auto naAba = [&] {
-        for (GradeMatriz* g : tela->findChildren<GradeMatriz*>()) {
-            if (vistas.contains(g) || !g->isVisible() || g->somenteLeitura())
-                continue;
-            // A grid its screen keeps closed until an answer or a choice opens it is opened for the look.
-            for (QWidget* w = g; w != tela && w != nullptr; w = w->parentWidget())
-                if (!w->isEnabled())
-                    w->setEnabled(true);
-            bool digitavel = false;
-            for (int c = 0; c < g->quantidadeColunas(); ++c)
-                digitavel = digitavel || Digitavel(g, c);
-            if (!digitavel || PrimeiraLinha(g) < 0)
-                continue;
-            vistas << g;
-            acao(g);
-        }
-    };
-    naAba();
-    for (AbasTela* abas : tela->findChildren<AbasTela*>())
-        for (int i = 0; i < abas->quantidadeAbas(); ++i)
-            if (abas->abaHabilitada(i)) {
-                abas->setTab(i);
-                QCoreApplication::processEvents();
-                naAba();
-            }
 }
 
 } // namespace
@@ -264,8 +137,6 @@ void tst_capitulos_digitacaogrades::tela()
             for (int l = linha + passo; l >= 0 && l < g->quantidadeLinhas(); l += passo)
                 if (g->linhaVisivel(l))
                     return {l, inicio};
-            if (regra == Tab::CelulaEmVolta)
-                return {adiante ? PrimeiraLinha(g) : UltimaLinha(g), inicio};
             return fora;
         };
         // A figure typed into the cell (where it takes one), then the key: the figure is in the cell and the cell
@@ -309,8 +180,9 @@ void tst_capitulos_digitacaogrades::tela()
         tecla(QStringLiteral("Enter from the last cell"), ultima, ultimaColuna, Qt::Key_Return, {}, std::nullopt);
 
         // Thirty digits (years the projects take) typed and pasted into each cell of the first row that takes them:
-        // both stop where typing stops, and a figure keeps no more digits than a figure holds exactly; the figure left
-        // in the cell, opened with F2 and left again, keeps every character.
+        // typed, they stop where typing stops, and a figure keeps no more digits than a figure holds exactly; pasted,
+        // a text cell takes what typing takes and a figure cell none of them; the figure left in the cell, opened with
+        // F2 and left again, keeps every character.
         const QString longo = QStringLiteral("200820082008200820082008200820");
         const int primeira = PrimeiraLinha(g);
         for (int c = 0; c < g->quantidadeColunas(); ++c) {
@@ -322,13 +194,18 @@ void tst_capitulos_digitacaogrades::tela()
                 achado(coluna + QStringLiteral(": the grid takes no focus"));
                 break;
             }
+            const QString antes = g->matriz()->texto(primeira, c);
             QGuiApplication::clipboard()->setText(longo);
             Tecla(Qt::Key_V, Qt::ControlModifier);
+            const bool figura = !g->coluna(c).formatoNumero.isEmpty();
+            const bool recusado = !g->emEdicao() && g->matriz()->texto(primeira, c) == antes;
             const QString colado = g->textoEdicao();
             VaiPara(g, primeira, c);
             Digita(longo);
             const QString digitado = g->textoEdicao();
-            if (colado != digitado)
+            if (figura && !recusado)
+                achado(coluna + QStringLiteral(": pasted, '%1' taken").arg(colado));
+            else if (!figura && colado != digitado)
                 achado(coluna + QStringLiteral(": typed '%1', pasted '%2'").arg(digitado, colado));
             if (!g->coluna(c).formatoNumero.isEmpty() && Digitos(digitado).size() > 15)
                 achado(coluna + QStringLiteral(": a figure of %1 digits taken").arg(Digitos(digitado).size()));

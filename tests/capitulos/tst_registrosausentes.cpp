@@ -1,6 +1,7 @@
 // A record that a screen lists is removed behind its back (the record alone, or the unit it belongs to with the
 // unit's own cascade), on every list of every chapter screen the program registers; then the user clicks its row,
-// or saves, deletes or undoes the record shown. The screen tells the record is gone, reads its list again and shows
+// or saves, deletes or undoes the record shown. On a drop-down list the user also picks its first item, gone, while
+// the last one is shown. The screen tells the record is gone, reads its list again and shows
 // what is stored as a screen opened afresh shows it, and no stored row changes.
 //
 // By hand, one screen:  ZEV_AUSENTE_TELA=frmProducaoBeneficiadaBalanco ctest -R capitulos_registrosausentes -V
@@ -43,7 +44,7 @@ namespace {
 const ChaveRelatorio kRelatorio{QStringLiteral("11.111.111/0001-11"), QStringLiteral("2008")};
 
 enum class Remocao { Registro, Unidade };
-enum class Acao { Clique, Salva, Exclui, Desfaz, CliqueDigitado };
+enum class Acao { Clique, Salva, Exclui, Desfaz, CliqueDigitado, PrimeiroDaLista };
 
 // The columns of a list's row that name its record: codes, titles and persons' ids. The declarant's own id and the
 // base year are the report's.
@@ -511,7 +512,8 @@ void tst_capitulos_registrosausentes::tela_data()
              {std::pair{Remocao::Registro, "record"}, std::pair{Remocao::Unidade, "unit"}})
             for (const auto& [acao, nomeAcao] :
                  {std::pair{Acao::Clique, "click"}, std::pair{Acao::Salva, "save"}, std::pair{Acao::Exclui, "delete"},
-                  std::pair{Acao::Desfaz, "undo"}, std::pair{Acao::CliqueDigitado, "click while typing"}})
+                  std::pair{Acao::Desfaz, "undo"}, std::pair{Acao::CliqueDigitado, "click while typing"},
+                  std::pair{Acao::PrimeiroDaLista, "first item of the drop-down list picked"}})
                 QTest::addRow("%s %s gone, %s", telas.at(i).nome, nomeRemocao, nomeAcao) << i << remocao << acao;
     }
 }
@@ -563,9 +565,10 @@ void tst_capitulos_registrosausentes::tela()
             continue;
         }
         // A click needs a row besides the one shown; the commands act on the one shown.
-        const int alvo = lista.ultima();
+        const int ultima = lista.ultima();
         const bool visivel = lista.controle() == nullptr || lista.controle()->isVisibleTo(tela);
-        if (!visivel || alvo < (acao == Acao::Clique ? 1 : 0)) {
+        const bool clique = acao == Acao::Clique || acao == Acao::PrimeiroDaLista;
+        if (!visivel || ultima < (clique ? 1 : 0)) {
             qInfo("%s: %d rows, not tried", qPrintable(onde), lista.linhas());
             continue;
         }
@@ -573,9 +576,16 @@ void tst_capitulos_registrosausentes::tela()
             qInfo("%s: the screen's only record, no row to click", qPrintable(onde));
             continue;
         }
+        if (acao == Acao::PrimeiroDaLista && !qobject_cast<UCComboBox*>(lista.controle())) {
+            qInfo("%s: no drop-down list", qPrintable(onde));
+            continue;
+        }
+        // The last row is gone with the first shown; the first one with the last shown, on a drop-down list.
+        const int alvo = acao == Acao::PrimeiroDaLista ? 0 : ultima;
+        const int mostrada = acao == Acao::PrimeiroDaLista ? ultima : 0;
         TelaCapitulo* dono = lista.dono();
-        if (alvo > 0)
-            lista.move(0);
+        if (ultima > 0)
+            lista.move(mostrada);
         const QVariantList chave = *lista.chave(alvo);
         const QVariantHash daLinha = lista.registro(alvo);
         // Something typed in the first free field of the record shown.
@@ -598,7 +608,7 @@ void tst_capitulos_registrosausentes::tela()
             }
         }
         const QString textoDigitado = digitado != nullptr ? digitado->text() : QString();
-        if (acao != Acao::Clique && acao != Acao::CliqueDigitado) {
+        if (!clique && acao != Acao::CliqueDigitado) {
             lista.move(alvo);
             if (acao != Acao::Exclui)
                 dono->habilitaAlteracao();
@@ -629,6 +639,7 @@ void tst_capitulos_registrosausentes::tela()
         switch (acao) {
         case Acao::Clique:
         case Acao::CliqueDigitado:
+        case Acao::PrimeiroDaLista:
             lista.move(alvo);
             break;
         case Acao::Salva:

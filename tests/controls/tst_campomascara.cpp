@@ -3,6 +3,8 @@
 #include "controls/CampoMascara.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -18,6 +20,8 @@ private Q_SLOTS:
     void digitacao_data();
     void digitacao();
     void apagar();
+    void colagem_data();
+    void colagem();
     void textoPorCodigo_data();
     void textoPorCodigo();
     void filtroDaTelaEEventos();
@@ -119,6 +123,53 @@ void TestCampoMascara::apagar()
     m_campo->selectAll();
     QTest::keyClick(m_campo, Qt::Key_Delete);
     QCOMPARE(m_campo->texto(), m_campo->textoVazio());
+}
+
+// A pasted text goes in whole, over the selection, or not at all: each character into the next position that takes
+// it or standing for a literal where the mask writes one; one the mask has no place for refuses the whole text, which
+// would otherwise make another number or date of it.
+// clang-format off
+void TestCampoMascara::colagem_data()
+{
+    QTest::addColumn<QString>("mascara");
+    QTest::addColumn<QString>("antes"); // typed first, then selected whole
+    QTest::addColumn<QString>("colado");
+    QTest::addColumn<QString>("texto");
+    const QString cpf = QStringLiteral("###.###.###-##");
+    const QString data = QStringLiteral("##/##/####");
+    QTest::newRow("CPF formatado")        << cpf  << ""      << "123.456.789-01"    << "123.456.789-01";
+    QTest::newRow("CPF só dígitos")       << cpf  << ""      << "12345678901"       << "123.456.789-01";
+    QTest::newRow("CPF com brancos")      << cpf  << ""      << " 123 456 789 01\n" << "123.456.789-01";
+    QTest::newRow("CPF em parte")         << cpf  << ""      << "1234"              << "123.4__.___-__";
+    QTest::newRow("letra")                << cpf  << ""      << "12a"               << "___.___.___-__";
+    QTest::newRow("dígitos demais")       << cpf  << "111"   << "123456789012"      << "111.___.___-__";
+    QTest::newRow("ponto fora do lugar")  << cpf  << "111"   << "1.234"             << "111.___.___-__";
+    QTest::newRow("data")                 << data << ""      << "01/02/2008"        << "01/02/2008";
+    QTest::newRow("data sem zeros")       << data << "0101"  << "1/2/2008"          << "01/01/____";
+}
+// clang-format on
+
+void TestCampoMascara::colagem()
+{
+    QFETCH(QString, mascara);
+    QFETCH(QString, antes);
+    QFETCH(QString, colado);
+    QFETCH(QString, texto);
+    QApplication::clipboard()->setText(colado);
+    // With Ctrl+V and with the context menu's Paste, which reaches the field without a key.
+    for (const bool teclado : {true, false}) {
+        m_campo->setMascara(mascara);
+        QTest::keyClicks(m_campo, antes);
+        const QString digitado = m_campo->texto();
+        m_campo->selectAll();
+        QSignalSpy edicoes(m_campo, &CampoMascara::Editado);
+        if (teclado)
+            QTest::keyClick(m_campo, Qt::Key_V, Qt::ControlModifier);
+        else
+            m_campo->paste();
+        QVERIFY2(m_campo->texto() == texto, qPrintable(QString::number(teclado) + u' ' + m_campo->texto()));
+        QCOMPARE(edicoes.isEmpty(), texto == digitado);
+    }
 }
 
 // clang-format off

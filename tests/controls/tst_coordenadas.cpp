@@ -43,6 +43,7 @@ private Q_SLOTS:
     void digitacao_data();
     void digitacao();
     void digitacaoSemHemisferio();
+    void setaEscolheHemisferio();
     void teclaDelete_data();
     void teclaDelete();
     void excluirPonto_data();
@@ -256,6 +257,22 @@ void TstCoordenadas::digitacaoSemHemisferio()
 
     m_lista->optNorte()->click();
     QCOMPARE(m_lista->optSul()->palette().color(QPalette::Window), g.glngCorBotao);
+}
+
+// With no hemisphere chosen, the arrow from the one that has the focus chooses the other, as a click does.
+void TstCoordenadas::setaEscolheHemisferio()
+{
+    CampoMascara* campo = m_lista->mskLatitude();
+    campo->setFocus();
+    QTest::keyClick(campo, Qt::Key_1);
+    QCOMPARE(m_janela->focusWidget(), m_lista->optNorte());
+
+    QTest::keyClick(m_lista->optNorte(), Qt::Key_Down);
+    QCOMPARE(m_janela->focusWidget(), m_lista->optSul());
+    QVERIFY(m_lista->optSul()->isChecked());
+    QCOMPARE(m_lista->optNorte()->palette().color(QPalette::Window), g.glngCorBotao);
+    QTest::keyClick(m_lista->optSul(), Qt::Key_Up);
+    QVERIFY(m_lista->optNorte()->isChecked());
 }
 
 // clang-format off

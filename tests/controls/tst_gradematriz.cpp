@@ -2,6 +2,7 @@
 // array keeping the old one, tick boxes, locked columns, Enter walking, value lists, footers read back
 // as numbers, per-row styles and the array growing instead of failing.
 #include "controls/GradeMatriz.h"
+#include "controls/Teclado.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -49,6 +50,8 @@ private Q_SLOTS:
     void saidaDaCelulaGravaDigitado();
     void colagemPassaPelasRegras_data();
     void colagemPassaPelasRegras();
+    void colagemDeFigura_data();
+    void colagemDeFigura();
     void decimaisAteAsMostradas_data();
     void decimaisAteAsMostradas();
 
@@ -344,9 +347,7 @@ void TestGradeMatriz::tabConformeAAcao_data()
     QTest::newRow("cell: on to the next row, past a hidden one") << int(A::ProximaCelula) << 4 << 3 << true << "6,1";
     QTest::newRow("cell: back to the row before") << int(A::ProximaCelula) << 6 << 1 << false << "4,3";
     QTest::newRow("cell: from the last, out") << int(A::ProximaCelula) << 11 << 3 << true << "proximo";
-    QTest::newRow("round: from the last to the first") << int(A::ProximaCelulaEmVolta) << 11 << 3 << true << "0,1";
-    QTest::newRow("round: back from the first to the last")
-        << int(A::ProximaCelulaEmVolta) << 0 << 1 << false << "11,3";
+    QTest::newRow("cell: back from the first, out") << int(A::ProximaCelula) << 0 << 1 << false << "anterior";
 }
 
 void TestGradeMatriz::tabConformeAAcao()
@@ -362,11 +363,17 @@ void TestGradeMatriz::tabConformeAAcao()
     const bool figura = coluna != 3;
     if (figura)
         digita(QStringLiteral("42"));
+    QList<int> ouvidas;
+    const QObject ouvinte;
+    connect(m_grade, &GradeMatriz::TeclaPressionada, &ouvinte, [&](int& c, int) { ouvidas << c; });
     if (adiante)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     else
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
 
+    // The screen hears Tab in a grid that moves along its cells, never one that only leaves the grid (a handler
+    // that takes every key for an edit would mark the screen changed by the focus going through).
+    QCOMPARE(ouvidas.contains(teclado::vbKeyTab), acao != int(GradeMatriz::AcaoTab::SaiDaGrade));
     QVERIFY(!m_grade->emEdicao());
     if (figura)
         QCOMPARE(m_matriz->texto(linha, coluna), QStringLiteral("42"));
@@ -379,8 +386,8 @@ void TestGradeMatriz::tabConformeAAcao()
 }
 
 // A cell takes as many characters as its column, however the edit begins: a longer stored text opened with F2 keeps
-// all it has and takes nothing more, a pasted text stops where typing stops, and a figure column without a limit stops
-// at the fifteen digits a figure keeps exactly.
+// all it has and takes nothing more, a pasted figure longer than typing takes is refused whole, and a figure column
+// without a limit stops at the fifteen digits a figure keeps exactly.
 void TestGradeMatriz::tamanhoDaColunaParaQualquerEntrada()
 {
     m_grade->defineColunas({ColunaGrade(QStringLiteral("Mês"), 600).trava().semFoco(),
@@ -399,8 +406,8 @@ void TestGradeMatriz::tamanhoDaColunaParaQualquerEntrada()
     QApplication::clipboard()->setText(QStringLiteral("12345678901234567890"));
     m_grade->setCelulaAtual(1, 1);
     QTest::keyClick(m_grade->visao(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(m_grade->textoEdicao(), QStringLiteral("123456789"));
-    m_grade->cancelaEdicao();
+    QVERIFY(!m_grade->emEdicao());
+    QCOMPARE(m_matriz->texto(1, 1), QStringLiteral("0,00"));
     m_grade->setCelulaAtual(1, 2);
     digita(QStringLiteral("12345678901234567890"));
     QCOMPARE(m_grade->textoEdicao(), QStringLiteral("123456789012345"));
@@ -752,6 +759,92 @@ void TestGradeMatriz::colagemPassaPelasRegras()
     QCOMPARE(m_matriz->texto(0, 1), gravado);
 }
 
+// A text pasted into a figure cell is read as the figure it shows and typed as that figure: what the cell's rules
+// would not take whole (a fraction where the screen refuses the comma, a sign, more than the column takes) is refused
+// and the cell keeps what it had; a text that is no figure is refused too. Into a part of a figure being typed, only
+// digits go.
+void TestGradeMatriz::colagemDeFigura_data()
+{
+    QTest::addColumn<bool>("virgula"); // the screen's key filter lets the comma in
+    QTest::addColumn<QString>("via");  // "celula", "selecao" (F2 and all selected), "fim" (after a 1 typed), "menu"
+    QTest::addColumn<QString>("colado");
+    QTest::addColumn<QString>("gravado");
+    const QString c = QStringLiteral("celula");
+    QTest::newRow("notação do programa") << true << c << "1.500,50"
+                                         << "1500,5";
+    QTest::newRow("sem pontos") << true << c << "1500,50"
+                                << "1500,5";
+    QTest::newRow("ponto decimal") << true << c << "1500.5"
+                                   << "1500,5";
+    QTest::newRow("milhar") << true << c << "1.500"
+                            << "1500";
+    QTest::newRow("brancos") << true << c << " 7 "
+                             << "7";
+    QTest::newRow("linha de planilha") << true << c << "300\r\n"
+                                       << "300";
+    QTest::newRow("sinal") << true << c << "-3"
+                           << "100";
+    QTest::newRow("expoente") << true << c << "1e5"
+                              << "100";
+    QTest::newRow("letra") << true << c << "12a"
+                           << "100";
+    QTest::newRow("casas demais") << true << c << "1,234"
+                                  << "100";
+    QTest::newRow("maior que a coluna") << true << c << "12345678901234"
+                                        << "100";
+    QTest::newRow("reais inteiros, com fração") << false << c << "1.500,50"
+                                                << "100";
+    QTest::newRow("reais inteiros, fração zero") << false << c << "1.500,00"
+                                                 << "1500";
+    QTest::newRow("sobre a seleção") << true << QStringLiteral("selecao") << "2.000,5"
+                                     << "2000,5";
+    QTest::newRow("sobre a seleção, recusada") << true << QStringLiteral("selecao") << "abc"
+                                               << "100";
+    QTest::newRow("no fim, dígitos") << true << QStringLiteral("fim") << "23"
+                                     << "123";
+    QTest::newRow("no fim, separador") << true << QStringLiteral("fim") << ",5"
+                                       << "1";
+    QTest::newRow("menu de contexto") << true << QStringLiteral("menu") << "1.500,50"
+                                      << "1500,5";
+    QTest::newRow("menu de contexto, recusada") << false << QStringLiteral("menu") << "1.500,50"
+                                                << "100";
+}
+
+void TestGradeMatriz::colagemDeFigura()
+{
+    QFETCH(bool, virgula);
+    QFETCH(QString, via);
+    QFETCH(QString, colado);
+    QFETCH(QString, gravado);
+    m_grade->defineColunas({m_grade->coluna(0),
+                            ColunaGrade(QStringLiteral("Valor"), 1400).direita().formato("##,##0.00").maximo(13),
+                            m_grade->coluna(2), m_grade->coluna(3)});
+    connect(m_grade, &GradeMatriz::TeclaDigitada, this, [virgula](int& c) {
+        if (c != 8 && c != 13 && !(virgula && c == 44) && (c < '0' || c > '9'))
+            c = 0;
+    });
+    m_matriz->setValor(0, 1, QStringLiteral("100"));
+    m_grade->reassocia();
+    m_grade->setCelulaAtual(0, 1);
+    QApplication::clipboard()->setText(colado);
+    if (via == u"fim")
+        digita(QStringLiteral("1"));
+    else if (via != u"celula")
+        tecla(Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (via == u"selecao")
+        editor->selectAll();
+    if (via == u"menu") {
+        editor->selectAll();
+        editor->paste();
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    }
+    if (m_grade->emEdicao())
+        tecla(Qt::Key_Return);
+    QCOMPARE(m_matriz->texto(0, 1), gravado);
+}
+
 // A numeric cell takes no more decimals than its column shows, typed or pasted; a column without a number
 // format takes any.
 void TestGradeMatriz::decimaisAteAsMostradas_data()
@@ -769,7 +862,8 @@ void TestGradeMatriz::decimaisAteAsMostradas_data()
         << duas << false << QStringLiteral("1.000,00") << QStringLiteral("F27") << QStringLiteral("1.000,00");
     QTest::newRow("apagada e trocada") << duas << false << QStringLiteral("1.000,00") << QStringLiteral("F2\b9")
                                        << QStringLiteral("1.000,09");
-    QTest::newRow("colada") << duas << false << QString() << QStringLiteral("^V1000,004") << QStringLiteral("1000,00");
+    QTest::newRow("colada") << duas << false << QString() << QStringLiteral("^V1000,00") << QStringLiteral("1000");
+    QTest::newRow("colada com casas demais") << duas << false << QString() << QStringLiteral("^V1000,004") << QString();
     QTest::newRow("casas do movimento") << QStringLiteral("##,##0.#0") << false << QString() << QStringLiteral("5,25")
                                         << QStringLiteral("5,25");
     QTest::newRow("sem casas") << QStringLiteral("#,##0") << false << QString() << QStringLiteral("12,5")

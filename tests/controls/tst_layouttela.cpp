@@ -22,6 +22,7 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QTest>
+#include <QToolBar>
 
 using namespace zev;
 
@@ -99,6 +100,10 @@ class TestLayoutTela : public QObject {
 private Q_SLOTS:
     void criaControlesDaTabela();
     void ordemDoFocoSegueATabela();
+    void ordemNomeadaDaAVolta_data();
+    void ordemNomeadaDaAVolta();
+    void setasEscolhemAOpcao_data();
+    void setasEscolhemAOpcao();
     void valorTexto_data();
     void valorTexto();
     void mostraELe();
@@ -182,6 +187,138 @@ void TestLayoutTela::ordemDoFocoSegueATabela()
     a->setFocus();
     teclado::EnviaTab(a); // a disabled control is skipped
     QVERIFY(layout.controle<QPushButton>(QStringLiteral("cmdC"))->hasFocus());
+}
+
+// Controls of every kind that takes the focus through an inner widget, in a frame, with a tool bar of two
+// buttons; the table's order is not the one the screen names.
+struct TelaComposta {
+    QWidget tela;
+    LayoutTela layout{&tela};
+    QToolBar* barra = new QToolBar(&tela);
+
+    TelaComposta()
+    {
+        barra->setObjectName(QStringLiteral("Barra"));
+        barra->addAction(QStringLiteral("Novo"))->setObjectName(QStringLiteral("Novo"));
+        barra->addSeparator();
+        barra->addAction(QStringLiteral("Salvar"))->setObjectName(QStringLiteral("Salvar"));
+        barra->setGeometry(0, 300, 200, 30);
+        const auto combo = [](QWidget* pai) { return new UCComboBox(pai); };
+        const auto numero = [](QWidget* pai) { return new ValorMonetario(pai); };
+        // clang-format off
+        layout.cria({
+            ItemMoldura("fra", "Dados", 0, 1000, 9000, 3000),
+            {QStringLiteral("txtA"), TipoControle::Texto, {}, 100, 200, 1000, 300, 0, QStringLiteral("fra")},
+            {QStringLiteral("cmbB"), TipoControle::Outro, {}, 1200, 200, 1000, 300, 0, QStringLiteral("fra"), combo},
+            {QStringLiteral("txtC"), TipoControle::Outro, {}, 2300, 200, 1000, 300, 0, QStringLiteral("fra"), numero},
+            {QStringLiteral("grdD"), TipoControle::GradeMatriz, {}, 100, 600, 4000, 1500, 0, QStringLiteral("fra")},
+            {QStringLiteral("txtE"), TipoControle::Texto, {}, 4200, 200, 1000, 300, 0, QStringLiteral("fra")},
+            {QStringLiteral("cmbF"), TipoControle::Outro, {}, 5300, 200, 1000, 300, 0, QStringLiteral("fra"), combo},
+        });
+        // clang-format on
+        layout.controle<GradeMatriz>(QStringLiteral("grdD"))->defineColunas({ColunaGrade(QStringLiteral("A"), 900)});
+    }
+
+    // The control (or the tool bar's button) the focus is in.
+    QString foco() const
+    {
+        QWidget* w = QApplication::focusWidget();
+        for (const char* nome : {"txtA", "cmbB", "txtC", "grdD", "txtE", "cmbF"})
+            if (QWidget* c = layout.controle(QString::fromLatin1(nome)); c == w || (w && c->isAncestorOf(w)))
+                return QString::fromLatin1(nome);
+        for (QAction* acao : barra->actions())
+            if (barra->widgetForAction(acao) == w)
+                return acao->objectName();
+        return w ? QString::fromLatin1(w->metaObject()->className()) : QString();
+    }
+};
+
+void TestLayoutTela::ordemNomeadaDaAVolta_data()
+{
+    QTest::addColumn<QStringList>("ordem");
+    QTest::newRow("a última lista depois da grade") << QStringList{"txtA", "txtC", "txtE", "cmbB", "grdD", "cmbF"};
+    QTest::newRow("a grade no meio") << QStringList{"txtE", "grdD", "cmbB", "txtA", "cmbF", "txtC"};
+    QTest::newRow("a barra entre os campos") << QStringList{"txtA", "cmbB", "Barra", "grdD", "txtC", "txtE", "cmbF"};
+}
+
+void TestLayoutTela::ordemNomeadaDaAVolta()
+{
+    QFETCH(QStringList, ordem);
+    TelaComposta t;
+    t.layout.ordemTabulacao(ordem);
+    QStringList paradas;
+    for (const QString& nome : ordem)
+        paradas << (nome == QLatin1String("Barra") ? QStringList{"Novo", "Salvar"} : QStringList{nome});
+    t.tela.show();
+    QApplication::setActiveWindow(&t.tela);
+    QVERIFY(QTest::qWaitForWindowActive(&t.tela));
+    t.layout.controle(paradas.first())->setFocus(Qt::TabFocusReason);
+    // Round once and back to the first, each way.
+    QStringList adiante{t.foco()};
+    for (qsizetype i = 0; i < paradas.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        adiante << t.foco();
+    }
+    QCOMPARE(adiante, paradas + QStringList{paradas.first()});
+    QStringList atras{t.foco()};
+    for (qsizetype i = 0; i < paradas.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        atras << t.foco();
+    }
+    std::reverse(adiante.begin(), adiante.end());
+    QCOMPARE(atras, adiante);
+}
+
+void TestLayoutTela::setasEscolhemAOpcao_data()
+{
+    QTest::addColumn<QString>("escolhida");
+    QTest::addColumn<QString>("foco");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("depois");
+    QTest::newRow("nenhuma escolhida, seta à direita") << ""
+                                                       << "optSim" << int(Qt::Key_Right) << "optNao";
+    QTest::newRow("nenhuma escolhida, seta para baixo") << ""
+                                                        << "optSim" << int(Qt::Key_Down) << "optNao";
+    QTest::newRow("escolhida, seta à esquerda") << "optNao"
+                                                << "optNao" << int(Qt::Key_Left) << "optSim";
+    QTest::newRow("da última volta à primeira") << "optNao"
+                                                << "optNao" << int(Qt::Key_Right) << "optSim";
+    QTest::newRow("da primeira para trás, a última") << ""
+                                                     << "optSim" << int(Qt::Key_Up) << "optNao";
+}
+
+void TestLayoutTela::setasEscolhemAOpcao()
+{
+    QFETCH(QString, escolhida);
+    QFETCH(QString, foco);
+    QFETCH(int, tecla);
+    QFETCH(QString, depois);
+    QWidget tela;
+    LayoutTela layout(&tela);
+    layout.cria({
+        ItemMoldura("fraResposta", "Houve?", 0, 0, 3000, 700),
+        {QStringLiteral("optSim"), TipoControle::Opcao, QStringLiteral("Sim"), 120, 240, 900, 255, 0,
+         QStringLiteral("fraResposta")},
+        {QStringLiteral("optNao"), TipoControle::Opcao, QStringLiteral("Não"), 1200, 240, 900, 255, 0,
+         QStringLiteral("fraResposta")},
+        {QStringLiteral("txtDepois"), TipoControle::Texto, {}, 0, 1000, 1000, 300},
+    });
+    if (!escolhida.isEmpty())
+        layout.controle<QRadioButton>(escolhida)->setChecked(true);
+    QStringList clicadas;
+    for (const char* nome : {"optSim", "optNao"}) {
+        auto* opcao = layout.controle<QRadioButton>(QString::fromLatin1(nome));
+        connect(opcao, &QRadioButton::clicked, &tela, [&clicadas, opcao] { clicadas << opcao->objectName(); });
+    }
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    QVERIFY(QTest::qWaitForWindowActive(&tela));
+    layout.controle(foco)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(tecla));
+    QCOMPARE(QApplication::focusWidget()->objectName(), depois);
+    QVERIFY(layout.controle<QRadioButton>(depois)->isChecked());
+    // Chosen as by the mouse: the screens' click handlers run, once.
+    QCOMPARE(clicadas, QStringList{depois});
 }
 
 // clang-format off

@@ -213,6 +213,29 @@ protected:
     int QuantidadeRegistros() const override { return 1; }
 };
 
+// Two one-line fields of figures: a share that takes a decimal comma, an amount of whole units.
+class TelaFiguras : public TelaCapitulo {
+public:
+    QLineEdit* txtParte = nullptr;
+    QLineEdit* txtReais = nullptr;
+
+    TelaFiguras() : TelaCapitulo(QStringLiteral("frmFiguras"), QStringLiteral("Tela de Figuras"))
+    {
+        txtParte = new QLineEdit(this);
+        txtParte->setObjectName(QStringLiteral("txtParte"));
+        txtParte->setMaxLength(10);
+        txtReais = new QLineEdit(this);
+        txtReais->setObjectName(QStringLiteral("txtReais"));
+        txtParte->setGeometry(10, 40, 200, 24);
+        txtReais->setGeometry(10, 80, 200, 24);
+        MonitoraCampo(txtParte, RegraDigitacao::Figura(QStringLiteral("0123456789,")));
+        MonitoraCampo(txtReais, RegraDigitacao::Figura(QStringLiteral("0123456789")));
+    }
+
+protected:
+    int QuantidadeRegistros() const override { return 1; }
+};
+
 // While each message of a command is shown: whether the tool bar is usable and whether another command
 // could start.
 class MensagensDuranteComando : public MessageHandler {
@@ -298,6 +321,8 @@ private Q_SLOTS:
     void escolhaNoComboDeDados();
     void edicaoPeloUsuario_data();
     void edicaoPeloUsuario();
+    void colagemDeFigura_data();
+    void colagemDeFigura();
     void barraDesabilitadaDuranteComando();
     void erroMostradoSemTransacaoAberta();
     void perguntaAoFechar_data();
@@ -496,8 +521,12 @@ void TestTelaCapitulo::edicaoPeloUsuario_data()
     QTest::newRow("texto colado sem caracteres de controle") << "txtNome" << "colar" << "Ana\r\nMaria\t"
                                                              << "AnaMaria" << true;
     QTest::newRow("texto por código") << "txtNome" << "código" << "Ana" << "Ana" << false;
-    QTest::newRow("máscara, Ctrl+V") << "mskCep" << "Ctrl+V" << "13a010-000x" << "13010-000" << true;
-    QTest::newRow("máscara colada passa pela máscara") << "mskCep" << "colar" << "13 010 000" << "13010-000" << true;
+    QTest::newRow("máscara, Ctrl+V") << "mskCep" << "Ctrl+V" << "13010-000" << "13010-000" << true;
+    QTest::newRow("máscara colada passa pela máscara") << "mskCep" << "colar" << "13010 000" << "13010-000" << true;
+    // A character the mask has no place for refuses the whole text: nothing changes.
+    QTest::newRow("máscara colada com letras") << "mskCep" << "Ctrl+V" << "13a010-000x" << "_____-___" << false;
+    QTest::newRow("máscara colada com brancos fora do lugar")
+        << "mskCep" << "colar" << "13 010 000" << "_____-___" << false;
     QTest::newRow("máscara por código") << "mskCep" << "código" << "13010000" << "13010-000" << false;
     QTest::newRow("lista: colar não escolhe") << "cmbLista" << "Ctrl+V" << "B" << "" << false;
     QTest::newRow("lista por código") << "cmbLista" << "código" << "B" << "B" << false;
@@ -558,6 +587,58 @@ void TestTelaCapitulo::edicaoPeloUsuario()
     QCOMPARE(tela.blnAlteraCampo, alterado);
     QCOMPARE(tela.OperacaoForm, alterado ? 2 : 0);
     QCOMPARE(teste::Botoes(&tela), alterado ? QStringLiteral("0101") : QStringLiteral("1010"));
+}
+
+// A text pasted into a one-line field of figures, over its whole text, is the figure it shows, written as the field
+// takes it typed; what the field would not take as typed is refused whole and the field keeps its text. Into a part
+// of a figure only digits go.
+// clang-format off
+void TestTelaCapitulo::colagemDeFigura_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("antes"); // selected whole before the paste, unless "|" marks the caret at its end
+    QTest::addColumn<QString>("colado");
+    QTest::addColumn<QString>("mostrado");
+    QTest::newRow("notação do programa")   << "txtParte" << "12"  << "1.500,50" << "1500,5";
+    QTest::newRow("ponto decimal")         << "txtParte" << "12"  << "33.5"     << "33,5";
+    QTest::newRow("brancos")               << "txtParte" << ""    << " 7 \n"    << "7";
+    QTest::newRow("sinal")                 << "txtParte" << "12"  << "-3"       << "12";
+    QTest::newRow("letra")                 << "txtParte" << "12"  << "12a"      << "12";
+    QTest::newRow("maior que o campo")     << "txtParte" << "12"  << "12345678901" << "12";
+    QTest::newRow("unidades, com fração")  << "txtReais" << "12"  << "1.500,50" << "12";
+    QTest::newRow("unidades, milhar")      << "txtReais" << "12"  << "1.500"    << "1500";
+    QTest::newRow("no fim, dígitos")       << "txtParte" << "12|" << "34"       << "1234";
+    QTest::newRow("no fim, uma figura")    << "txtParte" << "12|" << ",5"       << "12";
+}
+// clang-format on
+
+void TestTelaCapitulo::colagemDeFigura()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, antes);
+    QFETCH(QString, colado);
+    QFETCH(QString, mostrado);
+    teste::ProgramaTeste programa;
+    TelaFiguras tela;
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    QVERIFY(QTest::qWaitForWindowActive(&tela));
+    auto* caixa = tela.findChild<QLineEdit*>(campo);
+    QApplication::clipboard()->setText(colado);
+    // With Ctrl+V and with the context menu's Paste, which reaches the field without a key.
+    for (const bool teclado : {true, false}) {
+        caixa->setText(QString(antes).remove(u'|'));
+        caixa->setFocus();
+        if (antes.endsWith(u'|'))
+            caixa->end(false);
+        else
+            caixa->selectAll();
+        if (teclado)
+            QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+        else
+            caixa->paste();
+        QVERIFY2(caixa->text() == mostrado, qPrintable(QString::number(teclado) + u' ' + caixa->text()));
+    }
 }
 
 void TestTelaCapitulo::barraDesabilitadaDuranteComando()

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -202,13 +203,15 @@ void TestValorMonetario::editing()
 }
 
 // Digits typed over a selection replace it. A selection that runs to the end of the text leaves the digits that
-// follow to fill the figure from the right, as in an empty box; one inside the text keeps the caret after the digit.
+// follow to fill the figure from the right, as in an empty box, whatever the figure selected ends with, and whether
+// Ctrl+A or the mouse selected it; one inside the text keeps the caret after the digit. The figure stands as a screen
+// shows a stored one, in its leaving format.
 // clang-format off
 void TestValorMonetario::typingOverSelection_data()
 {
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("start");
-    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("from"); // -1: Ctrl+A; -2: the mouse dragged over the whole text
     QTest::addColumn<int>("length");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("afterEach");
@@ -216,7 +219,13 @@ void TestValorMonetario::typingOverSelection_data()
     QTest::newRow("2: all, Ctrl+A") << 2 << "4,85" << -1 << 0 << "4085" << QStringList{"4,", "4,0", "4,08", "40,85"};
     QTest::newRow("3: all, Ctrl+A") << 3 << "4,851" << -1 << 0 << "40857" << QStringList{"4,", "4,0", "4,08", "4,085", "40,857"};
     QTest::newRow("0: all, Ctrl+A") << 0 << "485" << -1 << 0 << "4085" << QStringList{"4", "40", "408", "4.085"};
+    QTest::newRow("2: all, Ctrl+A, a figure ending in 0") << 2 << "50.400,00" << -1 << 0 << "540000" << QStringList{"5,", "5,4", "5,40", "54,00", "540,00", "5.400,00"};
+    QTest::newRow("2: all, Ctrl+A, a comma typed") << 2 << "50.400,00" << -1 << 0 << "540000,00" << QStringList{"5,", "5,4", "5,40", "54,00", "540,00", "5.400,00", "5.400,00", "54.000,00", "540.000,00"};
+    QTest::newRow("3: all, Ctrl+A, a figure ending in 0") << 3 << "1,200" << -1 << 0 << "1234" << QStringList{"1,", "1,2", "1,23", "1,234"};
+    QTest::newRow("2: all, the mouse") << 2 << "12.345,60" << -2 << 0 << "540000" << QStringList{"5,", "5,4", "5,40", "54,00", "540,00", "5.400,00"};
+    QTest::newRow("0: all, the mouse") << 0 << "1.000" << -2 << 0 << "52" << QStringList{"5", "52"};
     QTest::newRow("2: to the end, Shift+End") << 2 << "12,34" << 1 << 4 << "56" << QStringList{"15,", "15,6"};
+    QTest::newRow("2: to the end, over a 0") << 2 << "12,30" << 1 << 4 << "56" << QStringList{"15,", "15,6"};
     QTest::newRow("2: inside the text") << 2 << "1.234,56" << 2 << 3 << "9" << QStringList{"19,56"};
 }
 // clang-format on
@@ -231,12 +240,30 @@ void TestValorMonetario::typingOverSelection()
     QFETCH(QStringList, afterEach);
     box->setNumDecimais(decimals);
     box->setText(start);
+    box->Executa_txtValorMonetario_Lostfocus();
+    QCOMPARE(box->Text(), start);
     QLineEdit* field = box->txtValorMonetario();
     field->setFocus();
-    if (from < 0)
+    if (from == -1) {
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    else
+    } else if (from == -2) {
+        // From the right edge to the left one, the button held, on the text as it is drawn (the field places a text
+        // aligned to the right as it paints it).
+        field->repaint();
+        const int meio = field->height() / 2;
+        const auto mouse = [field, meio](QEvent::Type tipo, int x, Qt::MouseButton botao, Qt::MouseButtons botoes) {
+            QMouseEvent evento(tipo, QPointF(x, meio), field->mapToGlobal(QPointF(x, meio)), botao, botoes,
+                               Qt::NoModifier);
+            QApplication::sendEvent(field, &evento);
+        };
+        mouse(QEvent::MouseButtonPress, field->width() - 2, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, field->width() / 2, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, 1, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, 1, Qt::LeftButton, Qt::NoButton);
+    } else {
         field->setSelection(from, length);
+    }
+    QCOMPARE(box->SelText(), start.mid(std::max(from, 0), from < 0 ? start.size() : length));
     QCOMPARE(type(keys), afterEach);
 }
 
@@ -341,22 +368,31 @@ void TestValorMonetario::pastedTextIsTyped_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");
 
-    // What typing the pasted characters gives: signs, letters and separators dropped, the length limit, the screen's
-    // key handler (here it refuses the digit 7).
-    QTest::newRow("a sign")                    << 0 << 4  << ""      << "-5"          << "5";
-    QTest::newRow("eleven digits in four")     << 0 << 4  << "12"    << "99999999999" << "9.999";
-    QTest::newRow("an exponent")               << 2 << 9  << ""      << "1e20"        << "1,20";
-    QTest::newRow("a negative figure")         << 2 << 5  << "1,00"  << "-2,5"        << "2,50";
-    QTest::newRow("no digit at all")           << 2 << 22 << "12,34" << "abc"         << "12,34";
-    QTest::newRow("a line break")              << 0 << 22 << ""      << "12\n3"       << "123";
-    QTest::newRow("the screen's handler")      << 0 << 22 << ""      << "1778"        << "18";
-    // A whole figure keeps its value: its missing decimals are completed before it is typed.
+    // Over the whole text, the figure the text shows, typed as the user types it (the box places the comma).
+    QTest::newRow("formatted figure")          << 2 << 22 << ""      << "1.234.568,89" << "1.234.568,89";
     QTest::newRow("fewer decimals")            << 2 << 22 << ""      << "12,5"        << "12,50";
     QTest::newRow("thousands, no decimals")    << 2 << 22 << "9,99"  << "1.500"       << "1.500,00";
-    QTest::newRow("formatted figure")          << 2 << 22 << ""      << "1.234.568,89" << "1.234.568,89";
+    QTest::newRow("point before the decimals") << 2 << 22 << "9,99"  << "1500.5"      << "1.500,50";
     QTest::newRow("three decimals")            << 3 << 22 << ""      << "0,5"         << "0,500";
-    // Pasted at the caret into a figure, digits are added as typed ones are.
-    QTest::newRow("at the end")                << 0 << 22 << "12|"   << "34"          << "1.234";
+    QTest::newRow("whole, zero fraction")      << 0 << 22 << "12"    << "1.500,00"    << "1.500";
+    QTest::newRow("blanks around")             << 2 << 22 << ""      << " 8 "         << "8,00";
+    QTest::newRow("up to the length limit")    << 2 << 5  << ""      << "123,45"      << "123,45";
+    // What the box would not take as typed is refused whole: it keeps the figure it had. The screen's key handler
+    // refuses the digit 7 here.
+    QTest::newRow("a fraction in whole units") << 0 << 22 << "12"    << "1.500,50"    << "12";
+    QTest::newRow("more decimals than shown")  << 2 << 22 << "1,25"  << "1,234"       << "1,25";
+    QTest::newRow("a sign")                    << 0 << 4  << ""      << "-5"          << "";
+    QTest::newRow("a negative figure")         << 2 << 5  << "1,25"  << "-2,5"        << "1,25";
+    QTest::newRow("eleven digits in four")     << 0 << 4  << "12"    << "99999999999" << "12";
+    QTest::newRow("beyond the length limit")   << 2 << 5  << "1,25"  << "1234,56"     << "1,25";
+    QTest::newRow("an exponent")               << 2 << 9  << ""      << "1e20"        << "";
+    QTest::newRow("a line break inside")       << 0 << 22 << "5"     << "12\n3"       << "5";
+    QTest::newRow("no digit at all")           << 2 << 22 << "12,34" << "abc"         << "12,34";
+    QTest::newRow("the screen's handler")      << 0 << 22 << "5"     << "1778"        << "5";
+    QTest::newRow("the handler, an empty box") << 0 << 22 << ""      << "1778"        << "";
+    // Pasted at the caret into a figure, digits are added as typed ones are; nothing else goes in there.
+    QTest::newRow("digits at the end")         << 0 << 22 << "12|"   << "34"          << "1.234";
+    QTest::newRow("a figure at the end")       << 0 << 22 << "12|"   << "3.4"         << "12";
 }
 // clang-format on
 
@@ -382,13 +418,20 @@ void TestValorMonetario::pastedTextIsTyped()
         else
             field->selectAll();
         QSignalSpy edits(box, &ValorMonetario::Editado);
+        QStringList seen;
+        const QMetaObject::Connection change =
+            connect(box, &ValorMonetario::Change, this, [&] { seen << box->Text(); });
         QGuiApplication::clipboard()->setText(pasted);
         if (keyboard)
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         else
             field->paste();
+        disconnect(change);
         QVERIFY2(box->Text() == shown, qPrintable(QString::number(keyboard) + u' ' + box->Text()));
         QCOMPARE(edits.isEmpty(), shown == QString(before).remove(u'|'));
+        // The screen last hears of the figure the box shows, also after a paste it refused.
+        if (!seen.isEmpty())
+            QCOMPARE(seen.last(), box->Text());
     }
 }
 
@@ -399,24 +442,21 @@ void TestValorMonetario::showsWhatItHolds_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
 
-    // A text that is no figure never stays: a paste is typed (its digits alone, up to the length limit; with no digit
-    // the figure there was stays), an assignment empties the box.
+    // A text that is no figure never stays: a paste is refused (the figure there was stays), an assignment empties the
+    // box.
     const QString tooLarge = QString(400, u'9');
-    const QList<std::pair<QString, QString>> pastes = {
-        {QStringLiteral("1e308"), QStringLiteral("13,08")}, {QStringLiteral("NaN"), QStringLiteral("12,34")},
-        {QStringLiteral("inf"), QStringLiteral("12,34")},   {QStringLiteral("12a"), QStringLiteral("1,2")},
-        {QStringLiteral("0x10"), QStringLiteral("0,10")},   {QStringLiteral("1,2,3"), QStringLiteral("1,23")},
-        {QStringLiteral("abc"), QStringLiteral("12,34")},   {tooLarge, QStringLiteral("9.999.999.999.999.999,99")}};
-    for (const auto& [text, pasted] : pastes) {
+    for (const QString& text : {QStringLiteral("1e308"), QStringLiteral("NaN"), QStringLiteral("inf"),
+                                QStringLiteral("12a"), QStringLiteral("0x10"), QStringLiteral("1,2,3"),
+                                QStringLiteral("abc"), tooLarge}) {
         const QByteArray tag = text.left(10).toUtf8();
-        QTest::newRow(("pasted " + tag).constData()) << true << text << pasted;
+        QTest::newRow(("pasted " + tag).constData()) << true << text << "12,34";
         QTest::newRow(("assigned " + tag).constData()) << false << text << "";
     }
-    // Signs and separators without a digit: a paste types nothing, an assignment (as a deletion leaves them) empties.
+    // Signs and separators without a digit: a paste is refused, an assignment (as a deletion leaves them) empties.
     QTest::newRow("pasted sign alone") << true << "-" << "12,34";
     QTest::newRow("assigned sign and comma") << false << "-," << "";
     QTest::newRow("pasted figure") << true << "1.234.567,89" << "1.234.567,89";
-    QTest::newRow("pasted negative") << true << "-5" << "5,00";
+    QTest::newRow("pasted negative") << true << "-5" << "12,34";
     QTest::newRow("assigned figure") << false << "1234,5" << "1.234,5";
     QTest::newRow("assigned empty") << false << "" << "";
 }

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void exactText();
     void reading_data();
     void reading();
+    void pastedFigure_data();
+    void pastedFigure();
     void decimalRange_data();
     void decimalRange();
     void rounding_data();
@@ -159,6 +161,44 @@ void TestNumeros::reading()
     QFETCH(bool, isNumber);
     QCOMPARE(EhNumero(text), isNumber);
     QCOMPARE(ValorNumerico(text), value);
+}
+
+// A pasted text as the figure it shows: the program's notation first, the plain one with a point where it cannot be
+// the program's; "" where it is no figure.
+// clang-format off
+void TestNumeros::pastedFigure_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("grouped decimal")      << "1.500,50" << "1500,5";
+    QTest::newRow("comma decimal")        << "1500,50"  << "1500,5";
+    QTest::newRow("point decimal")        << "1500.5"   << "1500,5";
+    QTest::newRow("one group")            << "1.500"    << "1500";
+    QTest::newRow("short group is plain") << "1.50"     << "1,5";
+    QTest::newRow("groups of millions")   << "12.345.678,9" << "12345678,9";
+    QTest::newRow("negative")             << "-3"       << "-3";
+    QTest::newRow("blanks and a line")    << " 7 \n"    << "7";
+    QTest::newRow("zeros around")         << "007,500"  << "7,5";
+    QTest::newRow("zero without sign")    << "-0,00"    << "0";
+    QTest::newRow("trailing comma")       << "5,"       << "5";
+    QTest::newRow("exponent")             << "1e5"      << "";
+    QTest::newRow("letter")               << "12a"      << "";
+    QTest::newRow("thousands commas")     << "1,500.50" << "";
+    QTest::newRow("misplaced point")      << "12.34.5"  << "";
+    QTest::newRow("two commas")           << "1,2,3"    << "";
+    QTest::newRow("plus sign")            << "+3"       << "";
+    QTest::newRow("leading comma")        << ",5"       << "";
+    QTest::newRow("other digits")         << "\u0661\u0662" << "";
+    QTest::newRow("empty")                << "  "       << "";
+}
+// clang-format on
+
+void TestNumeros::pastedFigure()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, typed);
+    const std::optional<FiguraColada> figura = LeFiguraColada(text);
+    QCOMPARE(figura ? figura->digitada() : QString(), typed);
 }
 
 // clang-format off

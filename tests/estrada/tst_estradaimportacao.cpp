@@ -2,8 +2,8 @@
 // whose ore it adds to the catalogue, sold and sent to its own plant, and the whole plant chapter; it delivers the
 // report as a rectifying one, and the agency's receipt leaves the delivery's data in last year's database. In the
 // next year's installation the report is imported: it arrives as an original report never delivered, its mine
-// holding the company's ore; the user completes it on its screens, and its delivery is read back by cabextract and
-// the sqlite3 shell.
+// holding the company's ore with what describes it; the user completes it on its screens, and its delivery is read
+// back by cabextract and the sqlite3 shell.
 #include "Agrupamentos.h"
 #include "Cadastro.h"
 #include "Entrega.h"
@@ -136,6 +136,19 @@ void TstEstradaImportacao::estrada()
         u.mudaPrograma(instalacao);
         u.iniciaPrograma();
         ImportaAnoAnterior(u, QFileInfo(banco).path(), QFileInfo(banco).fileName());
+        // The company's ore arrives with what last year's reserves and buyers said of it: the iron it holds and the
+        // raw product it was sold as.
+        Igual(Sqlite3(instalacao.arquivo(QStringLiteral("ZEV2009.mdb")),
+                      QStringLiteral("SELECT o.DescMinerio, s.DescSubstancia FROM tb_Substancia_Minerio r JOIN "
+                                     "tb_Minerio o USING (IdMinerio) JOIN tb_Substancia s USING (IdSubstancia) WHERE "
+                                     "o.Inclusao <> 0 UNION ALL SELECT o.DescMinerio, p.DescProdutoBruto FROM "
+                                     "tb_Minerio_Produto_Bruto r JOIN tb_Minerio o USING (IdMinerio) JOIN "
+                                     "tb_Produto_Bruto_Comercializado p USING (IdProdutoBruto) WHERE o.Inclusao <> 0 "
+                                     "ORDER BY 2")),
+              QStringList{QStringLiteral("'HEMATITA DO PICO','FERRO'"),
+                          QStringLiteral("'HEMATITA DO PICO','Hematita compacta'")},
+              QStringLiteral("what describes the imported ore"));
+        u.contaConferencia();
         Exige(!AbreRelatorio(u, kDeclarante, QStringLiteral("2008")),
               QStringLiteral("the open dialog shows the imported report as a rectifying one"));
         u.contaConferencia();

@@ -251,17 +251,24 @@ void TstFrmMinaMercConsumidorDistribuicao::recusasDasLinhas()
     QCOMPARE(setoresGravados(), QStringList());
 }
 
+// Both share fields take two decimals, which they place themselves: the comma typed is not taken, so 7 , 5 gives 7,5
+// (7,50 once the field is left) and 1 2 5 0 gives 12,50; 100,00 is the most a field takes.
 void TstFrmMinaMercConsumidorDistribuicao::digitacaoDaParticipacao()
 {
     Tela* tela = abre();
     Maos maos(tela);
     maos.escolhe(QStringLiteral("UCcmbMinerio"), QStringLiteral("Minério d'Ouro"));
-    Maos::digitaValor(tela->txtPercentual(), QStringLiteral("1,01"));
-    QCOMPARE(textos(), QStringList{QStringLiteral("A Participação Percentual não deve exceder 100%.")});
-    QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbCritical));
-    QCOMPARE(tela->txtPercentual()->Text(), QStringLiteral("10"));
-    Maos::digitaValor(tela->txtPercentualSetorial(), QStringLiteral("100"));
-    QCOMPARE(tela->txtPercentualSetorial()->Text(), QStringLiteral("100"));
+    for (ValorMonetario* campo : {tela->txtPercentual(), tela->txtPercentualSetorial()}) {
+        Maos::digitaValor(campo, QStringLiteral("7,5"));
+        QCOMPARE(campo->Text(), QStringLiteral("7,5"));
+        campo->Executa_txtValorMonetario_Lostfocus();
+        QCOMPARE(campo->Text(), QStringLiteral("7,50"));
+        Maos::digitaValor(campo, QStringLiteral("1250"));
+        QCOMPARE(campo->Text(), QStringLiteral("12,50"));
+        Maos::digitaValor(campo, QStringLiteral("1000099"));
+        QCOMPARE(campo->Text(), QStringLiteral("100,00"));
+    }
+    QCOMPARE(textos(), QStringList());
 }
 
 void TstFrmMinaMercConsumidorDistribuicao::edicaoNaLista()
@@ -675,7 +682,7 @@ void TstFrmMinaMercConsumidorDistribuicao::caixaDoUsoSoMostra()
         maos.escolheUso(QStringLiteral("Construção Civil"), uso);
         QTest::mouseClick(caixa, Qt::LeftButton);
         QTest::keyClick(caixa, Qt::Key_Delete);
-        Maos::digitaValor(tela->txtPercentualSetorial(), QStringLiteral("10"));
+        Maos::digitaParticipacao(tela->txtPercentualSetorial(), QStringLiteral("10"));
         maos.clica(QStringLiteral("cmdIncluirUso"));
     }
     QCOMPARE(textos(), QStringList());

@@ -324,12 +324,17 @@ void TstFrmMinMaoObra::celulaTomaAsRegrasDaGrade_data()
     QTest::addColumn<QString>("colado");
     QTest::addColumn<QString>("teclas");
     QTest::addColumn<QString>("gravado");
+    QTest::addColumn<bool>("alterada"); // the screen is in its edited state
     QTest::newRow("maiúscula, Ctrl+V e Shift+Tab")
-        << QStringLiteral("3") << QStringLiteral("1 S+A ^V S+Tab") << QStringLiteral("13");
-    QTest::newRow("sinal colado") << QStringLiteral("-4") << QStringLiteral("^V Tab") << QStringLiteral("4");
+        << QStringLiteral("3") << QStringLiteral("1 S+A ^V S+Tab") << QStringLiteral("13") << true;
+    // A figure the cell would not take as typed is refused whole; the sign the screen refuses is still a key it saw.
+    QTest::newRow("sinal colado") << QStringLiteral("-4") << QStringLiteral("^V Tab") << QStringLiteral("2") << true;
+    QTest::newRow("figura colada") << QStringLiteral("1.500") << QStringLiteral("^V Tab") << QStringLiteral("1500")
+                                   << true;
+    // A text that is no figure types nothing: the screen stays as it was.
     QTest::newRow("letras coladas sobre a contagem")
-        << QStringLiteral("abc") << QStringLiteral("F2 ^A ^V Tab") << QStringLiteral("2");
-    QTest::newRow("Tab") << QString() << QStringLiteral("7 Tab") << QStringLiteral("7");
+        << QStringLiteral("abc") << QStringLiteral("F2 ^A ^V Tab") << QStringLiteral("2") << false;
+    QTest::newRow("Tab") << QString() << QStringLiteral("7 Tab") << QStringLiteral("7") << true;
 }
 
 void TstFrmMinMaoObra::celulaTomaAsRegrasDaGrade()
@@ -337,6 +342,7 @@ void TstFrmMinMaoObra::celulaTomaAsRegrasDaGrade()
     QFETCH(QString, colado);
     QFETCH(QString, teclas);
     QFETCH(QString, gravado);
+    QFETCH(bool, alterada);
     guardaMaoObraDaMina(2);
     abre();
     GradeMatriz* grade = m_tela->grade(QStringLiteral("TDBGrid1"));
@@ -347,8 +353,8 @@ void TstFrmMinMaoObra::celulaTomaAsRegrasDaGrade()
     Teclado::roteiro(teclas);
     QVERIFY(!grade->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(grade->matriz()->texto(0, 2), gravado);
-    QCOMPARE(m_tela->OperacaoForm, 2);
-    QVERIFY(m_tela->blnAlteraCampo);
+    QCOMPARE(m_tela->OperacaoForm, alterada ? 2 : 0);
+    QCOMPARE(m_tela->blnAlteraCampo, alterada);
 }
 
 // The Enter that closes "Registro alterado." stays in the message box: the button that has the focus behind it

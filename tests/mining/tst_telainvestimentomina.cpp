@@ -48,6 +48,8 @@ private Q_SLOTS:
     void marcasSaemAoMostrar();
     void camposDeCapital_data();
     void camposDeCapital();
+    void capitalColado_data();
+    void capitalColado();
     void projetosDigitados();
     void listaDoProjetoSoMarcaComEscolha();
     void minasRespondidasMostradas();
@@ -260,13 +262,22 @@ void TstTelaInvestimentoMina::celulaTomaAsRegrasDaGrade_data()
     QTest::addColumn<QString>("colado");
     QTest::addColumn<QString>("teclas");
     QTest::addColumn<QString>("gravado");
+    QTest::addColumn<bool>("alterada"); // the screen is in its edited state
     QTest::newRow("maiúscula, Ctrl+V e Shift+Tab")
-        << QStringLiteral("3") << QStringLiteral("12 S+A ^V S+Tab") << QStringLiteral("123,00");
-    QTest::newRow("sinal colado") << QStringLiteral("-500") << QStringLiteral("^V Tab") << QStringLiteral("500,00");
+        << QStringLiteral("3") << QStringLiteral("12 S+A ^V S+Tab") << QStringLiteral("123,00") << true;
+    // Amounts are typed in whole reais: a pasted figure with a fraction, or with a sign, is refused whole (the screen
+    // saw the key it refused); one without a fraction is taken whole.
+    QTest::newRow("sinal colado") << QStringLiteral("-500") << QStringLiteral("^V Tab") << QStringLiteral("100,00")
+                                  << true;
+    QTest::newRow("fração colada") << QStringLiteral("1.500,50") << QStringLiteral("^V Tab") << QStringLiteral("100,00")
+                                   << true;
+    QTest::newRow("figura colada") << QStringLiteral("1.500,00") << QStringLiteral("^V Tab")
+                                   << QStringLiteral("1.500,00") << true;
+    // A text that is no figure types nothing: the screen stays as it was.
     QTest::newRow("letras coladas sobre o valor")
-        << QStringLiteral("abc") << QStringLiteral("F2 ^A ^V Tab") << QStringLiteral("100,00");
-    QTest::newRow("terceira decimal") << QString() << QStringLiteral("F2 7 Tab") << QStringLiteral("100,00");
-    QTest::newRow("Tab") << QString() << QStringLiteral("700 Tab") << QStringLiteral("700,00");
+        << QStringLiteral("abc") << QStringLiteral("F2 ^A ^V Tab") << QStringLiteral("100,00") << false;
+    QTest::newRow("terceira decimal") << QString() << QStringLiteral("F2 7 Tab") << QStringLiteral("100,00") << true;
+    QTest::newRow("Tab") << QString() << QStringLiteral("700 Tab") << QStringLiteral("700,00") << true;
 }
 
 void TstTelaInvestimentoMina::celulaTomaAsRegrasDaGrade()
@@ -274,6 +285,7 @@ void TstTelaInvestimentoMina::celulaTomaAsRegrasDaGrade()
     QFETCH(QString, colado);
     QFETCH(QString, teclas);
     QFETCH(QString, gravado);
+    QFETCH(bool, alterada);
     MinaRespondida(R1, 1, QStringLiteral("S"));
     frmMinCusInv* tela = m_janela->abre();
     MaosInvestimento maos(tela);
@@ -283,8 +295,8 @@ void TstTelaInvestimentoMina::celulaTomaAsRegrasDaGrade()
     Teclado::roteiro(teclas);
     QVERIFY(!tela->GridInvestimento()->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(maos.celula(1, cR), gravado);
-    QCOMPARE(tela->OperacaoForm, 2);
-    QVERIFY(tela->blnAlteraCampo);
+    QCOMPARE(tela->OperacaoForm, alterada ? 2 : 0);
+    QCOMPARE(tela->blnAlteraCampo, alterada);
 }
 
 void TstTelaInvestimentoMina::ativacaoNaoRecarrega()
@@ -461,6 +473,36 @@ void TstTelaInvestimentoMina::camposDeCapital()
         QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbCritical));
         QCOMPARE(QApplication::focusWidget(), tela->txtNacional());
     }
+    QTest::keyClick(tela->txtNacional(), Qt::Key_Tab);
+    QCOMPARE(tela->txtNacional()->text(), aoSair);
+}
+
+// A share pasted over the national field is the figure it shows, typed as its keys are: the plain notation's point
+// is its decimal comma, and a figure above 100 is told off as typing it is and leaves the field as it was.
+void TstTelaInvestimentoMina::capitalColado_data()
+{
+    QTest::addColumn<QString>("colado");
+    QTest::addColumn<bool>("recusado");
+    QTest::addColumn<QString>("aoSair");
+    QTest::newRow("plain notation") << "33.5" << false << "33,50";
+    QTest::newRow("program's notation") << "12,5" << false << "12,50";
+    QTest::newRow("above 100") << "1.500,50" << true << "";
+    QTest::newRow("a sign") << "-3" << false << "";
+}
+
+void TstTelaInvestimentoMina::capitalColado()
+{
+    QFETCH(QString, colado);
+    QFETCH(bool, recusado);
+    QFETCH(QString, aoSair);
+    frmMinCusInv* tela = m_janela->abre();
+    MaosInvestimento maos(tela);
+    maos.clica(QStringLiteral("OptSim"));
+    QTest::mouseClick(tela->txtNacional(), Qt::LeftButton);
+    QApplication::clipboard()->setText(colado);
+    QTest::keyClick(tela->txtNacional(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(textos(), recusado ? QStringList{QStringLiteral("O valor da Composição de Capital não deve exceder 100%.")}
+                                : QStringList{});
     QTest::keyClick(tela->txtNacional(), Qt::Key_Tab);
     QCOMPARE(tela->txtNacional()->text(), aoSair);
 }

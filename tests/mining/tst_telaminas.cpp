@@ -908,19 +908,23 @@ void TstTelaMinas::colagens_data()
 {
     QTest::addColumn<QString>("campo");
     QTest::addColumn<QString>("colado");
-    QTest::addColumn<QString>("mostrado");
+    QTest::addColumn<QString>("mostrado"); // empty: the paste is refused, the field and the record stay as they were
     QTest::addColumn<QString>("coluna");
     QTest::addColumn<QString>("gravado");
-    // Pasted with Ctrl+V over the whole value: what typing the same characters would leave.
+    // Pasted with Ctrl+V over the whole value: the figure the text shows, as typing it leaves it; what the field
+    // cannot be typed to hold is refused.
     // clang-format off
-    QTest::newRow("useful life: a sign")        << "TxtVida" << "-5" << "5" << "VidaUtilMina" << "5";
-    QTest::newRow("useful life: eleven digits") << "TxtVida" << "99999999999" << "9.999" << "VidaUtilMina" << "9999";
-    QTest::newRow("fronts: a sign")             << "txtFrentesdeLavra" << "-3" << "3" << "QtdFrenteLavra" << "3";
-    QTest::newRow("productivity: an exponent")  << "txtProdutividadeMediaMaoObra" << "1e20" << "1,20" << "ProdutividadeMaoDeObra" << "1.2";
+    QTest::newRow("useful life: a sign")        << "TxtVida" << "-5" << "" << "VidaUtilMina" << "";
+    QTest::newRow("useful life: eleven digits") << "TxtVida" << "99999999999" << "" << "VidaUtilMina" << "";
+    QTest::newRow("useful life: a fraction")    << "TxtVida" << "12,5" << "" << "VidaUtilMina" << "";
+    QTest::newRow("useful life: thousands")     << "TxtVida" << "1.500" << "1.500" << "VidaUtilMina" << "1500";
+    QTest::newRow("fronts: a sign")             << "txtFrentesdeLavra" << "-3" << "" << "QtdFrenteLavra" << "";
+    QTest::newRow("productivity: an exponent")  << "txtProdutividadeMediaMaoObra" << "1e20" << "" << "ProdutividadeMaoDeObra" << "";
     QTest::newRow("productivity: a figure")     << "txtProdutividadeMediaMaoObra" << "12,5" << "12,50" << "ProdutividadeMaoDeObra" << "12.5";
-    QTest::newRow("capacity: a sign")           << "txtCapacidadeTotalInstalada" << "-100" << "100" << "CapacidadeInstaladaROM" << "100";
-    QTest::newRow("sterile part: a sign")       << "txtMIMDBRelacaoEsterilMinerio0" << "-2,5" << "2,50" << "RelacaoEsterilMinerio" << "2,50/1,00";
-    QTest::newRow("current depth: a sign")      << "txtMinaAtual" << "-10" << "10" << "ProfundidadeAtual" << "10";
+    QTest::newRow("productivity: a point")      << "txtProdutividadeMediaMaoObra" << "12.5" << "12,50" << "ProdutividadeMaoDeObra" << "12.5";
+    QTest::newRow("capacity: a sign")           << "txtCapacidadeTotalInstalada" << "-100" << "" << "CapacidadeInstaladaROM" << "";
+    QTest::newRow("sterile part: a sign")       << "txtMIMDBRelacaoEsterilMinerio0" << "-2,5" << "" << "RelacaoEsterilMinerio" << "";
+    QTest::newRow("current depth: a sign")      << "txtMinaAtual" << "-10" << "" << "ProfundidadeAtual" << "";
     // clang-format on
 }
 
@@ -932,20 +936,30 @@ void TstTelaMinas::colagens()
     QFETCH(QString, coluna);
     QFETCH(QString, gravado);
     const qint64 id = MinaCompleta(QStringLiteral("MINA ALFA"));
+    const QString consulta = QStringLiteral("SELECT %1 FROM tb_Mina_Minerador WHERE IdMina = ?").arg(coluna);
+    const QStringList guardado = Linhas(consulta, {id});
     const MaosMina m = abre();
     m.mina()->SSTab1()->setTab(1);
+    const QString antes = m.numero(campo)->Text();
+    const QString barra = m.barra();
     QLineEdit* caixa = m.numero(campo)->txtValorMonetario();
     caixa->setFocus(Qt::MouseFocusReason);
     caixa->selectAll();
     QGuiApplication::clipboard()->setText(colado);
     QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+    if (mostrado.isEmpty()) {
+        QCOMPARE(m.numero(campo)->Text(), antes);
+        QCOMPARE(m.barra(), barra);
+        m.sai();
+        QCOMPARE(Linhas(consulta, {id}), guardado);
+        return;
+    }
     m.sai();
     QCOMPARE(m.numero(campo)->Text(), mostrado);
     QCOMPARE(m.barra(), QStringLiteral("0101"));
     m.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(mensagens(), QStringList{QStringLiteral("Registro alterado.")});
-    QCOMPARE(Linhas(QStringLiteral("SELECT %1 FROM tb_Mina_Minerador WHERE IdMina = ?").arg(coluna), {id}),
-             QStringList{gravado});
+    QCOMPARE(Linhas(consulta, {id}), QStringList{gravado});
 }
 
 void TstTelaMinas::faixaNaGravacao_data()

@@ -658,10 +658,13 @@ void TstFrmProducaoBeneficiadaMP::estoquesEAjuste()
     maos.digitaCelula(q, 4, Tela::QtdTratamento, QStringLiteral("0"));
     QVERIFY(!tela->botaoTela(QStringLiteral("cmdTransferencia"))->isVisible());
     QCOMPARE(tela->txtEstFinal()->Text(), QStringLiteral("1.275"));
-    // Leaving the initial stock for another control still ends in January's production.
+    // Leaving the initial stock for another control goes there, as Tab goes on to the next one.
     QTest::mouseClick(inicial, Qt::LeftButton);
     QTest::mouseClick(tela->txtAjusteEstoq()->txtValorMonetario(), Qt::LeftButton);
-    QVERIFY(q->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(QApplication::focusWidget(), tela->txtAjusteEstoq()->txtValorMonetario());
+    QTest::mouseClick(inicial, Qt::LeftButton);
+    QTest::keyClick(inicial, Qt::Key_Tab);
+    QVERIFY(!q->isAncestorOf(QApplication::focusWidget()));
 }
 
 void TstFrmProducaoBeneficiadaMP::teorSegueAProducao()

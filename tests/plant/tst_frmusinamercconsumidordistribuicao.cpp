@@ -573,8 +573,11 @@ void TstFrmUsinaMercConsumidorDistribuicao::participacaoSoAlteraAoIncluir()
     QCOMPARE(tela->OperacaoForm, 2);
     maos.botao(TelaCapitulo::BotaoCancelar);
     // A share typed alone is no change of the distribution; the line added with it is.
-    MaosDistribuicao::digitaValor(tela->txtPercentualSetorial(), QStringLiteral("5"));
-    MaosDistribuicao::digitaValor(tela->txtPercentual(), QStringLiteral("5"));
+    MaosDistribuicao::digitaParticipacao(tela->txtPercentualSetorial(), QStringLiteral("5"));
+    MaosDistribuicao::digitaParticipacao(tela->txtPercentual(), QStringLiteral("5"));
+    // Both shares take two decimals.
+    QCOMPARE(tela->txtPercentualSetorial()->Text(), QStringLiteral("5,00"));
+    QCOMPARE(tela->txtPercentual()->Text(), QStringLiteral("5,00"));
     QCOMPARE(tela->OperacaoForm, 0);
     QCOMPARE(maos.barra(), QStringLiteral("1010"));
     QVERIFY(m_janela->fechaTela());
@@ -685,7 +688,7 @@ void TstFrmUsinaMercConsumidorDistribuicao::caixaDoUsoSoMostra()
         QTest::mouseClick(caixa, Qt::LeftButton);
         QTest::keyClick(caixa, Qt::Key_Delete);
         QCOMPARE(caixa->text(), QString());
-        MaosDistribuicao::digitaValor(tela->txtPercentualSetorial(), share);
+        MaosDistribuicao::digitaParticipacao(tela->txtPercentualSetorial(), share);
         maos.clica(QStringLiteral("cmdIncluirUso"));
     };
     maos.escolheUso(QStringLiteral("Construção Civil"), QStringLiteral("Lastro ferroviário"));

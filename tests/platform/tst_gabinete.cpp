@@ -51,6 +51,26 @@ quint16 palavra(const QByteArray& dados, int posicao)
     return static_cast<quint16>(static_cast<quint8>(dados[posicao]) | static_cast<quint8>(dados[posicao + 1]) << 8);
 }
 
+// Moves the member of a one-folder cabinet without a reserve to a second folder over the same data blocks, the
+// first folder left without files: the folder entry is repeated, and every offset past it moves by its 8 bytes.
+QByteArray naSegundaPasta(QByteArray bytes)
+{
+    const auto numero = [&bytes](int posicao) {
+        return static_cast<quint32>(palavra(bytes, posicao) | palavra(bytes, posicao + 2) << 16);
+    };
+    const auto escreve = [&bytes](int posicao, quint32 valor, int tamanho) {
+        for (int i = 0; i < tamanho; ++i)
+            bytes[posicao + i] = static_cast<char>((valor >> (8 * i)) & 0xFF);
+    };
+    constexpr int kPasta = 36;
+    bytes.insert(kPasta + 8, bytes.mid(kPasta, 8));
+    escreve(26, 2, 2);
+    for (const int posicao : {8, 16, kPasta, kPasta + 8})
+        escreve(posicao, numero(posicao) + 8, 4);
+    escreve(static_cast<int>(numero(16)) + 8, 1, 2);
+    return bytes;
+}
+
 // A database-like file: text that compresses, and noise that does not, over several MSZIP blocks.
 QByteArray conteudoExemplo()
 {
@@ -190,6 +210,7 @@ void TestGabinete::extracaoDizPorqueFalhou_data()
     QTest::addColumn<bool>("danificado");
     QTest::addColumn<QString>("mensagem"); // empty: unpacked; <pasta> stands for the folder
     QTest::newRow("unpacked") << "inteiro" << false << QString();
+    QTest::newRow("the member in the second folder") << "segunda" << false << QString();
     QTest::newRow("no room for the member")
         << "cheio" << false
         << QStringLiteral("Não há espaço disponível em disco para gravar o arquivo <pasta>/saida/m.mdb.\nMensagem do "
@@ -222,6 +243,8 @@ void TestGabinete::extracaoDizPorqueFalhou()
     QVERIFY(EscreveGabinete(gabinete, membros, 0));
     if (caso == QLatin1String("texto"))
         grava(gabinete, "MSCF não é um gabinete");
+    if (caso == QLatin1String("segunda"))
+        grava(gabinete, naSegundaPasta(le(gabinete)));
     if (caso == QLatin1String("cortado"))
         QVERIFY(QFile(gabinete).resize(QFileInfo(gabinete).size() / 2));
     if (caso == QLatin1String("ausente"))

@@ -1,18 +1,8 @@
 // Every window of the main window's menus and tool bar, and the windows its report-file screens open, opened as
 // the user opens them and closed every way the user closes them, with no report, on a report with nothing
 // declared and on the benchmarks' large report.
-#include "PalcoPrograma.h"
-#include "VarreduraJanelas.h"
+#include "JanelasPrograma.h"
 
-#include "controls/GradeFlex.h"
-#include "controls/ListaPastas.h"
-#include "platform/Configuracoes.h"
-#include "reportfiles/frmClienteEnvioZev.h"
-#include "reportfiles/frmImportarZEV.h"
-
-#include <QDir>
-#include <QListWidget>
-#include <QTableView>
 #include <QTest>
 
 using namespace zev;
@@ -21,158 +11,6 @@ using namespace zev::teste;
 Q_DECLARE_METATYPE(zev::teste::Relatorio)
 
 namespace {
-
-using F = Fechamento;
-
-const QList<Fechamento> kTodas = {F::Botao, F::Esc, F::Janela};
-
-JanelaVarrida PeloMenu(const MaosPrograma& maos, const QString& nome, const QString& item, const QString& objeto,
-                       const QString& botao, QList<JanelaVarrida> internas = {})
-{
-    return {nome, [maos, item](QWidget*) { maos.escolhe(item); }, objeto, botao, kTodas, std::move(internas)};
-}
-
-// A second way in, closed its first way.
-JanelaVarrida PelaBarra(const MaosPrograma& maos, const QString& nome, int indice, const QString& objeto,
-                        const QString& botao)
-{
-    return {nome + QStringLiteral(" (tool bar)"),
-            [maos, indice](QWidget*) { maos.clicaBotao(indice); },
-            objeto,
-            botao,
-            {F::Janela}};
-}
-
-// A first row of a flex grid clicked (the row below its heading).
-void ClicaPrimeiraLinha(GradeFlex* grade)
-{
-    auto* visao = qobject_cast<QTableView*>(grade->visao());
-    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(visao->model()->index(0, 1)).center());
-}
-
-// The checks of the delivery run, for the report picked in the delivery screen's list.
-JanelaVarrida CriticasDaEntrega()
-{
-    JanelaVarrida criticas{QStringLiteral("Verificar Pendências (Gravar)"),
-                           [](QWidget* de) {
-                               auto* tela = qobject_cast<frmClienteEnvioZev*>(de);
-                               QTest::mouseClick(tela->btGrid(), Qt::LeftButton);
-                               ClicaPrimeiraLinha(tela->DgSelecao());
-                               QTest::mouseClick(tela->ComdGravar(), Qt::LeftButton);
-                           },
-                           QStringLiteral("frmCriticasPendencias"), QStringLiteral("cmdOk")};
-    criticas.aposBotao = {{QStringLiteral("Resumo"), {}, QStringLiteral("frmResumoZEV"), QStringLiteral("cmdFechar")}};
-    return criticas;
-}
-
-// The folder list moved to a folder below the one it shows, a click at a time.
-void AbrePasta(ListaPastas* lista, const QString& destino)
-{
-    while (lista->path() != destino) {
-        const QString resto = QDir(lista->path()).relativeFilePath(destino);
-        const QString proxima = QDir(lista->path()).filePath(resto.section(u'/', 0, 0));
-        QListWidgetItem* item = nullptr;
-        for (int i = 0; item == nullptr && i < lista->count(); ++i)
-            if (QDir::cleanPath(lista->item(i)->data(Qt::UserRole).toString()) == proxima)
-                item = lista->item(i);
-        if (item == nullptr) {
-            qWarning("no folder %s in the list", qPrintable(proxima));
-            return;
-        }
-        lista->scrollToItem(item);
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(item).center());
-    }
-}
-
-// Last year's data file, with a report of its own, in a folder of the program folder; the import's success
-// dialog, once it is imported from there.
-JanelaVarrida ImportacaoDoAnoAnterior(const QString& pastaPrograma)
-{
-    const QString pasta = QDir(pastaPrograma).filePath(QStringLiteral("anterior"));
-    QDir().mkpath(pasta);
-    const ChaveRelatorio anterior{QStringLiteral("111.444.777-35"), QStringLiteral("2007")};
-    RelatorioTeste(anterior)
-        .declarante({{QStringLiteral("Nome"), QStringLiteral("Anterior")}})
-        .mina(1, QStringLiteral("Mina"));
-    Sql(QStringLiteral("VACUUM INTO ?"), {QDir(pasta).filePath(QStringLiteral("Zev2008.mdb"))});
-    Sql(QStringLiteral("DELETE FROM tb_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
-        {anterior.declarante, anterior.anoBase});
-    return {QStringLiteral("Importação concluída"),
-            [pasta](QWidget* de) {
-                auto* tela = qobject_cast<frmImportarZEV*>(de);
-                AbrePasta(tela->DirZev(), pasta);
-                QListWidget* arquivos = tela->FileZev();
-                if (arquivos->count() == 0) {
-                    qWarning("last year's file is not listed");
-                    return;
-                }
-                QTest::mouseClick(arquivos->viewport(), Qt::LeftButton, {},
-                                  arquivos->visualItemRect(arquivos->item(0)).center());
-                QTest::mouseClick(tela->CmdImportar(), Qt::LeftButton);
-            },
-            QStringLiteral("frmMsgImportacao"), QStringLiteral("cmdOK")};
-}
-
-// The windows the main window opens while no report is open.
-QList<JanelaVarrida> JanelasSemRelatorio(const MaosPrograma& maos)
-{
-    QList<JanelaVarrida> janelas = {
-        PeloMenu(maos, "Novo", "mnuZEVNovo", "frmNovo", "CmdCancelar"),
-        PeloMenu(maos, "Abrir", "mnuZEVAbrir", "frmAbrir", "Command2"),
-        PeloMenu(maos, "Excluir", "mnuZEVExcluir", "frmExcluir", "Command2"),
-        PeloMenu(maos, "Imprimir", "mnuZEVImprimir", "frmSelecionarRelatorio", "cmdCancelar"),
-        PeloMenu(maos, "Importar", "mnuZEVImportar", "frmImportarZEV", "cmdCancelar"),
-        PeloMenu(maos, "Gravar ZEV para Envio", "mnuUtilGravarDisquete", "frmClienteEnvioZev", "Command1"),
-        PeloMenu(maos, "Enviar pela Internet", "mnuUtilTransmitirInternet", "frmInfoZevnet", "cmdOK"),
-        PeloMenu(maos, "Gerar Cópia", "mnuUtilGerarCopia", "frmAbrir2", "cmdCancelar"),
-        PeloMenu(maos, "Recuperar Cópia", "mnuUtilRecuperarCopia", "frmRecupera", "cmdCancelar"),
-        PeloMenu(maos, "Sobre", "mnuAjudaSobreZEV", "frmSobre", "cmdOK"),
-        PelaBarra(maos, "Novo", 2, "frmNovo", "CmdCancelar"),
-        PelaBarra(maos, "Abrir", 3, "frmAbrir", "Command2"),
-        PelaBarra(maos, "Imprimir", 6, "frmSelecionarRelatorio", "cmdCancelar"),
-        PelaBarra(maos, "Gravar ZEV para Envio", 11, "frmClienteEnvioZev", "Command1"),
-        PelaBarra(maos, "Enviar pela Internet", 12, "frmInfoZevnet", "cmdOK"),
-        PelaBarra(maos, "Gerar Cópia", 14, "frmAbrir2", "cmdCancelar"),
-        PelaBarra(maos, "Recuperar Cópia", 15, "frmRecupera", "cmdCancelar"),
-    };
-    const QList<std::pair<const char*, const char*>> dicas = {
-        {"mnuAjudaDicasGerais", "frmInfoGerais"},
-        {"mnuAjudaDicasRetificador", "frmInfoRetificacao"},
-        {"mnuAjudaDicasSubstancias", "frmInfoSubstancias"},
-        {"mnuAjudaDicasGeologia", "frmInfoGeologia"},
-        {"mnuAjudaDicasReserva", "frmInfoReserva"},
-        {"mnuAjudaDicasAgrupamentoLavra", "frmInfoAgrupamentoLavra"},
-        {"mnuAjudaDicasFonteCaptação", "frmInfoAgrupamentoAgua"},
-    };
-    for (const auto& [item, objeto] : dicas)
-        janelas << PeloMenu(maos, QString::fromUtf8(item), QString::fromUtf8(item), QString::fromLatin1(objeto),
-                            "Command1");
-    return janelas;
-}
-
-// The windows only an open report offers.
-QList<JanelaVarrida> JanelasDoRelatorio(const MaosPrograma& maos)
-{
-    JanelaVarrida criticas = PeloMenu(maos, "Verificar Pendências", "mnuZEVCriticas", "frmCriticasPendencias", "cmdOk");
-    // OK shows the summary before the checks close.
-    criticas.aposBotao = {{"Resumo", {}, "frmResumoZEV", "cmdFechar"}};
-    // The summary's second form, which opens in the first one's place when the settings name it.
-    JanelaVarrida segundoResumo =
-        PeloMenu(maos, "Resumo (segunda forma)", "mnuZEVResumo", "frmResumoZEV2", "cmdFechar");
-    segundoResumo.abre = [maos](QWidget*) {
-        platform::SaveSetting(QStringLiteral("ZEV2009"), QStringLiteral("Resumo"), QStringLiteral("Tela"),
-                              QStringLiteral("frmResumoZEV2"));
-        maos.escolhe(QStringLiteral("mnuZEVResumo"));
-        platform::SaveSetting(QStringLiteral("ZEV2009"), QStringLiteral("Resumo"), QStringLiteral("Tela"), QString());
-    };
-    return {
-        criticas,
-        segundoResumo,
-        PeloMenu(maos, "Resumo", "mnuZEVResumo", "frmResumoZEV", "cmdFechar"),
-        PelaBarra(maos, "Verificar Pendências", 9, "frmCriticasPendencias", "cmdOk"),
-        PelaBarra(maos, "Resumo", 10, "frmResumoZEV", "cmdFechar"),
-    };
-}
 
 void Varre(PalcoPrograma& palco, const QList<JanelaVarrida>& janelas)
 {
@@ -205,16 +43,7 @@ void TstJanelas::semRelatorio()
 {
     QFETCH(Relatorio, relatorio);
     PalcoPrograma palco(relatorio);
-    QList<JanelaVarrida> janelas = JanelasSemRelatorio(palco.maos());
-    // With a report stored, the delivery screen runs its checks on it and the import screen imports one.
-    if (relatorio == Relatorio::Grande)
-        for (JanelaVarrida& janela : janelas) {
-            if (janela.objeto == QLatin1String("frmClienteEnvioZev") && janela.fechamentos.size() > 1)
-                janela.internas = {CriticasDaEntrega()};
-            if (janela.objeto == QLatin1String("frmImportarZEV") && janela.fechamentos.size() > 1)
-                janela.internas = {ImportacaoDoAnoAnterior(palco.programa.pasta())};
-        }
-    Varre(palco, janelas);
+    Varre(palco, janelas::JanelasSemRelatorio(palco, relatorio));
 }
 
 void TstJanelas::comRelatorio_data()
@@ -229,7 +58,7 @@ void TstJanelas::comRelatorio()
     QFETCH(Relatorio, relatorio);
     PalcoPrograma palco(relatorio);
     palco.abreRelatorio();
-    Varre(palco, JanelasDoRelatorio(palco.maos()));
+    Varre(palco, janelas::JanelasDoRelatorio(palco.maos()));
 }
 
 QTEST_MAIN(TstJanelas)

@@ -32,8 +32,6 @@ private Q_SLOTS:
     void novoPorCodigo();
     void cliqueNaGradeVazia();
     void relatorioProvisorio();
-    void ordemTabulacao_data();
-    void ordemTabulacao();
 };
 
 // clang-format off
@@ -361,57 +359,6 @@ void TstDigitacaoCadastro::relatorioProvisorio()
     QCOMPARE(Textos(programa.mensagens()), QStringList{"Registro alterado."});
     QCOMPARE(LinhasComNulo(QStringLiteral("SELECT MineradorCPF_CNPJ, Bairro FROM tb_Endereco_Complementar")),
              QStringList{provisorio + "|CENTRO"});
-}
-
-// clang-format off
-void TstDigitacaoCadastro::ordemTabulacao_data()
-{
-    QTest::addColumn<QString>("id");
-    // The stops Tab reaches from the id field to the screen's last one; hidden phone boxes are passed over.
-    QTest::addColumn<QStringList>("ordem");
-    QTest::newRow("pessoa física") << kCpf
-                                   << QStringList{"mskDBCPFPF",         "txtDBNomePF",        "txtDBEnderecoPF",
-                                                  "txtDBBairroPF",      "cmbDBUFPF",          "cmbDBMunicipioPF",
-                                                  "mskDBCepPF",         "txtDBCaixaPostalPF", "txtDBEndInternetPF",
-                                                  "txtDBEMailPF",       "txtDBFixoPF_0",      "txtDBFaxPF_0",
-                                                  "txtDBCelularPF_0",   "cmbDBFaxPF",         "cmbDBCelularPF",
-                                                  "mdgCadPessoaFisica", "cmbDBFixoPF"};
-    QTest::newRow("pessoa jurídica") << kCnpj << QStringList{"mskDBCNPJPJ",
-                                                             "txtDBRazaoSocialPJ",
-                                                             "txtDBNomeFantasiaPJ",
-                                                             "txtDBSiglaPJ",
-                                                             "cmbDBNatJurPJ",
-                                                             "cmbDBAtivPrincipalPJ",
-                                                             "txtDBEnderecoPJ",
-                                                             "txtDBBairroPJ",
-                                                             "cmbDBUFPJ",
-                                                             "cmbDBMunicipioPJ",
-                                                             "mskDBCepPJ",
-                                                             "txtDBCaixaPostalPJ",
-                                                             "txtDBEndInternetPJ",
-                                                             "txtDBEMailPJ",
-                                                             "txtDBFixoPJ_0",
-                                                             "txtDBFaxPJ_0",
-                                                             "DataGridPessoaJuridica",
-                                                             "cmbDBFixoPJ",
-                                                             "CmbdbFaxPJ"};
-}
-// clang-format on
-
-void TstDigitacaoCadastro::ordemTabulacao()
-{
-    QFETCH(QString, id);
-    QFETCH(QStringList, ordem);
-    ProgramaTeste programa;
-    JanelaCadastro janela;
-    Teclado t{janela.abreRelatorio(id)};
-    t.campo(ordem.first())->setFocus(Qt::TabFocusReason);
-    QStringList percorrida{Foco()};
-    while (percorrida.size() < ordem.size()) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        percorrida << Foco();
-    }
-    QCOMPARE(percorrida, ordem);
 }
 
 QTEST_MAIN(TstDigitacaoCadastro)

@@ -108,7 +108,7 @@ void TstDigitacaoRepresentantes::digitacao_data()
                                    << "0101";
     QTest::newRow("Enter avança") << "txtReprBairro" << "" << int(Qt::Key_Return) << "" << "cmbDBUFRepr" << "1010";
     QTest::newRow("Enter no último telefone") << "txtReprCelular_0" << "" << int(Qt::Key_Return) << ""
-                                              << "DataGrid1" << "1010";
+                                              << "ToolbarRepVELM_1" << "1010";
 }
 // clang-format on
 
@@ -242,12 +242,15 @@ void TstDigitacaoRepresentantes::ordemTabulacao_data()
     const QStringList inicio{"mskReprCPF", "txtReprNome", "txtReprEndereco", "txtReprBairro", "cmbDBUFRepr",
                              "cmbDBMunicipioRepr", "mskReprCep", "txtReprCaixaPostal", "txtReprEndInternet",
                              "txtReprEMail"};
+    // The tool bar stands before the grid: Save, its one button enabled here.
     QTest::newRow("primeiros slots") << 0 << inicio + QStringList{"cmbReprFixo", "txtReprFixo_0", "cmbReprFax",
                                                                   "txtReprFax_0", "cmbReprCelular",
-                                                                  "txtReprCelular_0", "DataGrid1"};
+                                                                  "txtReprCelular_0", "ToolbarRepVELM_3",
+                                                                  "DataGrid1"};
     QTest::newRow("terceiro fixo") << 2 << inicio + QStringList{"txtReprFixo_2", "cmbReprFixo", "cmbReprFax",
                                                                 "txtReprFax_0", "cmbReprCelular",
-                                                                "txtReprCelular_0", "DataGrid1"};
+                                                                "txtReprCelular_0", "ToolbarRepVELM_3",
+                                                                "DataGrid1"};
 }
 // clang-format on
 

@@ -182,7 +182,7 @@ void TstDigitacaoResponsavelZEV::digitacao()
     armazenaTecnico(kRelatorio);
     frmInfCadRespTecZEV* tela = palco.janela.abre(kRelatorio);
     Teclado t{tela};
-    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0010"));
     auto* caixa = t.campo<QLineEdit>(campo);
     QTest::mouseClick(caixa, Qt::LeftButton);
     caixa->selectAll();
@@ -329,7 +329,7 @@ void TstDigitacaoResponsavelZEV::esc()
     QTest::keyClick(t.campo(QStringLiteral("txtRespCREANumero")), Qt::Key_Escape);
     QCOMPARE(t.campo<QLineEdit>(QStringLiteral("txtRespNome"))->text(), QStringLiteral("JOSE"));
     QCOMPARE(t.campo<QLineEdit>(QStringLiteral("txtRespCREANumero"))->text(), QStringLiteral("12/SP"));
-    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0010"));
     QVERIFY(palco.janela.fechaTela());
     QCOMPARE(Textos(palco.mensagens()), QStringList());
     QCOMPARE(LinhasComNulo(QStringLiteral("SELECT Nome FROM tb_Responsavel_ZEV")), QStringList{"JOSE"});

@@ -104,7 +104,7 @@ void TstTelaResponsavelZEV::abertura()
     QCOMPARE(t.campo(QStringLiteral("mskRespCPFResp"))->isEnabled(), !tem);
     QCOMPARE(Foco(), tem ? QStringLiteral("txtRespNome") : QStringLiteral("mskRespCPFResp"));
     QCOMPARE(tela->OperacaoForm, tem ? 0 : 1);
-    QCOMPARE(Botoes(tela), tem ? QStringLiteral("1010") : QStringLiteral("0100"));
+    QCOMPARE(Botoes(tela), tem ? QStringLiteral("0010") : QStringLiteral("0100"));
     QVERIFY(t.campo(QStringLiteral("Command1"))->isHidden());
     QVERIFY(palco.mensagens().mostradas().isEmpty());
 }
@@ -159,7 +159,7 @@ void TstTelaResponsavelZEV::profissoes()
     QCOMPARE(artGravada(), QStringList{kTecnico + "|ART 7|15/03/2008|11"});
     // Saved, the technician's CPF is fixed; Delete is on.
     QVERIFY(!t.campo(QStringLiteral("mskRespCPFResp"))->isEnabled());
-    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0010"));
     QCOMPARE(tela->OperacaoForm, 0);
     QCOMPARE(resposta.aberturas, dialogos);
 }
@@ -207,16 +207,20 @@ void TstTelaResponsavelZEV::outrosArmazenado()
 void TstTelaResponsavelZEV::cpfDeOutroRelatorio_data()
 {
     QTest::addColumn<int>("resposta");
-    QTest::newRow("Sim") << int(vbYes);
-    QTest::newRow("Não") << int(vbNo);
+    QTest::addColumn<bool>("exclui"); // Delete pressed on the person recovered
+    QTest::newRow("Sim") << int(vbYes) << false;
+    QTest::newRow("Sim, e Excluir") << int(vbYes) << true;
+    QTest::newRow("Não") << int(vbNo) << false;
 }
 // clang-format on
 
 // The technician another report names: recovered for this report with this report's ART, and saved as the
-// one person both reports share.
+// one person both reports share. Recovered, it shows as a stored person (Save and Delete, nothing to undo); this
+// report names nobody yet, so Delete takes nothing away.
 void TstTelaResponsavelZEV::cpfDeOutroRelatorio()
 {
     QFETCH(int, resposta);
+    QFETCH(bool, exclui);
     PalcoResponsavel palco;
     criaRelatorio(kRelatorio);
     criaRelatorio(kOutroRelatorio);
@@ -249,7 +253,16 @@ void TstTelaResponsavelZEV::cpfDeOutroRelatorio()
     // The ART belongs to this report: it stays as typed.
     QCOMPARE(textoDe(t, QStringLiteral("txtRespARTNumero")), QStringLiteral("ART 9"));
     QVERIFY(!t.campo(QStringLiteral("mskRespCPFResp"))->isEnabled());
-    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0110"));
+    if (exclui) {
+        palco.mensagens().limpa();
+        t.botao(5);
+        QCOMPARE(Textos(palco.mensagens()), QStringList{"Não há registros a serem excluídos."});
+        QCOMPARE(artGravada(), QStringList{"<null>|<null>|<null>|<null>"});
+        QCOMPARE(artGravada(kOutroRelatorio), QStringList{kTecnico + "|ART-1|10/03/2008|11"});
+        QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Responsavel_ZEV")), QStringList{"1"});
+        return;
+    }
 
     t.digita(QStringLiteral("mskRespDataElabZEV"), QStringLiteral("01022008"));
     t.escolhe(QStringLiteral("cmbRespARTJurisdicao"), QStringLiteral("CREA-RJ"));
@@ -533,7 +546,7 @@ void TstTelaResponsavelZEV::exclusao()
     if (outroRelatorio)
         QCOMPARE(artGravada(kOutroRelatorio), QStringList{kTecnico + "|ART-1|10/03/2008|11"});
     if (resposta == vbNo) {
-        QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+        QCOMPARE(Botoes(tela), QStringLiteral("0010"));
         return;
     }
     // Emptied and waiting for another CPF; Save alone is on.

@@ -6,6 +6,7 @@
 #include "core/BancoDados.h"
 #include "platform/Gabinete.h"
 #include "reportfiles/ImportacaoZev.h"
+#include "rights/legal/GrupamentoMineiro.h"
 #include "unidades/catalogos/CatalogosUsuario.h"
 
 #include <QDir>
@@ -236,11 +237,19 @@ void TstImportacaoZev::linhasJaPresentesFicam()
                                                 {QStringLiteral("DescUsina"), QStringLiteral("Usina antiga")}})
             .linha(QStringLiteral("tb_Coordenada_Geografica_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kOutro},
                                                                       {QStringLiteral("IdUsina"), 5},
-                                                                      {QStringLiteral("IdCoordenadaGeografica"), 1}});
+                                                                      {QStringLiteral("IdCoordenadaGeografica"), 1}})
+            .titulo(QStringLiteral("000009"), QStringLiteral("1999"), 1);
+        QVERIFY(EmTransacao(nullptr, [](Execucao& ex) {
+            return direitos::GravaProcessosAgrupados(ex, {QStringLiteral("000009"), QStringLiteral("1999")},
+                                                     {QStringLiteral("000.010/1999")}, QStringLiteral("GM-9"),
+                                                     QString());
+        }));
     });
-    // This year's plant 5 belongs to another owner: last year's plant 5 and its point stay out.
+    // This year's plant 5 belongs to another owner: last year's plant 5 and its point stay out. This year's title
+    // keeps the mining group its user left it with.
     RelatorioTeste({kId, QStringLiteral("2008")})
         .declarante({{QStringLiteral("Nome"), QStringLiteral("Deste ano")}})
+        .titulo(QStringLiteral("000009"), QStringLiteral("1999"), 1)
         .mina(1, QStringLiteral("Mina nova"))
         .linha(QStringLiteral("tb_Proprietario_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kId}})
         .linha(QStringLiteral("tb_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kId},
@@ -255,6 +264,7 @@ void TstImportacaoZev::linhasJaPresentesFicam()
              QStringList{kId + QStringLiteral("Usina nova")});
     QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Coordenada_Geografica_Usina")), QStringLiteral("0"));
     QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Proprietario_Usina")), QStringLiteral("2"));
+    QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Grupamento_Mineiro")), QStringLiteral("0"));
 }
 
 // Two rows of one year whose keys differ only by blanks around a text become one row; the others are there.
@@ -277,33 +287,66 @@ void TstImportacaoZev::chavesIguaisSemBrancos()
 }
 
 // Last year's report as delivered, a rectifying one, whose mine holds three ores its user added (783 to 785, two
-// of them numbers that last year's conversion has pairs for) and whose plant was fed a fourth. The new report is
-// an original one never delivered; the mine's ores arrive with it under the numbers that this database gives
-// them: their own, the number of the same ore here, or a new one where another ore here has theirs. Nothing
-// converts the number of a user's ore, nor of a substance this catalogue holds. The plant's rows stay behind, and
-// so does the ore only they name.
+// of them numbers that last year's conversion has pairs for) and whose plant was fed a fourth. The ores are
+// described by what the screens added for them: their substances, the products made of them (one a raw product
+// the user added, sold for a use the user added) and the products' uses. A title leads a mining group with two
+// members the user added. The new report is an original one never delivered; the mine's ores arrive with it under
+// the numbers that this database gives them (their own, the number of the same ore here, or a new one where
+// another ore here has theirs), with all that describes them, and so do the user's product and use, each numbered
+// alike. Nothing converts the number of a user's item, nor of a substance this catalogue holds. The plant's rows
+// stay behind, and so does the ore only they name. The group's members come with its title; one this database
+// already holds under that group stays as it is here.
 void TstImportacaoZev::entregueComItensDoUsuario_data()
 {
     QTest::addColumn<bool>("conflito");
     QTest::addColumn<QStringList>("minerios");
     QTest::addColumn<QStringList>("catalogo");
     QTest::addColumn<QString>("substancia");
+    QTest::addColumn<QStringList>("descricoes");
+    QTest::addColumn<QStringList>("grupamento");
     const QString cassiterita = QStringLiteral("601|Cassiterita Aluvionar|m³");
-    QTest::newRow("nenhum minério do usuário aqui")
+    QTest::newRow("nenhum item do usuário aqui")
         << false
         << QStringList{cassiterita, QStringLiteral("783|QUARTZITO AZUL|t"), QStringLiteral("784|SERICITA DO PICO|Kg"),
                        QStringLiteral("785|GRANADA ROSA|ct")}
         << QStringList{QStringLiteral("783|QUARTZITO AZUL|t"), QStringLiteral("784|SERICITA DO PICO|Kg"),
-                       QStringLiteral("785|GRANADA ROSA|ct")}
-        << QStringLiteral("783");
-    // Here 783 is another ore of this database's user, and 784 the same ore as last year's 785.
+                       QStringLiteral("785|GRANADA ROSA|ct"), QStringLiteral("produto 80|QUARTZITO AZUL SERRADO|t"),
+                       QStringLiteral("uso 58|REVESTIMENTO DE FACHADAS|<null>")}
+        << QStringLiteral("783")
+        << QStringList{QStringLiteral("GRANADA ROSA 785: substância 66 GRANITO"),
+                       QStringLiteral("QUARTZITO AZUL 783: produto bruto 1 Minério de ferro bruto (ROM)"),
+                       QStringLiteral("QUARTZITO AZUL 783: produto bruto 80 QUARTZITO AZUL SERRADO"),
+                       QStringLiteral("QUARTZITO AZUL 783: substância 66 GRANITO"),
+                       QStringLiteral("QUARTZITO AZUL SERRADO 80: uso 1 Concreto"),
+                       QStringLiteral("QUARTZITO AZUL SERRADO 80: uso 58 REVESTIMENTO DE FACHADAS"),
+                       QStringLiteral("SERICITA DO PICO 784: produto beneficiado 1 Minério de ferro granulado"),
+                       QStringLiteral("SERICITA DO PICO 784: substância 783 ESTEATITO ORNAMENTAL")}
+        << QStringList{QStringLiteral("000010|1999|GM-9|1"), QStringLiteral("000011|1999|GM-9|1")};
+    // Here 783 is another ore of this database's user, and 784 the same ore as last year's 785; product 80 is
+    // another of this user's products, and use 59 the same use as last year's 58; the group already has one of
+    // the members.
     QTest::newRow("números tomados aqui")
         << true
         << QStringList{cassiterita, QStringLiteral("784|GRANADA ROSA|ct"), QStringLiteral("785|QUARTZITO AZUL|t"),
                        QStringLiteral("786|SERICITA DO PICO|Kg")}
-        << QStringList{QStringLiteral("783|ARDOSIA VERDE|t"), QStringLiteral("784|GRANADA ROSA|ct"),
-                       QStringLiteral("785|QUARTZITO AZUL|t"), QStringLiteral("786|SERICITA DO PICO|Kg")}
-        << QStringLiteral("278");
+        << QStringList{QStringLiteral("783|ARDOSIA VERDE|t"),
+                       QStringLiteral("784|GRANADA ROSA|ct"),
+                       QStringLiteral("785|QUARTZITO AZUL|t"),
+                       QStringLiteral("786|SERICITA DO PICO|Kg"),
+                       QStringLiteral("produto 80|BRITA VERDE|t"),
+                       QStringLiteral("produto 81|QUARTZITO AZUL SERRADO|t"),
+                       QStringLiteral("uso 58|PISOS|<null>"),
+                       QStringLiteral("uso 59|REVESTIMENTO DE FACHADAS|<null>")}
+        << QStringLiteral("278")
+        << QStringList{QStringLiteral("GRANADA ROSA 784: substância 66 GRANITO"),
+                       QStringLiteral("QUARTZITO AZUL 785: produto bruto 1 Minério de ferro bruto (ROM)"),
+                       QStringLiteral("QUARTZITO AZUL 785: produto bruto 81 QUARTZITO AZUL SERRADO"),
+                       QStringLiteral("QUARTZITO AZUL 785: substância 66 GRANITO"),
+                       QStringLiteral("QUARTZITO AZUL SERRADO 81: uso 1 Concreto"),
+                       QStringLiteral("QUARTZITO AZUL SERRADO 81: uso 59 REVESTIMENTO DE FACHADAS"),
+                       QStringLiteral("SERICITA DO PICO 786: produto beneficiado 1 Minério de ferro granulado"),
+                       QStringLiteral("SERICITA DO PICO 786: substância 278 TALCO")}
+        << QStringList{QStringLiteral("000010|1999|DAQUI|1"), QStringLiteral("000011|1999|GM-9|1")};
 }
 
 void TstImportacaoZev::entregueComItensDoUsuario()
@@ -312,12 +355,34 @@ void TstImportacaoZev::entregueComItensDoUsuario()
     QFETCH(QStringList, minerios);
     QFETCH(QStringList, catalogo);
     QFETCH(QString, substancia);
+    QFETCH(QStringList, descricoes);
+    QFETCH(QStringList, grupamento);
+    const direitos::ProcessoVELM grupo{QStringLiteral("000009"), QStringLiteral("1999")};
     ProgramaTeste programa;
-    const QString arquivo = ArquivoAnterior(programa, [] {
+    const QString arquivo = ArquivoAnterior(programa, [&] {
         IncluiMinerios({{QStringLiteral("QUARTZITO AZUL"), QStringLiteral("t")},
                         {QStringLiteral("SERICITA DO PICO"), QStringLiteral("Kg")},
                         {QStringLiteral("GRANADA ROSA"), QStringLiteral("ct")},
                         {QStringLiteral("ESCORIA DA USINA"), QStringLiteral("t")}});
+        qint64 produto = 0;
+        qint64 uso = 0;
+        QCOMPARE(mineracao::IncluiProdutoBruto(QStringLiteral("QUARTZITO AZUL SERRADO"), 783, produto),
+                 mineracao::ResultadoCatalogo::Incluido);
+        QCOMPARE(mineracao::IncluiUsoDestinacao(QStringLiteral("REVESTIMENTO DE FACHADAS"), uso),
+                 mineracao::ResultadoCatalogo::Incluido);
+        QCOMPARE(produto, 80);
+        QCOMPARE(uso, 58);
+        // As the reserves, the buyers and the plant's movement add them: 760 and 278 are last year's substances.
+        for (const auto& [tabela, par] : QList<std::pair<QString, std::pair<int, int>>>{
+                 {QStringLiteral("tb_Substancia_Minerio (IdMinerio, IdSubstancia"), {783, 66}},
+                 {QStringLiteral("tb_Substancia_Minerio (IdMinerio, IdSubstancia"), {784, 278}},
+                 {QStringLiteral("tb_Substancia_Minerio (IdMinerio, IdSubstancia"), {785, 760}},
+                 {QStringLiteral("tb_Minerio_Produto_Bruto (IdMinerio, IdProdutoBruto"), {783, 80}},
+                 {QStringLiteral("tb_Minerio_Produto_Bruto (IdMinerio, IdProdutoBruto"), {783, 1}},
+                 {QStringLiteral("tb_Produto_Bruto_Uso (IdProdutoBruto, IdUsoDestinacao"), {80, 58}},
+                 {QStringLiteral("tb_Produto_Bruto_Uso (IdProdutoBruto, IdUsoDestinacao"), {80, 1}},
+                 {QStringLiteral("tb_Minerio_Produto_Beneficiado (IdMinerio, IdProdutoBeneficiado"), {784, 1}}})
+            Sql(QStringLiteral("INSERT INTO %1, Inclusao) VALUES (?, ?, 1)").arg(tabela), {par.first, par.second});
         const RelatorioTeste r({kId, QStringLiteral("2007")});
         r.declarante({{QStringLiteral("Nome"), QStringLiteral("Mineração Rosa")},
                       {QStringLiteral("ZevRetificador"), 1},
@@ -338,11 +403,26 @@ void TstImportacaoZev::entregueComItensDoUsuario()
                                                      {QStringLiteral("IdUsina"), 2},
                                                      {QStringLiteral("IdMinerio"), 786},
                                                      {QStringLiteral("TipoProduto"), QStringLiteral("M")}});
+        r.titulo(grupo.VELM, grupo.AnoVELM, 1);
+        QVERIFY(EmTransacao(nullptr, [&](Execucao& ex) {
+            return direitos::GravaProcessosAgrupados(ex, grupo,
+                                                     {QStringLiteral("000.010/1999"), QStringLiteral("000.011/1999")},
+                                                     QStringLiteral("GM-9"), QStringLiteral("2001"));
+        }));
     });
     if (conflito) {
         IncluiMinerios({{QStringLiteral("ARDOSIA VERDE"), QStringLiteral("t")},
                         {QStringLiteral("GRANADA ROSA"), QStringLiteral("ct")}});
+        qint64 id = 0;
+        QCOMPARE(mineracao::IncluiProdutoBruto(QStringLiteral("BRITA VERDE"), 783, id),
+                 mineracao::ResultadoCatalogo::Incluido);
+        for (const QString& uso : {QStringLiteral("PISOS"), QStringLiteral("REVESTIMENTO DE FACHADAS")})
+            QCOMPARE(mineracao::IncluiUsoDestinacao(uso, id), mineracao::ResultadoCatalogo::Incluido);
         Sql(QStringLiteral("INSERT INTO tb_Substancia (IdSubstancia, DescSubstancia) VALUES (278, 'TALCO')"));
+        QVERIFY(EmTransacao(nullptr, [&](Execucao& ex) {
+            return direitos::GravaProcessosAgrupados(ex, grupo, {QStringLiteral("000.010/1999")},
+                                                     QStringLiteral("DAQUI"), QStringLiteral("2001"));
+        }));
     }
     for (int vez = 0; vez < 2; ++vez) {
         const ResultadoImportacao r = ImportaBanco(arquivo);
@@ -356,10 +436,45 @@ void TstImportacaoZev::entregueComItensDoUsuario()
                                           "r LEFT JOIN tb_Minerio m ON m.IdMinerio = r.IdMinerio ORDER BY 1")),
              minerios);
     QCOMPARE(LinhasComNulo(QStringLiteral("SELECT IdMinerio, DescMinerio, Unidade FROM tb_Minerio WHERE Inclusao <> 0 "
-                                          "ORDER BY 1")),
+                                          "UNION ALL SELECT 'produto ' || IdProdutoBruto, DescProdutoBruto, Unidade "
+                                          "FROM tb_Produto_Bruto_Comercializado WHERE Inclusao <> 0 UNION ALL SELECT "
+                                          "'uso ' || IdUsoDestinacao, DescUsoDestinacao, DescGrupoUsoDestinacao FROM "
+                                          "tb_Uso_Destinacao WHERE Inclusao <> 0 ORDER BY 1")),
              catalogo);
     QCOMPARE(Um(QStringLiteral("SELECT IdSubstancia FROM tb_Mina_Minerador")), substancia);
     QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Balanco_Massa")), QStringLiteral("0"));
+    // Each pair as the screens read it: the items at both ends (a catalogue, its id and its name), by the numbers
+    // it holds.
+    const auto pares = [](const QString& tabela, const QStringList& item, const QStringList& outro,
+                          const QString& texto) {
+        return QStringLiteral("SELECT coalesce(i.%3, '?') || ' ' || r.%2 || ': %7 ' || r.%5 || ' ' || coalesce(o.%6, "
+                              "'?') FROM %8 r LEFT JOIN %1 i USING (%2) LEFT JOIN %4 o USING (%5) WHERE r.Inclusao "
+                              "<> 0")
+            .arg(item.at(0), item.at(1), item.at(2), outro.at(0), outro.at(1), outro.at(2), texto, tabela);
+    };
+    const QStringList minerio{QStringLiteral("tb_Minerio"), QStringLiteral("IdMinerio"), QStringLiteral("DescMinerio")};
+    const QStringList produto{QStringLiteral("tb_Produto_Bruto_Comercializado"), QStringLiteral("IdProdutoBruto"),
+                              QStringLiteral("DescProdutoBruto")};
+    const QStringList consultas{
+        pares(QStringLiteral("tb_Substancia_Minerio"), minerio,
+              {QStringLiteral("tb_Substancia"), QStringLiteral("IdSubstancia"), QStringLiteral("DescSubstancia")},
+              QStringLiteral("substância")),
+        pares(QStringLiteral("tb_Minerio_Produto_Bruto"), minerio, produto, QStringLiteral("produto bruto")),
+        pares(QStringLiteral("tb_Minerio_Produto_Beneficiado"), minerio,
+              {QStringLiteral("tb_Produto_Beneficiado"), QStringLiteral("IdProdutoBeneficiado"),
+               QStringLiteral("DescProdutoBeneficiado")},
+              QStringLiteral("produto beneficiado")),
+        pares(QStringLiteral("tb_Produto_Bruto_Uso"), produto,
+              {QStringLiteral("tb_Uso_Destinacao"), QStringLiteral("IdUsoDestinacao"),
+               QStringLiteral("DescUsoDestinacao")},
+              QStringLiteral("uso"))};
+    QCOMPARE(Linhas(consultas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1")), descricoes);
+    QStringList membros;
+    QVERIFY(direitos::MembrosGrupamento(grupo, membros));
+    QCOMPARE(membros, (QStringList{QStringLiteral("000.010/1999"), QStringLiteral("000.011/1999")}));
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT VELM, AnoVELM, NumeroGrupamento, Inclusao FROM "
+                                          "tb_Grupamento_Mineiro ORDER BY VELM")),
+             grupamento);
 }
 
 // A file that is not a database of this program, or holds no report of an earlier base year: refused with
@@ -384,9 +499,11 @@ void TstImportacaoZev::arquivosRecusados_data()
     QTest::newRow("sem coluna") << "semColuna" << int(ResultadoImportacao::Falha::Formato)
                                 << formato + QStringLiteral("\n<arquivo>\nNa tabela tb_Mina_Minerador falta a coluna "
                                                             "DescMina.");
-    // Nor can it tell the ores its user added.
+    // Nor can it tell the ores its user added, or what describes them.
     QTest::newRow("catálogo de minérios sem nome")
         << "semNomeMinerio" << int(ResultadoImportacao::Falha::Formato) << formato;
+    QTest::newRow("sem os usos dos produtos")
+        << "semUsosProdutos" << int(ResultadoImportacao::Falha::Formato) << formato;
 }
 
 void TstImportacaoZev::arquivosRecusados()
@@ -421,9 +538,11 @@ void TstImportacaoZev::arquivosRecusados()
             QVERIFY(f.open(QIODevice::ReadWrite));
             f.resize(1024);
         }
-        if (tipo == QLatin1String("vazio")) {
+        if (tipo == QLatin1String("vazio") || tipo == QLatin1String("semUsosProdutos")) {
             QSqlDatabase db = AbreConexaoAvulsa(QStringLiteral("vazio"), arquivo);
-            QVERIFY(Execucao(db).executa(QStringLiteral("DELETE FROM tb_Minerador")));
+            QVERIFY(Execucao(db).executa(tipo == QLatin1String("vazio")
+                                             ? QStringLiteral("DELETE FROM tb_Minerador")
+                                             : QStringLiteral("DROP TABLE tb_Produto_Bruto_Uso")));
             db = QSqlDatabase();
             FechaConexaoAvulsa(QStringLiteral("vazio"));
         }

@@ -311,9 +311,11 @@ void TestTelaCriticas::achadoLongoImpresso()
     tela.show();
     QTRY_VERIFY(!tela.executando());
     QTest::mouseClick(tela.cmdImprimir(), Qt::LeftButton);
-    QCOMPARE(m_programa->mensagens().quantidade(), 0);
     const QStringList arquivos = QDir(m_programa->pasta()).entryList({QStringLiteral("*.pdf")});
     QCOMPARE(arquivos.size(), 1);
+    // The one message says where the printout went.
+    QCOMPARE(m_programa->mensagens().quantidade(), 1);
+    QVERIFY(m_programa->mensagens().ultima().text.endsWith(m_programa->arquivo(arquivos.first())));
     const QStringList paginas = PaginasPdf(m_programa->arquivo(arquivos.first()));
     QVERIFY(paginas.size() > 1);
 

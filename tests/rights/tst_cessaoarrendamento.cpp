@@ -571,6 +571,11 @@ void TstCessaoArrendamento::descricaoDasFalhas()
     QCOMPARE(d(FalhaCondicao::PrazoArrendamento).icone, int(vbCritical));
     QCOMPARE(d(FalhaCondicao::OrigemIncompleta).mensagem, QStringLiteral("VELM inválido."));
     QCOMPARE(d(FalhaCondicao::OrigemAnoInvalido).mensagem, QStringLiteral("Ano VELM inválido."));
+    // A title neither leased nor ceded is not a field left empty: nothing is marked.
+    QCOMPARE(d(FalhaCondicao::SemAbaHabilitada).mensagem,
+             QStringLiteral("Este VELM não está arrendado nem cedido na Caracterização Operacional: não há condição "
+                            "de titularidade a gravar."));
+    QCOMPARE(d(FalhaCondicao::SemAbaHabilitada).marcados, QStringList());
 }
 
 QTEST_MAIN(TstCessaoArrendamento)

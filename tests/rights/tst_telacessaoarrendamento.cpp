@@ -105,6 +105,8 @@ private Q_SLOTS:
     void outroTituloNaLista();
     void camposMascarados_data();
     void camposMascarados();
+    void recusasNaoDisputamOFoco_data();
+    void recusasNaoDisputamOFoco();
     void critica_data();
     void critica();
     void escMostraOArmazenado();
@@ -112,6 +114,7 @@ private Q_SLOTS:
     void marcasDaRespostaSaemAoMostrar_data();
     void marcasDaRespostaSaemAoMostrar();
     void falhaNaGravacao();
+    void semCessaoNemArrendamento();
     void nomeSemIdNaoPassaAoOutroLado_data();
     void nomeSemIdNaoPassaAoOutroLado();
 };
@@ -705,6 +708,76 @@ void TstTelaCessaoArrendamento::camposMascarados()
     }
 }
 
+namespace {
+
+// The fields that refuse their text as they are left, by tab, each with a text it refuses and what it says.
+struct CampoRecusado {
+    const char* nome;
+    const char* digitado;
+    const char* mensagem;
+};
+const CampoRecusado kRecusados[2][3] = {
+    {{"mskAverbacaoDOUCessao", "31022008", "Data inválida."},
+     {"mskVELMCessao", "0012345", "VELM inválido."},
+     {"txtCPF_CNPJCessao", "123", "CPF/CNPJ Inválido."}},
+    {{"mskAverbacaoDOUArrendamento", "30022008", "Data inválida."},
+     {"mskPrazoArrendamento", "31042010", "Data inválida."},
+     {"txtCPF_CNPJArrendamento", "123", "CPF/CNPJ Inválido."}},
+};
+
+} // namespace
+
+void TstTelaCessaoArrendamento::recusasNaoDisputamOFoco_data()
+{
+    QTest::addColumn<int>("aba");
+    QTest::addColumn<int>("primeiro"); // the field the user leaves
+    QTest::addColumn<int>("segundo");  // the field the user goes to, which holds a refused text too
+    QTest::addColumn<bool>("clique");  // by a click (else as Tab moves the focus)
+    for (int aba = 0; aba < 2; ++aba)
+        for (int a = 0; a < 3; ++a)
+            for (int b = 0; b < 3; ++b)
+                for (bool clique : {false, true})
+                    if (a != b)
+                        QTest::addRow("%s to %s, %s", kRecusados[aba][a].nome, kRecusados[aba][b].nome,
+                                      clique ? "click" : "Tab")
+                            << aba << a << b << clique;
+}
+
+void TstTelaCessaoArrendamento::recusasNaoDisputamOFoco()
+{
+    QFETCH(int, aba);
+    QFETCH(int, primeiro);
+    QFETCH(int, segundo);
+    QFETCH(bool, clique);
+    const CampoRecusado& a = kRecusados[aba][primeiro];
+    const CampoRecusado& b = kRecusados[aba][segundo];
+    JanelaTitularidade janela;
+    Usuario u{janela.abre()};
+    u.escolhe(kAmbos);
+    u.aba(1);
+    u.clica(QStringLiteral("optArrendadaTotal_1"));
+    u.aba(0);
+    u.clica(QStringLiteral("optAdquiridaParcial"));
+    u.aba(aba);
+    // The second field got its text without being left (typed while the focus was elsewhere, as a field on a tab
+    // sent to the back is).
+    auto* destino = qobject_cast<QLineEdit*>(u.campo(QLatin1String(b.nome)));
+    for (QChar c : QString::fromUtf8(b.digitado))
+        QTest::sendKeyEvent(QTest::Click, destino, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    const QString textoDestino = destino->text();
+    u.digita(QLatin1String(a.nome), QString::fromUtf8(a.digitado));
+    mensagens().limpa();
+    if (clique)
+        QTest::mouseClick(destino, Qt::LeftButton);
+    else
+        destino->setFocus(Qt::TabFocusReason);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(Textos(mensagens()), QStringList{QString::fromUtf8(a.mensagem)});
+    QCOMPARE(Foco(), QLatin1String(a.nome));
+    QCOMPARE(u.abas()->tab(), aba);
+    QCOMPARE(destino->text(), textoDestino);
+}
+
 // clang-format off
 void TstTelaCessaoArrendamento::critica_data()
 {
@@ -866,6 +939,26 @@ void TstTelaCessaoArrendamento::falhaNaGravacao()
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     QCOMPARE(u.caixa(QStringLiteral("txtNomeCessao"))->text(), QStringLiteral("PEDRO"));
     QCOMPARE(janela.atualizacoesArvore, 0);
+}
+
+// A title shown with neither tab enabled (a stored condition whose title the characterization no longer marks
+// leased or ceded) has no condition to save: Save says so and keeps the stored rows, which a change would delete.
+void TstTelaCessaoArrendamento::semCessaoNemArrendamento()
+{
+    condicao(kCedido, QStringLiteral("0"), 20, kCpf1, QStringLiteral("JOÃO"));
+    JanelaTitularidade janela;
+    frmCessaoArrendamento* tela = janela.abre();
+    Usuario u{tela};
+    u.digita(QStringLiteral("txtNomeCessao"), QStringLiteral("pedro"));
+    u.abas()->setAbaHabilitada(0, false);
+    u.abas()->setAbaHabilitada(1, false);
+    u.botao(3);
+    QCOMPARE(Textos(mensagens()),
+             QStringList{"Este VELM não está arrendado nem cedido na Caracterização Operacional: não há condição de "
+                         "titularidade a gravar."});
+    QCOMPARE(mensagens().ultima().icon(), int(vbInformation));
+    QCOMPARE(condicoes(), QStringList{"000202/2006|0|20|<null>|<null>|<null>|<null>|123.456.789-09|JOÃO"});
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
 }
 
 // A name typed on the cession tab while its id box is still empty belongs to no holder of the lease: neither to

@@ -152,6 +152,8 @@ private Q_SLOTS:
     void novoTitulo();
     void substanciaPrincipal();
     void grupamento();
+    void grupamentoRecusaNumero_data();
+    void grupamentoRecusaNumero();
     void membroDeGrupamento();
     void renumeracao();
     void renumeracaoParaNumeroCadastrado();
@@ -521,6 +523,52 @@ void TstTelaTitulos::grupamento()
 
 // A number that is a member of a group is typed as its leader, with the warning; saving a mining group
 // with fewer than two members listed is refused.
+// A number that names no title is not taken into the group: the add button says why, as leaving the field does, each
+// time it is pressed, and the field gets the focus back to be mended.
+void TstTelaTitulos::grupamentoRecusaNumero_data()
+{
+    QTest::addColumn<QString>("digitos");
+    QTest::addColumn<bool>("teclado"); // Tab to the button and Space; else a click on it from the field
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::newRow("em parte") << "60000" << false << QStringList{"VELM inválido."};
+    QTest::newRow("de 1899") << "6000011899" << false << QStringList{"Data inválida."};
+    QTest::newRow("depois do ano-base") << "6000012009" << false << QStringList{"Data inválida."};
+    QTest::newRow("pelo teclado") << "6000012009" << true << QStringList{"Data inválida.", "Data inválida."};
+}
+
+void TstTelaTitulos::grupamentoRecusaNumero()
+{
+    QFETCH(QString, digitos);
+    QFETCH(bool, teclado);
+    QFETCH(QStringList, mensagens);
+    frmDirCaracLegal* tela = m_palco->abre(R1);
+    Teclado t{tela};
+    t.digita(kNumero, QStringLiteral("5000012001"));
+    this->mensagens().responde({vbYes});
+    t.escolhe(QStringLiteral("UCcmbDiplomaLegal"), QStringLiteral("Grupamento"));
+    auto* dialogo = tela->findChild<frmGrupamentoMineiro*>();
+    QVERIFY(dialogo && dialogo->isVisible());
+    dialogo->activateWindow();
+    QVERIFY(QTest::qWaitFor([dialogo] { return QApplication::activeWindow() == dialogo; }));
+    auto* campo = dialogo->findChild<CampoMascara*>(QStringLiteral("MskVELM"));
+    auto* incluir = dialogo->findChild<QPushButton*>(QStringLiteral("cmdIncluirSubstancia"));
+    QTest::mouseClick(campo, Qt::LeftButton);
+    Teclado::teclas(campo, digitos);
+    this->mensagens().limpa();
+    if (teclado) {
+        QTest::keyClick(campo, Qt::Key_Tab);
+        QCOMPARE(Foco(), QStringLiteral("cmdIncluirSubstancia"));
+        QTest::keyClick(incluir, Qt::Key_Space);
+    } else {
+        clica(incluir);
+    }
+    QCOMPARE(Textos(this->mensagens()), mensagens);
+    QCOMPARE(this->mensagens().ultima().icon(), 0);
+    QCOMPARE(Foco(), QStringLiteral("MskVELM"));
+    QCOMPARE(campo->textoSemLiterais().trimmed(), digitos);
+    QCOMPARE(Itens(dialogo->lstVELMAgrupado()), QStringList());
+}
+
 void TstTelaTitulos::membroDeGrupamento()
 {
     Sql(QStringLiteral("INSERT INTO tb_Grupamento_Mineiro (VELMGrupador, AnoVELMGrupador, VELM, AnoVELM, Inclusao, "

@@ -31,6 +31,19 @@ struct MaosDistribuicao : Teclado {
             QTest::keyClick(campo->txtValorMonetario(), Qt::Key_Delete);
         teclas(campo->txtValorMonetario(), texto);
     }
+    // A share typed as the user types it into its field of two decimals, which places the comma itself: its digits,
+    // the last two the decimals ("60" is typed 6 0 0 0, "7,5" is typed 7 5 0).
+    static void digitaParticipacao(ValorMonetario* campo, const QString& figura)
+    {
+        if (figura.isEmpty()) {
+            digitaValor(campo, figura);
+            return;
+        }
+        const qsizetype virgula = figura.indexOf(u',');
+        const QString inteiros = virgula < 0 ? figura : figura.left(virgula);
+        const QString casas = virgula < 0 ? QString() : figura.mid(virgula + 1);
+        digitaValor(campo, inteiros + casas.leftJustified(2, u'0'));
+    }
     // Clicks a line of a list on its shown text.
     void clicaLinha(GradeMatriz* grade, int linha, int coluna) const
     {
@@ -46,7 +59,7 @@ struct MaosDistribuicao : Teclado {
             escolhe(QStringLiteral("UCcmbUF"), uf);
         if (!municipio.isEmpty())
             escolhe(QStringLiteral("UCcmbMunicipio"), municipio);
-        digitaValor(dist->txtPercentual(), share);
+        digitaParticipacao(dist->txtPercentual(), share);
         clica(QStringLiteral("cmdExcluirMunicipio"));
     }
     // Opens the tree with its button, opens the group and clicks the use.
@@ -69,7 +82,7 @@ struct MaosDistribuicao : Teclado {
     void uso(const QString& grupo, const QString& nome, const QString& share) const
     {
         escolheUso(grupo, nome);
-        digitaValor(dist->txtPercentualSetorial(), share);
+        digitaParticipacao(dist->txtPercentualSetorial(), share);
         clica(QStringLiteral("cmdIncluirUso"));
     }
     // New, Save, Delete and Undo as they are enabled: "1010" is New and Delete.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QTest>
 #include <QWindow>
@@ -98,6 +99,8 @@ void VarreduraJanelas::planeja(const JanelaVarrida& janela, const QString& camin
         m_passos << Passo{Passo::Abre, &janela, caminho, forma};
         planejaSeguintes(janela.aoAbrir, caminho);
         if (i == 0)
+            m_passos << Passo{Passo::Trabalha, &janela, caminho, forma};
+        if (i == 0)
             for (const JanelaVarrida& interna : janela.internas)
                 planeja(interna, caminho + QStringLiteral(" > ") + interna.nome);
         m_passos << Passo{i == 0 ? Passo::AcionaPrimeira : Passo::Aciona, &janela, caminho, forma};
@@ -112,7 +115,8 @@ void VarreduraJanelas::planejaSeguintes(const QList<JanelaVarrida>& seguintes, c
     for (const JanelaVarrida& seguinte : seguintes) {
         const QString nome = caminho + QStringLiteral(" > ") + seguinte.nome;
         const Fechamento primeira = seguinte.fechamentos.value(0, Fechamento::Botao);
-        m_passos << Passo{Passo::Aparece, &seguinte, nome, primeira} << Passo{Passo::Aciona, &seguinte, nome, primeira}
+        m_passos << Passo{Passo::Aparece, &seguinte, nome, primeira}
+                 << Passo{Passo::Trabalha, &seguinte, nome, primeira} << Passo{Passo::Aciona, &seguinte, nome, primeira}
                  << Passo{Passo::Espera, &seguinte, nome, primeira};
     }
 }
@@ -178,6 +182,16 @@ void VarreduraJanelas::inicia()
         ++m_atual;
         inicia();
         return;
+    case Passo::Trabalha:
+        if (QWidget* janela = m_abertas.last().janela; m_trabalho && janela != nullptr) {
+            // The work may turn the event loop: the walk waits for it.
+            const QScopedValueRollback<bool> trabalhando(m_trabalhando, true);
+            auto* sub = qobject_cast<QMdiSubWindow*>(janela);
+            m_trabalho(sub != nullptr ? sub->widget() : janela, passo.caminho);
+        }
+        ++m_atual;
+        inicia();
+        return;
     case Passo::Espera:
         return;
     }
@@ -234,7 +248,7 @@ void VarreduraJanelas::fecha(QWidget* janela, Fechamento forma, const QString& b
 
 void VarreduraJanelas::verifica()
 {
-    if (m_terminou || m_atual >= m_passos.size())
+    if (m_trabalhando || m_terminou || m_atual >= m_passos.size())
         return;
     const Passo& passo = m_passos.at(m_atual);
     if (passo.tipo == Passo::Abre || passo.tipo == Passo::Aparece) {

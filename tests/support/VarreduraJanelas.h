@@ -59,6 +59,13 @@ public:
 
     // Walks the windows in order; returns once every one was closed again, or the walk failed.
     void varre(const QList<JanelaVarrida>& janelas);
+    // What is done in each window the first time it is worked, once the windows shown over it on the way in are
+    // closed and before its inner windows open: the window (a top-level window, or the chapter screen of a work
+    // area) and its path.
+    void aoTrabalhar(std::function<void(QWidget* janela, const QString& caminho)> trabalho)
+    {
+        m_trabalho = std::move(trabalho);
+    }
 
     // "name: what went wrong"; empty when the walk went through.
     const QStringList& falhas() const { return m_falhas; }
@@ -70,6 +77,7 @@ private:
         enum Tipo {
             Abre,           // the user's steps posted, then the window waited for
             Aparece,        // a window that opens by itself waited for
+            Trabalha,       // the window worked, the first time, once the windows it shows on the way in are closed
             Aciona,         // the way out posted
             AcionaPrimeira, // the same, the first time, with the answers to its questions
             Espera,         // the window waited for to be gone
@@ -105,6 +113,8 @@ private:
     QStringList m_falhas;
     QStringList m_visitas;
     int m_mensagensAntes = 0;
+    std::function<void(QWidget*, const QString&)> m_trabalho;
+    bool m_trabalhando = false;
 };
 
 } // namespace zev::teste

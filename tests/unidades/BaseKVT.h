@@ -60,14 +60,15 @@ inline void CatalogoKVT()
             {kvt, kProduto});
 }
 
-// The catalogue and both reports, each with one title, mine and plant of the unit layout.
+// The catalogue and both reports, each with one title, mine and plant of the unit layout, and the mine the records
+// worked on belong to.
 inline void BaseKVT()
 {
     // One commit for the whole fixture: a commit per row makes the test wait on the disk.
     Transacao transacao;
     CatalogoKVT();
     for (const ChaveRelatorio& r : {R1, R2})
-        RelatorioTeste(r).unidades({1, 1, 1, 0});
+        RelatorioTeste(r).unidades({1, 1, 1, 0}).mina(kMina, QStringLiteral("MINA KVT"));
     QVERIFY(transacao.confirma());
 }
 

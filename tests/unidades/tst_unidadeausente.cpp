@@ -5,7 +5,13 @@
 #include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
 #include "mining/recursos/ReservaMineral.h"
+#include "plant/balanco/BalancoMassa.h"
+#include "plant/cfem/CFEMProducaoBeneficiada.h"
+#include "plant/custo/CustoTratamentoUsina.h"
 #include "unidades/agrupamento/AgrupamentoUnidade.h"
+#include "unidades/insumosmaquinas/AgrupamentoInsumosMaquinas.h"
+#include "unidades/kvt/CorrelacaoKVT.h"
+#include "unidades/matriz/MatrizUnidades.h"
 #include "unidades/tecnico/TecnicoLavra.h"
 
 #include <QDate>
@@ -85,6 +91,30 @@ bool Fonte(QSqlError* erro)
     fonte.tipoCaptacao = QStringLiteral("S");
     qint64 id = 0;
     return agua::IncluiFonte(kRelatorio, {kComplexo, kVelmAgua, kAnoVelm, kItabira}, fonte, {}, id, erro);
+}
+
+bool CorrelacaoKVT(mineracao::OrigemKVT origem, const mineracao::ChaveKVT& chave, QSqlError* erro)
+{
+    return mineracao::GravaCorrelacaoKVT(origem, kRelatorio, chave, {{kFerro, {}, 1, {}, QStringLiteral("100"), true}},
+                                         erro);
+}
+
+// A grouping of the inputs or an energy matrix whose one member is the unit given.
+bool Conjunto(bool matriz, const zev::unidades::Membro& membro, QSqlError* erro)
+{
+    qint64 id = 0;
+    if (matriz) {
+        zev::unidades::DadosMatriz dados;
+        dados.descricao = QStringLiteral("OUTRA");
+        dados.membros = {membro};
+        return zev::unidades::IncluiMatriz(
+            kRelatorio, zev::unidades::PerfilMatrizDe(zev::unidades::TipoMatriz::Energetica), dados, id, erro);
+    }
+    zev::unidades::DadosAgrupamento dados;
+    dados.descricao = QStringLiteral("OUTRO");
+    dados.membros = {membro};
+    return zev::unidades::IncluiAgrupamento(
+        kRelatorio, zev::unidades::TabelasAgrupamentoDe(zev::unidades::TipoAgrupamento::Insumos), dados, id, erro);
 }
 
 // Every row of the report's tables and every technician, as text.
@@ -182,6 +212,52 @@ void TstUnidadeAusente::recusada_data()
         reserva.chave = mineracao::ChaveKVT::reserva(kMina, QStringLiteral("000.001/2001"), kHematitico);
         return mineracao::IncluiReserva(kRelatorio, reserva, e);
     }) << mina;
+    const QString usina = QStringLiteral("Usina não cadastrada.");
+    QTest::newRow("cost group of a plant") << Gravacao([](QSqlError* e) {
+        usina::NovoGrupoUsina grupo;
+        grupo.custos = {{1, 1000}};
+        grupo.descricao = QStringLiteral("OUTRO GRUPO");
+        grupo.producao = 10;
+        grupo.produtos = {kSinter};
+        qint64 id = 0;
+        return usina::IncluiGrupoUsina(kRelatorio, kDono, kUsina, grupo, id, e);
+    }) << usina;
+    QTest::newRow("royalties of a plant") << Gravacao([](QSqlError* e) {
+        usina::GrupoCFEMUsina grupo{kDono, kUsina, 0};
+        return usina::GravaGrupoCFEMUsina(kRelatorio, grupo, CFEM(QStringLiteral("OUTRO"), 100, {{kSinter, kFerro}}),
+                                          {}, e);
+    }) << usina;
+    QTest::newRow("feed balance of a plant") << Gravacao([](QSqlError* e) {
+        usina::RegistroBalanco balanco;
+        balanco.proprietario = kDono;
+        balanco.idUsina = kUsina;
+        balanco.idMinerio = kHematitico;
+        balanco.QtdMinerioMinasProprias = 10;
+        return usina::GravaBalanco(kRelatorio, balanco, nullptr, e);
+    }) << usina;
+    QTest::newRow("KVT correlation of a mine's reserve") << Gravacao([](QSqlError* e) {
+        return CorrelacaoKVT(mineracao::OrigemKVT::Reserva,
+                             mineracao::ChaveKVT::reserva(kMina, QStringLiteral("000.001/2001"), kHematitico), e);
+    }) << mina;
+    QTest::newRow("KVT correlation of a mine's movement") << Gravacao([](QSqlError* e) {
+        return CorrelacaoKVT(mineracao::OrigemKVT::Bruta,
+                             mineracao::ChaveKVT::bruta(kMina, QStringLiteral("000.001/2001"), kHematitico, kItabira),
+                             e);
+    }) << mina;
+    QTest::newRow("KVT correlation of a plant's movement") << Gravacao([](QSqlError* e) {
+        return CorrelacaoKVT(mineracao::OrigemKVT::Beneficiada,
+                             mineracao::ChaveKVT::beneficiada(kDono, kUsina, kHematitico, kSinter), e);
+    }) << QStringLiteral("Usina não cadastrada.");
+    using zev::unidades::TipoMembro;
+    QTest::newRow("grouping of the inputs of a mine") << Gravacao([](QSqlError* e) {
+        return Conjunto(false, {TipoMembro::Mina, kMina, QStringLiteral("MINA"), {}}, e);
+    }) << mina;
+    QTest::newRow("grouping of the inputs of a plant") << Gravacao([](QSqlError* e) {
+        return Conjunto(false, {TipoMembro::Usina, kUsina, QStringLiteral("USINA"), kDono}, e);
+    }) << QStringLiteral("Usina não cadastrada.");
+    QTest::newRow("energy matrix of a complex") << Gravacao([](QSqlError* e) {
+        return Conjunto(true, {TipoMembro::Agua, kComplexo, QStringLiteral("COMPLEXO"), {}}, e);
+    }) << complexo;
     QTest::newRow("titles of a mine") << Gravacao([](QSqlError* e) {
         return zev::unidades::IncluiAgrupamento(kRelatorio, zev::unidades::MinaAgrupada(), kMina, {{kVelm, kAnoVelm}},
                                                 e);

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void exclusao_data();
     void exclusao();
     void teclasDaParticipacao();
+    void participacaoComDecimais();
     void escMostraDeNovo_data();
     void escMostraDeNovo();
     void saidaComAlteracoes_data();
@@ -465,14 +466,13 @@ void TstFrmAguaMineralMercConsumidorDistribuicao::teclasDaParticipacao()
     Distribuida(R1, 1, kPlastico);
     Tela* tela = abre();
     Maos maos(tela);
-    // In the share field: a third digit that passes 100 is told and leaves the first two selected, which the next
-    // digit replaces; a comma or a letter is not taken; typing alone changes nothing.
+    // In the share field, of two decimals that the field places itself: 1 0 5 gives 1,05, a comma or a letter is not
+    // taken, and 7 , 5 gives 7,5; typing alone changes nothing.
     Maos::digitaValor(tela->txtPercentual(), QStringLiteral("105"));
-    QCOMPARE(textos(), QStringList{QStringLiteral("A Participação Percentual não deve exceder 100%.")});
-    QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbCritical));
-    QCOMPARE(tela->txtPercentual()->Text(), QStringLiteral("10"));
-    Teclado::teclas(tela->txtPercentual()->txtValorMonetario(), QStringLiteral("7,a"));
-    QCOMPARE(tela->txtPercentual()->Text(), QStringLiteral("7"));
+    QCOMPARE(tela->txtPercentual()->Text(), QStringLiteral("1,05"));
+    Maos::digitaValor(tela->txtPercentual(), QStringLiteral("7,a5"));
+    QCOMPARE(tela->txtPercentual()->Text(), QStringLiteral("7,5"));
+    QCOMPARE(textos(), QStringList());
     QCOMPARE(tela->OperacaoForm, 0);
     QCOMPARE(maos.barra(), QStringLiteral("1010"));
 
@@ -491,6 +491,30 @@ void TstFrmAguaMineralMercConsumidorDistribuicao::teclasDaParticipacao()
     QCOMPARE(textos(), QStringList{QStringLiteral("Participação Máxima é de 100% ou Confira o Valor Digitado.")});
     QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbCritical));
     QCOMPARE(grade->textoEdicao(), QStringLiteral("150"));
+}
+
+// A share typed with its decimals is the share added and stored: 7 , 5 is 7,50 % and 1 2 5 0 is 12,50 %, never 75 or
+// 125.
+void TstFrmAguaMineralMercConsumidorDistribuicao::participacaoComDecimais()
+{
+    Maos* maos = nullptr;
+    Tela* tela = abreNoPlastico(maos);
+    for (const auto& [pais, teclas] : {std::pair{QStringLiteral("Argentina"), QStringLiteral("7,5")},
+                                       std::pair{QStringLiteral("Chile"), QStringLiteral("1250")}}) {
+        maos->escolhe(QStringLiteral("UCcmbPais"), pais);
+        Maos::digitaValor(tela->txtPercentual(), teclas);
+        maos->clica(QStringLiteral("cmdExcluirMunicipio"));
+    }
+    QCOMPARE(textos(), QStringList());
+    QCOMPARE(tela->tdbgMunicipios()->textoCelula(0, Tela::cParticipacao), QStringLiteral("7,50"));
+    QCOMPARE(tela->tdbgMunicipios()->textoCelula(1, Tela::cParticipacao), QStringLiteral("12,50"));
+    QCOMPARE(tela->tdbgMunicipios()->rodape(Tela::cParticipacao), QStringLiteral("20,00"));
+    maos->botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+    QStringList partes;
+    for (const QString& linha : LinhasGravadas(R1, 1, kPlastico))
+        partes << linha.section(u'|', -1);
+    QCOMPARE(partes, (QStringList{QStringLiteral("7.5"), QStringLiteral("12.5")}));
 }
 
 void TstFrmAguaMineralMercConsumidorDistribuicao::escMostraDeNovo_data()

@@ -451,10 +451,10 @@ void TstFrmAguaMovCFEM::digitacao()
     clicaCelula(3, aDeducoes);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(apuracao->colunaAtual(), int(aRecolhida));
+    // From December's last cell Tab leaves the grid.
     clicaCelula(11, aCompetencia);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(apuracao->linhaAtual(), 0);
-    QCOMPARE(apuracao->colunaAtual(), int(aOperacoes));
+    QVERIFY(!apuracao->isAncestorOf(QApplication::focusWidget()));
 }
 
 // A write that fails leaves nothing of the line and the screen as typed.

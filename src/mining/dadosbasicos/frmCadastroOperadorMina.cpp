@@ -1,6 +1,7 @@
 #include "mining/dadosbasicos/frmCadastroOperadorMina.h"
 
 #include "controls/CampoMascara.h"
+#include "controls/RecusaSaida.h"
 #include "controls/RegraDigitacao.h"
 #include "controls/Teclado.h"
 #include "controls/TelaCapitulo.h"
@@ -404,10 +405,9 @@ bool frmCadastroOperadorMina::eventFilter(QObject* objeto, QEvent* evento)
         if (caractere || teclado::CodigoTecla(tecla) == teclado::vbKeyDelete)
             SetaTooBox(campo);
     } else if (evento->type() == QEvent::FocusOut && (objeto == caixa(kHomePage) || objeto == caixa(kEmail))) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
         auto* caixa = static_cast<QLineEdit*>(campo);
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason &&
-            caixa->text() != caixa->text().toLower())
+        if (const SaidaCampo saida(caixa, static_cast<QFocusEvent*>(evento));
+            saida && caixa->text() != caixa->text().toLower())
             caixa->setText(caixa->text().toLower());
     }
     return QDialog::eventFilter(objeto, evento);

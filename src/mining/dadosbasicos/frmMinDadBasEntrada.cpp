@@ -4,6 +4,7 @@
 #include "controls/CampoMascara.h"
 #include "controls/GradeMatriz.h"
 #include "controls/Poligono.h"
+#include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/UCCoordenadas.h"
 #include "controls/ValorMonetario.h"
@@ -219,7 +220,7 @@ bool frmMinDadBas::eventFilter(QObject* objeto, QEvent* evento)
             return true;
         }
         // Any key in the productivity's unit goes on to the capacity.
-        if (combo->objectName() == QLatin1String("cmbUnidadeProdutividade") && !tecla->text().isEmpty()) {
+        if (combo->objectName() == QLatin1String("cmbUnidadeProdutividade") && teclado::CodigoCaractere(tecla) != 0) {
             controle(QStringLiteral("txtCapacidadeTotalInstalada"))->setFocus(Qt::TabFocusReason);
             return true;
         }

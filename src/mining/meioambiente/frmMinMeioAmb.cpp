@@ -4,6 +4,7 @@
 #include "controls/GradeLista.h"
 #include "controls/ItensLayout.h"
 #include "controls/MarcasFalha.h"
+#include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
@@ -345,7 +346,8 @@ bool frmMinMeioAmb::eventFilter(QObject* objeto, QEvent* evento)
             return true;
     if (objeto == caixa(QStringLiteral("txtOrgao")) && evento->type() == QEvent::FocusOut) {
         QLineEdit* orgao = caixa(QStringLiteral("txtOrgao"));
-        if (orgao->text() != orgao->text().toUpper())
+        if (const SaidaCampo saida(orgao, static_cast<QFocusEvent*>(evento));
+            saida && orgao->text() != orgao->text().toUpper())
             orgao->setText(orgao->text().toUpper());
     }
     if ((objeto == opcao(QStringLiteral("optEmExecucao")) || objeto == opcao(QStringLiteral("optNaoExecutado"))) &&
@@ -357,7 +359,8 @@ bool frmMinMeioAmb::eventFilter(QObject* objeto, QEvent* evento)
         }
     }
     if (objeto == mskData() && evento->type() == QEvent::FocusOut && !executando())
-        mskData_LostFocus();
+        if (const SaidaCampo saida(mskData(), static_cast<QFocusEvent*>(evento)); saida)
+            mskData_LostFocus();
     if (objeto == cmbAcidente()->cmbBox() && evento->type() == QEvent::KeyPress) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         if (tecla->key() == Qt::Key_Delete) {

@@ -2,6 +2,7 @@
 
 #include "controls/GradeFlex.h"
 #include "controls/ItensLayout.h"
+#include "controls/RecusaSaida.h"
 #include "controls/RegraCritica.h"
 #include "controls/Teclado.h"
 #include "controls/TelaCapitulo.h"
@@ -211,8 +212,7 @@ void frmTransferencia::carregaUsinas()
 bool frmTransferencia::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == cmbUsina()->cmbBox() && evento->type() == QEvent::FocusOut) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+        if (const SaidaCampo saida(cmbUsina()->cmbBox(), static_cast<QFocusEvent*>(evento)); saida)
             cmbUsina_LostFocus();
     } else if (objeto == caixa(kMinerio) &&
                (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease)) {

@@ -1,6 +1,7 @@
 #include "mining/recursos/AbaGeologia.h"
 
 #include "controls/GradeLista.h"
+#include "controls/RecusaSaida.h"
 #include "controls/RegraCritica.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
@@ -570,7 +571,7 @@ bool AbaGeologia::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::FocusOut && objeto->isWidgetType() &&
         (objeto == UCCmbMinaGeologia() || objeto == UCCmbMinaGeologia()->focusProxy())) {
         // The open list of the combo takes the focus for a moment: that is no leaving.
-        if (static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason)
+        if (const SaidaCampo saida(static_cast<QWidget*>(objeto), static_cast<QFocusEvent*>(evento)); saida)
             UCCmbMinaGeologia_LostFocus();
     } else if (evento->type() == QEvent::FocusOut && (objeto == UCCmbLitologia() || objeto == UCCmbParagenese())) {
         static_cast<QLineEdit*>(objeto)->setCursorPosition(0);

@@ -123,6 +123,11 @@ void AbaReservas::criaControles()
     itens << ItemLayout{QStringLiteral("Reservagrid"), T::GradeLista, {}, 0, 4440, 9240, 1380};
     // clang-format on
     m_layout.cria(itens);
+    // Leaving the substance list forwards goes to the first reserve figure: the two questions come after the last
+    // figure, so that Tab still reaches them, once.
+    m_layout.ordemTabulacao({QStringLiteral("txtResMinCont"), QStringLiteral("OptReavReservaSim"),
+                             QStringLiteral("optReavReservaNao"), QStringLiteral("optAltPAEsim"),
+                             QStringLiteral("optAltPAENao"), QStringLiteral("Reservagrid")});
 
     for (UCComboBox* c : {cmbMina(), cmbVELM(), cmbMinerio(), cmbSubstancia()}) {
         c->setConexao(Conexao());

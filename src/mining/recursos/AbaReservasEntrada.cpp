@@ -427,10 +427,10 @@ bool AbaReservas::eventFilter(QObject* objeto, QEvent* evento)
         return true;
     }
     if (evento->type() == QEvent::FocusOut && objeto == lstSubstancia()) {
-        // Only the user's own moves away from the list: the checks' focus on a rejected figure stays there.
+        // Only the user's own moves away from the list: the checks' focus on a rejected figure stays there, and
+        // Shift+Tab goes on back, or the controls above the list could never be reached again from below it.
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason || motivo == Qt::MouseFocusReason ||
-            motivo == Qt::ShortcutFocusReason)
+        if (motivo == Qt::TabFocusReason || motivo == Qt::MouseFocusReason || motivo == Qt::ShortcutFocusReason)
             lstSubstancia_LostFocus();
     }
     if (evento->type() == QEvent::FocusOut && !m_carregando) {

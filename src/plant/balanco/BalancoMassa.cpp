@@ -1,6 +1,7 @@
 #include "plant/balanco/BalancoMassa.h"
 #include "core/BancoDados.h"
 #include "maintenance/CascataUnidades.h"
+#include "unidades/dadosbasicos/UnidadeCadastrada.h"
 
 namespace zev::usina {
 
@@ -192,7 +193,10 @@ bool GravaBalanco(const ChaveRelatorio& chave, const RegistroBalanco& r,
                   const mineracao::FornecedoresItem* fornecedores, QSqlError* erro)
 {
     return EmTransacao(erro, [&](Execucao& ex) {
-        if (!ex.executa(
+        if (!unidades::ExigeUnidade(ex, chave, unidades::UnidadeRelatorio::Usina,
+                                    {QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina")},
+                                    {r.proprietario, r.idUsina}) ||
+            !ex.executa(
                 QStringLiteral(
                     "INSERT INTO tb_Balanco_Massa (MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJ, IdUsina, "
                     "IdMinerio, TipoProduto, QtdMinerioMinasProprias, QtdMinerioMinasTerceiros, "

@@ -2,6 +2,7 @@
 
 #include "controls/GradeLista.h"
 #include "controls/MarcasFalha.h"
+#include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
@@ -285,9 +286,8 @@ bool frmProducaoBeneficiadaBalanco::eventFilter(QObject* objeto, QEvent* evento)
         return true;
     }
     if (evento->type() == QEvent::FocusOut && objeto == cmbMinerio()->cmbBox()) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
         // The list's own drop-down and a window coming forward (a message) are no leaving.
-        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason)
+        if (const SaidaCampo saida(cmbMinerio()->cmbBox(), static_cast<QFocusEvent*>(evento)); saida)
             cmbMinerio_LostFocus();
     }
     return TelaCapitulo::eventFilter(objeto, evento);

@@ -3,6 +3,7 @@
 #include "controls/AbasTela.h"
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
+#include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/UCCoordenadas.h"
@@ -83,7 +84,7 @@ void frmUsinaDadosBasicos::ligaEventos()
             MonitoraCampo(controle(QLatin1String(tipo) + QString::number(i)), telefone);
     MonitoraCampo(controle(QStringLiteral("mskCNPJ")), {RegraDigitacao::Livre, QStringLiteral("0123456789-./")});
     MonitoraCampo(controle(QStringLiteral("txtNivelOciosidade")),
-                  {RegraDigitacao::Livre, QStringLiteral(".0123456789")});
+                  RegraDigitacao::Figura(QStringLiteral(".0123456789")));
     for (const char* nome :
          {"mskCepUsina", "txtCapacidadeTotal", "txtPercentual", "cmbCondicaoPropriedade", "cmbUFUsina",
           "cmbMunicipioUsina", "cmbUF", "cmbMunicipio", "cmbSubstancia", "cmbUnidade", "cmbSistemaAmostragem",
@@ -192,13 +193,17 @@ bool frmUsinaDadosBasicos::eventFilter(QObject* objeto, QEvent* evento)
             return true;
         }
     }
-    if (evento->type() == QEvent::FocusOut)
-        saidaDoCampo(objeto);
-    if (objeto == controle(QStringLiteral("mskCNPJ"))) {
-        if (evento->type() == QEvent::FocusIn)
-            mskCNPJ_GotFocus();
-        else if (evento->type() == QEvent::FocusOut)
-            mskCNPJ_LostFocus();
+    const bool id = objeto == controle(QStringLiteral("mskCNPJ"));
+    if (evento->type() == QEvent::FocusOut) {
+        if (const SaidaCampo saida(static_cast<QWidget*>(objeto), static_cast<QFocusEvent*>(evento)); saida) {
+            saidaDoCampo(objeto);
+            if (id)
+                mskCNPJ_LostFocus();
+        } else if (id) {
+            restauraIdFormatado();
+        }
+    } else if (id && evento->type() == QEvent::FocusIn) {
+        mskCNPJ_GotFocus();
     }
     return TelaCapitulo::eventFilter(objeto, evento);
 }

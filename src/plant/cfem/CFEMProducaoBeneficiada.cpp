@@ -3,6 +3,7 @@
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
 #include "unidades/dadosbasicos/ListasUnidade.h"
+#include "unidades/dadosbasicos/UnidadeCadastrada.h"
 
 #include <QHash>
 #include <QVariant>
@@ -201,7 +202,10 @@ bool GravaGrupoCFEMUsina(const ChaveRelatorio& chave, GrupoCFEMUsina& grupo, con
 {
     GrupoCFEMUsina numerado = grupo;
     const bool ok = EmTransacao(erro, [&](Execucao& ex) {
-        if (!GravaRegistroCFEM(ex, tabelas(), usinaDe(chave, grupo.proprietario, grupo.idUsina), numerado.idGrupo,
+        if (!unidades::ExigeUnidade(ex, chave, unidades::UnidadeRelatorio::Usina,
+                                    {QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina")},
+                                    {grupo.proprietario, grupo.idUsina}) ||
+            !GravaRegistroCFEM(ex, tabelas(), usinaDe(chave, grupo.proprietario, grupo.idUsina), numerado.idGrupo,
                                dados, grupo.idGrupo == 0, 1))
             return false;
         // The shares are the list's: the stored ones go, the list's come, each municipality once.

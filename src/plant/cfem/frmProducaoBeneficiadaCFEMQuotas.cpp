@@ -4,6 +4,7 @@
 #include "plant/cfem/frmProducaoBeneficiadaCFEMQuotas.h"
 #include "controls/GradeFlex.h"
 #include "controls/MaquinaModos.h"
+#include "controls/RecusaSaida.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
 #include "platform/Mensagens.h"
@@ -120,9 +121,8 @@ bool frmProducaoBeneficiadaCFEM::eventFilter(QObject* objeto, QEvent* evento)
     }
     if (quota && evento->type() == QEvent::KeyPress && txtQuota_TeclaRecusada(static_cast<QKeyEvent*>(evento)))
         return true;
-    if ((quota || municipio) && evento->type() == QEvent::FocusOut) {
-        const auto razao = static_cast<QFocusEvent*>(evento)->reason();
-        if (razao != Qt::PopupFocusReason && razao != Qt::ActiveWindowFocusReason && !m_chaveAvisada) {
+    if ((quota || municipio) && evento->type() == QEvent::FocusOut && !m_chaveAvisada) {
+        if (const SaidaCampo saida(static_cast<QWidget*>(objeto), static_cast<QFocusEvent*>(evento)); saida) {
             if (quota)
                 txtQuota_LostFocus();
             else

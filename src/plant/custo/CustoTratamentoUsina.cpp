@@ -3,6 +3,7 @@
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
 #include "unidades/custo/GruposCusto.h"
+#include "unidades/dadosbasicos/UnidadeCadastrada.h"
 
 namespace zev::usina {
 
@@ -223,6 +224,10 @@ bool IncluiGrupoUsina(const ChaveRelatorio& chave, const QString& proprietario, 
                       const NovoGrupoUsina& grupo, qint64& idGrupo, QSqlError* erro)
 {
     return EmTransacao(erro, [&](Execucao& ex) {
+        if (!unidades::ExigeUnidade(ex, chave, unidades::UnidadeRelatorio::Usina,
+                                    {QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina")},
+                                    {proprietario, idUsina}))
+            return false;
         idGrupo =
             unidades::ProximoGrupoCusto(ex, kTabelas, unidades::ChaveUnidadeCusto(chave, {proprietario, idUsina}));
         const QVariantList chaveGrupo = ChaveGrupo(chave, proprietario, idUsina, idGrupo);

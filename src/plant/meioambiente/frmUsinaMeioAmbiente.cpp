@@ -133,13 +133,14 @@ void frmUsinaMeioAmbiente::criaControles()
         {QStringLiteral("grdMeioAmbiente"), T::GradeLista, {}, 30, 5640, 9435, 1095},
     });
     // clang-format on
-    layout().ordemTabulacao({QStringLiteral("cmbUsina"), QStringLiteral("lstImpacto"), QStringLiteral("lstMedidas"),
-                             QStringLiteral("ChkEIA"), QStringLiteral("ChkPRADE"), QStringLiteral("ChkRIMA"),
-                             QStringLiteral("ChkPCA"), QStringLiteral("TxtReflorestada_Usina"),
-                             QStringLiteral("Txtefluentes"), QStringLiteral("txtRejeitos"),
-                             QStringLiteral("cmbAcidente"), QStringLiteral("cmdIncluirAcidenteAmb"),
-                             QStringLiteral("lstAcidente"), QStringLiteral("cmdExcluirAcidenteAmb"),
-                             QStringLiteral("grdMeioAmbiente"), QStringLiteral("OptSim"), QStringLiteral("OptNao")});
+    ToolbarZEV()->setObjectName(QStringLiteral("TlbMeioAmbiente"));
+    layout().ordemTabulacao(
+        {QStringLiteral("cmbUsina"), QStringLiteral("lstImpacto"), QStringLiteral("lstMedidas"),
+         QStringLiteral("ChkEIA"), QStringLiteral("ChkPRADE"), QStringLiteral("ChkRIMA"), QStringLiteral("ChkPCA"),
+         QStringLiteral("TxtReflorestada_Usina"), QStringLiteral("Txtefluentes"), QStringLiteral("txtRejeitos"),
+         QStringLiteral("cmbAcidente"), QStringLiteral("cmdIncluirAcidenteAmb"), QStringLiteral("lstAcidente"),
+         QStringLiteral("cmdExcluirAcidenteAmb"), QStringLiteral("TlbMeioAmbiente"), QStringLiteral("grdMeioAmbiente"),
+         QStringLiteral("OptSim"), QStringLiteral("OptNao")});
 
     ligaControles();
     // Enter in the accident list moves on.

@@ -3,6 +3,7 @@
 #include "controls/GradeFlex.h"
 #include "controls/ItensLayout.h"
 #include "controls/MarcasFalha.h"
+#include "controls/RecusaSaida.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/Falha.h"
@@ -213,11 +214,9 @@ void frmBeneficiamentoTransferencia::AposNovo()
 
 bool frmBeneficiamentoTransferencia::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == cmbUsina()->cmbBox() && evento->type() == QEvent::FocusOut) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+    if (objeto == cmbUsina()->cmbBox() && evento->type() == QEvent::FocusOut)
+        if (const SaidaCampo saida(cmbUsina()->cmbBox(), static_cast<QFocusEvent*>(evento)); saida)
             cmbUsina_LostFocus();
-    }
     return QDialog::eventFilter(objeto, evento);
 }
 

@@ -450,10 +450,9 @@ void frmProducaoBeneficiadaMP::txtEstInicial_TeclaDigitada(int& caractere)
 
 void frmProducaoBeneficiadaMP::txtEstInicial_LostFocus()
 {
+    // Leaving the field keeps the focus where the user put it (Enter alone goes on to January's production): sent
+    // back to the grid however it was left, Tab would never reach the controls after it.
     EstoqueFinal();
-    // However the field is left, January's production takes the focus while the grid takes figures.
-    if (isVisible())
-        VaiParaPrimeiroMes(TDBGridMovBeneficiada());
 }
 
 void frmProducaoBeneficiadaMP::sinal_Click(QRadioButton* escolhido)

@@ -73,6 +73,9 @@ frmComposicaoSocietaria::frmComposicaoSocietaria(QWidget* parent)
         ItemBotao("cmdCadastrarProdBeneficiado", "Cadastrar Grupo Empresarial", 6930, 360, 2295, 315, "Frame1"),
     });
     // clang-format on
+    // The tool bar comes last in the focus order, after the group's button.
+    ToolbarZEV()->setObjectName(QStringLiteral("ToolbarComposicao"));
+    m_layout.ordemTabulacao({QStringLiteral("cmdCadastrarProdBeneficiado"), QStringLiteral("ToolbarComposicao")});
     cmdCadastrarProdBeneficiado()->setToolTip(QStringLiteral("Cadastrar Grupo Empresarial"));
     connect(cmdCadastrarProdBeneficiado(), &QPushButton::clicked, this,
             &frmComposicaoSocietaria::cmdCadastrarProdBeneficiado_Click);

@@ -87,11 +87,11 @@ void TelaDeclarante::criaControles()
         fixo->setEnabled(false);
         fixo->hide();
     }
-    // The tool bar takes no focus; every other stop follows the screen's own order.
+    // The tool bar stands in the screen's own order with the fields.
+    ToolbarZEV()->setObjectName(m_perfil.barra);
     m_layout.ordemTabulacao(m_perfil.ordemTabulacao);
     // The focus given to the screen goes to the name field.
     setFocusProxy(controle(m_perfil.campos.nome));
-    ToolbarZEV()->setObjectName(m_perfil.barra);
     posicionaBarra();
 }
 

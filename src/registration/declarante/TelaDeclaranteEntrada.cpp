@@ -5,6 +5,7 @@
 
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
+#include "controls/RecusaSaida.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
@@ -96,8 +97,7 @@ bool TelaDeclarante::eventFilter(QObject* objeto, QEvent* evento)
     // take while typed is the frame's.
     auto* caixa = qobject_cast<QLineEdit*>(objeto);
     if (caixa != nullptr && evento->type() == QEvent::FocusOut) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+        if (const SaidaCampo saida(caixa, static_cast<QFocusEvent*>(evento)); saida) {
             const QString& nome = caixa->objectName();
             if (nome == m_perfil.campos.nome)
                 nomeLostFocus();

@@ -66,18 +66,18 @@ const PerfilDeclarante& PerfilPessoaFisica()
         // clang-format on
         p.rotulosAEsquerda = {QStringLiteral("lblDBCPFPF"), QStringLiteral("lblDBNomePF"), QStringLiteral("lblDBUFPF")};
         p.ordemTabulacao = {
-            QStringLiteral("mskDBCPFPF"),         QStringLiteral("txtDBNomePF"),
-            QStringLiteral("txtDBEnderecoPF"),    QStringLiteral("txtDBBairroPF"),
-            QStringLiteral("cmbDBUFPF"),          QStringLiteral("cmbDBMunicipioPF"),
-            QStringLiteral("mskDBCepPF"),         QStringLiteral("txtDBCaixaPostalPF"),
-            QStringLiteral("txtDBEndInternetPF"), QStringLiteral("txtDBEMailPF"),
-            QStringLiteral("txtDBFixoPF_0"),      QStringLiteral("txtDBFaxPF_0"),
-            QStringLiteral("txtDBCelularPF_0"),   QStringLiteral("txtDBFixoPF_1"),
-            QStringLiteral("txtDBCelularPF_1"),   QStringLiteral("txtDBFixoPF_2"),
-            QStringLiteral("cmbDBFaxPF"),         QStringLiteral("txtDBFaxPF_2"),
-            QStringLiteral("cmbDBCelularPF"),     QStringLiteral("txtDBCelularPF_2"),
-            QStringLiteral("mdgCadPessoaFisica"), QStringLiteral("txtDBFaxPF_1"),
-            QStringLiteral("cmbDBFixoPF"),
+            QStringLiteral("mskDBCPFPF"),          QStringLiteral("txtDBNomePF"),
+            QStringLiteral("txtDBEnderecoPF"),     QStringLiteral("txtDBBairroPF"),
+            QStringLiteral("cmbDBUFPF"),           QStringLiteral("cmbDBMunicipioPF"),
+            QStringLiteral("mskDBCepPF"),          QStringLiteral("txtDBCaixaPostalPF"),
+            QStringLiteral("txtDBEndInternetPF"),  QStringLiteral("txtDBEMailPF"),
+            QStringLiteral("txtDBFixoPF_0"),       QStringLiteral("txtDBFaxPF_0"),
+            QStringLiteral("txtDBCelularPF_0"),    QStringLiteral("txtDBFixoPF_1"),
+            QStringLiteral("txtDBCelularPF_1"),    QStringLiteral("txtDBFixoPF_2"),
+            QStringLiteral("cmbDBFaxPF"),          QStringLiteral("txtDBFaxPF_2"),
+            QStringLiteral("cmbDBCelularPF"),      QStringLiteral("txtDBCelularPF_2"),
+            QStringLiteral("ToolbarPessoaFisica"), QStringLiteral("mdgCadPessoaFisica"),
+            QStringLiteral("txtDBFaxPF_1"),        QStringLiteral("cmbDBFixoPF"),
         };
         p.barra = QStringLiteral("ToolbarPessoaFisica");
         p.barraLeft = 7700;

@@ -100,6 +100,7 @@ const PerfilDeclarante& PerfilPessoaJuridica()
             QStringLiteral("txtDBFaxPJ_2"),
             QStringLiteral("txtDBFixoPJ_2"),
             QStringLiteral("DataGridPessoaJuridica"),
+            QStringLiteral("ToolbarPessoaJuridica"),
             QStringLiteral("cmbDBFixoPJ"),
             QStringLiteral("CmbdbFaxPJ"),
         };

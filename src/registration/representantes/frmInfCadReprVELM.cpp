@@ -2,6 +2,7 @@
 
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
+#include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
@@ -140,7 +141,7 @@ const QStringList kOrdemTabulacao = {
     QStringLiteral("txtReprCelular_2"), QStringLiteral("cmbReprFixo"),        QStringLiteral("txtReprFixo_0"),
     QStringLiteral("cmbReprFax"),       QStringLiteral("txtReprFax_0"),       QStringLiteral("cmbReprCelular"),
     QStringLiteral("txtReprCelular_0"), QStringLiteral("txtReprFixo_1"),      QStringLiteral("txtReprFax_1"),
-    QStringLiteral("txtReprCelular_1"), QStringLiteral("DataGrid1"),
+    QStringLiteral("txtReprCelular_1"), QStringLiteral("ToolbarRepVELM"),     QStringLiteral("DataGrid1"),
 };
 
 // Labels stand right-aligned against their fields, but these.
@@ -227,9 +228,8 @@ void frmInfCadReprVELM::criaControles()
     m_grade->defineChave({QStringLiteral("CPF")});
     DefineListaRegistros(m_grade);
 
-    // The tool bar takes no focus.
-    m_layout.ordemTabulacao(kOrdemTabulacao);
     ToolbarZEV()->setObjectName(QStringLiteral("ToolbarRepVELM"));
+    m_layout.ordemTabulacao(kOrdemTabulacao);
     posicionaBarra();
 }
 
@@ -307,8 +307,7 @@ bool frmInfCadReprVELM::eventFilter(QObject* objeto, QEvent* evento)
     // The text boxes as they are left; what they take while typed is the frame's.
     auto* caixa = qobject_cast<QLineEdit*>(objeto);
     if (caixa != nullptr && evento->type() == QEvent::FocusOut) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+        if (const SaidaCampo saida(caixa, static_cast<QFocusEvent*>(evento)); saida) {
             const QString& nome = caixa->objectName();
             if (nome == kNome)
                 nomeLostFocus();

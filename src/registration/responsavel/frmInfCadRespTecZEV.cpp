@@ -137,6 +137,9 @@ void frmInfCadRespTecZEV::criaControles()
     pergunta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     controle(QStringLiteral("Command1"))->hide();
     ToolbarZEV()->setObjectName(QStringLiteral("ToolbarRespZEV"));
+    // The tool bar stands after the phones, before the consent question.
+    m_layout.ordemTabulacao({QStringLiteral("txtRespCelular_2"), QStringLiteral("ToolbarRespZEV"),
+                             QStringLiteral("OptSim"), QStringLiteral("OptNao"), QStringLiteral("Command1")});
     posicionaBarra();
 }
 
@@ -252,6 +255,11 @@ void frmInfCadRespTecZEV::LimpaCampos()
     habilitaCpf(true);
     m_especificacao.profissao.clear();
     m_especificacao.ato.clear();
+}
+
+void frmInfCadRespTecZEV::AjustaBotoes(EstadoBarra /*estado*/)
+{
+    botao(BotaoNovo)->setEnabled(false);
 }
 
 void frmInfCadRespTecZEV::TeclaEsc()

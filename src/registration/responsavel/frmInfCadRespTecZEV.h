@@ -75,6 +75,8 @@ protected:
     void AposGravar(int modo) override;
     // Nothing stored after a delete or an undo: the screen waits for a CPF.
     void EntraEstadoVazio() override;
+    // No state offers New: another technician is named by typing the CPF once the one shown is deleted.
+    void AjustaBotoes(EstadoBarra estado) override;
     // Esc shows the stored person again and leaves the edit state as it is.
     void TeclaEsc() override;
     // Changes outside the profession, CREA, ART and consent are changes of the person's own data.

@@ -294,8 +294,7 @@ bool frmInfCadRespTecZEV::eventFilter(QObject* objeto, QEvent* evento)
             }
         }
     } else if (evento->type() == QEvent::FocusOut) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && isVisible()) {
+        if (const SaidaCampo saida(caixa, static_cast<QFocusEvent*>(evento)); saida) {
             if (nome == kNome)
                 txtRespNome_LostFocus();
             else if (nome == kCreaNumero || nome == kArtNumero)
@@ -419,7 +418,10 @@ void frmInfCadRespTecZEV::CarregaExistente()
         m_especificacao.profissao = registro->value(QStringLiteral("DescProfissaoOutros")).toString();
         m_especificacao.ato = registro->value(QStringLiteral("CONFEA_CREA")).toString();
     }
+    // The person taken over is a stored one, to be saved for the report or deleted; nothing typed yet to undo.
     DefineEstado(EstadoBarra::Editado);
+    botao(BotaoExcluir)->setEnabled(true);
+    botao(BotaoCancelar)->setEnabled(false);
     habilitaCpf(false);
 }
 

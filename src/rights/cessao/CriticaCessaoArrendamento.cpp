@@ -162,7 +162,7 @@ DescricaoFalhaCondicao DescreveFalhaCondicao(FalhaCondicao falha)
     case FalhaCondicao::DeclaranteCessao:
         return {kCpfCnpjDeclarante, vbInformation, {}, -1, cpfCessao, cpfCessao};
     case FalhaCondicao::SemAbaHabilitada:
-        return {obrigatorio, vbCritical, {QStringLiteral("UCcmbVELM")}};
+        return {kTituloSemCessaoNemArrendamento, vbInformation};
     case FalhaCondicao::DouCessao:
         return {TextoMensagem(153), vbCritical, {douCessao}, 0, douCessao};
     case FalhaCondicao::OrigemIncompleta:

@@ -24,6 +24,9 @@ inline const QString kAreaCedidaMaior =
 inline const QString kAreaArrendadaMaior =
     QStringLiteral("A extensão da área arrendada deve ser menor que a informada em Caracterização Legal.");
 inline const QString kAlteracaoNaoPermitida = QStringLiteral("Não é permitido fazer esta alteração.");
+inline const QString kTituloSemCessaoNemArrendamento =
+    QStringLiteral("Este VELM não está arrendado nem cedido na Caracterização Operacional: não há condição de "
+                   "titularidade a gravar.");
 
 // The bare digits of a text shaped as a formatted CPF or CNPJ; none for any other text.
 std::optional<QString> DigitosIdFormatado(const QString& texto);
@@ -72,7 +75,8 @@ enum class FalhaCondicao {
     TituloVazio,
     DeclaranteArrendamento,
     DeclaranteCessao,
-    SemAbaHabilitada, // the title is neither leased nor ceded: a save would store nothing
+    SemAbaHabilitada, // the title is neither leased nor ceded: a save would store nothing, and a change would
+                      // delete the stored condition
     DouCessao,
     OrigemIncompleta,
     OrigemAnoInvalido,

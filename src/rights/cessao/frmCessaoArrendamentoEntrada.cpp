@@ -7,6 +7,7 @@
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
+#include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
@@ -187,21 +188,21 @@ bool frmCessaoArrendamento::eventFilter(QObject* objeto, QEvent* evento)
         return true;
     }
     auto* caixa = qobject_cast<QLineEdit*>(objeto);
-    if (caixa != nullptr && (tipo == QEvent::FocusIn || tipo == QEvent::FocusOut)) {
+    if (caixa != nullptr && tipo == QEvent::FocusIn) {
+        // A message box or another window giving the focus back does not enter the field.
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        // A message box or another window taking the focus does not leave the field, nor does its tab going
-        // to the back: the click on the other tab took the focus first.
-        const bool saida = tipo == QEvent::FocusIn || caixa->isVisible();
-        if (saida && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            for (const Lado* l : {&m_cessao, &m_arrendamento})
+                if (caixa->objectName() == QLatin1String(l->cpf))
+                    cpfGotFocus(caixa);
+    } else if (caixa != nullptr && tipo == QEvent::FocusOut && caixa->isVisible()) {
+        // Nor does its tab going to the back leave the field: the click on the other tab took the focus first.
+        if (const SaidaCampo saida(caixa, static_cast<QFocusEvent*>(evento)); saida) {
             for (const Lado* l : {&m_cessao, &m_arrendamento}) {
-                if (caixa->objectName() == QLatin1String(l->cpf)) {
-                    if (tipo == QEvent::FocusIn)
-                        cpfGotFocus(caixa);
-                    else
-                        cpfLostFocus(*l, !blnGravando);
-                } else if (caixa->objectName() == QLatin1String(l->nome) && tipo == QEvent::FocusOut) {
+                if (caixa->objectName() == QLatin1String(l->cpf))
+                    cpfLostFocus(*l, !blnGravando);
+                else if (caixa->objectName() == QLatin1String(l->nome))
                     nomeLostFocus(*l);
-                }
             }
         }
     }
@@ -368,7 +369,10 @@ void frmCessaoArrendamento::mascaraLostFocus(CampoMascara* campo)
     // Left because its tab went to the back: checked once the other tab is in front, unless the click on
     // that tab has just refused it.
     if (campo != m_mascaraRecusada)
-        QTimer::singleShot(0, campo, [this, campo] { verificaMascara(campo); });
+        QTimer::singleShot(0, campo, [this, campo] {
+            if (const SaidaCampo saida(campo); saida)
+                verificaMascara(campo);
+        });
 }
 
 void frmCessaoArrendamento::verificaMascara(CampoMascara* campo)
@@ -379,12 +383,10 @@ void frmCessaoArrendamento::verificaMascara(CampoMascara* campo)
     if (nome == QLatin1String("mskVELMCessao")) {
         switch (VerificaNumeroProcesso(campo->texto(), m_chave.anoBase)) {
         case SituacaoNumeroProcesso::Incompleto:
-            mensagem(TextoMensagem(157), vbInformation);
-            campo->setFocus(Qt::OtherFocusReason);
+            RecusaSaida(campo, TextoMensagem(157), vbInformation, windowTitle());
             return;
         case SituacaoNumeroProcesso::AnoInvalido:
-            mensagem(TextoMensagem(165), vbInformation);
-            campo->setFocus(Qt::OtherFocusReason);
+            RecusaSaida(campo, TextoMensagem(165), vbInformation, windowTitle());
             return;
         case SituacaoNumeroProcesso::SemDigitos:
         case SituacaoNumeroProcesso::Valido:
@@ -394,19 +396,20 @@ void frmCessaoArrendamento::verificaMascara(CampoMascara* campo)
     const bool prazo = nome == QLatin1String("mskPrazoArrendamento");
     if ((prazo || campo->texto() != campo->textoVazio()) && ValidaData(campo->texto()))
         return;
-    mensagem(TextoMensagem(153), vbCritical);
     pintaCampo(campo, CorErroCampo());
     if (prazo) {
-        campo->setFocus(Qt::OtherFocusReason);
+        RecusaSaida(campo, TextoMensagem(153), vbCritical, windowTitle());
         return;
     }
     // The date's tab comes to the front, also when the click that left the field goes on to change the tab.
     const int aba = nome == QLatin1String("mskAverbacaoDOUCessao") ? 0 : 1;
+    tabCessaoArrendamento()->setTab(aba);
+    if (!RecusaSaida(campo, TextoMensagem(153), vbCritical, windowTitle()))
+        return;
     const auto volta = [this, campo, aba] {
         tabCessaoArrendamento()->setTab(aba);
-        campo->setFocus(Qt::OtherFocusReason);
+        DevolveFoco(campo);
     };
-    volta();
     m_mascaraRecusada = campo;
     QTimer::singleShot(0, campo, [this, aba, volta] {
         m_mascaraRecusada = nullptr;
@@ -432,8 +435,8 @@ SituacaoIdTitular frmCessaoArrendamento::cpfLostFocus(const Lado& l, bool buscaN
     if (situacao == SituacaoIdTitular::Formatado) {
         caixa->setText(formatado);
     } else if (recusado(situacao)) {
-        mensagem(kCpfCnpjInvalido, vbCritical);
-        SelecionaTexto(caixa);
+        if (RecusaSaida(caixa, kCpfCnpjInvalido, vbCritical, windowTitle()))
+            caixa->selectAll();
         if (situacao == SituacaoIdTitular::TamanhoInvalido)
             return situacao;
     }
@@ -456,9 +459,8 @@ bool frmCessaoArrendamento::Compara_Declarante()
         QLineEdit* caixa = texto(l->cpf);
         if (caixa->text().trimmed() != m_chave.declarante)
             continue;
-        mensagem(kCpfCnpjDeclarante, vbInformation);
+        RecusaSaida(caixa, kCpfCnpjDeclarante, vbInformation, windowTitle());
         caixa->clear();
-        caixa->setFocus(Qt::OtherFocusReason);
         blnCPFDeclarante = true;
         return true;
     }

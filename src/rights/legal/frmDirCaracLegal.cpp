@@ -213,14 +213,15 @@ void frmDirCaracLegal::criaControles()
     }
 
     // The screen's focus order: the title's fields, the pickers and their buttons, then the grouping button,
-    // the two lists and the grid.
+    // the two lists, the tool bar and the grid.
+    ToolbarZEV()->setObjectName(QStringLiteral("ToolbarCaractLegal"));
     m_layout.ordemTabulacao(
         {QStringLiteral("mskCaracLegalVELM"), QStringLiteral("UCcmbDiplomaLegal"), QStringLiteral("txtCaracLegalArea"),
          QStringLiteral("txtCaracLegalNumero"), QStringLiteral("mskCaracLegalDOU"), QStringLiteral("mskCaracLegalData"),
          QStringLiteral("UCcmbSubstancia"), QStringLiteral("cmdDown"), QStringLiteral("cmdUp"),
          QStringLiteral("UCcmbUF"), QStringLiteral("UCcmbMunicipio"), QStringLiteral("cmdDownMuni"),
          QStringLiteral("cmdUpMuni"), QStringLiteral("cmdGrupamento"), QStringLiteral("lstSubstancia"),
-         QStringLiteral("lstUFMunicipio"), QStringLiteral("TDBGrid1")});
+         QStringLiteral("lstUFMunicipio"), QStringLiteral("ToolbarCaractLegal"), QStringLiteral("TDBGrid1")});
 
     // The grid lists the titles, which another window may delete meanwhile.
     ListaRegistros titulos;
@@ -241,7 +242,6 @@ void frmDirCaracLegal::criaControles()
     };
     DefineListaRegistros(titulos);
 
-    ToolbarZEV()->setObjectName(QStringLiteral("ToolbarCaractLegal"));
     posicionaBarra();
 }
 

@@ -6,6 +6,7 @@
 
 #include "controls/CampoMascara.h"
 #include "controls/GradeMatriz.h"
+#include "controls/RecusaSaida.h"
 #include "controls/RegraCritica.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
@@ -72,8 +73,8 @@ QListWidgetItem* selecionado(const QListWidget* lista)
 // tabbed to, which takes it once the refusal's message closes: the field asks for it again after that.
 void voltaFoco(QWidget* campo)
 {
-    campo->setFocus(Qt::OtherFocusReason);
-    QTimer::singleShot(0, campo, [campo] { campo->setFocus(Qt::OtherFocusReason); });
+    DevolveFoco(campo);
+    QTimer::singleShot(0, campo, [campo] { DevolveFoco(campo); });
 }
 
 } // namespace
@@ -158,11 +159,10 @@ bool frmDirCaracLegal::eventFilter(QObject* objeto, QEvent* evento)
             teclado::CodigoTecla(tecla) == teclado::vbKeyDelete)
             combo(QStringLiteral("UCcmbMunicipio"))->setListIndex(-1);
     }
-    if (evento->type() == QEvent::FocusOut && objeto == combo(QStringLiteral("UCcmbDiplomaLegal"))->cmbBox()) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason)
+    if (QComboBox* diploma = combo(QStringLiteral("UCcmbDiplomaLegal"))->cmbBox();
+        evento->type() == QEvent::FocusOut && objeto == diploma)
+        if (const SaidaCampo saida(diploma, static_cast<QFocusEvent*>(evento)); saida)
             UCcmbDiplomaLegal_LostFocus();
-    }
     return TelaCapitulo::eventFilter(objeto, evento);
 }
 

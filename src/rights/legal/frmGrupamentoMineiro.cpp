@@ -40,6 +40,23 @@ const QVector<ItemLayout> kControles = {
 };
 // clang-format on
 
+// Tells a number that names no title; false for an empty or a whole one.
+bool recusaNumero(SituacaoNumeroProcesso situacao)
+{
+    switch (situacao) {
+    case SituacaoNumeroProcesso::Incompleto:
+        MsgBox(TextoMensagem(157), vbOKOnly);
+        return true;
+    case SituacaoNumeroProcesso::AnoInvalido:
+        MsgBox(TextoMensagem(153), vbOKOnly);
+        return true;
+    case SituacaoNumeroProcesso::SemDigitos:
+    case SituacaoNumeroProcesso::Valido:
+        return false;
+    }
+    return false;
+}
+
 } // namespace
 
 frmGrupamentoMineiro::frmGrupamentoMineiro(frmDirCaracLegal* tela)
@@ -62,6 +79,8 @@ frmGrupamentoMineiro::frmGrupamentoMineiro(frmDirCaracLegal* tela)
     // The dialog's buttons act when clicked; Enter in the number field presses none of them.
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
+    // A click on the add button does not leave the number field: the button tells a number it refuses itself, once.
+    botao("cmdIncluirSubstancia")->setFocusPolicy(Qt::TabFocus);
     connect(botao("cmdIncluirSubstancia"), &QPushButton::clicked, this,
             &frmGrupamentoMineiro::cmdIncluirSubstancia_Click);
     connect(botao("cmdExcluirSubstancia"), &QPushButton::clicked, this,
@@ -149,27 +168,24 @@ void frmGrupamentoMineiro::Form_Activate()
 
 void frmGrupamentoMineiro::MskVELM_LostFocus()
 {
-    if (!m_tela)
-        return;
-    switch (VerificaNumeroProcesso(MskVELM()->texto(), m_tela->chave().anoBase)) {
-    case SituacaoNumeroProcesso::Incompleto:
-        MsgBox(TextoMensagem(157), vbOKOnly);
-        return;
-    case SituacaoNumeroProcesso::AnoInvalido:
-        MsgBox(TextoMensagem(153), vbOKOnly);
-        return;
-    case SituacaoNumeroProcesso::SemDigitos:
-    case SituacaoNumeroProcesso::Valido:
-        return;
-    }
+    if (m_tela)
+        recusaNumero(VerificaNumeroProcesso(MskVELM()->texto(), m_tela->chave().anoBase));
 }
 
 void frmGrupamentoMineiro::cmdIncluirSubstancia_Click()
 {
     CampoMascara* campo = MskVELM();
     const QString processo = campo->texto();
-    // A number the field's check refused when it was left is not taken either.
-    if (!m_tela || VerificaNumeroProcesso(processo, m_tela->chave().anoBase) != SituacaoNumeroProcesso::Valido)
+    if (!m_tela)
+        return;
+    // A number that names no title (typed in part, or of a year before 1900 or after the base year) is not taken:
+    // the button says why, as leaving the field does, and gives the field back to be mended.
+    const SituacaoNumeroProcesso situacao = VerificaNumeroProcesso(processo, m_tela->chave().anoBase);
+    if (recusaNumero(situacao)) {
+        campo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (situacao == SituacaoNumeroProcesso::SemDigitos)
         return;
     if (lstVELMAgrupado()->findItems(processo, Qt::MatchExactly).isEmpty()) {
         if (MsgBox(PerguntaInclusaoAgrupado(processo), vbYesNo + vbQuestion, windowTitle()) != vbYes) {

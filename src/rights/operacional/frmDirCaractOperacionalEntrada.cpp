@@ -322,13 +322,11 @@ void frmDirCaractOperacional::pinta(const QString& nome, const QColor& cor)
 bool frmDirCaractOperacional::eventFilter(QObject* objeto, QEvent* evento)
 {
     switch (evento->type()) {
-    case QEvent::FocusOut: {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (objeto == lista(QStringLiteral("UCcmbVELM"))->cmbBox() && motivo != Qt::ActiveWindowFocusReason &&
-            motivo != Qt::PopupFocusReason)
-            UCcmbVELM_LostFocus();
+    case QEvent::FocusOut:
+        if (QComboBox* titulos = lista(QStringLiteral("UCcmbVELM"))->cmbBox(); objeto == titulos)
+            if (const SaidaCampo saida(titulos, static_cast<QFocusEvent*>(evento)); saida)
+                UCcmbVELM_LostFocus();
         break;
-    }
     case QEvent::MouseButtonRelease:
         if (objeto == rotulo(QStringLiteral("lblDCOmotivo")))
             pinta(QStringLiteral("CmbDCOMotivo"), CorFundoCampo(this));

@@ -2,6 +2,7 @@
 
 #include "controls/GradeMatriz.h"
 #include "controls/MarcasFalha.h"
+#include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
@@ -353,10 +354,9 @@ void TelaItensUnidade::saiDaUnidade()
 
 bool TelaItensUnidade::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() == QEvent::FocusOut && objeto == cmbUnidade()->cmbBox()) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+    if (evento->type() == QEvent::FocusOut && objeto == cmbUnidade()->cmbBox() && !executando()) {
         // The list's own drop-down and a message box take the focus without leaving the list.
-        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason && !executando())
+        if (const SaidaCampo saida(cmbUnidade()->cmbBox(), static_cast<QFocusEvent*>(evento)); saida)
             saiDaUnidade();
     }
     return TelaCapitulo::eventFilter(objeto, evento);

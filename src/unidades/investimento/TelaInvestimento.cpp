@@ -219,7 +219,7 @@ void TelaInvestimento::criaControles()
     for (QLineEdit* campo : {txtNacional(), txtEstrangeiro()}) {
         campo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         PintaFundo(campo, CorFundoCampo(campo));
-        MonitoraCampo(campo, {RegraDigitacao::Livre, QStringLiteral("0123456789,")});
+        MonitoraCampo(campo, RegraDigitacao::Figura(QStringLiteral("0123456789,")));
         // After the frame's filter: this one sees the keys first.
         campo->installEventFilter(this);
     }

@@ -3,6 +3,7 @@
 #include "unidades/investimento/TelaInvestimento.h"
 
 #include "controls/GradeMatriz.h"
+#include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "core/Numeros.h"
@@ -173,11 +174,9 @@ void TelaInvestimento::capital_LostFocus(QLineEdit* campo)
 bool TelaInvestimento::eventFilter(QObject* objeto, QEvent* evento)
 {
     const QEvent::Type tipo = evento->type();
-    if (objeto == cmbMina()->cmbBox() && tipo == QEvent::FocusOut) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason)
+    if (objeto == cmbMina()->cmbBox() && tipo == QEvent::FocusOut)
+        if (const SaidaCampo saida(cmbMina()->cmbBox(), static_cast<QFocusEvent*>(evento)); saida)
             cmbMina_LostFocus();
-    }
     auto* campo = qobject_cast<QLineEdit*>(objeto);
     if (campo != nullptr && (campo == txtNacional() || campo == txtEstrangeiro())) {
         if (tipo == QEvent::KeyPress) {
@@ -186,9 +185,9 @@ bool TelaInvestimento::eventFilter(QObject* objeto, QEvent* evento)
                 return true;
         } else if (tipo == QEvent::KeyRelease) {
             capital_TeclaSolta(campo);
-        } else if (tipo == QEvent::FocusOut &&
-                   static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason) {
-            capital_LostFocus(campo);
+        } else if (tipo == QEvent::FocusOut) {
+            if (const SaidaCampo saida(campo, static_cast<QFocusEvent*>(evento)); saida)
+                capital_LostFocus(campo);
         }
     }
     // Enter on an option or a box moves on as Tab does.

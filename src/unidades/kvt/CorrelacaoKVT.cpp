@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
+#include "unidades/dadosbasicos/UnidadeCadastrada.h"
 #include "unidades/kvt/TabelasKVT.h"
 
 #include <QLocale>
@@ -296,7 +297,15 @@ bool GravaCorrelacaoKVT(OrigemKVT origem, const ChaveRelatorio& relatorio, const
 {
     const TabelaKVT& tabela = Tabela(origem);
     const QVariantList valoresChave = ValoresChave(origem, relatorio, chave);
+    // The record's unit: a mine's for the reserve and the raw movement, a plant's for the beneficiated movement.
+    const bool usina = origem == OrigemKVT::Beneficiada;
     return EmTransacao(erro, [&](Execucao& ex) {
+        if (!(usina ? unidades::ExigeUnidade(ex, relatorio, unidades::UnidadeRelatorio::Usina,
+                                             {QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina")},
+                                             {chave.proprietario, chave.idUsina})
+                    : unidades::ExigeUnidade(ex, relatorio, unidades::UnidadeRelatorio::Mina,
+                                             {QStringLiteral("IdMina")}, {chave.idMina})))
+            return false;
         ex.executa(QStringLiteral("DELETE FROM ") + tabela.tabela + QStringLiteral(" WHERE ") + CondicaoChave(origem) +
                        QStringLiteral(" AND PermiteAlteracao = 1"),
                    valoresChave);

@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "maintenance/DescricoesAgrupamento.h"
+#include "unidades/dadosbasicos/UnidadeCadastrada.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -202,6 +203,16 @@ bool GravaMembros(Execucao& ex, const ChaveRelatorio& chave, const PerfilMembros
     QList<QVariantList> linhas;
     for (const Membro& m : membros) {
         const bool usina = m.tipo == TipoMembro::Usina;
+        // A member deleted since the list was read joins no set, nor does a unit registered under its number since.
+        const bool existe =
+            usina ? ExigeUnidade(ex, chave, UnidadeRelatorio::Usina,
+                                 {QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina")},
+                                 {m.proprietario, m.id})
+            : m.tipo == TipoMembro::Mina
+                ? ExigeUnidade(ex, chave, UnidadeRelatorio::Mina, {QStringLiteral("IdMina")}, {m.id})
+                : ExigeUnidade(ex, chave, UnidadeRelatorio::Complexo, {QStringLiteral("IdAguaMineral")}, {m.id});
+        if (!existe)
+            return false;
         linhas << QVariantList{chave.declarante,
                                chave.anoBase,
                                tipo,

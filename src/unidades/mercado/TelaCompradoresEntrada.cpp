@@ -2,6 +2,7 @@
 #include "unidades/mercado/TelaCompradores.h"
 
 #include "controls/MarcasFalha.h"
+#include "controls/RecusaSaida.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/Numeros.h"
@@ -267,8 +268,7 @@ bool TelaCompradores::eventFilter(QObject* objeto, QEvent* evento)
         if (evento->type() == QEvent::FocusIn) {
             txtCPFCNPJ_GotFocus();
         } else if (evento->type() == QEvent::FocusOut) {
-            const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-            if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+            if (const SaidaCampo saida(txtCPFCNPJ(0), static_cast<QFocusEvent*>(evento)); saida) {
                 // The field ends its own leaving first (it drops its selection), so that a refused id stays
                 // selected.
                 if (!TelaCapitulo::eventFilter(objeto, evento))

@@ -334,8 +334,9 @@ void TelaDistribuicao::CarregaConsumoSetorial(const QList<SetorDistribuicao>& se
 
 void TelaDistribuicao::preparaParticipacao(ValorMonetario* campo)
 {
-    // Whole numbers: the typing check refuses the comma, and a box with decimals would place one itself.
-    campo->setNumDecimais(0);
+    // Shares take two decimals, which the box places itself: the typing check refuses the comma typed, and "7,5" is
+    // typed 7 5 (or 7 5 0) for 7,50 %.
+    campo->setNumDecimais(2);
     campo->setTamanhoMax(5);
     PintaFundo(campo, CorFundoCampo(campo));
     MonitoraCampo(campo);

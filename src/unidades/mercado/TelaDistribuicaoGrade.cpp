@@ -2,6 +2,7 @@
 #include "unidades/mercado/TelaDistribuicao.h"
 
 #include "controls/MarcasFalha.h"
+#include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 #include "core/Numeros.h"
 #include "platform/Mensagens.h"
@@ -59,7 +60,7 @@ void TelaDistribuicao::grade_LostFocus(GradeMatriz* grade)
     const bool valido = grade == tdbgMunicipios() ? Calcula_Participacao() : Calcula_Percentual();
     // While the total is above 100 the list keeps the focus: taken back once the change of focus under way ends.
     if (!valido && m_blnAvisoTotal)
-        QTimer::singleShot(0, grade, [grade] { grade->setFocus(Qt::OtherFocusReason); });
+        QTimer::singleShot(0, grade, [grade] { DevolveFoco(grade); });
 }
 
 } // namespace zev

@@ -3,6 +3,7 @@
 #include "controls/Icones.h"
 #include "controls/ItensLayout.h"
 #include "controls/MarcasFalha.h"
+#include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
@@ -672,8 +673,9 @@ bool TelaProjecao::eventFilter(QObject* objeto, QEvent* evento)
             return true;
     } else if (objeto == cmbItem()->cmbBox() && evento->type() == QEvent::FocusOut) {
         // After the focus has reached where it goes.
-        QMetaObject::invokeMethod(
-            this, [this] { cmbItem_LostFocus(); }, Qt::QueuedConnection);
+        if (const SaidaCampo saida(cmbItem()->cmbBox(), static_cast<QFocusEvent*>(evento)); saida)
+            QMetaObject::invokeMethod(
+                this, [this] { cmbItem_LostFocus(); }, Qt::QueuedConnection);
     }
     return TelaCapitulo::eventFilter(objeto, evento);
 }

@@ -134,6 +134,9 @@ TelaTecnicoLavra::~TelaTecnicoLavra()
 void TelaTecnicoLavra::criaControles()
 {
     CriaControlesTecnico(m_layout, controles());
+    // The tool bar's buttons (those enabled) stand in the order between the first box of each phone kind and the
+    // others.
+    ToolbarZEV()->setObjectName(QStringLiteral("ToolbarRespLavra"));
     // clang-format off
     m_layout.ordemTabulacao({
         QStringLiteral("cmbMina"), QStringLiteral("mskCPFRespLavra"), QStringLiteral("txtNomeRespLavra"),
@@ -144,7 +147,8 @@ void TelaTecnicoLavra::criaControles()
         QStringLiteral("cmbRespMunicipio"), QStringLiteral("mskRespCEP"), QStringLiteral("txtRespCaixaPosta"),
         QStringLiteral("txtRespEndInternet"), QStringLiteral("txtRespEmail"), QStringLiteral("cmbRespFixo"),
         QStringLiteral("txtRespFixo_0"), QStringLiteral("cmbRespFax"), QStringLiteral("txtRespFax_0"),
-        QStringLiteral("cmbRespCelular"), QStringLiteral("txtRespCelular_0"), QStringLiteral("txtRespFixo_1"),
+        QStringLiteral("cmbRespCelular"), QStringLiteral("txtRespCelular_0"), QStringLiteral("ToolbarRespLavra"),
+        QStringLiteral("txtRespFixo_1"),
         QStringLiteral("txtRespFixo_2"), QStringLiteral("txtRespFax_1"), QStringLiteral("txtRespFax_2"),
         QStringLiteral("txtRespCelular_1"), QStringLiteral("txtRespCelular_2"), QStringLiteral("dtgRespLavra"),
         QStringLiteral("Command1"), QStringLiteral("Command2"),
@@ -152,17 +156,6 @@ void TelaTecnicoLavra::criaControles()
     // clang-format on
     controle(QStringLiteral("Command1"))->hide();
     controle(QStringLiteral("Command2"))->hide();
-    ToolbarZEV()->setObjectName(QStringLiteral("ToolbarRespLavra"));
-    // The tool bar's buttons (those enabled) stand in the order between the first box of each phone kind and the
-    // others.
-    QWidget* anterior = controle(QStringLiteral("txtRespCelular_0"));
-    for (int indice : {BotaoNovo, BotaoSalvar, BotaoExcluir, BotaoCancelar}) {
-        QWidget* botao = ToolbarZEV()->widgetForAction(this->botao(indice));
-        botao->setFocusPolicy(Qt::TabFocus);
-        QWidget::setTabOrder(anterior, botao);
-        anterior = botao;
-    }
-    QWidget::setTabOrder(anterior, controle(QStringLiteral("txtRespFixo_1")));
 
     for (const char* nome : {"cmbRespUFResp", "cmbRespARTJurisdicao", "cmbRespCREAJurisdicao", "cmbRespProfissao"}) {
         UCComboBox* lista = ctl<UCComboBox>(QLatin1String(nome));

@@ -309,8 +309,7 @@ bool TelaTecnicoLavra::eventFilter(QObject* objeto, QEvent* evento)
             return true;
         }
     } else if (evento->type() == QEvent::FocusOut) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && isVisible()) {
+        if (const SaidaCampo saida(caixa, static_cast<QFocusEvent*>(evento)); saida) {
             const auto preenchendo = PreenchimentoPorCodigo();
             if (nome == kNomeCampo)
                 caixa->setText(caixa->text().trimmed());

@@ -1,6 +1,7 @@
 #include "unidades/terceiros/frmCadastroFornecedor.h"
 
 #include "controls/GradeFlex.h"
+#include "controls/RecusaSaida.h"
 #include "controls/RegraCritica.h"
 #include "controls/RegraDigitacao.h"
 #include "controls/Teclado.h"
@@ -209,12 +210,11 @@ bool frmCadastroFornecedor::eventFilter(QObject* objeto, QEvent* evento)
         if (id)
             txtCPFCNPJ_GotFocus();
         break;
-    case QEvent::FocusOut: {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (id && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
-            txtCPFCNPJ_LostFocus();
+    case QEvent::FocusOut:
+        if (id)
+            if (const SaidaCampo saida(static_cast<QWidget*>(objeto), static_cast<QFocusEvent*>(evento)); saida)
+                txtCPFCNPJ_LostFocus();
         break;
-    }
     default:
         break;
     }

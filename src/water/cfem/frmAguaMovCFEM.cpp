@@ -3,6 +3,7 @@
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
 #include "controls/ItensLayout.h"
+#include "controls/RecusaSaida.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
@@ -170,9 +171,9 @@ void frmAguaMovCFEM::cmbMunicipio_Click()
 bool frmAguaMovCFEM::eventFilter(QObject* objeto, QEvent* evento)
 {
     // Leaving the municipality for another control, not for its own list.
-    if (objeto == cmbMunicipio()->cmbBox() && evento->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason)
-        cmbMunicipio_LostFocus();
+    if (objeto == cmbMunicipio()->cmbBox() && evento->type() == QEvent::FocusOut)
+        if (const SaidaCampo saida(cmbMunicipio()->cmbBox(), static_cast<QFocusEvent*>(evento)); saida)
+            cmbMunicipio_LostFocus();
     return TelaCFEM::eventFilter(objeto, evento);
 }
 

@@ -1,6 +1,7 @@
 #include "water/custo/frmCustoProducaoAgua.h"
 
 #include "controls/MarcasFalha.h"
+#include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 #include "core/Numeros.h"
 #include "platform/Mensagens.h"
@@ -192,10 +193,9 @@ void frmCustoProducaoAgua::CarregaInfo()
 
 bool frmCustoProducaoAgua::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() == QEvent::FocusOut && objeto == UCDenominaMinerio()->cmbBox()) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+    if (evento->type() == QEvent::FocusOut && objeto == UCDenominaMinerio()->cmbBox() && !preenchendo()) {
         // The list's own drop-down and a message box take the focus without leaving the list.
-        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason && !preenchendo())
+        if (const SaidaCampo saida(UCDenominaMinerio()->cmbBox(), static_cast<QFocusEvent*>(evento)); saida)
             CarregaInfo();
     }
     return TelaFolhaCusto::eventFilter(objeto, evento);

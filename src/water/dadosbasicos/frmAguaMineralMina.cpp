@@ -157,7 +157,7 @@ void frmAguaMineralMina::ligaEventos()
     for (const char* c : {"txtNomeComercial", "txtNumero", "txtOrgaoAmbEmissor"})
         MonitoraCampo(controle(QLatin1String(c)), {RegraDigitacao::Maiusculas});
     MonitoraCampo(controle(QStringLiteral("txtNumeroCapacitacoes")),
-                  {RegraDigitacao::Livre, QStringLiteral("0123456789")});
+                  RegraDigitacao::Figura(QStringLiteral("0123456789")));
     for (const char* c :
          {"txtLocalizacao", "mskInicioOperacao", "txtDataValidade", "cmbMunicipio", "cmbPosicionamentoGeopolitico"})
         MonitoraCampo(controle(QLatin1String(c)));

@@ -2,6 +2,7 @@
 
 #include "controls/ItensLayout.h"
 #include "controls/MarcasFalha.h"
+#include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
@@ -159,9 +160,9 @@ bool frmAguaMineralMovProducao::eventFilter(QObject* objeto, QEvent* evento)
         }
     }
     // Leaving the municipality for another control, not for its own list.
-    if (objeto == cmbMunicipio()->cmbBox() && evento->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason)
-        cmbMunicipio_LostFocus();
+    if (objeto == cmbMunicipio()->cmbBox() && evento->type() == QEvent::FocusOut)
+        if (const SaidaCampo saida(cmbMunicipio()->cmbBox(), static_cast<QFocusEvent*>(evento)); saida)
+            cmbMunicipio_LostFocus();
     return TelaCapitulo::eventFilter(objeto, evento);
 }
 

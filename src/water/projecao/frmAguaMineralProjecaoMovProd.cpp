@@ -146,7 +146,7 @@ void frmAguaMineralProjecaoMovProd::criaControles()
 
     // The lines take digits and a decimal comma; the capacity whole litres. A text that would not read as a number
     // (a second comma, a comma before any digit) is refused as it is typed or pasted: it would be stored as nothing.
-    MonitoraCampo(txtNumeroLinhas(), {RegraDigitacao::Livre, QStringLiteral("0123456789,")});
+    MonitoraCampo(txtNumeroLinhas(), RegraDigitacao::Figura(QStringLiteral("0123456789,")));
     txtNumeroLinhas()->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("(\\d+(,\\d*)?)?")), txtNumeroLinhas()));
     MonitoraCampo(txtCapacidade());

@@ -1,0 +1,138 @@
+// Every numeric field of every chapter screen the program registers, on the report whose screens all show a stored
+// record, typed into as the user types: over its whole text selected with Ctrl+A and with the mouse, the same keys
+// give the same figure as in the emptied field, over the figure the field shows and over one that ends in zeros. It
+// runs on a real X server too (its twin labelled xcb), where the keys and the mouse go where the window system sends
+// them.
+//
+// By hand, one screen:  ZEV_DIGITACAO_TELA=frmMinaMercConsumidor ctest -R capitulos_digitacaocampos -V
+#include "PalcoCapitulos.h"
+#include "controls/ValorMonetario.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+
+using namespace zev;
+using namespace zev::teste;
+
+namespace {
+
+// The keys typed: a figure of whole units and decimals, with and without its comma (which the fields refuse or leave
+// to the box, which places its own).
+const QStringList kTeclas{QStringLiteral("540000"), QStringLiteral("540000,00")};
+
+// The field's text selected from its right edge to its left one with the button held, as a user drags over it; the
+// field places its text, aligned to the right, as it paints it.
+void ArrastaSobre(QLineEdit* caixa)
+{
+    caixa->repaint();
+    const int meio = caixa->height() / 2;
+    QTest::mousePress(caixa, Qt::LeftButton, {}, QPoint(caixa->width() - 2, meio));
+    for (const int x : {caixa->width() / 2, 1}) {
+        QMouseEvent arrasto(QEvent::MouseMove, QPointF(x, meio), caixa->mapToGlobal(QPointF(x, meio)), Qt::NoButton,
+                            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(caixa, &arrasto);
+    }
+    QTest::mouseRelease(caixa, Qt::LeftButton, {}, QPoint(1, meio));
+}
+
+// The focus in the field, its window active (a message a key brought up and closed leaves the window to be made active
+// again; on a real X server the focus comes when the server's events have).
+bool Foca(QLineEdit* caixa)
+{
+    if (QApplication::activeWindow() != caixa->window())
+        QApplication::setActiveWindow(caixa->window());
+    caixa->setFocus(Qt::MouseFocusReason);
+    return QTest::qWaitFor([caixa] { return caixa->hasFocus(); }, 2000);
+}
+
+// The figure the keys leave in the field after it is left, typed over its text as the selection leaves it: "" the
+// emptied field, "ctrl+a" or "mouse" over the text shown.
+QString DigitaSobre(ValorMonetario* campo, const QString& texto, const QString& selecao, const QString& teclas,
+                    QString* falha)
+{
+    QLineEdit* caixa = campo->txtValorMonetario();
+    campo->setText(texto);
+    campo->Executa_txtValorMonetario_Lostfocus();
+    const QString mostrado = caixa->text();
+    Foca(caixa);
+    if (selecao == u"ctrl+a")
+        Controle(QApplication::focusWidget(), Qt::Key_A);
+    else if (selecao == u"mouse")
+        ArrastaSobre(caixa);
+    if (!caixa->hasFocus())
+        *falha = QStringLiteral("the field takes no focus");
+    else if (caixa->selectedText() != (selecao.isEmpty() ? QString() : mostrado))
+        *falha = QStringLiteral("'%1' selected of '%2'").arg(caixa->selectedText(), mostrado);
+    Digita(teclas);
+    campo->Executa_txtValorMonetario_Lostfocus();
+    return campo->Text();
+}
+
+} // namespace
+
+class tst_capitulos_digitacaocampos : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void tela_data();
+    void tela();
+};
+
+void tst_capitulos_digitacaocampos::tela_data()
+{
+    QTest::addColumn<int>("indice");
+    const QString sozinha = qEnvironmentVariable("ZEV_DIGITACAO_TELA");
+    for (int i = 0; i < TelasCapitulos().size(); ++i)
+        if (sozinha.isEmpty() || sozinha == QLatin1String(TelasCapitulos().at(i).nome))
+            QTest::newRow(TelasCapitulos().at(i).nome) << i;
+}
+
+void tst_capitulos_digitacaocampos::tela()
+{
+    QFETCH(int, indice);
+    const char* nome = TelasCapitulos().at(indice).nome;
+    Palco palco(nome);
+    QVERIFY(palco.tela != nullptr);
+    QStringList achados;
+    QList<ValorMonetario*> vistos;
+    CadaAba(palco.tela, [&] {
+        for (ValorMonetario* campo : palco.tela->findChildren<ValorMonetario*>()) {
+            if (vistos.contains(campo) || !campo->isVisible() || !campo->isEnabled() || campo->Locked())
+                continue;
+            vistos << campo;
+            // A field its screen closes as it is entered (nothing chosen that it belongs to) takes no typing.
+            if (!Foca(campo->txtValorMonetario()) || !campo->isEnabled()) {
+                qInfo("%s/%s takes no focus", nome, qPrintable(campo->objectName()));
+                continue;
+            }
+            const QString original = campo->Text();
+            const QString rotulo = QString::fromLatin1(nome) + u'/' + campo->objectName();
+            for (const QString& teclas : kTeclas) {
+                QString falha;
+                const QString vazio = DigitaSobre(campo, QString(), QString(), teclas, &falha);
+                // Over the stored figure, and over one whose last digits are zeros.
+                for (const QString& texto : {original, QStringLiteral("10")}) {
+                    for (const QString& selecao : {QStringLiteral("ctrl+a"), QStringLiteral("mouse")}) {
+                        const QString sobre = DigitaSobre(campo, texto, selecao, teclas, &falha);
+                        if (!falha.isEmpty())
+                            achados << QStringLiteral("%1 over '%2' with %3: %4").arg(rotulo, texto, selecao, falha);
+                        else if (sobre != vazio)
+                            achados << QStringLiteral("%1: %2 typed over '%3' selected with %4 gives '%5', into the "
+                                                      "empty field '%6'")
+                                           .arg(rotulo, teclas, texto, selecao, sobre, vazio);
+                        falha.clear();
+                    }
+                }
+            }
+            campo->setText(original);
+        }
+    });
+    qInfo("%s: %d fields", nome, static_cast<int>(vistos.size()));
+    for (const QString& achado : std::as_const(achados))
+        qInfo("%s", qPrintable(achado));
+    QVERIFY2(achados.isEmpty(), "typing over a selection gave other figures than typing into the empty field (above)");
+}
+
+QTEST_MAIN(tst_capitulos_digitacaocampos)
+#include "tst_digitacaocampos.moc"

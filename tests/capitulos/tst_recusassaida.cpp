@@ -1,0 +1,299 @@
+// Two fields that refuse their text as they are left, on every chapter screen the program registers: the user
+// leaves one holding a refused text for another that holds one too, with Tab or a click. The first field refused
+// tells its message once and keeps the focus; the second one is not checked, and the two never hand the focus back
+// and forth.
+//
+// The fields are found on the screen: each text box shown is given a few texts that fields refuse (a date or a
+// number typed in part, an impossible date, letters where a number goes) and left; a field that tells a message and
+// takes the focus back refuses that text.
+//
+// By hand, one screen:  ZEV_RECUSA_TELA=frmInfCadRespTecZEV ctest -R capitulos_recusassaida -V
+#include "JanelaTeste.h"
+#include "ProgramaTeste.h"
+#include "RelatorioTeste.h"
+#include "capitulos/TelasCapitulos.h"
+#include "controls/AbasTela.h"
+#include "platform/Mensagens.h"
+#include "shell/Despachante.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+
+using namespace zev;
+using namespace zev::teste;
+
+namespace {
+
+const ChaveRelatorio kRelatorio{QStringLiteral("11.111.111/0001-11"), QStringLiteral("2008")};
+
+// Texts that fields refuse as they are left.
+const QStringList kRecusaveis{QStringLiteral("1"), QStringLiteral("31022008"), QStringLiteral("abc")};
+
+// More messages than one step can tell: the fields hand the focus back and forth.
+constexpr int kLimiteMensagens = 20;
+
+// Counts the messages of a step and stops the run at a loop, before the stack runs out; the scripted answers
+// answer them.
+class ContaMensagens : public platform::MessageHandler {
+public:
+    explicit ContaMensagens(std::unique_ptr<platform::MessageHandler> roteiro) : m_roteiro(std::move(roteiro)) {}
+    int show(const platform::MessageRequest& pedido) override
+    {
+        textos << pedido.text;
+        if (textos.size() > kLimiteMensagens)
+            qFatal("%s: the fields hand the focus back and forth (%s)", qPrintable(onde),
+                   qPrintable(textos.mid(0, 4).join(QStringLiteral(" | "))));
+        return m_roteiro->show(pedido);
+    }
+    std::unique_ptr<platform::MessageHandler> devolve() { return std::move(m_roteiro); }
+
+    QString onde;
+    QStringList textos;
+
+private:
+    std::unique_ptr<platform::MessageHandler> m_roteiro;
+};
+
+// A field of a screen: the screen as opened or after New, its place among the screen's text boxes and the tab page
+// it lies on.
+struct Campo {
+    bool novo = false;
+    int indice = -1;
+    int abas = -1; // the tab control among the screen's, -1 for none
+    int aba = -1;
+    QString nome;
+    QString recusado; // the text it refuses
+    QString mensagem; // what it tells
+};
+
+// The text boxes of a screen a user types in, in a fixed order: those of number and masked fields among them, not
+// the editors of lists.
+QList<QLineEdit*> Caixas(QWidget* tela)
+{
+    QList<QLineEdit*> caixas;
+    for (QLineEdit* c : tela->findChildren<QLineEdit*>())
+        if (c->window() == tela->window() && !qobject_cast<QComboBox*>(c->parentWidget()) &&
+            !c->objectName().startsWith(QLatin1String("qt_")))
+            caixas << c;
+    return caixas;
+}
+
+bool Digitavel(const QLineEdit* c)
+{
+    return c->isVisible() && c->isEnabled() && !c->isReadOnly() && c->width() > 1;
+}
+
+// The name a field goes by: its own, or that of the control it stands in for.
+QString Nome(const QWidget* c)
+{
+    for (const QWidget* w = c; w != nullptr; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("txtValorMonetario")))
+            return w->objectName();
+    return QString();
+}
+
+void Digita(QLineEdit* caixa, const QString& texto)
+{
+    for (QChar c : texto)
+        QTest::sendKeyEvent(QTest::Click, caixa,
+                            c.isDigit() || c.isLetter() ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown, QString(c),
+                            Qt::NoModifier);
+}
+
+// Brings a tab page forward, with the tabs it lies in.
+void Mostra(QWidget* tela, int abas, int aba)
+{
+    if (abas < 0)
+        return;
+    AbasTela* controle = tela->findChildren<AbasTela*>().at(abas);
+    QList<std::pair<AbasTela*, int>> caminho{{controle, aba}};
+    for (QWidget* w = controle; w != nullptr; w = w->parentWidget())
+        if (auto* pai = qobject_cast<AbasTela*>(w->parentWidget()))
+            for (int a = 0; a < pai->quantidadeAbas(); ++a)
+                if (pai->pagina(a) == w)
+                    caminho.prepend({pai, a});
+    for (const auto& [a, t] : caminho)
+        a->setTab(t);
+    QCoreApplication::sendPostedEvents();
+}
+
+// The screen opened in the window, every tab page built.
+class TelaAberta {
+public:
+    TelaAberta(JanelaTeste& janela, const QString& nome)
+    {
+        RegistroTelas registro;
+        RegistraTelasCapitulos(registro);
+        tela = janela.mostra(registro.cria(nome, QString()));
+        QCoreApplication::processEvents();
+        for (AbasTela* abas : tela->findChildren<AbasTela*>())
+            for (int a = 0; a < abas->quantidadeAbas(); ++a)
+                abas->constroiPagina(a);
+        QCoreApplication::processEvents();
+    }
+    // New, where the tool bar offers it: the fields of a new record.
+    bool novo()
+    {
+        if (!tela->botao(TelaCapitulo::BotaoNovo)->isEnabled())
+            return false;
+        tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoNovo);
+        QCoreApplication::processEvents();
+        return true;
+    }
+    ~TelaAberta()
+    {
+        if (tela == nullptr)
+            return;
+        tela->blnAlteraCampo = false;
+        tela->OperacaoForm = 0;
+        QWidget* sub = tela->parentWidget();
+        sub->close();
+        delete sub;
+        QCoreApplication::processEvents();
+    }
+    QPointer<TelaCapitulo> tela;
+};
+
+} // namespace
+
+class tst_capitulos_recusassaida : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tela_data();
+    void tela();
+};
+
+void tst_capitulos_recusassaida::tela_data()
+{
+    QTest::addColumn<QString>("nome");
+    const QString sozinha = qEnvironmentVariable("ZEV_RECUSA_TELA");
+    for (const TelaDoCapitulo& t : TelasCapitulos())
+        if (sozinha.isEmpty() || sozinha == QLatin1String(t.nome))
+            QTest::newRow(t.nome) << QString::fromLatin1(t.nome);
+}
+
+void tst_capitulos_recusassaida::tela()
+{
+    QFETCH(QString, nome);
+    ProgramaTeste programa;
+    RelatorioTeste(kRelatorio).unidades({2, 2, 1, 1});
+    auto contador = std::make_unique<ContaMensagens>(platform::setMessageHandler(nullptr));
+    ContaMensagens* mensagens = contador.get();
+    platform::setMessageHandler(std::move(contador));
+    const auto restaura = qScopeGuard([mensagens] { platform::setMessageHandler(mensagens->devolve()); });
+    JanelaTeste janela;
+    janela.abreRelatorio(kRelatorio);
+    // A dialog a field's leaving opens is turned down.
+    QTimer recusa;
+    recusa.setInterval(5);
+    QObject::connect(&recusa, &QTimer::timeout, &recusa, [] {
+        if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialogo->reject();
+    });
+    recusa.start();
+
+    // The fields that refuse a text, page by page.
+    QList<Campo> campos;
+    for (const bool novo : {false, true}) {
+        TelaAberta aberta(janela, nome);
+        if (novo && !aberta.novo())
+            continue;
+        QList<std::pair<int, int>> paginas{{-1, -1}};
+        const QList<AbasTela*> abas = aberta.tela->findChildren<AbasTela*>();
+        for (int a = 0; a < abas.size(); ++a)
+            for (int t = 0; t < abas.at(a)->quantidadeAbas(); ++t)
+                if (abas.at(a)->abaHabilitada(t))
+                    paginas << std::pair{a, t};
+        QSet<int> vistos;
+        for (const auto& [a, t] : paginas) {
+            Mostra(aberta.tela, a, t);
+            const QList<QLineEdit*> caixas = Caixas(aberta.tela);
+            for (int i = 0; i < caixas.size(); ++i) {
+                QLineEdit* caixa = caixas.at(i);
+                if (vistos.contains(i) || !Digitavel(caixa))
+                    continue;
+                vistos << i;
+                for (const QString& texto : kRecusaveis) {
+                    QTest::mouseClick(caixa, Qt::LeftButton);
+                    caixa->selectAll();
+                    Digita(caixa, texto);
+                    mensagens->textos.clear();
+                    mensagens->onde = nome + u'.' + Nome(caixa);
+                    caixa->clearFocus();
+                    QCoreApplication::sendPostedEvents();
+                    const bool recusou = mensagens->textos.size() == 1 && caixa->hasFocus();
+                    if (recusou)
+                        campos << Campo{novo, i, a, t, Nome(caixa), texto, mensagens->textos.first()};
+                    caixa->setFocus(Qt::OtherFocusReason);
+                    caixa->selectAll();
+                    QTest::keyClick(caixa, Qt::Key_Delete);
+                    caixa->clearFocus();
+                    QCoreApplication::sendPostedEvents();
+                    if (recusou || aberta.tela.isNull())
+                        break;
+                }
+                if (aberta.tela.isNull())
+                    break;
+            }
+        }
+    }
+    QStringList achados;
+    for (const Campo& c : std::as_const(campos))
+        achados << (c.novo ? QStringLiteral("new ") : QString()) + c.nome + QStringLiteral(" (") + c.recusado +
+                       QStringLiteral(": ") + c.mensagem + u')';
+    qInfo("%s: %s", qPrintable(nome), achados.isEmpty() ? "no field refuses its text" : qPrintable(achados.join(u' ')));
+
+    int pares = 0;
+    for (const Campo& a : std::as_const(campos)) {
+        for (const Campo& b : std::as_const(campos)) {
+            if (a.novo != b.novo || a.indice == b.indice || a.abas != b.abas || a.aba != b.aba)
+                continue;
+            for (const bool clique : {false, true}) {
+                const QString onde = QStringLiteral("%1%2: %3 to %4 by %5")
+                                         .arg(nome, a.novo ? QStringLiteral(" new") : QString(), a.nome, b.nome,
+                                              clique ? QStringLiteral("click") : QStringLiteral("Tab"));
+                TelaAberta aberta(janela, nome);
+                if (a.novo)
+                    aberta.novo();
+                Mostra(aberta.tela, a.abas, a.aba);
+                const QList<QLineEdit*> caixas = Caixas(aberta.tela);
+                QLineEdit* primeiro = caixas.at(a.indice);
+                QLineEdit* segundo = caixas.at(b.indice);
+                QTest::mouseClick(primeiro, Qt::LeftButton);
+                QVERIFY2(primeiro->hasFocus(), qPrintable(onde + QStringLiteral(": the first takes no focus")));
+                // The second one got its text without being left, as a field whose tab went to the back.
+                Digita(segundo, b.recusado);
+                primeiro->selectAll();
+                Digita(primeiro, a.recusado);
+                // (What is typed in one field may empty another, as the CPF of a technician empties the period.)
+                const QString textoSegundo = segundo->text();
+                mensagens->textos.clear();
+                mensagens->onde = onde;
+                if (clique)
+                    QTest::mouseClick(segundo, Qt::LeftButton);
+                else
+                    segundo->setFocus(Qt::TabFocusReason);
+                QCoreApplication::sendPostedEvents();
+                QVERIFY2(mensagens->textos == QStringList{a.mensagem},
+                         qPrintable(onde + QStringLiteral(": told ") + mensagens->textos.join(QStringLiteral(" | "))));
+                QVERIFY2(primeiro->hasFocus(),
+                         qPrintable(onde + QStringLiteral(": the focus is on ") + Nome(QApplication::focusWidget())));
+                QVERIFY2(segundo->text() == textoSegundo,
+                         qPrintable(onde + QStringLiteral(": the second is ") + segundo->text()));
+                ++pares;
+            }
+        }
+    }
+    if (pares == 0)
+        QSKIP("no two fields that refuse their text on one page");
+}
+
+QTEST_MAIN(tst_capitulos_recusassaida)
+#include "tst_recusassaida.moc"

@@ -1,0 +1,167 @@
+// A keyboard user is never trapped: on every window the window walks open (the main window's dialogs, every chapter
+// screen and each of its tabs, the dialogs the screens open), Tab from the first stop visits every enabled, visible
+// control that takes the focus once and comes back to it, and Shift+Tab goes the same way back. Where a screen's
+// table gives the order, Tab follows it.
+#include "JanelasPrograma.h"
+#include "VarreduraTabulacao.h"
+
+#include <QTest>
+
+using namespace zev;
+using namespace zev::teste;
+
+Q_DECLARE_METATYPE(zev::teste::Relatorio)
+
+namespace {
+
+enum class Conjunto { Menus, Telas, DoRelatorio };
+
+// The tab pages of a window shown one after the other by a click on their tab, as the user shows them; each is
+// walked with the page shown, and the tab first shown is clicked again at the end.
+void PorAba(QWidget* janela, const std::function<void(const QString& aba)>& percorre)
+{
+    percorre({});
+    for (AbasTela* abas : janela->findChildren<AbasTela*>()) {
+        if (!abas->isVisible())
+            continue;
+        QTabBar* barra = abas->barra();
+        const int inicial = abas->tab();
+        for (int aba = 0; aba < abas->quantidadeAbas(); ++aba) {
+            if (aba == inicial || !abas->abaHabilitada(aba) || !abas->isVisible())
+                continue;
+            QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(aba).center());
+            if (abas->tab() == aba)
+                percorre(QStringLiteral("%1:%2").arg(abas->objectName()).arg(aba));
+        }
+        if (abas->isVisible() && abas->tab() != inicial)
+            QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(inicial).center());
+    }
+}
+
+// The walk over the windows, each window's tab order walked once it is worked; the faults of both.
+QStringList Percorre(PalcoPrograma& palco, const QList<JanelaVarrida>& janelas,
+                     const QHash<QString, QStringList>& ordens = {})
+{
+    QStringList falhas;
+    VarreduraJanelas varredura(palco.programa.mensagens());
+    varredura.aoTrabalhar([&](QWidget* janela, const QString& caminho) {
+        PorAba(janela, [&](const QString& aba) {
+            const QString onde = aba.isEmpty() ? caminho : caminho + QStringLiteral(" [") + aba + u']';
+            const PercursoTabulacao percurso =
+                PercorreTabulacao(janela, palco.programa.mensagens(), ordens.value(onde));
+            qInfo("%s: %s", qPrintable(onde), qPrintable(percurso.adiante.join(u" > ")));
+            for (const QString& r : percurso.recusas)
+                qInfo("%s: refused, %s", qPrintable(onde), qPrintable(r));
+            for (const QString& f : percurso.falhas)
+                falhas << onde + QStringLiteral(": ") + f;
+        });
+    });
+    varredura.varre(janelas);
+    return falhas + varredura.falhas();
+}
+
+} // namespace
+
+class TstTabulacao : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void janelas_data();
+    void janelas();
+    void ordemDaTela_data();
+    void ordemDaTela();
+};
+
+void TstTabulacao::janelas_data()
+{
+    QTest::addColumn<Relatorio>("relatorio");
+    QTest::addColumn<Conjunto>("conjunto");
+    QTest::newRow("janelas sem relatório") << Relatorio::Nenhum << Conjunto::Menus;
+    QTest::newRow("janelas do relatório") << Relatorio::Vazio << Conjunto::DoRelatorio;
+    QTest::newRow("telas, relatório vazio") << Relatorio::Vazio << Conjunto::Telas;
+    QTest::newRow("telas e diálogos, relatório grande") << Relatorio::Grande << Conjunto::Telas;
+}
+
+void TstTabulacao::janelas()
+{
+    QFETCH(Relatorio, relatorio);
+    QFETCH(Conjunto, conjunto);
+    PalcoPrograma palco(relatorio);
+    QList<JanelaVarrida> janelas;
+    if (conjunto == Conjunto::Menus) {
+        janelas = janelas::JanelasSemRelatorio(palco, relatorio);
+    } else {
+        palco.abreRelatorio();
+        for (QMdiSubWindow* sub : palco.principal->mdiArea()->subWindowList())
+            QVERIFY(sub->close());
+        janelas = conjunto == Conjunto::Telas ? janelas::TelasDosCapitulos(palco, relatorio)
+                                              : janelas::JanelasDoRelatorio(palco.maos());
+        // The research tab's drilling grid takes every key going down for an edit, Shift too: walked with Shift+Tab,
+        // the mineral resources screen asks on closing whether to save, and is told No.
+        for (JanelaVarrida& janela : janelas)
+            if (relatorio == Relatorio::Grande && janela.objeto == QLatin1String("frmMinRecursosMinerais"))
+                janela.respostasAoFechar = {platform::vbNo};
+    }
+    const QStringList falhas = Percorre(palco, janelas);
+    QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
+}
+
+// clang-format off
+void TstTabulacao::ordemDaTela_data()
+{
+    QTest::addColumn<Relatorio>("relatorio");
+    QTest::addColumn<QString>("no");
+    QTest::addColumn<QStringList>("ordem");
+    // Hidden controls (the phone boxes behind their slot lists, the validity date and the grouping button of other
+    // titles) are passed over; the tool bar's stops are its enabled buttons.
+    QTest::newRow("pessoa física") << Relatorio::Vazio << "C1.0.1" << QStringList{
+        "mskDBCPFPF", "txtDBNomePF", "txtDBEnderecoPF", "txtDBBairroPF", "cmbDBUFPF", "cmbDBMunicipioPF",
+        "mskDBCepPF", "txtDBCaixaPostalPF", "txtDBEndInternetPF", "txtDBEMailPF", "txtDBFixoPF_0", "txtDBFaxPF_0",
+        "txtDBCelularPF_0", "cmbDBFaxPF", "cmbDBCelularPF", "ToolbarPessoaFisica_1", "mdgCadPessoaFisica",
+        "cmbDBFixoPF"};
+    QTest::newRow("pessoa jurídica") << Relatorio::Grande << "C1.0.1" << QStringList{
+        "mskDBCNPJPJ", "txtDBRazaoSocialPJ", "txtDBNomeFantasiaPJ", "txtDBSiglaPJ", "cmbDBNatJurPJ",
+        "cmbDBAtivPrincipalPJ", "txtDBEnderecoPJ", "txtDBBairroPJ", "cmbDBUFPJ", "cmbDBMunicipioPJ", "mskDBCepPJ",
+        "txtDBCaixaPostalPJ", "txtDBEndInternetPJ", "txtDBEMailPJ", "txtDBFixoPJ_0", "txtDBFaxPJ_0",
+        "DataGridPessoaJuridica", "ToolbarPessoaJuridica_1", "ToolbarPessoaJuridica_5", "cmbDBFixoPJ",
+        "CmbdbFaxPJ"};
+    QTest::newRow("composição") << Relatorio::Grande << "C1.0.1.2" << QStringList{
+        "TDBGrid1", "TdbgComposicao", "cmbDBGrupoEmpresarial", "cmdCadastrarProdBeneficiado",
+        "ToolbarComposicao_5"};
+    QTest::newRow("representantes") << Relatorio::Grande << "C1.0.1.3" << QStringList{
+        "txtReprNome", "txtReprEndereco", "txtReprBairro", "cmbDBUFRepr", "cmbDBMunicipioRepr",
+        "mskReprCep", "txtReprCaixaPostal", "txtReprEndInternet", "txtReprEMail", "cmbReprFixo", "txtReprFixo_0",
+        "cmbReprFax", "txtReprFax_0", "cmbReprCelular", "txtReprCelular_0", "ToolbarRepVELM_1", "ToolbarRepVELM_5",
+        "DataGrid1"};
+    QTest::newRow("responsável pelo relatório") << Relatorio::Vazio << "C1.0.1.3.2" << QStringList{
+        "mskRespCPFResp", "txtRespNome", "cmbRespProfissao", "txtRespCREANumero", "cmbRespCREAJurisdicao",
+        "txtRespARTNumero", "mskRespDataElabZEV", "cmbRespARTJurisdicao", "txtRespEndereco", "txtRespBairro",
+        "cmbRespUFResp", "cmbRespMunicipio", "mskRespCEP", "txtRespCaixaPosta", "txtRespEndInternet", "txtRespEmail",
+        "cmbRespFixo", "txtRespFixo_0", "cmbRespFax", "txtRespFax_0", "cmbRespCelular", "txtRespCelular_0",
+        "ToolbarRespZEV_3"};
+    QTest::newRow("meio ambiente da usina") << Relatorio::Grande << "C1.3.1.8" << QStringList{
+        "cmbUsina", "lstImpacto", "lstMedidas", "ChkEIA", "ChkPRADE", "ChkRIMA", "ChkPCA", "TxtReflorestada_Usina",
+        "Txtefluentes", "txtRejeitos", "cmbAcidente", "cmdIncluirAcidenteAmb", "lstAcidente",
+        "cmdExcluirAcidenteAmb", "TlbMeioAmbiente_3", "grdMeioAmbiente", "OptSim|OptNao"};
+    QTest::newRow("títulos") << Relatorio::Grande << "C1.1.1" << QStringList{
+        "mskCaracLegalVELM", "UCcmbDiplomaLegal", "txtCaracLegalArea", "txtCaracLegalNumero", "mskCaracLegalDOU",
+        "UCcmbSubstancia", "cmdDown", "cmdUp", "UCcmbUF", "UCcmbMunicipio", "cmdDownMuni", "cmdUpMuni",
+        "cmdGrupamento", "lstSubstancia", "lstUFMunicipio", "ToolbarCaractLegal_1", "ToolbarCaractLegal_5",
+        "TDBGrid1"};
+}
+// clang-format on
+
+void TstTabulacao::ordemDaTela()
+{
+    QFETCH(Relatorio, relatorio);
+    QFETCH(QString, no);
+    QFETCH(QStringList, ordem);
+    PalcoPrograma palco(relatorio);
+    palco.abreRelatorio();
+    for (QMdiSubWindow* sub : palco.principal->mdiArea()->subWindowList())
+        QVERIFY(sub->close());
+    const QStringList falhas = Percorre(palco, {janelas::PeloNo(palco.maos(), no)}, {{no, ordem}});
+    QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
+}
+
+QTEST_MAIN(TstTabulacao)
+#include "tst_tabulacao.moc"
