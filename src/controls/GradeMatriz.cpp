@@ -78,7 +78,8 @@ GradeMatriz::GradeMatriz(QWidget* parent) : QWidget(parent)
     m_visao->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_visao->verticalHeader()->setMinimumSectionSize(1);
     m_visao->verticalHeader()->setDefaultSectionSize(m_visao->fontMetrics().height() + 4);
-    m_larguras = new LargurasColunas(m_visao);
+    // The rows after the array's last one written hold nothing to measure.
+    m_larguras = new LargurasColunas(m_visao, [this] { return m_matriz ? m_matriz->linhasEscritas() : 0; });
 
     m_titulo = new QLabel(this);
     m_titulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

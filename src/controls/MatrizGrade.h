@@ -37,12 +37,16 @@ public:
     void insereLinha(int antesDe);
     void removeLinha(int linha);
 
+    // The rows up to the last one written: those after it hold nothing (a grid need not measure them).
+    int linhasEscritas() const { return m_escritas; }
+
     // Every cell of a column, top to bottom.
     QVector<QVariant> coluna(int coluna) const;
 
 private:
     QVector<QVector<QVariant>> m_celulas; // [row][column]
     int m_colunas = 0;
+    int m_escritas = 0;
 };
 
 using PonteiroMatriz = std::shared_ptr<MatrizGrade>;
