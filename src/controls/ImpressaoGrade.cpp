@@ -340,20 +340,21 @@ QByteArray ImpressaoGrade::html(const TabelaImpressa& tabela)
 
 bool ImpressaoGrade::exportaHtml(const TabelaImpressa& tabela, const QString& caminho, bool acrescenta, QString* erro)
 {
-    QFile arquivo(caminho);
-    const QIODevice::OpenMode modo = QIODevice::WriteOnly | (acrescenta ? QIODevice::Append : QIODevice::Truncate);
-    if (!arquivo.open(modo)) {
-        if (erro != nullptr)
-            *erro = arquivo.errorString();
-        return false;
+    // The file is written whole by the file layer, what it held first when the table is appended: a full disk or a
+    // folder that refuses it leaves the file as it was, and is told in the program's words.
+    QByteArray conteudo;
+    QFile anterior(caminho);
+    if (acrescenta && anterior.exists()) {
+        if (!anterior.open(QIODevice::ReadOnly)) {
+            if (erro != nullptr)
+                *erro = anterior.errorString();
+            return false;
+        }
+        conteudo = anterior.readAll();
+        anterior.close();
     }
-    const QByteArray conteudo = html(tabela);
-    if (arquivo.write(conteudo) != conteudo.size() || !arquivo.flush()) {
-        if (erro != nullptr)
-            *erro = arquivo.errorString();
-        return false;
-    }
-    return true;
+    conteudo += html(tabela);
+    return platform::GravaArquivo(caminho, conteudo, erro);
 }
 
 } // namespace zev

@@ -292,8 +292,8 @@ void TestImpressaoGrade::arquivoQueOMeioRecusa_data()
 
 void TestImpressaoGrade::arquivoQueOMeioRecusa()
 {
-    // A printout into a file that the medium refuses fails with the cause, and leaves neither a file cut short nor
-    // the one that held its name before.
+    // A printout or an export into a file that the medium refuses fails with the cause, and leaves neither a file
+    // cut short nor the one that held its name before changed.
     QFETCH(int, codigo);
     QFETCH(bool, naCriacao);
     QFETCH(QString, causa);
@@ -312,6 +312,13 @@ void TestImpressaoGrade::arquivoQueOMeioRecusa()
     impressora.setOutputFileName(caminho);
     QString erro;
     QVERIFY(!ImpressaoGrade::imprime(tabelaFlex(), {}, impressora, &erro));
+    QCOMPARE(erro.section(QLatin1Char('\n'), 0, 0), causa.arg(caminho));
+    QCOMPARE(le(caminho), QByteArray("antes"));
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("resumo.pdf")});
+
+    // The export, appended to the file, likewise.
+    erro.clear();
+    QVERIFY(!ImpressaoGrade::exportaHtml(tabelaFlex(), caminho, true, &erro));
     QCOMPARE(erro.section(QLatin1Char('\n'), 0, 0), causa.arg(caminho));
     QCOMPARE(le(caminho), QByteArray("antes"));
     QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("resumo.pdf")});
