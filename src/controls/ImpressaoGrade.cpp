@@ -1,12 +1,15 @@
 #include "controls/ImpressaoGrade.h"
 
+#include "platform/Arquivos.h"
 #include "platform/Impressoras.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextLayout>
@@ -96,25 +99,12 @@ QByteArray alinhamentoHtml(Qt::Alignment alinhamento)
     return {};
 }
 
-} // namespace
-
-bool ImpressaoGrade::imprime(const TabelaImpressa& tabela, const ConfiguracaoImpressao& configuracao,
-                             QPrinter& impressora, QString* erro)
+// Draws the table in pages on the device the painter is on, at its resolution in dots per inch.
+void desenha(const TabelaImpressa& tabela, const ConfiguracaoImpressao& configuracao, QPagedPaintDevice& dispositivo,
+             int resolucao, QPainter& painter)
 {
-    impressora.setPageOrientation(configuracao.paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
-    if (!configuracao.nomeDocumento.isEmpty())
-        impressora.setDocName(configuracao.nomeDocumento);
-    QPainter painter;
-    if (!painter.begin(&impressora)) {
-        if (erro != nullptr)
-            *erro = impressora.outputFileName().isEmpty()
-                        ? QStringLiteral("a impressora não pôde ser iniciada")
-                        : QStringLiteral("o arquivo %1 não pôde ser criado").arg(impressora.outputFileName());
-        return false;
-    }
-
     const QRect area = painter.viewport();
-    const double porTwip = impressora.resolution() / 1440.0;
+    const double porTwip = resolucao / 1440.0;
     QVector<int> larguras;
     for (int c = 0; c < tabela.colunas.size(); ++c) {
         const int twips =
@@ -130,11 +120,11 @@ bool ImpressaoGrade::imprime(const TabelaImpressa& tabela, const ConfiguracaoImp
     const QFont fonteTexto = configuracao.fonteTexto;
     QFont fonteNegrito = fonteTexto;
     fonteNegrito.setBold(true);
-    const QFontMetrics metricasTexto(fonteTexto, &impressora);
-    const QFontMetrics metricasNegrito(fonteNegrito, &impressora);
-    const QFontMetrics metricasCabecalho(configuracao.fonteCabecalho, &impressora);
-    const QFontMetrics metricasRodape(configuracao.fonteRodape, &impressora);
-    const int folga = static_cast<int>(kMargemTexto * impressora.resolution() / 72.0);
+    const QFontMetrics metricasTexto(fonteTexto, &dispositivo);
+    const QFontMetrics metricasNegrito(fonteNegrito, &dispositivo);
+    const QFontMetrics metricasCabecalho(configuracao.fonteCabecalho, &dispositivo);
+    const QFontMetrics metricasRodape(configuracao.fonteRodape, &dispositivo);
+    const int folga = static_cast<int>(kMargemTexto * resolucao / 72.0);
 
     QStringList cabecalhos;
     for (const auto& coluna : tabela.colunas)
@@ -169,7 +159,7 @@ bool ImpressaoGrade::imprime(const TabelaImpressa& tabela, const ConfiguracaoImp
 
     int y = iniciaPagina();
     auto novaPagina = [&]() {
-        impressora.newPage();
+        dispositivo.newPage();
         y = iniciaPagina();
     };
 
@@ -188,7 +178,7 @@ bool ImpressaoGrade::imprime(const TabelaImpressa& tabela, const ConfiguracaoImp
                 alturaRepetidas = std::max(alturaRepetidas, altura);
                 continue;
             }
-            inicios[c] = iniciosLinhas(textos[c], fonte, &impressora, larguras[c] - 2 * folga);
+            inicios[c] = iniciosLinhas(textos[c], fonte, &dispositivo, larguras[c] - 2 * folga);
             alturaMinima =
                 std::max(alturaMinima, alturaTexto(metricas, larguras[c], trecho(textos[c], inicios[c], 0, 1), folga));
         }
@@ -255,8 +245,48 @@ bool ImpressaoGrade::imprime(const TabelaImpressa& tabela, const ConfiguracaoImp
         desenhaLinha(painter, area.left(), y, larguras, altura, textos, tabela.colunas, folga, false);
         y += altura;
     }
-    painter.end();
-    return true;
+}
+
+} // namespace
+
+bool ImpressaoGrade::imprime(const TabelaImpressa& tabela, const ConfiguracaoImpressao& configuracao,
+                             QPrinter& impressora, QString* erro)
+{
+    impressora.setPageOrientation(configuracao.paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (!configuracao.nomeDocumento.isEmpty())
+        impressora.setDocName(configuracao.nomeDocumento);
+    const QString arquivo = impressora.outputFileName();
+    if (arquivo.isEmpty()) {
+        QPainter painter;
+        if (!painter.begin(&impressora)) {
+            if (erro != nullptr)
+                *erro = QStringLiteral("a impressora não pôde ser iniciada");
+            return false;
+        }
+        desenha(tabela, configuracao, impressora, impressora.resolution(), painter);
+        painter.end();
+        return true;
+    }
+    // A printout into a file is laid out in memory and written whole by the file layer, which tells a full disk or
+    // a folder that refuses it; the PDF engine writing the file itself would leave it cut short without a word.
+    QBuffer conteudo;
+    conteudo.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&conteudo);
+        pdf.setPageLayout(impressora.pageLayout());
+        pdf.setResolution(impressora.resolution());
+        pdf.setTitle(impressora.docName());
+        pdf.setCreator(impressora.creator());
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            if (erro != nullptr)
+                *erro = QStringLiteral("o arquivo %1 não pôde ser criado").arg(arquivo);
+            return false;
+        }
+        desenha(tabela, configuracao, pdf, pdf.resolution(), painter);
+        painter.end();
+    }
+    return platform::GravaArquivo(arquivo, conteudo.data(), erro);
 }
 
 std::unique_ptr<QPrinter> ImpressaoGrade::impressoraPadrao(const QString& arquivoPdf)
@@ -264,15 +294,20 @@ std::unique_ptr<QPrinter> ImpressaoGrade::impressoraPadrao(const QString& arquiv
     const QPrinterInfo padrao = QPrinterInfo::printerInfo(platform::ImpressoraDoPrograma());
     if (!padrao.isNull())
         return std::make_unique<QPrinter>(padrao, QPrinter::HighResolution);
-    const QFileInfo arquivo(arquivoPdf);
-    QString livre = arquivoPdf;
-    for (int numero = 2; QFileInfo::exists(livre); ++numero)
-        livre =
-            arquivo.dir().filePath(arquivo.completeBaseName() + QStringLiteral("_%1.").arg(numero) + arquivo.suffix());
     auto impressora = std::make_unique<QPrinter>(QPrinter::HighResolution);
     impressora->setOutputFormat(QPrinter::PdfFormat);
-    impressora->setOutputFileName(livre);
+    impressora->setOutputFileName(arquivoLivre(arquivoPdf));
     return impressora;
+}
+
+QString ImpressaoGrade::arquivoLivre(const QString& caminho)
+{
+    const QFileInfo arquivo(caminho);
+    QString livre = caminho;
+    for (int numero = 2; QFileInfo::exists(livre) || QFileInfo(livre).isSymLink(); ++numero)
+        livre =
+            arquivo.dir().filePath(arquivo.completeBaseName() + QStringLiteral("_%1.").arg(numero) + arquivo.suffix());
+    return livre;
 }
 
 QString ImpressaoGrade::avisoArquivos(const QStringList& arquivos)
@@ -305,20 +340,21 @@ QByteArray ImpressaoGrade::html(const TabelaImpressa& tabela)
 
 bool ImpressaoGrade::exportaHtml(const TabelaImpressa& tabela, const QString& caminho, bool acrescenta, QString* erro)
 {
-    QFile arquivo(caminho);
-    const QIODevice::OpenMode modo = QIODevice::WriteOnly | (acrescenta ? QIODevice::Append : QIODevice::Truncate);
-    if (!arquivo.open(modo)) {
-        if (erro != nullptr)
-            *erro = arquivo.errorString();
-        return false;
+    // The file is written whole by the file layer, what it held first when the table is appended: a full disk or a
+    // folder that refuses it leaves the file as it was, and is told in the program's words.
+    QByteArray conteudo;
+    QFile anterior(caminho);
+    if (acrescenta && anterior.exists()) {
+        if (!anterior.open(QIODevice::ReadOnly)) {
+            if (erro != nullptr)
+                *erro = anterior.errorString();
+            return false;
+        }
+        conteudo = anterior.readAll();
+        anterior.close();
     }
-    const QByteArray conteudo = html(tabela);
-    if (arquivo.write(conteudo) != conteudo.size() || !arquivo.flush()) {
-        if (erro != nullptr)
-            *erro = arquivo.errorString();
-        return false;
-    }
-    return true;
+    conteudo += html(tabela);
+    return platform::GravaArquivo(caminho, conteudo, erro);
 }
 
 } // namespace zev

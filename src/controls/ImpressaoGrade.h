@@ -62,6 +62,9 @@ public:
     // machine has none, a PDF file at the path given (its output file name); an earlier printout of that name is
     // kept, the new one taking the name with a number after it.
     static std::unique_ptr<QPrinter> impressoraPadrao(const QString& arquivoPdf);
+    // The path given when nothing stands there, else the first of its name with "_2", "_3"… before the extension
+    // that is free: a printout never takes the place of an earlier one, nor of a folder.
+    static QString arquivoLivre(const QString& caminho);
     // What the user is told of printouts that went into PDF files for want of a printer.
     static QString avisoArquivos(const QStringList& arquivos);
 

@@ -60,10 +60,12 @@ LargurasColunas::LargurasColunas(QTableView* visao, std::function<int()> linhasG
     // A heading's room is measured once; what changes it forgets it.
     connect(m_visao->horizontalHeader(), &QHeaderView::sectionCountChanged, this, [this] { m_dicas.clear(); });
     connect(m_visao->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this] { m_dicas.clear(); });
-    // A column the user widens or narrows keeps the width chosen as its own.
+    // A column the user widens or narrows keeps the width chosen as its own, and gives none of it to a figure.
     connect(m_visao->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int coluna, int, int largura) {
-        if (!m_aplicando && largura > 0 && coluna < m_base.size() && m_base[coluna] > 0)
+        if (!m_aplicando && largura > 0 && coluna < m_base.size() && m_base[coluna] > 0) {
             m_base[coluna] = largura;
+            m_escolhidas.insert(coluna);
+        }
     });
     connect(m_visao->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (medeVisiveis())
@@ -448,7 +450,8 @@ int LargurasColunas::cedivel(int coluna, int largura) const
 {
     // A heading of several lines asks its room line by line, which its hint does not tell: its column keeps its width.
     const QAbstractItemModel* modelo = m_visao->horizontalHeader()->model();
-    if (modelo == nullptr || modelo->headerData(coluna, Qt::Horizontal).toString().contains(QLatin1Char('\n')))
+    if (modelo == nullptr || m_escolhidas.contains(coluna) ||
+        modelo->headerData(coluna, Qt::Horizontal).toString().contains(QLatin1Char('\n')))
         return 0;
     const Necessidade precisa = coluna < m_necessidades.size() ? m_necessidades[coluna] : Necessidade();
     return std::max(0, largura - std::max({dicaCabecalho(coluna), precisa.figura, precisa.texto}));

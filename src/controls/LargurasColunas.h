@@ -9,11 +9,13 @@
 // column before it widened to it.
 // Texts are measured as the model gives them (the rows it holds, and those that come into view), whenever its
 // rows change, the grid is resized or it scrolls. A column narrows below its screen's width only to make room
-// for a figure, and never below its heading and its texts; a column the user resizes keeps the width chosen.
+// for a figure, and never below its heading and its texts; a column the user resizes keeps the width chosen, and gives
+// none of it to a figure.
 
 #include <QFont>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -81,6 +83,8 @@ private:
     std::function<QString(int)> m_rodape;
     int m_margemRodape = 0;
     QVector<int> m_base;
+    // The columns whose width the user chose.
+    QSet<int> m_escolhidas;
     QVector<Necessidade> m_necessidades;
     QObject* m_modeloLigado = nullptr;
     bool m_aplicando = false;

@@ -4,7 +4,9 @@
 #include "core/ErroBanco.h"
 #include "platform/Configuracoes.h"
 #include "platform/Impressoras.h"
+#include "platform/Relogio.h"
 #include "reportfiles/ResumoZev.h"
+#include "reportfiles/frmResumoZEV.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -134,8 +136,10 @@ bool MontaRelatorioImpresso(const ChaveRelatorio& chave, const QString& nome, bo
 }
 
 bool clssChRel::ExecutaRelatorio(const QString& pastaPrograma, const QString& anoBase, const QString& declarante,
-                                 bool retificador, QString* erro, QWidget* dono)
+                                 bool retificador, QString* erro, QWidget* dono, QString* arquivoPdf)
 {
+    if (arquivoPdf != nullptr)
+        arquivoPdf->clear();
     // The declarant comes as "id - name"; a formatted CPF or CNPJ holds no " - ".
     const qsizetype separador = declarante.indexOf(QStringLiteral(" - "));
     const QString id = separador < 0 ? declarante : declarante.left(separador);
@@ -152,11 +156,10 @@ bool clssChRel::ExecutaRelatorio(const QString& pastaPrograma, const QString& an
     if (!nomeImpressora.isEmpty()) {
         impressora.setPrinterName(nomeImpressora);
     } else {
-        QString arquivo = QStringLiteral("ZEV_") + id + QLatin1Char('_') + anoBase + QStringLiteral(".pdf");
-        // A company's id names the file with its "/" as "-", as the summary's export does.
-        arquivo.replace(QLatin1Char('/'), QLatin1Char('-'));
+        // A file of its own for each print, named as the summaries' printouts are, the base year with the name.
         impressora.setOutputFormat(QPrinter::PdfFormat);
-        impressora.setOutputFileName(QDir(pastaPrograma).filePath(arquivo));
+        impressora.setOutputFileName(ImpressaoGrade::arquivoLivre(
+            frmResumoZEV::CaminhoImpressao(pastaPrograma, QStringLiteral("ZEV_") + anoBase, id, platform::Agora())));
     }
     // A cancelled print dialog prints nothing, and is no failure.
     if (!platform::EscolheImpressora(dono, impressora))
@@ -173,7 +176,11 @@ bool clssChRel::ExecutaRelatorio(const QString& pastaPrograma, const QString& an
     configuracao.fonteTexto = fonte(familia, 9, false);
     configuracao.paisagem = impressora.pageLayout().orientation() == QPageLayout::Landscape;
     configuracao.nomeDocumento = impressora.docName();
-    return ImpressaoGrade::imprime(tabela, configuracao, impressora, erro);
+    if (!ImpressaoGrade::imprime(tabela, configuracao, impressora, erro))
+        return false;
+    if (arquivoPdf != nullptr && nomeImpressora.isEmpty())
+        *arquivoPdf = impressora.outputFileName();
+    return true;
 }
 
 } // namespace zev

@@ -38,9 +38,10 @@ class clssChRel {
 public:
     // The program folder (where the PDF file goes without a printer), the base year, "id - name" of the declarant
     // and whether the report is a rectifying one. True when the report was printed or the user cancelled the print
-    // dialog; false with the reason when the report could not be read or printed.
+    // dialog, *arquivoPdf naming the file it went into for want of a printer (empty otherwise); false with the
+    // reason when the report could not be read or printed.
     bool ExecutaRelatorio(const QString& pastaPrograma, const QString& anoBase, const QString& declarante,
-                          bool retificador, QString* erro, QWidget* dono = nullptr);
+                          bool retificador, QString* erro, QWidget* dono = nullptr, QString* arquivoPdf = nullptr);
 };
 
 } // namespace zev

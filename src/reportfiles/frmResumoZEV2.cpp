@@ -204,11 +204,12 @@ void frmResumoZEV2::cmdImprimir_Click()
         QString erro;
         if (!ImpressaoGrade::imprime(grade->tabela(), configuracao, *impressora, &erro)) {
             MsgBox(QStringLiteral("Não é possível imprimir. Erro: ") + erro, vbCritical, kTitulo);
-            return;
+            break;
         }
         if (!impressora->outputFileName().isEmpty())
             arquivos << impressora->outputFileName();
     }
+    // The files written before a printout failed are told too.
     if (!arquivos.isEmpty())
         MsgBox(ImpressaoGrade::avisoArquivos(arquivos), vbInformation, kTitulo);
 }

@@ -1,6 +1,7 @@
 #include "reportfiles/frmSelecionarRelatorio.h"
 
 #include "controls/GradeLista.h"
+#include "controls/ImpressaoGrade.h"
 #include "controls/MarcasFalha.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
@@ -100,10 +101,14 @@ void frmSelecionarRelatorio::cmdOk_Click()
     // A component of its own for each print, dropped when it returns.
     clssChRel relatorio;
     QString erro;
+    QString arquivo;
     if (!relatorio.ExecutaRelatorio(m_pastaPrograma, escolhido.anoBase,
                                     escolhido.cpfCnpj + QStringLiteral(" - ") + escolhido.nome, retificador, &erro,
-                                    this))
-        MsgBox(QStringLiteral("Erro ao apresentar o Relatório."), vbCritical, kTitulo);
+                                    this, &arquivo))
+        MsgBox(QStringLiteral("Erro ao apresentar o Relatório.") + (erro.isEmpty() ? QString() : u'\n' + erro),
+               vbCritical, kTitulo);
+    else if (!arquivo.isEmpty())
+        MsgBox(ImpressaoGrade::avisoArquivos({arquivo}), vbInformation, kTitulo);
 }
 
 void frmSelecionarRelatorio::cmdCancelar_Click()

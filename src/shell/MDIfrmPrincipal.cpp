@@ -610,17 +610,19 @@ void MDIfrmPrincipal::mnuUtilCalculadora_Click()
 
 void MDIfrmPrincipal::mnuZEVConfImpressora_Click()
 {
-    // Without a printer the desktop's printer set-up opens, where one is added; without that either, the user is
-    // told. A cancelled print dialog changes nothing.
+    // Without a printer the desktop's printer set-up opens, where one is added; without that either (or when the
+    // one named will not start), the user is told that there is no printer. A cancelled print dialog changes nothing.
     const QString atual = ImpressoraDoPrograma();
     if (atual.isEmpty()) {
+        const QString semImpressora = QStringLiteral("Não há impressora instalada neste computador. Enquanto não "
+                                                     "houver uma, as impressões do ZEV são gravadas em arquivos PDF.");
         const QString configuracao = ProgramaConfiguracaoImpressoras();
         if (configuracao.isEmpty())
-            MsgBox(QStringLiteral("Não há impressora instalada neste computador. Enquanto não houver uma, as "
-                                  "impressões do ZEV são gravadas em arquivos PDF."),
-                   vbInformation, kTitulo);
+            MsgBox(semImpressora, vbInformation, kTitulo);
         else if (const auto falha = IniciaProgramaExterno(configuracao))
-            MsgBox(falha->texto(), vbCritical, kTitulo);
+            MsgBox(semImpressora + QStringLiteral("\nNão foi possível abrir a configuração de impressoras: ") +
+                       falha->texto(),
+                   vbExclamation, kTitulo);
         return;
     }
     QPrinter impressora(QPrinterInfo::printerInfo(atual));

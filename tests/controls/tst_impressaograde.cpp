@@ -7,12 +7,16 @@
 #include "controls/GradeFlex.h"
 #include "controls/GradeMatriz.h"
 #include "controls/ImpressaoGrade.h"
+#include "platform/Arquivos.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace zev;
 using namespace zev::teste;
@@ -29,6 +33,8 @@ private Q_SLOTS:
     void linhaMaiorQueUmaPagina();
     void linhaQueCabeFicaInteira();
     void linhasVaziasNoFim();
+    void arquivoQueOMeioRecusa_data();
+    void arquivoQueOMeioRecusa();
 
 private:
     static TabelaImpressa tabelaFlex();
@@ -271,6 +277,51 @@ void TestImpressaoGrade::linhasVaziasNoFim()
     const QStringList paginas = imprimeELe(tabelaPendencias(linhas));
     QCOMPARE(paginas.size(), 1);
     QVERIFY(paginas[0].contains(QStringLiteral("Achado 3.")));
+}
+
+void TestImpressaoGrade::arquivoQueOMeioRecusa_data()
+{
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<bool>("naCriacao");
+    QTest::addColumn<QString>("causa");
+    QTest::newRow("a full disk") << ENOSPC << false
+                                 << QStringLiteral("Não há espaço disponível em disco para gravar o arquivo %1.");
+    QTest::newRow("a read-only folder") << EACCES << true
+                                        << QStringLiteral("Acesso negado: não há permissão para gravar o arquivo %1.");
+}
+
+void TestImpressaoGrade::arquivoQueOMeioRecusa()
+{
+    // A printout or an export into a file that the medium refuses fails with the cause, and leaves neither a file
+    // cut short nor the one that held its name before changed.
+    QFETCH(int, codigo);
+    QFETCH(bool, naCriacao);
+    QFETCH(QString, causa);
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("resumo.pdf"));
+    QFile anterior(caminho);
+    QVERIFY(anterior.open(QIODevice::WriteOnly));
+    anterior.write("antes");
+    anterior.close();
+    platform::DefineMeioGravacao([&](const QString& arquivo, qint64 tamanho) {
+        return arquivo.startsWith(pasta.path()) && (naCriacao || tamanho > 0) ? codigo : 0;
+    });
+    const auto repoe = qScopeGuard([] { platform::DefineMeioGravacao({}); });
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(caminho);
+    QString erro;
+    QVERIFY(!ImpressaoGrade::imprime(tabelaFlex(), {}, impressora, &erro));
+    QCOMPARE(erro.section(QLatin1Char('\n'), 0, 0), causa.arg(caminho));
+    QCOMPARE(le(caminho), QByteArray("antes"));
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("resumo.pdf")});
+
+    // The export, appended to the file, likewise.
+    erro.clear();
+    QVERIFY(!ImpressaoGrade::exportaHtml(tabelaFlex(), caminho, true, &erro));
+    QCOMPARE(erro.section(QLatin1Char('\n'), 0, 0), causa.arg(caminho));
+    QCOMPARE(le(caminho), QByteArray("antes"));
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("resumo.pdf")});
 }
 
 QTEST_MAIN(TestImpressaoGrade)

@@ -8,6 +8,7 @@
 #include "controls/PreenchimentoGrade.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void reparte_data();
     void reparte();
     void larguraDoUsuario();
+    void larguraDoUsuarioAntesDeUmaFigura();
     void digitadaERodape();
     void colunaOcultaCedeEspaco();
     void textosMedidosPorInteiro();
@@ -148,6 +150,32 @@ void TstLargurasColunas::larguraDoUsuario()
     modelo.setItem(1, 1, new QStandardItem(QStringLiteral("b")));
     QCOMPARE(visao.horizontalHeader()->sectionSize(0), 150);
     QCOMPARE(visao.horizontalHeader()->sectionSize(1), 40);
+}
+
+void TstLargurasColunas::larguraDoUsuarioAntesDeUmaFigura()
+{
+    // The user widens a column until the grid's edge crosses the figures after it: a wider figure typed in, or the
+    // grid scrolled down, lays the columns out again without taking back the room the user gave.
+    QWidget janela;
+    QTableView visao(&janela);
+    visao.setGeometry(0, 0, 300, 200);
+    visao.verticalHeader()->hide();
+    QStandardItemModel modelo(40, 3);
+    visao.setModel(&modelo);
+    auto* ajuste = new LargurasColunas(&visao);
+    for (const auto& [coluna, largura] : {std::pair{0, 100}, {1, 100}, {2, 80}})
+        ajuste->defineLargura(coluna, largura);
+    for (int l = 0; l < 40; ++l)
+        for (int c = 0; c < 3; ++c)
+            modelo.setItem(l, c, new QStandardItem(c == 2 ? QStringLiteral("1.234,56") : QStringLiteral("a")));
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QHeaderView* cabecalho = visao.horizontalHeader();
+    cabecalho->resizeSection(0, 180);
+    modelo.setItem(0, 2, new QStandardItem(QStringLiteral("12.345.678,56")));
+    QCOMPARE(cabecalho->sectionSize(0), 180);
+    visao.verticalScrollBar()->setValue(visao.verticalScrollBar()->maximum());
+    QCOMPARE(cabecalho->sectionSize(0), 180);
 }
 
 void TstLargurasColunas::digitadaERodape()

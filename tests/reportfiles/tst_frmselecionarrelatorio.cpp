@@ -1,6 +1,7 @@
 // The print-selection dialog: the stored reports it offers, the faces the build lays out and the warning when one
-// is missing, and the chosen report printed to a PDF file through the print dialog (answered here), a cancelled
-// dialog and a printout that fails.
+// is missing, and the chosen report printed to a PDF file of its own through the print dialog (answered here), a
+// cancelled dialog and a printout that fails.
+#include "ArquivosTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
 #include "VerificaLayout.h"
@@ -8,6 +9,7 @@
 #include "core/BancoDados.h"
 #include "platform/Configuracoes.h"
 #include "platform/Impressoras.h"
+#include "platform/Relogio.h"
 #include "platform/Twips.h"
 #include "reportfiles/RelatorioImpresso.h"
 #include "reportfiles/frmSelecionarRelatorio.h"
@@ -19,6 +21,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace zev;
 using namespace zev::teste;
@@ -128,6 +132,7 @@ void TestFrmSelecionarRelatorio::init()
 
 void TestFrmSelecionarRelatorio::cleanup()
 {
+    DefineRelogio({});
     m_programa.reset();
 }
 
@@ -230,34 +235,49 @@ void TestFrmSelecionarRelatorio::fontesDaPastaDoPrograma()
 void TestFrmSelecionarRelatorio::imprimeEscolhido_data()
 {
     QTest::addColumn<int>("linha");
-    QTest::addColumn<QString>("pedido");
-    // The document names the report handed over, and whether it is a rectifying one.
-    QTest::newRow("the first row") << 0
-                                   << QStringLiteral("ZEV 12.345.678/0001-95 2008 Retificador|"
-                                                     "ZEV_12.345.678-0001-95_2008.pdf");
-    QTest::newRow("the second row") << 1 << QStringLiteral("ZEV 111.444.777-35 2007|ZEV_111.444.777-35_2007.pdf");
+    QTest::addColumn<QString>("documento");
+    QTest::addColumn<QString>("arquivo");
+    // The document names the report handed over, and whether it is a rectifying one; its file is named as the
+    // summaries' printouts are, with the base year.
+    QTest::newRow("the first row") << 0 << QStringLiteral("ZEV 12.345.678/0001-95 2008 Retificador")
+                                   << QStringLiteral("ZEV_2008_12.345.678-0001-95_(16122009_143005)");
+    QTest::newRow("the second row") << 1 << QStringLiteral("ZEV 111.444.777-35 2007")
+                                    << QStringLiteral("ZEV_2007_111.444.777-35_(16122009_143005)");
 }
 
 void TestFrmSelecionarRelatorio::imprimeEscolhido()
 {
     QFETCH(int, linha);
-    QFETCH(QString, pedido);
+    QFETCH(QString, documento);
+    QFETCH(QString, arquivo);
     guardaRelatorio(QStringLiteral("12.345.678/0001-95"), QStringLiteral("2008"), QStringLiteral("Ávila"), true);
     guardaRelatorio(QStringLiteral("111.444.777-35"), QStringLiteral("2007"), QStringLiteral("Bia"), false);
+    DefineRelogio([] { return QDateTime(QDate(2009, 12, 16), QTime(14, 30, 5)); });
     Dialogo dialogo;
     frmSelecionarRelatorio selecao(m_programa->pasta());
     selecao.show();
     selecao.DgSelecao()->moveTo(linha);
-    // A double click prints as OK does, and the dialog stays open for the next one.
+    // A double click prints as OK does, and the dialog stays open for the next one. Without a printer each print
+    // is a file of its own, an earlier one of the same second kept, and the user is told which.
     Q_EMIT selecao.DgSelecao()->DuploCliqueGrade();
-    QCOMPARE(dialogo.pedidos, QStringList{pedido});
-    QCOMPARE(m_programa->mensagens().quantidade(), 0);
+    const QString pdf = m_programa->arquivo(arquivo + QStringLiteral(".pdf"));
+    QCOMPARE(dialogo.pedidos, QStringList{documento + QLatin1Char('|') + QFileInfo(pdf).fileName()});
+    QCOMPARE(m_programa->mensagens().quantidade(), 1);
+    QCOMPARE(m_programa->mensagens().ultima().text,
+             QStringLiteral("Não há impressora instalada. A impressão foi gravada no arquivo:\n") + pdf);
+    QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbInformation));
+    QCOMPARE(m_programa->mensagens().ultima().title, kTitulo);
     QVERIFY(selecao.isVisible());
-    const QString pdf = m_programa->arquivo(pedido.section(QLatin1Char('|'), 1));
     // The identification and both sections of the summary take two landscape pages.
     QCOMPARE(paginas(pdf), 2);
+    const QString segundo = m_programa->arquivo(arquivo + QStringLiteral("_2.pdf"));
     QTest::mouseClick(selecao.cmdOK(), Qt::LeftButton);
     QCOMPARE(dialogo.pedidos.size(), 2);
+    QCOMPARE(dialogo.pedidos.last(), documento + QLatin1Char('|') + QFileInfo(segundo).fileName());
+    QCOMPARE(m_programa->mensagens().ultima().text,
+             QStringLiteral("Não há impressora instalada. A impressão foi gravada no arquivo:\n") + segundo);
+    QCOMPARE(paginas(pdf), 2);
+    QCOMPARE(paginas(segundo), 2);
 }
 
 void TestFrmSelecionarRelatorio::linhasDoRelatorio()
@@ -307,16 +327,35 @@ void TestFrmSelecionarRelatorio::cancelaEFalha()
     QVERIFY(!QFile::exists(m_programa->arquivo(QStringLiteral("ZEV_111.444.777-35_2007.pdf"))));
     QCOMPARE(m_programa->mensagens().quantidade(), 0);
 
-    // A printout that cannot be made is told, and the dialog stays.
+    // A printout that cannot be made is told with its cause, and the dialog stays.
     dialogo.respondido->confirma = true;
-    dialogo.respondido->arquivo = m_programa->arquivo(QStringLiteral("ZEV2009.mdb/relatorio.pdf"));
+    const QString arquivo = m_programa->arquivo(QStringLiteral("ZEV2009.mdb/relatorio.pdf"));
+    dialogo.respondido->arquivo = arquivo;
     selecao.cmdOk_Click();
     QCOMPARE(m_programa->mensagens().quantidade(), 1);
-    QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Erro ao apresentar o Relatório."));
+    QCOMPARE(m_programa->mensagens().ultima().text.section(QLatin1Char('\n'), 0, 1),
+             QStringLiteral("Erro ao apresentar o Relatório.\nO caminho %1 é um arquivo, e não uma pasta: não é "
+                            "possível gravar o arquivo %2.")
+                 .arg(m_programa->arquivo(QStringLiteral("ZEV2009.mdb")), arquivo));
     QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbCritical));
     QCOMPARE(m_programa->mensagens().ultima().title, kTitulo);
     QVERIFY(selecao.isVisible());
     QVERIFY(selecao.cmdOK()->isEnabled());
+
+    // A full disk leaves no file cut short, and is told as such.
+    dialogo.respondido->arquivo.clear();
+    m_programa->mensagens().limpa();
+    {
+        const MeioRecusando cheio(m_programa->pasta(), ENOSPC, false);
+        selecao.cmdOk_Click();
+    }
+    QCOMPARE(m_programa->mensagens().quantidade(), 1);
+    QVERIFY2(m_programa->mensagens().ultima().text.startsWith(
+                 QStringLiteral("Erro ao apresentar o Relatório.\nNão há espaço disponível em disco para gravar o "
+                                "arquivo %1/ZEV_2007_111.444.777-35_(")
+                     .arg(m_programa->pasta())),
+             qPrintable(m_programa->mensagens().ultima().text));
+    QCOMPARE(QDir(m_programa->pasta()).entryList({QStringLiteral("*.pdf*")}), QStringList());
 }
 
 void TestFrmSelecionarRelatorio::listaQueNaoSeLe()

@@ -3,6 +3,7 @@
 // report's units call for, the heading rows, the flags its buttons leave for the delivery, printing,
 // and the export file with its name from a fixed clock and its folder.
 #include "AjudaTela.h"
+#include "ArquivosTeste.h"
 #include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
@@ -26,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <cerrno>
 
 using namespace zev;
 using namespace zev::teste;
@@ -582,6 +585,19 @@ void TestResumoZev::imprime()
     QCOMPARE(m_programa->mensagens().quantidade(), 1);
     QVERIFY(m_programa->mensagens().ultima().text.startsWith(QStringLiteral("Não é possível imprimir. Erro: ")));
     QCOMPARE(m_programa->mensagens().ultima().title, QStringLiteral("Resumo do ZEV"));
+
+    // A full disk is told as such, and leaves no file cut short.
+    m_programa->mensagens().limpa();
+    {
+        const MeioRecusando cheio(m_programa->pasta(), ENOSPC, false);
+        resumo.cmdImprimir_Click();
+    }
+    QCOMPARE(m_programa->mensagens().quantidade(), 1);
+    QCOMPARE(m_programa->mensagens().ultima().text.section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("Não é possível imprimir. Erro: Não há espaço disponível em disco para gravar o arquivo ") +
+                 m_programa->arquivo(QStringLiteral("ResumoZEV_12.345.678-0001-95_(16122009_143005)_3.pdf.")));
+    QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbCritical));
+    QCOMPARE(QDir(m_programa->pasta()).entryList({QStringLiteral("*.pdf*")}).size(), arquivos.size());
 }
 
 void TestResumoZev::figurasLegiveis_data()

@@ -3,6 +3,7 @@
 // movement lines of one ore in two municipalities), the tables of a report without rows, the flags its buttons
 // leave and its two printouts.
 #include "AjudaTela.h"
+#include "ArquivosTeste.h"
 #include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
@@ -23,6 +24,8 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace zev;
 using namespace zev::teste;
@@ -435,6 +438,24 @@ void TestSegundoResumo::imprime()
     QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbCritical));
     QCOMPARE(m_programa->mensagens().ultima().title, QStringLiteral("Resumo do ZEV"));
     QCOMPARE(QDir(m_programa->pasta()).entryList({QStringLiteral("*.pdf")}).size(), todos.size());
+
+    // The disk fills up after the general table's file: the failure is told with its cause, and the file that was
+    // written is told too.
+    m_programa->mensagens().limpa();
+    {
+        const MeioRecusando cheio(m_programa->arquivo(QStringLiteral("ResumoZEV2_Agua_")), ENOSPC, false);
+        resumo.cmdImprimir_Click();
+    }
+    const QString geral = m_programa->arquivo(QStringLiteral("ResumoZEV2_12.345.678-0001-95_(16122009_143005)_3.pdf"));
+    QCOMPARE(m_programa->mensagens().quantidade(), 2);
+    QCOMPARE(m_programa->mensagens().mostradas().at(0).text.section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("Não é possível imprimir. Erro: Não há espaço disponível em disco para gravar o arquivo ") +
+                 m_programa->arquivo(QStringLiteral("ResumoZEV2_Agua_12.345.678-0001-95_(16122009_143005)_3.pdf.")));
+    QCOMPARE(m_programa->mensagens().mostradas().at(0).icon(), int(vbCritical));
+    QCOMPARE(m_programa->mensagens().ultima().text,
+             QStringLiteral("Não há impressora instalada. A impressão foi gravada no arquivo:\n") + geral);
+    QVERIFY(QFile::exists(geral));
+    QCOMPARE(QDir(m_programa->pasta()).entryList({QStringLiteral("*.pdf*")}).size(), todos.size() + 1);
 }
 
 void TestSegundoResumo::figurasLegiveis_data()

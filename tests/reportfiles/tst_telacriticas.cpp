@@ -2,6 +2,7 @@
 // each finding with its chapter and status and the counts, leaves the stored warnings alone, prints, and
 // on OK shows the summary before it closes; a run stopped by an error says so in the program's words. A finding
 // that lists 200 titles is read whole on screen, with its chapter and status picture in view, and on paper.
+#include "ArquivosTeste.h"
 #include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
@@ -25,8 +26,10 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
+
 #include <QTimer>
 #include <QWheelEvent>
+#include <cerrno>
 
 using namespace zev;
 using namespace zev::teste;
@@ -227,6 +230,19 @@ void TestTelaCriticas::imprime()
         QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
     }
     QVERIFY(tela.isVisible());
+
+    // A full disk is told as such, and leaves no file cut short.
+    m_programa->mensagens().limpa();
+    {
+        const MeioRecusando cheio(m_programa->pasta(), ENOSPC, false);
+        QTest::mouseClick(tela.cmdImprimir(), Qt::LeftButton);
+    }
+    QCOMPARE(m_programa->mensagens().quantidade(), 1);
+    QCOMPARE(m_programa->mensagens().ultima().text.section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("Não é possível imprimir. Erro: Não há espaço disponível em disco para gravar o arquivo ") +
+                 m_programa->arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(16122009_143005)_3.pdf.")));
+    QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbCritical));
+    QCOMPARE(QDir(m_programa->pasta()).entryList({QStringLiteral("*.pdf*")}).size(), arquivos.size());
 }
 
 void TestTelaCriticas::achadoLongoNaTela_data()

@@ -920,6 +920,23 @@ void TestPrincipal::configuraImpressora()
         QCOMPARE(programa.mensagens().ultima().icon(), int(vbInformation));
         QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("ZEV"));
     }
+    // The printer set-up the settings name is not there: the user is still told that there is no printer, and why
+    // no set-up opened.
+    SaveSetting(QStringLiteral("ZEV2009"), QStringLiteral("Programas"), QStringLiteral("Impressoras"),
+                QStringLiteral("/sem/impressoras"));
+    {
+        Lancador lancador;
+        programa.mensagens().limpa();
+        j.janela->menu(QStringLiteral("mnuZEVConfImpressora"))->trigger();
+        QCOMPARE(lancador.chamadas, QStringList());
+        QCOMPARE(programa.mensagens().quantidade(), 1);
+        QCOMPARE(programa.mensagens().ultima().text,
+                 QStringLiteral("Não há impressora instalada neste computador. Enquanto não houver uma, as impressões "
+                                "do ZEV são gravadas em arquivos PDF.\nNão foi possível abrir a configuração de "
+                                "impressoras: 53 - Arquivo não encontrado: /sem/impressoras"));
+        QCOMPARE(programa.mensagens().ultima().icon(), int(vbExclamation));
+        QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("ZEV"));
+    }
     // With the desktop's printer set-up (the one the settings name), it opens instead, and nothing is said.
     const QString configuracao = programa.arquivo(QStringLiteral("impressoras"));
     QFile executavel(configuracao);
