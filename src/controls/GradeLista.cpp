@@ -2,6 +2,7 @@
 
 #include "controls/DelegadoGrade.h"
 #include "controls/LargurasColunas.h"
+#include "controls/SeletoresLinha.h"
 #include "core/ErroBanco.h"
 #include "core/Numeros.h"
 #include "platform/Twips.h"
@@ -125,19 +126,6 @@ struct Repetida {
         erro = q.lastError();
         return q;
     }
-};
-
-// The record selectors down the left of the list: a column of fixed width. The view asks it for its size hint each
-// time the rows change, which would measure the number of every row up to two hundred for a width that cannot move.
-class SeletoresLinha : public QHeaderView {
-public:
-    explicit SeletoresLinha(QWidget* pai) : QHeaderView(Qt::Vertical, pai)
-    {
-        // As the view's own row header.
-        setSectionsClickable(true);
-        setHighlightSections(true);
-    }
-    QSize sizeHint() const override { return {minimumWidth(), defaultSectionSize()}; }
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "controls/ModeloGradeMatriz.h"
 #include "controls/QuebraLinhas.h"
 #include "controls/RodapeGrade.h"
+#include "controls/SeletoresLinha.h"
 #include "controls/VisaoGradeMatriz.h"
 #include "core/Numeros.h"
 #include "platform/Twips.h"
@@ -63,6 +64,8 @@ GradeMatriz::GradeMatriz(QWidget* parent) : QWidget(parent)
     m_matriz = std::make_shared<MatrizGrade>();
     m_modelo = new ModeloGradeMatriz(this);
     m_visao = new VisaoGradeMatriz(this);
+    // Before the model: the header then needs no rewiring to it.
+    m_visao->setVerticalHeader(new SeletoresLinha(m_visao));
     m_visao->setModel(m_modelo);
     m_visao->setItemDelegate(new DelegadoGradeMatriz(this));
     m_visao->setSelectionMode(QAbstractItemView::NoSelection);
