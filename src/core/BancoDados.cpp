@@ -1,5 +1,6 @@
 #include "core/BancoDados.h"
 
+#include "core/ErroBanco.h"
 #include "core/Numeros.h"
 
 #include <QCoreApplication>
@@ -660,7 +661,7 @@ bool Execucao::existe(const QString& sql, const QVariantList& valores)
 
 bool Execucao::recusa(const QString& motivo)
 {
-    return falha(QSqlError(QString(), motivo, QSqlError::StatementError));
+    return falha(RecusaDoPrograma(motivo));
 }
 
 bool Execucao::falha(const QSqlError& erro)

@@ -6,6 +6,9 @@ namespace zev {
 
 namespace {
 
+// Marks a refusal of the program's own among the errors.
+constexpr char kRecusa[] = "recusa";
+
 // The engine's failures reach the program through the driver, which names what it was doing; a refusal the program
 // makes names nothing of the driver, even where it carries a number of its own.
 bool codigoDoMotor(const QSqlError& erro, int& codigo)
@@ -146,8 +149,21 @@ QString MensagemErro(const QSqlError& erro)
     return QStringLiteral("Ocorreu um erro no Banco de Dados e a operação não foi efetuada. Repita a operação.");
 }
 
+QSqlError RecusaDoPrograma(const QString& motivo)
+{
+    return QSqlError(QString(), motivo, QSqlError::StatementError, QString::fromLatin1(kRecusa));
+}
+
+bool EhRecusaDoPrograma(const QSqlError& erro)
+{
+    return erro.type() == QSqlError::StatementError && erro.nativeErrorCode() == QLatin1String(kRecusa) &&
+           erro.driverText().isEmpty();
+}
+
 QString TextoErro(const QSqlError& erro)
 {
+    if (EhRecusaDoPrograma(erro))
+        return erro.databaseText();
     const QString mensagem = MensagemErro(erro);
     return mensagem.isEmpty() ? DetalheErro(erro) : mensagem + QLatin1Char('\n') + DetalheErro(erro);
 }

@@ -37,6 +37,11 @@ QString DetalheErro(const QSqlError& erro);
 // What happened and what to do, in the program's words; empty for a refusal of the program's own.
 QString MensagemErro(const QSqlError& erro);
 
+// A refusal of the program's own, in its words (a unit that is gone, a value it does not take): it carries no number
+// of the engine's, and is told as it stands.
+QSqlError RecusaDoPrograma(const QString& motivo);
+bool EhRecusaDoPrograma(const QSqlError& erro);
+
 // The text a database error is shown with: the message in the program's words, and the detail line under it
 // (the detail alone for a refusal of the program's own).
 QString TextoErro(const QSqlError& erro);

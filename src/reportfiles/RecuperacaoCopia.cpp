@@ -1,6 +1,7 @@
 #include "reportfiles/RecuperacaoCopia.h"
 
 #include "core/BancoDados.h"
+#include "core/ErroBanco.h"
 #include "maintenance/ExclusaoRelatorio.h"
 #include "maintenance/ListasTabelas.h"
 #include "platform/Arquivos.h"
@@ -642,7 +643,7 @@ bool Recuperacao::recupera(const QString& pasta, const QList<CopiaListada>& copi
     QString motivo;
     const bool gravou = EmTransacao(&erro, [&](Execucao& ex) {
         const bool ok = restauracao.executa(ex, anexadas, 1);
-        if (!ok && ex.erro().nativeErrorCode().isEmpty())
+        if (!ok && EhRecusaDoPrograma(ex.erro()))
             motivo = ex.erro().databaseText();
         return ok;
     });

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void comandoGuardadoSegueEsquemaEConexao();
     void textoDoErro_data();
     void textoDoErro();
+    void recusaComoDita();
     void causaDosErrosDoMotor_data();
     void causaDosErrosDoMotor();
     void outroProgramaComOBanco_data();
@@ -192,6 +193,15 @@ void TestBancoDados::textoDoErro()
     QFETCH(QString, motor);
     QFETCH(QString, texto);
     QCOMPARE(TextoErro(QSqlError(driver, motor, QSqlError::StatementError, codigo)), texto);
+}
+
+void TestBancoDados::recusaComoDita()
+{
+    // A writer's refusal reaches the user in its own words, with no number in front.
+    Execucao ex;
+    QVERIFY(!ex.recusa(QStringLiteral("Mina não cadastrada.")));
+    QCOMPARE(TextoErro(ex.erro()), QStringLiteral("Mina não cadastrada."));
+    QCOMPARE(CausaDoErro(ex.erro()), CausaErro::Programa);
 }
 
 // clang-format off

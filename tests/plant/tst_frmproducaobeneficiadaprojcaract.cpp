@@ -328,8 +328,7 @@ void TstFrmProducaoBeneficiadaProjCaract::usinaRemovidaRecusada()
         maos.ano(i, QString::number(i));
     maos.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(textos().size(), 1);
-    QVERIFY2(textos().constFirst().endsWith(QStringLiteral(" - Usina não cadastrada.")),
-             qPrintable(textos().constFirst()));
+    QCOMPARE(textos().constFirst(), QStringLiteral("Usina não cadastrada."));
     QCOMPARE(Gravadas().size(), 1);
     QCOMPARE(tela->OperacaoForm, 1);
 }
