@@ -1,6 +1,7 @@
 // The array grid's editing: the cell editors, the current cell, keys and clicks.
 #include "controls/GradeMatriz.h"
 
+#include "controls/ColagemEmCurso.h"
 #include "controls/EditorCelula.h"
 #include "controls/EditorLista.h"
 #include "controls/ModeloGradeMatriz.h"
@@ -506,16 +507,36 @@ void GradeMatriz::colaTexto(const QString& texto)
     const int coluna = m_editando ? m_colunaEdicao : colunaAtual();
     if (!m_editando && (!celulaEditavel(linhaAtual(), coluna) || m_colunas[coluna].tipo != ColunaGrade::Tipo::Texto))
         return;
-    if (!m_colunas[coluna].formatoNumero.isEmpty()) {
+    const bool figura = !m_colunas[coluna].formatoNumero.isEmpty();
+    const bool editava = m_editando;
+    const int linha = editava ? m_linhaEdicao : linhaAtual();
+    const QString celula = textoParaEditar(linha, coluna);
+    const QString antes = editava ? m_editor->text() : celula;
+    // The screen hears the pasted text's keys as typed ones; the marks of a changed record it makes on them stand
+    // only when the paste changed what the cell holds.
+    ColagemEmCurso colagem;
+    if (figura) {
         colaFigura(texto);
+    } else {
+        for (const QChar c : texto) {
+            // A one-line cell takes no line break nor tab: the line of a spreadsheet comes in as its text.
+            if (c.category() == QChar::Other_Control)
+                continue;
+            digitaColado(c);
+        }
+    }
+    if (!m_editando) {
+        // Refused, or ended by the screen on one of its keys: a change only when the cell holds another value now.
+        colagem.alterou(textoParaEditar(linha, coluna) != celula);
         return;
     }
-    for (const QChar c : texto) {
-        // A one-line cell takes no line break nor tab: the line of a spreadsheet comes in as its text.
-        if (c.category() == QChar::Other_Control)
-            continue;
-        digitaColado(c);
-    }
+    const QString agora = m_editor->text();
+    const std::optional<double> valorAntes = LeNumero(antes);
+    const bool mesmaFigura = figura && valorAntes && LeNumero(agora) == valorAntes;
+    // The figure the cell held, pasted into it, leaves it as it was, with no edit open.
+    if (mesmaFigura && !editava)
+        cancelaEdicao();
+    colagem.alterou(agora != antes && !mesmaFigura);
 }
 
 void GradeMatriz::digitaColado(QChar caractere)
@@ -654,8 +675,6 @@ bool GradeMatriz::excedeDecimais(int coluna, const QString& texto) const
 
 bool GradeMatriz::excedeTamanho(int coluna, const QString& texto) const
 {
-    // A figure keeps fifteen digits exactly; a sixteenth would be stored other than typed.
-    constexpr int kDigitosFigura = 15;
     const ColunaGrade& col = this->coluna(coluna);
     if (col.tamanhoMaximo > 0 && texto.size() > col.tamanhoMaximo)
         return true;

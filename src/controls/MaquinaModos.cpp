@@ -1,5 +1,6 @@
 #include "controls/MaquinaModos.h"
 
+#include "controls/ColagemEmCurso.h"
 #include "controls/GradeMatriz.h"
 #include "controls/Icones.h"
 #include "core/BancoDados.h"
@@ -263,6 +264,8 @@ void MaquinaModos::estadoConformeRegistros()
 
 void MaquinaModos::habilitaAlteracao(bool marcaCampo)
 {
+    if (ColagemEmCurso::adia([this, marcaCampo] { habilitaAlteracao(marcaCampo); }))
+        return;
     if (OperacaoForm != 1)
         OperacaoForm = 2;
     if (marcaCampo)

@@ -62,7 +62,8 @@ public:
     bool ExecutaComando(int indice);
     bool executando() const { return m_executando; }
 
-    // Marks the record changed by code, whatever has the focus; a new record stays new.
+    // Marks the record changed by code, whatever has the focus; a new record stays new. Made while a control types a
+    // pasted figure, the mark waits for the paste's outcome (ColagemEmCurso).
     void habilitaAlteracao(bool marcaCampo = true);
     // Whether there are unsaved changes that closing would lose.
     bool temAlteracoes() const { return (OperacaoForm == 1 || OperacaoForm == 2) && blnAlteraCampo; }

@@ -2,6 +2,7 @@
 
 #include "controls/AbasTela.h"
 #include "controls/CampoMascara.h"
+#include "controls/ColagemEmCurso.h"
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
 #include "controls/Teclado.h"
@@ -23,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
@@ -317,6 +319,11 @@ void TelaCapitulo::SetaTooBox(QWidget* controle)
     QWidget* alterado = controle != nullptr ? controle : controleAtivo();
     if (alterado == nullptr || m_barra->isAncestorOf(alterado))
         return;
+    if (ColagemEmCurso::adia([tela = QPointer<TelaCapitulo>(this), campo = QPointer<QWidget>(alterado)] {
+            if (tela && campo)
+                tela->SetaTooBox(campo);
+        }))
+        return;
     ControleAlterado(alterado);
     const bool monitorado = std::any_of(m_tipos.cbegin(), m_tipos.cend(), [alterado](const QString& tipo) {
         return alterado->inherits(qPrintable(tipo));
@@ -373,6 +380,12 @@ void TelaCapitulo::MonitoraCampo(QWidget* campo, const RegraDigitacao& regra)
     connect(caixa, &QLineEdit::cursorPositionChanged, this, guardaSelecao);
 }
 
+const RegraDigitacao* TelaCapitulo::RegraDoCampo(const QWidget* campo) const
+{
+    const auto texto = m_textos.constFind(campo);
+    return texto == m_textos.cend() ? nullptr : &texto->regra;
+}
+
 void TelaCapitulo::textoEditado(QLineEdit* caixa)
 {
     // The line edit reports the user's edit before its text change: what came in lies between the parts
@@ -388,9 +401,9 @@ void TelaCapitulo::textoEditado(QLineEdit* caixa)
     while (fim < menor - inicio && antes[antes.size() - 1 - fim] == agora[agora.size() - 1 - fim])
         ++fim;
     const QString entrou = agora.mid(inicio, agora.size() - inicio - fim);
-    // More than a key types (a paste with the mouse or the context menu, a drop, an undo) into a field of figures: it
-    // took the place of the selection the field had.
-    if (campo.regra.figura && entrou.size() > 1 && !m_colandoFigura) {
+    // What no key typed (a paste with the mouse or the context menu, a drop, an undo) into a field of figures, however
+    // little of the text it changed: it took the place of the selection the field had.
+    if (campo.regra.figura && !entrou.isEmpty() && !m_colandoFigura && !m_teclaNaFigura) {
         const int total = static_cast<int>(antes.size());
         const int de = std::clamp(campo.selecao.first, 0, total);
         const int trocados = std::clamp(campo.selecao.second, 0, total - de);
@@ -405,8 +418,8 @@ void TelaCapitulo::textoEditado(QLineEdit* caixa)
                 if (const QString inteiro = QApplication::clipboard()->text(modo);
                     inteiro.size() > colado.size() && inteiro.startsWith(colado))
                     colado = inteiro;
-        colaFigura(caixa, colado, antes, comeco, substituidos);
-        SetaTooBox(caixa);
+        if (colaFigura(caixa, colado, antes, comeco, substituidos))
+            SetaTooBox(caixa);
         return;
     }
     const QString aceito = campo.regra.aplica(entrou);
@@ -414,10 +427,12 @@ void TelaCapitulo::textoEditado(QLineEdit* caixa)
         caixa->setSelection(inicio, static_cast<int>(entrou.size()));
         caixa->insert(aceito);
     }
-    SetaTooBox(caixa);
+    // What the rule took out again leaves the field as it was: nothing changed.
+    if (caixa->text() != antes)
+        SetaTooBox(caixa);
 }
 
-void TelaCapitulo::colaFigura(QLineEdit* caixa, const QString& colado, const QString& antes, int inicio, int trocados)
+bool TelaCapitulo::colaFigura(QLineEdit* caixa, const QString& colado, const QString& antes, int inicio, int trocados)
 {
     // Over the whole text, the figure the pasted text shows; into a part of a figure, digits alone. Its keys go to the
     // field as typed ones do, through the screen's key handling and the field's rule, and a figure they would not
@@ -440,7 +455,8 @@ void TelaCapitulo::colaFigura(QLineEdit* caixa, const QString& colado, const QSt
     };
     volta();
     if (teclas.isEmpty())
-        return;
+        return false;
+    ColagemEmCurso colagem;
     {
         const QScopedValueRollback<bool> colando(m_colandoFigura, true);
         for (const QChar c : teclas) {
@@ -450,6 +466,8 @@ void TelaCapitulo::colaFigura(QLineEdit* caixa, const QString& colado, const QSt
     }
     if (caixa->text() != antes.left(inicio) + teclas + antes.mid(inicio + trocados))
         volta();
+    colagem.alterou(caixa->text() != antes);
+    return caixa->text() != antes;
 }
 
 void TelaCapitulo::EscDaTela(const QList<QWidget*>& controles)
@@ -490,9 +508,9 @@ bool TelaCapitulo::teclaNoCampo(QWidget* campo, QKeyEvent* tecla)
         tecla->matches(QKeySequence::Paste)) {
         if (regra->figura) {
             const int inicio = caixa->hasSelectedText() ? caixa->selectionStart() : caixa->cursorPosition();
-            colaFigura(caixa, QApplication::clipboard()->text(), caixa->text(), inicio,
-                       static_cast<int>(caixa->selectedText().size()));
-            SetaTooBox();
+            if (colaFigura(caixa, QApplication::clipboard()->text(), caixa->text(), inicio,
+                           static_cast<int>(caixa->selectedText().size())))
+                SetaTooBox(caixa);
         } else {
             caixa->insert(regra->aplica(QApplication::clipboard()->text()));
         }
@@ -530,6 +548,13 @@ bool TelaCapitulo::teclaNoCampo(QWidget* campo, QKeyEvent* tecla)
     }
     if (caractere == teclado::vbKeyEscape) {
         Esc();
+        return true;
+    }
+    if (!tratada && regra != nullptr && regra->figura && !caixa->isReadOnly()) {
+        // The field handles the key it takes now, so that its edit is known for typing: only an edit that comes
+        // without a key is read as a pasted figure, however few characters it changes.
+        const QScopedValueRollback<bool> naTecla(m_teclaNaFigura, true);
+        static_cast<QObject*>(caixa)->event(tecla);
         return true;
     }
     return tratada;

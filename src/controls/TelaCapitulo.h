@@ -82,7 +82,8 @@ public:
     bool ToolbarZEV_ButtonClick(int indice) { return ExecutaComando(indice); }
 
     // The edit state: when the control a change came from (by default the focused one) is one of the
-    // watched types, marks the record changed. Nothing happens while the screen fills its fields by code.
+    // watched types, marks the record changed. Nothing happens while the screen fills its fields by code; while a
+    // control types a pasted figure, the mark waits for the paste's outcome (ColagemEmCurso).
     void SetaTooBox(QWidget* controle = nullptr);
     // Puts the tool bar at its place in twips. When the style's buttons need more room than the twips give,
     // it stays whole and aligned on its right edge, and grows downwards — or upwards, keeping its lower edge
@@ -95,6 +96,8 @@ public:
     // one. A one-line text field applies the rule to what is typed and pasted into it, and takes no control
     // character; a masked field's mask does that for it, and the rule's characters filter its keys.
     void MonitoraCampo(QWidget* campo, const RegraDigitacao& regra = {});
+    // The rule a one-line field was wired with; none for a field MonitoraCampo did not wire.
+    const RegraDigitacao* RegraDoCampo(const QWidget* campo) const;
 
     // The tab controls (AbasTela) of the screen, as the chapter dispatcher selects them: by object name,
     // tabs from 0.
@@ -177,8 +180,9 @@ private:
 
     bool teclaNoCampo(QWidget* campo, QKeyEvent* tecla);
     void textoEditado(QLineEdit* caixa);
-    // A text pasted into a field of figures over the selection given (at the caret when its length is 0).
-    void colaFigura(QLineEdit* caixa, const QString& colado, const QString& antes, int inicio, int trocados);
+    // A text pasted into a field of figures over the selection given (at the caret when its length is 0). True when
+    // it changed the field's text.
+    bool colaFigura(QLineEdit* caixa, const QString& colado, const QString& antes, int inicio, int trocados);
     QWidget* controleAtivo() const;
     void posicionaNaArea();
     void ligaAreaMdi();
@@ -205,6 +209,7 @@ private:
     bool m_recarregandoAusente = false;
     bool m_reenviando = false;    // a key converted by a field's rule is on its way to the field
     bool m_colandoFigura = false; // the keys of a pasted figure are on their way to its field
+    bool m_teclaNaFigura = false; // a field of figures is handling a key: its edit is typing, not a paste
 };
 
 } // namespace zev

@@ -1,5 +1,6 @@
 #include "controls/ValorMonetario.h"
 
+#include "controls/ColagemEmCurso.h"
 #include "controls/MarcasFalha.h"
 #include "controls/PropriedadesControle.h"
 #include "controls/RecusaSaida.h"
@@ -182,6 +183,16 @@ bool ValorMonetario::excedeTamanho() const
     return ok && m_txt->text().size() > limite;
 }
 
+bool ValorMonetario::digitosCompletos() const
+{
+    // What stays of the text once a digit takes the place of the selection.
+    const QString texto = m_txt->text();
+    const int inicio = SelStart();
+    const QString resta = texto.left(inicio) + texto.mid(inicio + SelLength());
+    return std::count_if(resta.cbegin(), resta.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }) >=
+           kDigitosFigura;
+}
+
 void ValorMonetario::atribui(const QString& texto)
 {
     // An assigned text starts with the caret at 0 while its change is processed.
@@ -306,7 +317,7 @@ bool ValorMonetario::filtraCaractere(int keyAscii)
         m_txt->backspace();
         return true;
     }
-    if (keyAscii >= '0' && keyAscii <= '9') {
+    if (keyAscii >= '0' && keyAscii <= '9' && !digitosCompletos()) {
         digitoDigitado(QChar(keyAscii));
         return true;
     }
@@ -453,6 +464,10 @@ bool ValorMonetario::digitaColado(const std::optional<double>& figuraAntes)
     // take whole is refused: the box keeps the figure it had, rather than the one its accepted keys would make.
     const int substituido = total - fim - inicio;
     const bool textoInteiro = substituido == total;
+    // The figure the screen read before the paste, the one assigned by code with all its decimals included: a paste
+    // changes the box when the figure read after it is another one, however it is written.
+    const std::optional<double> lidoAntes = figuraAntes ? figuraAntes : LeNumero(antes);
+    ColagemEmCurso colagem;
     QString teclas;
     if (textoInteiro) {
         teclas = teclasDaFigura(entrou);
@@ -505,8 +520,10 @@ bool ValorMonetario::digitaColado(const std::optional<double>& figuraAntes)
         recusa();
         return true;
     }
-    if (m_txt->text() != antes)
+    if (LeNumero(Text()) != lidoAntes) {
+        colagem.alterou();
         Q_EMIT Editado();
+    }
     return true;
 }
 

@@ -9,7 +9,8 @@
 // handler that sets the character to 0 discards the key before the control sees it. Change is raised on
 // every change of the text, before the control reformats it, and again for the reformatted text.
 //
-// A locked field (the screens lock computed totals) ignores typing altogether.
+// A locked field (the screens lock computed totals) ignores typing altogether. A figure takes fifteen digits at most,
+// whatever the length limit lets in: a sixteenth would be stored as another figure than the one shown.
 //
 // What the user puts in by other ways than typing (a paste with the keyboard, the context menu or the middle
 // button, a drop, an undo) over the whole text is read as the figure it shows ("1.500,50", "1500.5") and typed into
@@ -18,7 +19,8 @@
 // figure, a figure the box cannot hold as typed (a sign, more decimals than it shows, more characters than its length
 // limit lets in) or one a key handler refuses a key of is refused whole: the box keeps the figure it had. An assigned
 // text that is no figure empties the box, and what a deletion leaves without a digit (a sign or a separator alone)
-// empties it too.
+// empties it too. The screen's handlers hear a pasted figure's keys, but the marks of a changed record they make on
+// them stand only when the paste changed the figure the box holds (ColagemEmCurso).
 
 #include <QColor>
 #include <QString>
@@ -121,6 +123,8 @@ private:
     bool digitaColado(const std::optional<double>& figuraAntes);
     QString teclasDaFigura(const QString& colado) const;
     bool excedeTamanho() const;
+    // The text holds as many digits as a figure keeps exactly, but for those a digit typed now would replace.
+    bool digitosCompletos() const;
     void ajustaAltura();
 
     QLineEdit* m_txt = nullptr;

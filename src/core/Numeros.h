@@ -66,6 +66,10 @@ enum class Arredondamento { MeioLongeDoZero, MeioParaPar };
 // Rounds to `casas` decimals on the value's shortest decimal representation.
 double Arredonda(double valor, int casas, Arredondamento modo = Arredondamento::MeioLongeDoZero);
 
+// A double holds fifteen decimal digits exactly: a figure typed or pasted with a sixteenth would be stored as another
+// one.
+constexpr int kDigitosFigura = 15;
+
 // Money is exact to four decimals.
 constexpr int kCasasMoeda = 4;
 double ArredondaMoeda(double valor, Arredondamento modo = Arredondamento::MeioLongeDoZero);

@@ -185,6 +185,7 @@ public:
     UCComboBox* cmbLista = nullptr;
     ValorMonetario* vlrQuantidade = nullptr;
     QPlainTextEdit* txtObservacao = nullptr;
+    QLineEdit* txtFone = nullptr;
 
     TelaCampos() : TelaCapitulo(QStringLiteral("frmCampos"), QStringLiteral("Tela de Campos"))
     {
@@ -207,17 +208,23 @@ public:
             top += 70;
             MonitoraCampo(campo);
         }
+        txtFone = new QLineEdit(this);
+        txtFone->setObjectName(QStringLiteral("txtFone"));
+        txtFone->setGeometry(220, 40, 200, 24);
+        MonitoraCampo(txtFone, {RegraDigitacao::Livre, QStringLiteral("()-0123456789")});
     }
 
 protected:
     int QuantidadeRegistros() const override { return 1; }
 };
 
-// Two one-line fields of figures: a share that takes a decimal comma, an amount of whole units.
+// Three one-line fields of figures: a share that takes a decimal comma, an amount of whole units, a level of whole
+// units that takes the thousands point typed.
 class TelaFiguras : public TelaCapitulo {
 public:
     QLineEdit* txtParte = nullptr;
     QLineEdit* txtReais = nullptr;
+    QLineEdit* txtNivel = nullptr;
 
     TelaFiguras() : TelaCapitulo(QStringLiteral("frmFiguras"), QStringLiteral("Tela de Figuras"))
     {
@@ -226,10 +233,15 @@ public:
         txtParte->setMaxLength(10);
         txtReais = new QLineEdit(this);
         txtReais->setObjectName(QStringLiteral("txtReais"));
+        txtNivel = new QLineEdit(this);
+        txtNivel->setObjectName(QStringLiteral("txtNivel"));
         txtParte->setGeometry(10, 40, 200, 24);
         txtReais->setGeometry(10, 80, 200, 24);
+        txtNivel->setGeometry(10, 120, 200, 24);
+        DefineTiposMonitorados({QStringLiteral("QLineEdit")});
         MonitoraCampo(txtParte, RegraDigitacao::Figura(QStringLiteral("0123456789,")));
         MonitoraCampo(txtReais, RegraDigitacao::Figura(QStringLiteral("0123456789")));
+        MonitoraCampo(txtNivel, RegraDigitacao::Figura(QStringLiteral(".0123456789")));
     }
 
 protected:
@@ -521,6 +533,11 @@ void TestTelaCapitulo::edicaoPeloUsuario_data()
     QTest::newRow("texto colado sem caracteres de controle") << "txtNome" << "colar" << "Ana\r\nMaria\t"
                                                              << "AnaMaria" << true;
     QTest::newRow("texto por código") << "txtNome" << "código" << "Ana" << "Ana" << false;
+    // What the field's rule takes of a pasted text goes in; a text of which it takes nothing changes nothing.
+    QTest::newRow("telefone, Ctrl+V") << "txtFone" << "Ctrl+V" << "(31) 3333-4444" << "(31)3333-4444" << true;
+    QTest::newRow("telefone colado") << "txtFone" << "colar" << "(31) 3333-4444" << "(31)3333-4444" << true;
+    QTest::newRow("telefone, Ctrl+V sem nada que a regra aceite") << "txtFone" << "Ctrl+V" << "abc" << "" << false;
+    QTest::newRow("telefone colado sem nada que a regra aceite") << "txtFone" << "colar" << "abc" << "" << false;
     QTest::newRow("máscara, Ctrl+V") << "mskCep" << "Ctrl+V" << "13010-000" << "13010-000" << true;
     QTest::newRow("máscara colada passa pela máscara") << "mskCep" << "colar" << "13010 000" << "13010-000" << true;
     // A character the mask has no place for refuses the whole text: nothing changes.
@@ -591,7 +608,8 @@ void TestTelaCapitulo::edicaoPeloUsuario()
 
 // A text pasted into a one-line field of figures, over its whole text, is the figure it shows, written as the field
 // takes it typed; what the field would not take as typed is refused whole and the field keeps its text. Into a part
-// of a figure only digits go.
+// of a figure only digits go. The stored record shown is marked changed exactly when the paste changed the figure,
+// also where the text before and after the paste differ by one character only.
 // clang-format off
 void TestTelaCapitulo::colagemDeFigura_data()
 {
@@ -599,16 +617,20 @@ void TestTelaCapitulo::colagemDeFigura_data()
     QTest::addColumn<QString>("antes"); // selected whole before the paste, unless "|" marks the caret at its end
     QTest::addColumn<QString>("colado");
     QTest::addColumn<QString>("mostrado");
-    QTest::newRow("notação do programa")   << "txtParte" << "12"  << "1.500,50" << "1500,5";
-    QTest::newRow("ponto decimal")         << "txtParte" << "12"  << "33.5"     << "33,5";
-    QTest::newRow("brancos")               << "txtParte" << ""    << " 7 \n"    << "7";
-    QTest::newRow("sinal")                 << "txtParte" << "12"  << "-3"       << "12";
-    QTest::newRow("letra")                 << "txtParte" << "12"  << "12a"      << "12";
-    QTest::newRow("maior que o campo")     << "txtParte" << "12"  << "12345678901" << "12";
-    QTest::newRow("unidades, com fração")  << "txtReais" << "12"  << "1.500,50" << "12";
-    QTest::newRow("unidades, milhar")      << "txtReais" << "12"  << "1.500"    << "1500";
-    QTest::newRow("no fim, dígitos")       << "txtParte" << "12|" << "34"       << "1234";
-    QTest::newRow("no fim, uma figura")    << "txtParte" << "12|" << ",5"       << "12";
+    QTest::addColumn<bool>("alterado");
+    QTest::newRow("notação do programa")   << "txtParte" << "12"  << "1.500,50" << "1500,5" << true;
+    QTest::newRow("ponto decimal")         << "txtParte" << "12"  << "33.5"     << "33,5"   << true;
+    QTest::newRow("brancos")               << "txtParte" << ""    << " 7 \n"    << "7"      << true;
+    QTest::newRow("sinal")                 << "txtParte" << "12"  << "-3"       << "12"     << false;
+    QTest::newRow("letra")                 << "txtParte" << "12"  << "12a"      << "12"     << false;
+    QTest::newRow("maior que o campo")     << "txtParte" << "12"  << "12345678901" << "12"  << false;
+    QTest::newRow("a figura mostrada")     << "txtParte" << "12"  << "12"       << "12"     << false;
+    QTest::newRow("unidades, com fração")  << "txtReais" << "12"  << "1.500,50" << "12"     << false;
+    QTest::newRow("unidades, milhar")      << "txtReais" << "12"  << "1.500"    << "1500"   << true;
+    QTest::newRow("unidades, uma vírgula a mais") << "txtReais" << "15" << "1,5" << "15"   << false;
+    QTest::newRow("um ponto a mais")       << "txtNivel" << "100" << "10.0"     << "10"     << true;
+    QTest::newRow("no fim, dígitos")       << "txtParte" << "12|" << "34"       << "1234"   << true;
+    QTest::newRow("no fim, uma figura")    << "txtParte" << "12|" << ",5"       << "12"     << false;
 }
 // clang-format on
 
@@ -618,16 +640,21 @@ void TestTelaCapitulo::colagemDeFigura()
     QFETCH(QString, antes);
     QFETCH(QString, colado);
     QFETCH(QString, mostrado);
+    QFETCH(bool, alterado);
     teste::ProgramaTeste programa;
     TelaFiguras tela;
     tela.show();
     QApplication::setActiveWindow(&tela);
     QVERIFY(QTest::qWaitForWindowActive(&tela));
+    tela.Carrega();
     auto* caixa = tela.findChild<QLineEdit*>(campo);
     QApplication::clipboard()->setText(colado);
     // With Ctrl+V and with the context menu's Paste, which reaches the field without a key.
     for (const bool teclado : {true, false}) {
         caixa->setText(QString(antes).remove(u'|'));
+        tela.OperacaoForm = 0;
+        tela.blnAlteraCampo = false;
+        tela.DefineEstado(MaquinaModos::EstadoBarra::Navegacao);
         caixa->setFocus();
         if (antes.endsWith(u'|'))
             caixa->end(false);
@@ -638,6 +665,8 @@ void TestTelaCapitulo::colagemDeFigura()
         else
             caixa->paste();
         QVERIFY2(caixa->text() == mostrado, qPrintable(QString::number(teclado) + u' ' + caixa->text()));
+        QVERIFY2(tela.blnAlteraCampo == alterado, qPrintable(QString::number(teclado)));
+        QCOMPARE(tela.OperacaoForm, alterado ? 2 : 0);
     }
 }
 

@@ -146,7 +146,9 @@ void TestValorMonetario::maximumLength_data()
     QTest::newRow("0 decimals, text 3") << 0 << QVariant(QStringLiteral("3")) << "12345" << "1.234";
     QTest::newRow("limit 0 takes one digit") << 0 << QVariant(0) << "12" << "1";
     QTest::newRow("backspace still works") << 2 << QVariant(5) << "123456\b" << "123,4";
-    QTest::newRow("default 22") << 0 << QVariant(22) << "123456789012345678901" << "123.456.789.012.345.678";
+    // Fifteen digits at most, whatever the length limit lets in: a sixteenth would be stored as another figure.
+    QTest::newRow("default 22") << 0 << QVariant(22) << "123456789012345678901" << "123.456.789.012.345";
+    QTest::newRow("fifteen digits, 2 decimals") << 2 << QVariant(22) << "12345678901234567" << "1.234.567.890.123,45";
 }
 // clang-format on
 
@@ -384,6 +386,7 @@ void TestValorMonetario::pastedTextIsTyped_data()
     QTest::newRow("a sign")                    << 0 << 4  << ""      << "-5"          << "";
     QTest::newRow("a negative figure")         << 2 << 5  << "1,25"  << "-2,5"        << "1,25";
     QTest::newRow("eleven digits in four")     << 0 << 4  << "12"    << "99999999999" << "12";
+    QTest::newRow("sixteen digits")            << 0 << 22 << "12"    << "9999999999999999" << "12";
     QTest::newRow("beyond the length limit")   << 2 << 5  << "1,25"  << "1234,56"     << "1,25";
     QTest::newRow("an exponent")               << 2 << 9  << ""      << "1e20"        << "";
     QTest::newRow("a line break inside")       << 0 << 22 << "5"     << "12\n3"       << "5";

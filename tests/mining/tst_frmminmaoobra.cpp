@@ -327,8 +327,8 @@ void TstFrmMinMaoObra::celulaTomaAsRegrasDaGrade_data()
     QTest::addColumn<bool>("alterada"); // the screen is in its edited state
     QTest::newRow("maiúscula, Ctrl+V e Shift+Tab")
         << QStringLiteral("3") << QStringLiteral("1 S+A ^V S+Tab") << QStringLiteral("13") << true;
-    // A figure the cell would not take as typed is refused whole; the sign the screen refuses is still a key it saw.
-    QTest::newRow("sinal colado") << QStringLiteral("-4") << QStringLiteral("^V Tab") << QStringLiteral("2") << true;
+    // A figure the cell would not take as typed is refused whole and leaves the screen as it was.
+    QTest::newRow("sinal colado") << QStringLiteral("-4") << QStringLiteral("^V Tab") << QStringLiteral("2") << false;
     QTest::newRow("figura colada") << QStringLiteral("1.500") << QStringLiteral("^V Tab") << QStringLiteral("1500")
                                    << true;
     // A text that is no figure types nothing: the screen stays as it was.

@@ -265,12 +265,12 @@ void TstTelaInvestimentoMina::celulaTomaAsRegrasDaGrade_data()
     QTest::addColumn<bool>("alterada"); // the screen is in its edited state
     QTest::newRow("maiúscula, Ctrl+V e Shift+Tab")
         << QStringLiteral("3") << QStringLiteral("12 S+A ^V S+Tab") << QStringLiteral("123,00") << true;
-    // Amounts are typed in whole reais: a pasted figure with a fraction, or with a sign, is refused whole (the screen
-    // saw the key it refused); one without a fraction is taken whole.
+    // Amounts are typed in whole reais: a pasted figure with a fraction, or with a sign, is refused whole and leaves
+    // the screen as it was; one without a fraction is taken whole.
     QTest::newRow("sinal colado") << QStringLiteral("-500") << QStringLiteral("^V Tab") << QStringLiteral("100,00")
-                                  << true;
+                                  << false;
     QTest::newRow("fração colada") << QStringLiteral("1.500,50") << QStringLiteral("^V Tab") << QStringLiteral("100,00")
-                                   << true;
+                                   << false;
     QTest::newRow("figura colada") << QStringLiteral("1.500,00") << QStringLiteral("^V Tab")
                                    << QStringLiteral("1.500,00") << true;
     // A text that is no figure types nothing: the screen stays as it was.
