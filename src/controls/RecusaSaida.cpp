@@ -2,6 +2,7 @@
 
 #include "platform/Mensagens.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QList>
 #include <QMdiSubWindow>
@@ -14,20 +15,8 @@ namespace {
 
 bool g_recusando = false;
 
-// The windows where a field's leaving check runs, or the focus goes back to a refused field.
+// The windows where a field's leaving check runs, or a refusal puts the focus.
 QList<const QWidget*> g_janelasEmSaida;
-
-// Holds the window while a leaving check or a giving back runs in it.
-class JanelaEmSaida {
-public:
-    explicit JanelaEmSaida(const QWidget* janela) : m_janela(janela) { g_janelasEmSaida << janela; }
-    ~JanelaEmSaida() { g_janelasEmSaida.removeOne(m_janela); }
-    JanelaEmSaida(const JanelaEmSaida&) = delete;
-    JanelaEmSaida& operator=(const JanelaEmSaida&) = delete;
-
-private:
-    const QWidget* m_janela;
-};
 
 // Whether the field loses the focus because the window that holds it (its own window, or the screen in the main
 // window's sub-window) is closing or hidden: the user did not leave the field, so nothing of its leaving runs. A
@@ -83,8 +72,31 @@ bool RecusaSaida(QWidget* campo, const QString& texto, int estilo, const QString
 
 void DevolveFoco(QWidget* campo)
 {
-    const JanelaEmSaida devolvendo(campo->window());
+    const FocoDeRecusa devolvendo(campo);
     campo->setFocus(Qt::OtherFocusReason);
+}
+
+FocoDeRecusa::FocoDeRecusa(const QWidget* controle) : m_janela(controle->window())
+{
+    g_janelasEmSaida << m_janela;
+}
+
+FocoDeRecusa::~FocoDeRecusa()
+{
+    g_janelasEmSaida.removeOne(m_janela);
+}
+
+bool DeixaCampo(const QWidget* controle)
+{
+    QWidget* campo = QApplication::focusWidget();
+    if (campo == nullptr || !controle->isAncestorOf(campo))
+        return true;
+    campo->clearFocus();
+    // A refusal gives the focus back (or puts it where its message says); a field taken leaves nothing focused.
+    if (QApplication::focusWidget() != nullptr)
+        return false;
+    campo->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 } // namespace zev

@@ -1,7 +1,8 @@
 // Two fields that refuse their text as they are left, on every chapter screen the program registers: the user
 // leaves one holding a refused text for another that holds one too, with Tab or a click. The first field refused
 // tells its message once and keeps the focus; the second one is not checked, and the two never hand the focus back
-// and forth.
+// and forth. A field holding a refused text is not left by a click on the tool bar's Save, nor by the screen closing:
+// the save's check alone tells what it finds.
 //
 // The fields are found on the screen: each text box shown is given a few texts that fields refuse (a date or a
 // number typed in part, an impossible date, letters where a number goes) and left; a field that tells a message and
@@ -249,6 +250,38 @@ void tst_capitulos_recusassaida::tela()
         achados << (c.novo ? QStringLiteral("new ") : QString()) + c.nome + QStringLiteral(" (") + c.recusado +
                        QStringLiteral(": ") + c.mensagem + u')';
     qInfo("%s: %s", qPrintable(nome), achados.isEmpty() ? "no field refuses its text" : qPrintable(achados.join(u' ')));
+
+    // A field holding a text it refuses, then a command that does not leave it: Save clicked on the tool bar (which
+    // takes no focus), the screen closed with Yes to saving. The save's own check tells what it finds; the field is
+    // not checked again on top of it as that check puts the focus elsewhere.
+    for (const Campo& a : std::as_const(campos)) {
+        for (const bool fecha : {false, true}) {
+            const QString onde = QStringLiteral("%1%2: %3 holding %4, then %5")
+                                     .arg(nome, a.novo ? QStringLiteral(" new") : QString(), a.nome, a.recusado,
+                                          fecha ? QStringLiteral("the screen closed") : QStringLiteral("Save clicked"));
+            TelaAberta aberta(janela, nome);
+            if (a.novo)
+                aberta.novo();
+            Mostra(aberta.tela, a.abas, a.aba);
+            QLineEdit* campo = Caixas(aberta.tela).at(a.indice);
+            QTest::mouseClick(campo, Qt::LeftButton);
+            campo->selectAll();
+            Digita(campo, a.recusado);
+            QWidget* salvar = aberta.tela->ToolbarZEV()->widgetForAction(aberta.tela->botao(TelaCapitulo::BotaoSalvar));
+            if (!fecha && (salvar == nullptr || !salvar->isEnabled() || !salvar->isVisible()))
+                continue;
+            mensagens->textos.clear();
+            mensagens->onde = onde;
+            if (fecha)
+                aberta.tela->parentWidget()->close();
+            else
+                QTest::mouseClick(salvar, Qt::LeftButton);
+            QCoreApplication::sendPostedEvents();
+            const qsizetype vezes = mensagens->textos.count(a.mensagem);
+            QVERIFY2(vezes == 0 || (vezes == 1 && mensagens->textos.indexOf(a.mensagem) == (fecha ? 1 : 0)),
+                     qPrintable(onde + QStringLiteral(": told ") + mensagens->textos.join(QStringLiteral(" | "))));
+        }
+    }
 
     int pares = 0;
     for (const Campo& a : std::as_const(campos)) {
