@@ -220,8 +220,10 @@ void TstTabulacao::ordemDaTela_data()
     QTest::addColumn<Relatorio>("relatorio");
     QTest::addColumn<QString>("no");
     QTest::addColumn<QStringList>("ordem");
-    // Hidden controls (the phone boxes behind their slot lists, the validity date and the grouping button of other
-    // titles) are passed over; the tool bar's stops are its enabled buttons.
+    // Hidden or disabled controls (the phone boxes behind their slot lists, the validity date and the grouping button
+    // of other titles, the selection lists of a movement shown, the id of an operator shown and the company's fields and
+    // cellular phone of a person's) are passed over; the tool bar's stops are its enabled buttons. A dialog is named after
+    // the node of the screen that opens it.
     QTest::newRow("pessoa física") << Relatorio::Vazio << "C1.0.1" << QStringList{
         "mskDBCPFPF", "txtDBNomePF", "txtDBEnderecoPF", "txtDBBairroPF", "cmbDBUFPF", "cmbDBMunicipioPF",
         "mskDBCepPF", "txtDBCaixaPostalPF", "txtDBEndInternetPF", "txtDBEMailPF", "txtDBFixoPF_0", "txtDBFaxPF_0",
@@ -251,6 +253,14 @@ void TstTabulacao::ordemDaTela_data()
         "cmbUsina", "lstImpacto", "lstMedidas", "ChkEIA", "ChkPRADE", "ChkRIMA", "ChkPCA", "TxtReflorestada_Usina",
         "Txtefluentes", "txtRejeitos", "cmbAcidente", "cmdIncluirAcidenteAmb", "lstAcidente",
         "cmdExcluirAcidenteAmb", "TlbMeioAmbiente_3", "grdMeioAmbiente", "OptSim|OptNao"};
+    QTest::newRow("movimento da produção bruta") << Relatorio::Grande << "C1.2.1.5" << QStringList{
+        "TdbGridProd", "TdbGridProdVlr", "cmbSubstancia", "cmdIncluirSubstancia", "cmdTransferencia",
+        "TlbMovProdBruta_1", "TlbMovProdBruta_5", "lstSubstancia", "cmdExcluirSubstancia", "TdbGridProdDados",
+        "txtEstInicial", "txtResMedCont", "Option2|Option1", "txtAjustEstoq", "optProdTerrenoSim|optProdTerrenoNao",
+        "cmdDetalhesLavra"};
+    QTest::newRow("executor da lavra") << Relatorio::Grande << "C1.2.1.1 > Executor da lavra" << QStringList{
+        "cmdRetornar", "txtNome", "txtEndereco", "txtBairro", "cmbUF", "cmbMunicipio", "mskCEP", "txtCaixaPostal",
+        "txthomepage", "txtemail", "cmbFixo", "txtDBFixoPF_0", "cmbFax", "txtDBFaxPF_0", "tlbOperadorMina_5"};
     QTest::newRow("títulos") << Relatorio::Grande << "C1.1.1" << QStringList{
         "mskCaracLegalVELM", "UCcmbDiplomaLegal", "txtCaracLegalArea", "txtCaracLegalNumero", "mskCaracLegalDOU",
         "UCcmbSubstancia", "cmdDown", "cmdUp", "UCcmbUF", "UCcmbMunicipio", "cmdDownMuni", "cmdUpMuni",
@@ -268,7 +278,16 @@ void TstTabulacao::ordemDaTela()
     palco.abreRelatorio();
     for (QMdiSubWindow* sub : palco.principal->mdiArea()->subWindowList())
         QVERIFY(sub->close());
-    const QStringList falhas = Percorre(palco, {janelas::PeloNo(palco.maos(), no)}, {{no, ordem}});
+    // "node > dialog": the dialog the screen of the node opens.
+    const QString tela = no.section(QStringLiteral(" > "), 0, 0);
+    const QString dialogo = no.section(QStringLiteral(" > "), 1);
+    QList<JanelaVarrida> internas;
+    for (const JanelaVarrida& d : janelas::DialogosDasTelas().value(tela))
+        if (d.nome == dialogo)
+            internas << d;
+    JanelaVarrida janela = janelas::PeloNo(palco.maos(), tela, internas);
+    janela.respostasAoFechar = {platform::vbNo};
+    const QStringList falhas = Percorre(palco, {janela}, {{no, ordem}});
     QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
 }
 
