@@ -241,6 +241,8 @@ public:
             if (QWidget* botao = m_barra->widgetForAction(acao);
                 botao != nullptr && (botao->focusPolicy() & Qt::TabFocus))
                 return false;
+        if (m_dono.isNull())
+            return false;
         coloca(m_barra, m_dono);
         // Again once the whole window has shown: the tab page on view makes its controls as it shows.
         QMetaObject::invokeMethod(
@@ -309,7 +311,6 @@ FocoMantido::FocoMantido(const QWidget* tela)
 
 FocoMantido::~FocoMantido()
 {
-
     if (m_foco.isNull() || m_foco->window()->focusWidget() != nullptr || !m_foco->window()->isVisible())
         return;
     if (m_foco->isEnabled() && m_foco->isVisible())
