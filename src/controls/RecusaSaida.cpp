@@ -29,6 +29,24 @@ bool SaiComAJanela(const QWidget* campo)
     return false;
 }
 
+// The screen of the main window's work area a widget lies on: the sub-window that holds it.
+const QMdiSubWindow* Subjanela(const QWidget* w)
+{
+    for (; w != nullptr; w = w->parentWidget())
+        if (auto* sub = qobject_cast<const QMdiSubWindow*>(w))
+            return sub;
+    return nullptr;
+}
+
+// Whether the field's screen is being put to the back of the work area, as another screen opens or is brought
+// forward: to the user that is another window, which leaves the field as it is, to be checked when it is left on its
+// own screen. (A click into another screen leaves the field first, as a click on its own screen does.)
+bool VaiParaOutraTela(const QWidget* campo)
+{
+    const QMdiSubWindow* propria = Subjanela(campo);
+    return propria != nullptr && !(propria->windowState() & Qt::WindowActive);
+}
+
 } // namespace
 
 SaidaCampo::SaidaCampo(const QWidget* campo, const QFocusEvent* evento)
@@ -45,7 +63,7 @@ SaidaCampo::SaidaCampo(const QWidget* campo)
 
 void SaidaCampo::entra(const QWidget* campo)
 {
-    if (SaiComAJanela(campo))
+    if (SaiComAJanela(campo) || VaiParaOutraTela(campo))
         return;
     const QWidget* janela = campo->window();
     if (g_janelasEmSaida.contains(janela))

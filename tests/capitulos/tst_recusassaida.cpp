@@ -20,6 +20,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSet>
@@ -253,12 +255,16 @@ void tst_capitulos_recusassaida::tela()
 
     // A field holding a text it refuses, then a command that does not leave it: Save clicked on the tool bar (which
     // takes no focus), the screen closed with Yes to saving. The save's own check tells what it finds; the field is
-    // not checked again on top of it as that check puts the focus elsewhere.
+    // not checked again on top of it as that check puts the focus elsewhere. Nor is it checked as another screen
+    // opens in the work area and takes the focus: that is another window.
+    enum Comando { Salva, Fecha, OutraTela };
     for (const Campo& a : std::as_const(campos)) {
-        for (const bool fecha : {false, true}) {
+        for (const Comando comando : {Salva, Fecha, OutraTela}) {
             const QString onde = QStringLiteral("%1%2: %3 holding %4, then %5")
                                      .arg(nome, a.novo ? QStringLiteral(" new") : QString(), a.nome, a.recusado,
-                                          fecha ? QStringLiteral("the screen closed") : QStringLiteral("Save clicked"));
+                                          comando == Fecha       ? QStringLiteral("the screen closed")
+                                          : comando == OutraTela ? QStringLiteral("another screen opened")
+                                                                 : QStringLiteral("Save clicked"));
             TelaAberta aberta(janela, nome);
             if (a.novo)
                 aberta.novo();
@@ -268,17 +274,31 @@ void tst_capitulos_recusassaida::tela()
             campo->selectAll();
             Digita(campo, a.recusado);
             QWidget* salvar = aberta.tela->ToolbarZEV()->widgetForAction(aberta.tela->botao(TelaCapitulo::BotaoSalvar));
-            if (!fecha && (salvar == nullptr || !salvar->isEnabled() || !salvar->isVisible()))
+            if (comando == Salva && (salvar == nullptr || !salvar->isEnabled() || !salvar->isVisible()))
                 continue;
             mensagens->textos.clear();
             mensagens->onde = onde;
-            if (fecha)
+            if (comando == Fecha) {
                 aberta.tela->parentWidget()->close();
-            else
+            } else if (comando == Salva) {
                 QTest::mouseClick(salvar, Qt::LeftButton);
+            } else {
+                auto* outra = new QLineEdit;
+                QMdiSubWindow* sub = janela.area->addSubWindow(outra);
+                sub->setAttribute(Qt::WA_DeleteOnClose);
+                sub->show();
+                janela.area->setActiveSubWindow(sub);
+                outra->setFocus(Qt::OtherFocusReason);
+                QCoreApplication::sendPostedEvents();
+                QVERIFY2(mensagens->textos.isEmpty(),
+                         qPrintable(onde + QStringLiteral(": told ") + mensagens->textos.join(QStringLiteral(" | "))));
+                QVERIFY2(janela.area->activeSubWindow() == sub, qPrintable(onde + QStringLiteral(": not shown")));
+                sub->close();
+                continue;
+            }
             QCoreApplication::sendPostedEvents();
             const qsizetype vezes = mensagens->textos.count(a.mensagem);
-            QVERIFY2(vezes == 0 || (vezes == 1 && mensagens->textos.indexOf(a.mensagem) == (fecha ? 1 : 0)),
+            QVERIFY2(vezes == 0 || (vezes == 1 && mensagens->textos.indexOf(a.mensagem) == (comando == Fecha ? 1 : 0)),
                      qPrintable(onde + QStringLiteral(": told ") + mensagens->textos.join(QStringLiteral(" | "))));
         }
     }
