@@ -49,10 +49,33 @@ const QString kMembroMina = QStringLiteral("r.k % 3 = 0");
 const QString kMembroUsina = QStringLiteral("r.k % 3 = 1");
 const QString kMembroAgua = QStringLiteral("r.k % 3 = 2");
 
+// A date of the base year or before, in the form a user types it in a masked field ("%d/%m/%Y", "%m/%Y"): the
+// screens take it as it is left.
+QString dataDigitada(const char* formato)
+{
+    return QStringLiteral("strftime('%1', date('2000-01-01', '+' || (r.k % 3000) || ' days'))")
+        .arg(QLatin1String(formato));
+}
+
+// The dates kept as the user typed them, by table and column, with the form typed.
+struct DataComoDigitada {
+    const char* tabela;
+    const char* coluna;
+    const char* formato;
+};
+constexpr DataComoDigitada kDatasDigitadas[] = {
+    {"tb_Minerador", "ResponsavelZevDataArt", "%d/%m/%Y"},
+    {"tb_VELM_Minerador_Caracterizacao_Operacional", "Data", "%d/%m/%Y"},
+    {"tb_VELM_Minerador_Caracterizacao_Operacional", "DataInicioLavra", "%m/%Y"},
+    {"tb_Mina_Minerador", "DataValidade", "%d/%m/%Y"},
+    {"tb_Mina_Minerador", "InicioOperacao", "%m/%Y"},
+    {"tb_Agua_Mineral_Mina_Minerador", "InicioOperacao", "%m/%Y"},
+};
+
 // The value of a column of a report table in replica r.k of report c (c.id, c.ano, c.num).
 // compartilhada: the table holds rows of mines and of mineral-water complexes (one of the two ids set).
 // membros: a matrix or grouping member table (a mine, a plant or a complex per row).
-QString expressao(const Coluna& c, bool compartilhada, bool membros, int escala = 1)
+QString expressao(const QString& tabela, const Coluna& c, bool compartilhada, bool membros, int escala = 1)
 {
     const int titulos = kTitulos * escala, minas = kMinas * escala, usinas = kUsinas * escala,
               complexos = kComplexos * escala;
@@ -122,11 +145,14 @@ QString expressao(const Coluna& c, bool compartilhada, bool membros, int escala 
         return QStringLiteral("printf('RZ%02d', c.num % 40)");
     if (e("Periodo"))
         return QStringLiteral("CAST(1 + r.k % 2 AS TEXT)");
+    for (const DataComoDigitada& d : kDatasDigitadas)
+        if (tabela == QLatin1String(d.tabela) && e(d.coluna))
+            return dataDigitada(d.formato);
     // Dates are ISO texts, as the program writes them: a screen that reads a row back by its dates finds it.
     if (n.endsWith(QLatin1String("PeriodoFinal")))
         return QStringLiteral("date('2000-01-01', '+' || (r.k % 3650 + 30) || ' days')");
     if (n.endsWith(QLatin1String("PeriodoInicial")) || n.endsWith(QLatin1String("DataArt")) || e("AnaliseAguaData") ||
-        e("AverbacaoDOU") || e("DOU") || e("PrazoArrendamento"))
+        e("AverbacaoDOU") || e("DOU") || e("PrazoArrendamento") || e("DataValidade"))
         return QStringLiteral("date('2000-01-01', '+' || (r.k % 3650) || ' days')");
     // A mine's points, as its basic-data screen stores them: a central point and a polygon of four (the replicas
     // of one mine, k / units apart, number them); a complex's points have no kind.
@@ -135,6 +161,14 @@ QString expressao(const Coluna& c, bool compartilhada, bool membros, int escala 
     if (compartilhada && e("Central"))
         return QStringLiteral("CASE WHEN %1 THEN NULL WHEN r.k / %2 % 5 = 0 THEN 'S' ELSE 'N' END")
             .arg(kMembroAgua, QString::number(minas));
+    // Points south of the equator and within the country, as the coordinate fields take them; the points of one unit
+    // differ.
+    if (e("Posicionamento"))
+        return QStringLiteral("'S'");
+    if (e("Latitude"))
+        return QStringLiteral("printf('%02d°%02d''%02d''''%d', 1 + r.k % 29, r.k % 53, r.k % 59, r.k % 10)");
+    if (e("Longitude"))
+        return QStringLiteral("printf('%02d°%02d''%02d''''%d', 35 + r.k % 37, r.k % 47, r.k % 43, r.k % 10)");
     // The productivity's unit as the screen offers it, in the reserve unit of the substances the mines produce.
     if (e("UnidProdutividadeMedia"))
         return QStringLiteral("'t/homem/hora'");
@@ -201,7 +235,7 @@ bool GeraRelatorio(const RelatorioGerado& relatorio, QSqlError* erro)
             nomes << aspas(c.nome);
             valores << (produtosAgrupados && c.nome == QLatin1String("IdProdutoBeneficiado")
                             ? QStringLiteral("(1 + r.k % 11 % 10)")
-                            : expressao(c, compartilhada, membros, relatorio.escala));
+                            : expressao(tabela, c, compartilhada, membros, relatorio.escala));
         }
         // Rows whose key an earlier replica already wrote are skipped.
         QSqlQuery q(Conexao());
@@ -226,7 +260,8 @@ bool GeraDadosCompartilhados(QSqlError* erro)
         QStringList nomes, valores;
         for (const Coluna& c : colunasDe(pessoa)) {
             nomes << aspas(c.nome);
-            valores << (c.nome == QLatin1String(v.coluna) ? QStringLiteral("l.") + c.nome : expressao(c, false, false));
+            valores << (c.nome == QLatin1String(v.coluna) ? QStringLiteral("l.") + c.nome
+                                                          : expressao(pessoa, c, false, false));
         }
         QSqlQuery q(Conexao());
         q.prepare(

@@ -1,9 +1,11 @@
 #include "controls/AbasTela.h"
 
 #include "controls/QuebraLinhas.h"
+#include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
@@ -12,8 +14,68 @@
 
 namespace zev {
 
+namespace {
+
+// Ctrl+Tab shows the next tab the user may choose and Ctrl+Shift+Tab the one before, round from the last to the
+// first, from whatever control of the pages has the focus, as tabs do on every platform. The keys come to the tabs
+// before that control takes them (a list would search its items for the character). The field being typed is left
+// first, as a click elsewhere leaves it: a text it refuses keeps the tab; then the focus goes to the first control of
+// the tab shown, or to the tabs themselves.
+class TrocaDeAba : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress || !objeto->isWidgetType())
+            return false;
+        const auto* tecla = static_cast<const QKeyEvent*>(evento);
+        const Qt::KeyboardModifiers modificadores = tecla->modifiers();
+        if (!(modificadores & Qt::ControlModifier) || (modificadores & Qt::AltModifier) ||
+            (tecla->key() != Qt::Key_Tab && tecla->key() != Qt::Key_Backtab))
+            return false;
+        for (QWidget* w = static_cast<QWidget*>(objeto); w != nullptr && !w->isWindow(); w = w->parentWidget())
+            if (auto* abas = qobject_cast<AbasTela*>(w->parentWidget());
+                abas != nullptr && abas->quantidadeAbas() > 1) {
+                troca(abas, tecla->key() == Qt::Key_Tab && !(modificadores & Qt::ShiftModifier));
+                return true;
+            }
+        return false;
+    }
+
+private:
+    static void troca(AbasTela* abas, bool adiante)
+    {
+        const int n = abas->quantidadeAbas();
+        int destino = -1;
+        for (int i = 1; i < n && destino < 0; ++i)
+            if (const int aba = (abas->tab() + (adiante ? i : n - i)) % n; abas->abaHabilitada(aba))
+                destino = aba;
+        if (destino < 0 || !DeixaCampo(abas))
+            return;
+        abas->barra()->setCurrentIndex(destino);
+        // A page made as it first shows puts its controls at the end of the window's order.
+        QWidget* pagina = abas->pagina(abas->tab());
+        for (QWidget* w = pagina->nextInFocusChain(); w != pagina; w = w->nextInFocusChain())
+            if (pagina->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+                w->isVisibleTo(pagina) && w->focusProxy() == nullptr) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        abas->barra()->setFocus(Qt::TabFocusReason);
+    }
+};
+
+} // namespace
+
 AbasTela::AbasTela(QWidget* parent) : QWidget(parent)
 {
+    static TrocaDeAba* const troca = [] {
+        auto* filtro = new TrocaDeAba(qApp);
+        qApp->installEventFilter(filtro);
+        return filtro;
+    }();
+    Q_UNUSED(troca);
     m_barra = new QTabBar(this);
     m_barra->setDrawBase(false);
     m_barra->setExpanding(false);

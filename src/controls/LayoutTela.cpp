@@ -10,7 +10,6 @@
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -262,14 +261,7 @@ void LayoutTela::ordemTabulacao(const QStringList& nomes) const
         Q_ASSERT_X(barra != nullptr, "LayoutTela", "a stop of the tab order that is neither a control nor a tool bar");
         if (barra == nullptr)
             continue;
-        const QList<QAction*> acoes = barra->actions();
-        for (qsizetype i = 0; i < acoes.size(); ++i)
-            if (QWidget* botao = barra->widgetForAction(acoes.at(i)); botao != nullptr && !acoes.at(i)->isSeparator()) {
-                // Named as the bar's buttons are counted (separators too), for the user's helpers and the tests.
-                botao->setObjectName(nome + u'_' + QString::number(i + 1));
-                botao->setFocusPolicy(Qt::TabFocus);
-                paradas << botao;
-            }
+        paradas << teclado::BotoesNaTabulacao(barra);
     }
     for (qsizetype i = 1; i < paradas.size(); ++i)
         QWidget::setTabOrder(paradas.at(i - 1), paradas.at(i));

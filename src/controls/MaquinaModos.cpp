@@ -3,6 +3,8 @@
 #include "controls/ColagemEmCurso.h"
 #include "controls/GradeMatriz.h"
 #include "controls/Icones.h"
+#include "controls/RecusaSaida.h"
+#include "controls/Teclado.h"
 #include "core/BancoDados.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
@@ -59,6 +61,7 @@ QToolBar* CriaBarraRegistro(QWidget* pai, const QString& nome)
         }
         acao->setObjectName(nome + u'_' + QString::number(indice));
     }
+    teclado::BarraNoFimDaTabulacao(barra, pai);
     return barra;
 }
 
@@ -110,6 +113,15 @@ bool MaquinaModos::ExecutaComando(int indice)
     if (m_executando)
         return false;
     m_executando = true;
+    // A command is no leaving of the field the user is in: where its checks and its showing put the focus (a failure's
+    // field, the first field of a new record), the field left on the way is not checked, so a text it refuses is not
+    // told on top of the command's own messages.
+    std::optional<FocoDeRecusa> semSaida;
+    if (m_tela != nullptr)
+        semSaida.emplace(m_tela);
+    // A button pressed from the keyboard loses the focus as the bar turns off, a list that browsing locks loses it as
+    // the record shows: the focus is never left nowhere.
+    const teclado::FocoMantido foco(m_tela);
     if (m_barra != nullptr)
         m_barra->setEnabled(false);
     const auto fim = qScopeGuard([this] {

@@ -4,6 +4,7 @@
 #include "controls/GradeFlex.h"
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
+#include "controls/RecusaSaida.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
@@ -22,6 +23,7 @@
 #include <QSqlError>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace zev {
@@ -177,6 +179,11 @@ int MarcasFalha::mostra(const Falha& falha, const QString& tituloPadrao)
 
 void MarcasFalha::marca(const Falha& falha)
 {
+    // The tab brought to the front and the field named take the focus as a refusal gives it: the field left on the way
+    // (one holding a text its own check refuses) is not checked, so the user hears of this failure alone.
+    std::optional<FocoDeRecusa> recusa;
+    if (m_raiz != nullptr)
+        recusa.emplace(m_raiz);
     if (!falha.aba.isEmpty()) {
         const QStringList partes = falha.aba.split(QLatin1Char(':'));
         if (auto* abas = qobject_cast<AbasTela*>(controle(partes.value(0))))

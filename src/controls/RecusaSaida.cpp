@@ -2,6 +2,7 @@
 
 #include "platform/Mensagens.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QList>
 #include <QMdiSubWindow>
@@ -14,20 +15,8 @@ namespace {
 
 bool g_recusando = false;
 
-// The windows where a field's leaving check runs, or the focus goes back to a refused field.
+// The windows where a field's leaving check runs, or a refusal puts the focus.
 QList<const QWidget*> g_janelasEmSaida;
-
-// Holds the window while a leaving check or a giving back runs in it.
-class JanelaEmSaida {
-public:
-    explicit JanelaEmSaida(const QWidget* janela) : m_janela(janela) { g_janelasEmSaida << janela; }
-    ~JanelaEmSaida() { g_janelasEmSaida.removeOne(m_janela); }
-    JanelaEmSaida(const JanelaEmSaida&) = delete;
-    JanelaEmSaida& operator=(const JanelaEmSaida&) = delete;
-
-private:
-    const QWidget* m_janela;
-};
 
 // Whether the field loses the focus because the window that holds it (its own window, or the screen in the main
 // window's sub-window) is closing or hidden: the user did not leave the field, so nothing of its leaving runs. A
@@ -38,6 +27,24 @@ bool SaiComAJanela(const QWidget* campo)
         if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w->parentWidget()) != nullptr)
             return !w->isVisible();
     return false;
+}
+
+// The screen of the main window's work area a widget lies on: the sub-window that holds it.
+const QMdiSubWindow* Subjanela(const QWidget* w)
+{
+    for (; w != nullptr; w = w->parentWidget())
+        if (auto* sub = qobject_cast<const QMdiSubWindow*>(w))
+            return sub;
+    return nullptr;
+}
+
+// Whether the field's screen is being put to the back of the work area, as another screen opens or is brought
+// forward: to the user that is another window, which leaves the field as it is, to be checked when it is left on its
+// own screen. (A click into another screen leaves the field first, as a click on its own screen does.)
+bool VaiParaOutraTela(const QWidget* campo)
+{
+    const QMdiSubWindow* propria = Subjanela(campo);
+    return propria != nullptr && !(propria->windowState() & Qt::WindowActive);
 }
 
 } // namespace
@@ -56,7 +63,7 @@ SaidaCampo::SaidaCampo(const QWidget* campo)
 
 void SaidaCampo::entra(const QWidget* campo)
 {
-    if (SaiComAJanela(campo))
+    if (SaiComAJanela(campo) || VaiParaOutraTela(campo))
         return;
     const QWidget* janela = campo->window();
     if (g_janelasEmSaida.contains(janela))
@@ -83,8 +90,31 @@ bool RecusaSaida(QWidget* campo, const QString& texto, int estilo, const QString
 
 void DevolveFoco(QWidget* campo)
 {
-    const JanelaEmSaida devolvendo(campo->window());
+    const FocoDeRecusa devolvendo(campo);
     campo->setFocus(Qt::OtherFocusReason);
+}
+
+FocoDeRecusa::FocoDeRecusa(const QWidget* controle) : m_janela(controle->window())
+{
+    g_janelasEmSaida << m_janela;
+}
+
+FocoDeRecusa::~FocoDeRecusa()
+{
+    g_janelasEmSaida.removeOne(m_janela);
+}
+
+bool DeixaCampo(const QWidget* controle)
+{
+    QWidget* campo = QApplication::focusWidget();
+    if (campo == nullptr || !controle->isAncestorOf(campo))
+        return true;
+    campo->clearFocus();
+    // A refusal gives the focus back (or puts it where its message says); a field taken leaves nothing focused.
+    if (QApplication::focusWidget() != nullptr)
+        return false;
+    campo->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 } // namespace zev

@@ -14,8 +14,9 @@ class QWidget;
 namespace zev {
 
 // The leaving of a field, as its focus-out event tells it. It is the user's leaving when neither a popup nor another
-// window takes the focus, the field's window is not closing, and no leaving check of another field of the window is
-// under way; the field's leaving check runs then, while the object lives:
+// window (another screen of the main window's work area among them) takes the focus, the field's window is not closing,
+// and no leaving check of another field of the window is under way; the field's leaving check runs then, while the
+// object lives:
 //
 //     if (const SaidaCampo saida(campo, evento); saida)
 //         verificaCampo();
@@ -43,5 +44,24 @@ bool RecusaSaida(QWidget* campo, const QString& texto, int estilo, const QString
 // Puts the focus back in a refused field after its message (also later, once the event that left it has run its
 // course): the control that loses the focus runs no leaving check.
 void DevolveFoco(QWidget* campo);
+
+// Held while a refusal puts the focus where it says in the window of a control (DevolveFoco; the save check's marks,
+// which bring a tab to the front and focus the field they name), and while a command of the tool bar runs: the fields
+// that lose the focus on the way run no leaving check.
+class FocoDeRecusa {
+public:
+    explicit FocoDeRecusa(const QWidget* controle);
+    ~FocoDeRecusa();
+    FocoDeRecusa(const FocoDeRecusa&) = delete;
+    FocoDeRecusa& operator=(const FocoDeRecusa&) = delete;
+
+private:
+    const QWidget* m_janela;
+};
+
+// The field of a control (a tab control's page, say) that has the focus is left as a click elsewhere leaves it: its
+// leaving check runs, and it has the focus again. False when the check refused its text (the focus stays where the
+// refusal put it): what the user asked for (another tab shown) is not to happen.
+bool DeixaCampo(const QWidget* controle);
 
 } // namespace zev

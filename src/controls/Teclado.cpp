@@ -1,9 +1,13 @@
 #include "controls/Teclado.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -199,11 +203,125 @@ private:
     QAbstractButton* m_opcao;
 };
 
+// Enter presses a tool bar's button that has the focus, as Space does.
+class EnterNoBotao : public QObject {
+public:
+    explicit EnterNoBotao(QAbstractButton* botao) : QObject(botao), m_botao(botao) {}
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto != m_botao || evento->type() != QEvent::KeyPress)
+            return false;
+        const int k = static_cast<const QKeyEvent*>(evento)->key();
+        if (k != Qt::Key_Return && k != Qt::Key_Enter)
+            return false;
+        if (m_botao->isEnabled())
+            m_botao->click();
+        return true;
+    }
+
+private:
+    QAbstractButton* m_botao;
+};
+
+// Places the bar's buttons after the last control of its holder, the first time the bar shows.
+class BarraAoMostrar : public QObject {
+public:
+    BarraAoMostrar(QToolBar* barra, QWidget* dono) : QObject(barra), m_barra(barra), m_dono(dono) {}
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto != m_barra || evento->type() != QEvent::Show)
+            return false;
+        m_barra->removeEventFilter(this);
+        deleteLater();
+        // A window's order that names the bar has placed it already.
+        const QList<QAction*> acoes = m_barra->actions();
+        for (QAction* acao : acoes)
+            if (QWidget* botao = m_barra->widgetForAction(acao);
+                botao != nullptr && (botao->focusPolicy() & Qt::TabFocus))
+                return false;
+        if (m_dono.isNull())
+            return false;
+        coloca(m_barra, m_dono);
+        // Again once the whole window has shown: the tab page on view makes its controls as it shows.
+        QMetaObject::invokeMethod(
+            m_barra,
+            [barra = m_barra, dono = m_dono] {
+                if (!dono.isNull())
+                    coloca(barra, dono);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    static void coloca(QToolBar* barra, QWidget* dono)
+    {
+        // The holder's last widget in the order that takes the focus at all (Qt orders only those); the controls of a
+        // page made as it first shows stand at the end of the window's order, apart from the others.
+        QWidget* ultimo = nullptr;
+        for (QWidget* w = dono->nextInFocusChain(); w != nullptr && w != dono; w = w->nextInFocusChain())
+            if (dono->isAncestorOf(w) && !barra->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus)
+                ultimo = w;
+        if (ultimo == nullptr)
+            return;
+        for (QWidget* botao : BotoesNaTabulacao(barra)) {
+            QWidget::setTabOrder(ultimo, botao);
+            ultimo = botao;
+        }
+    }
+
+    QToolBar* m_barra;
+    QPointer<QWidget> m_dono;
+};
+
 } // namespace
 
 void EscolhePorSetas(QAbstractButton* opcao)
 {
     opcao->installEventFilter(new SetasOpcao(opcao));
+}
+
+QList<QWidget*> BotoesNaTabulacao(QToolBar* barra)
+{
+    QList<QWidget*> botoes;
+    const QList<QAction*> acoes = barra->actions();
+    for (qsizetype i = 0; i < acoes.size(); ++i) {
+        auto* botao = qobject_cast<QToolButton*>(barra->widgetForAction(acoes.at(i)));
+        if (botao == nullptr || acoes.at(i)->isSeparator())
+            continue;
+        botao->setObjectName(barra->objectName() + u'_' + QString::number(i + 1));
+        if (!(botao->focusPolicy() & Qt::TabFocus)) {
+            botao->setFocusPolicy(Qt::TabFocus);
+            botao->installEventFilter(new EnterNoBotao(botao));
+        }
+        botoes << botao;
+    }
+    return botoes;
+}
+
+FocoMantido::FocoMantido(const QWidget* tela)
+{
+    // The window's own focus: the window system may be handing the activation back to it as the key comes.
+    if (QWidget* foco = tela != nullptr ? tela->window()->focusWidget() : nullptr;
+        foco != nullptr && tela->isAncestorOf(foco))
+        m_foco = foco;
+}
+
+FocoMantido::~FocoMantido()
+{
+    if (m_foco.isNull() || m_foco->window()->focusWidget() != nullptr || !m_foco->window()->isVisible())
+        return;
+    if (m_foco->isEnabled() && m_foco->isVisible())
+        m_foco->setFocus(Qt::TabFocusReason);
+    else
+        EnviaTab(m_foco);
+}
+
+void BarraNoFimDaTabulacao(QToolBar* barra, QWidget* dono)
+{
+    barra->installEventFilter(new BarraAoMostrar(barra, dono));
 }
 
 } // namespace zev::teclado

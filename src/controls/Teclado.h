@@ -5,9 +5,13 @@
 
 #include <Qt>
 
+#include <QList>
+#include <QPointer>
+
 class QAbstractButton;
 class QEvent;
 class QKeyEvent;
+class QToolBar;
 class QWidget;
 
 namespace zev::teclado {
@@ -58,5 +62,30 @@ void EnviaTab(QWidget* origem, bool adiante = true);
 // that way, as the platform's options do: it takes the focus and is clicked, as by the mouse. From the last option
 // the arrows go round to the first.
 void EscolhePorSetas(QAbstractButton* opcao);
+
+// A tool bar's buttons as stops of the tab order: each takes the focus from Tab, never from a click (a click on the bar
+// leaves the focus in the field that has it), Space or Enter presses the one that has it, and each is named
+// "<bar>_<index>", counted as the bar's actions are (separators too). Returns them in the bar's order.
+QList<QWidget*> BotoesNaTabulacao(QToolBar* barra);
+
+// A bar the window's order does not place (LayoutTela::ordemTabulacao) stands in it after the last control of its
+// holder (the screen, the dialog, the tab page it belongs to), once it first shows: Tab goes round the controls and
+// then the bar's enabled buttons, and comes back to the first control.
+void BarraNoFimDaTabulacao(QToolBar* barra, QWidget* dono);
+
+// Held around a command of a screen (a tool bar's button, Esc): the control of the screen that has the focus may be
+// turned off or hidden on the way (the bar while the command runs, a list that browsing locks); when the command put
+// the focus nowhere else, it comes back to that control, or goes on to the next one as Tab would when the control is
+// off now, so the keyboard user is never left with nothing focused.
+class FocoMantido {
+public:
+    explicit FocoMantido(const QWidget* tela);
+    ~FocoMantido();
+    FocoMantido(const FocoMantido&) = delete;
+    FocoMantido& operator=(const FocoMantido&) = delete;
+
+private:
+    QPointer<QWidget> m_foco;
+};
 
 } // namespace zev::teclado

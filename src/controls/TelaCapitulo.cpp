@@ -275,6 +275,7 @@ void TelaCapitulo::TeclaEsc()
 
 void TelaCapitulo::Esc()
 {
+    const teclado::FocoMantido foco(this);
     MostraArmazenado([this] { TeclaEsc(); });
 }
 
@@ -595,9 +596,16 @@ void TelaCapitulo::posicionaNaArea()
     if (sub->windowFlags() != bordaFixa)
         sub->setWindowFlags(bordaFixa);
     sub->setFixedSize(px(m_largura), px(m_altura));
+    // A click on what takes no focus (the tool bar, a label, a frame) leaves the focus in the field that has it, as
+    // on a dialog: the window around the screen taking it would be a leaving of the field, its check run and the
+    // command clicked run after it.
+    sub->setFocusPolicy(Qt::NoFocus);
     // The top left of what the work area shows: a scroll left by a taller screen before would open this one
     // lower, with blank space above it.
     if (QMdiArea* area = sub->mdiArea()) {
+        // The work area holds one chapter screen at a time: its going round its windows with Ctrl+Tab, which it takes
+        // from every control of the program, would leave the screen's tabs without it.
+        qApp->removeEventFilter(area);
         area->horizontalScrollBar()->setValue(0);
         area->verticalScrollBar()->setValue(0);
     }

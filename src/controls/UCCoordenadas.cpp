@@ -229,6 +229,8 @@ UCCoordenadas::UCCoordenadas(QWidget* parent, const QString& nome) : QWidget(par
         connect(acao, &QAction::triggered, this, [this, i = b.indice] { ToolbarMovCoord_ButtonClick(i); });
         m_botoes << acao;
     }
+    // The points are added, removed and gone through from the keyboard too: the bar stands after the two fields.
+    teclado::BarraNoFimDaTabulacao(m_toolbar, this);
 
     setFocusProxy(m_optNorte);
     ajustaLayout();

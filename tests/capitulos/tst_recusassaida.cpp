@@ -1,7 +1,8 @@
 // Two fields that refuse their text as they are left, on every chapter screen the program registers: the user
 // leaves one holding a refused text for another that holds one too, with Tab or a click. The first field refused
 // tells its message once and keeps the focus; the second one is not checked, and the two never hand the focus back
-// and forth.
+// and forth. A field holding a refused text is not left by a click on the tool bar's Save, nor by the screen closing:
+// the save's check alone tells what it finds.
 //
 // The fields are found on the screen: each text box shown is given a few texts that fields refuse (a date or a
 // number typed in part, an impossible date, letters where a number goes) and left; a field that tells a message and
@@ -19,6 +20,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSet>
@@ -249,6 +252,56 @@ void tst_capitulos_recusassaida::tela()
         achados << (c.novo ? QStringLiteral("new ") : QString()) + c.nome + QStringLiteral(" (") + c.recusado +
                        QStringLiteral(": ") + c.mensagem + u')';
     qInfo("%s: %s", qPrintable(nome), achados.isEmpty() ? "no field refuses its text" : qPrintable(achados.join(u' ')));
+
+    // A field holding a text it refuses, then a command that does not leave it: Save clicked on the tool bar (which
+    // takes no focus), the screen closed with Yes to saving. The save's own check tells what it finds; the field is
+    // not checked again on top of it as that check puts the focus elsewhere. Nor is it checked as another screen
+    // opens in the work area and takes the focus: that is another window.
+    enum Comando { Salva, Fecha, OutraTela };
+    for (const Campo& a : std::as_const(campos)) {
+        for (const Comando comando : {Salva, Fecha, OutraTela}) {
+            const QString onde = QStringLiteral("%1%2: %3 holding %4, then %5")
+                                     .arg(nome, a.novo ? QStringLiteral(" new") : QString(), a.nome, a.recusado,
+                                          comando == Fecha       ? QStringLiteral("the screen closed")
+                                          : comando == OutraTela ? QStringLiteral("another screen opened")
+                                                                 : QStringLiteral("Save clicked"));
+            TelaAberta aberta(janela, nome);
+            if (a.novo)
+                aberta.novo();
+            Mostra(aberta.tela, a.abas, a.aba);
+            QLineEdit* campo = Caixas(aberta.tela).at(a.indice);
+            QTest::mouseClick(campo, Qt::LeftButton);
+            campo->selectAll();
+            Digita(campo, a.recusado);
+            QWidget* salvar = aberta.tela->ToolbarZEV()->widgetForAction(aberta.tela->botao(TelaCapitulo::BotaoSalvar));
+            if (comando == Salva && (salvar == nullptr || !salvar->isEnabled() || !salvar->isVisible()))
+                continue;
+            mensagens->textos.clear();
+            mensagens->onde = onde;
+            if (comando == Fecha) {
+                aberta.tela->parentWidget()->close();
+            } else if (comando == Salva) {
+                QTest::mouseClick(salvar, Qt::LeftButton);
+            } else {
+                auto* outra = new QLineEdit;
+                QMdiSubWindow* sub = janela.area->addSubWindow(outra);
+                sub->setAttribute(Qt::WA_DeleteOnClose);
+                sub->show();
+                janela.area->setActiveSubWindow(sub);
+                outra->setFocus(Qt::OtherFocusReason);
+                QCoreApplication::sendPostedEvents();
+                QVERIFY2(mensagens->textos.isEmpty(),
+                         qPrintable(onde + QStringLiteral(": told ") + mensagens->textos.join(QStringLiteral(" | "))));
+                QVERIFY2(janela.area->activeSubWindow() == sub, qPrintable(onde + QStringLiteral(": not shown")));
+                sub->close();
+                continue;
+            }
+            QCoreApplication::sendPostedEvents();
+            const qsizetype vezes = mensagens->textos.count(a.mensagem);
+            QVERIFY2(vezes == 0 || (vezes == 1 && mensagens->textos.indexOf(a.mensagem) == (comando == Fecha ? 1 : 0)),
+                     qPrintable(onde + QStringLiteral(": told ") + mensagens->textos.join(QStringLiteral(" | "))));
+        }
+    }
 
     int pares = 0;
     for (const Campo& a : std::as_const(campos)) {

@@ -3,10 +3,13 @@
 #include "controls/GradeMatriz.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QSet>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -217,6 +220,21 @@ PercursoTabulacao PercorreTabulacao(QWidget* tela, const RoteiroMensagens& mensa
     if (!nuncaVistas.isEmpty())
         percurso.falhas << QStringLiteral("Tab never reaches %1 (Tab: %2)")
                                .arg(nuncaVistas.join(QStringLiteral(", ")), percurso.adiante.join(u" > "));
+    // The buttons of the window's tool bars (New, Save, Delete, Undo; a list's points) are pressed from the keyboard
+    // too: Tab reaches each one enabled.
+    QStringList botoesFora;
+    for (QToolBar* barra : tela->findChildren<QToolBar*>()) {
+        if (barra->window() != tela->window() || !barra->isVisible())
+            continue;
+        for (QAction* acao : barra->actions())
+            if (auto* botao = qobject_cast<QToolButton*>(barra->widgetForAction(acao));
+                botao != nullptr && !acao->isSeparator() && botao->isVisible() && botao->isEnabled() &&
+                !percurso.adiante.contains(nome(botao)))
+                botoesFora << QStringLiteral("%1 of %2").arg(nome(botao), barra->objectName());
+    }
+    if (!botoesFora.isEmpty())
+        percurso.falhas << QStringLiteral("Tab never reaches the tool bar's %1 (Tab: %2)")
+                               .arg(botoesFora.join(QStringLiteral(", ")), percurso.adiante.join(u" > "));
     QStringList repetidas;
     for (const QString& n : nomes)
         if (percurso.adiante.count(n) > 1)

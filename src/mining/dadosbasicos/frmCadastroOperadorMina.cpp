@@ -187,7 +187,7 @@ const QStringList kOrdemTabulacao = {
     QStringLiteral("txtDBFaxPF_0"),     QStringLiteral("txtDBFaxPF_1"),
     QStringLiteral("txtDBFaxPF_2"),     QStringLiteral("cmbCelular"),
     QStringLiteral("txtDBCelularPF_0"), QStringLiteral("txtDBCelularPF_1"),
-    QStringLiteral("txtDBCelularPF_2"),
+    QStringLiteral("txtDBCelularPF_2"), QStringLiteral("tlbOperadorMina"),
 };
 
 // The fields whose edits concern only the operator's own table, not the person tables it shares.

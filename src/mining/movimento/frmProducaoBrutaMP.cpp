@@ -166,6 +166,10 @@ void frmProducaoBrutaMP::criaControles()
     PreparaBotoesSubstancia(botaoTela(QStringLiteral("cmdIncluirSubstancia")),
                             botaoTela(QStringLiteral("cmdExcluirSubstancia")));
     lstSubstancia()->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // The tool bar stands in the order between the plants' feed and the substances' list.
+    ToolbarZEV()->setObjectName(QStringLiteral("TlbMovProdBruta"));
+    m_layout.ordemTabulacao(
+        {QStringLiteral("cmdTransferencia"), QStringLiteral("TlbMovProdBruta"), QStringLiteral("lstSubstancia")});
 
     // The lists in the order of their codes (the processes in the statement's).
     PreparaCamposMovimento(

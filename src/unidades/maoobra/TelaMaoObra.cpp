@@ -286,6 +286,7 @@ QToolBar* TelaMaoObra::criaBarraAba(const QString& nome, AbaOcorrencias& aba)
         acao->setObjectName(QStringLiteral("%1_%2").arg(nome).arg(indice));
         connect(acao, &QAction::triggered, this, [&aba, indice] { aba.maquina->ExecutaComando(indice); });
     }
+    teclado::BarraNoFimDaTabulacao(barra, SSTabMaoObra()->pagina(aba.aba));
     aba.barra = barra;
     aba.maquina = std::make_unique<MaquinaAba>(*this, aba, barra);
     return barra;
