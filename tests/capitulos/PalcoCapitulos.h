@@ -12,6 +12,7 @@
 #include "shell/Despachante.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
@@ -73,19 +74,39 @@ inline bool TemFoco(const GradeMatriz* g)
     return g->isAncestorOf(QApplication::focusWidget());
 }
 
+// The widget a key goes to, as the test library picks it when given none: the focus, or else the open pop-up or the
+// active window. On an X server a window closed a moment ago may take the activation away and give it back with the
+// server's next events: it is waited for until then, and its absence told as such.
+inline QWidget* FocoDoTeclado()
+{
+    const auto alvo = [] {
+        if (QWidget* foco = QApplication::focusWidget())
+            return foco;
+        if (QWidget* menu = QApplication::activePopupWidget())
+            return menu->focusWidget() != nullptr ? menu->focusWidget() : menu;
+        return QApplication::activeWindow();
+    };
+    QWidget* destino = alvo();
+    for (QDeadlineTimer prazo(5000); destino == nullptr && !prazo.hasExpired(); destino = alvo())
+        QTest::qWait(10);
+    if (destino == nullptr)
+        qFatal("no window is active to take the keys");
+    return destino;
+}
+
 // Each key where the window system sends it: going down to the widget with the focus, coming up to the one that has
 // it then (a Tab's release reaches the control it led to).
 inline void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
 {
-    QTest::keyPress(QApplication::focusWidget(), tecla, modificadores);
-    QTest::keyRelease(QApplication::focusWidget(), tecla, modificadores);
+    QTest::keyPress(FocoDoTeclado(), tecla, modificadores);
+    QTest::keyRelease(FocoDoTeclado(), tecla, modificadores);
 }
 
 inline void Digita(const QString& texto)
 {
     for (QChar c : texto) {
-        QTest::keyPress(QApplication::focusWidget(), c.toLatin1());
-        QTest::keyRelease(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyPress(FocoDoTeclado(), c.toLatin1());
+        QTest::keyRelease(FocoDoTeclado(), c.toLatin1());
     }
 }
 
