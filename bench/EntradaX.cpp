@@ -54,10 +54,12 @@ struct Estado {
 
 Estado estado(qint64 pid)
 {
-    Estado e;
+    // Where the system call cannot be read (another user's process), the thread's sleeping state alone tells.
+    Estado e{true};
     QFile chamada(QStringLiteral("/proc/%1/task/%1/syscall").arg(pid));
-    if (chamada.open(QIODevice::ReadOnly)) {
-        const QList<QByteArray> campos = chamada.readAll().trimmed().split(' ');
+    const QByteArray lida = chamada.open(QIODevice::ReadOnly) ? chamada.readAll().trimmed() : QByteArray();
+    if (!lida.isEmpty()) {
+        const QList<QByteArray> campos = lida.split(' ');
         bool ok = false;
         const long numero = campos.value(0).toLong(&ok);
 #if defined(__x86_64__)
