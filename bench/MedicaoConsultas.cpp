@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <functional>
 
 namespace zev::bench {
@@ -106,6 +107,14 @@ QList<Linha> MedeComandos(const QString& base, const QString& sozinho, const Cha
         resultado << Linha{QStringLiteral("data command ") + n, linhas.value(n), nossos.value(n), referencias.value(n),
                            kSozinho};
     }
+
+    // With ZEV_BENCH_COMANDOS naming parts of command names (separated by commas), a line of its own for each report
+    // data command whose name holds one.
+    const QStringList pedidos = qEnvironmentVariable("ZEV_BENCH_COMANDOS").split(u',', Qt::SkipEmptyParts);
+    for (const QString& nome : nomes)
+        if (std::any_of(pedidos.cbegin(), pedidos.cend(), [&nome](const QString& p) { return nome.contains(p); }))
+            resultado << Linha{QStringLiteral("data command ") + nome, linhas.value(nome), nossos.value(nome),
+                               referencias.value(nome), kSozinho};
 
     Linha todos{QStringLiteral("all %1 report data commands").arg(nomes.size()), 0, {}, {}, kSozinho};
     for (int i = 0; i < runs; ++i) {

@@ -115,17 +115,23 @@ QList<Linha> MedeMemoria(const QDir& programa, const QString& base, const ChaveR
              QStringLiteral("--memory-passes"), QString::number(passadas)});
     if (!p.waitForFinished(kEsperaMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         aborta(QStringLiteral("the walk over the chapter tree failed (exit %1)").arg(p.exitCode()));
-    const double tempo = cronometro.tempo();
+    return ResumoMemoria(QString::fromUtf8(p.readAllStandardOutput()), passadas, cronometro.tempo(), QString());
+}
+
+QList<Linha> ResumoMemoria(const QString& saidaPasseio, int passadas, double tempo, const QString& passeio)
+{
+    QTextStream& s = saida();
     QHash<QString, double> mb;
     static const QRegularExpression linha(QStringLiteral("^memory (\\S+) ([0-9.]+)"));
-    for (const QString& texto : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+    for (const QString& texto : saidaPasseio.split(u'\n'))
         if (const QRegularExpressionMatch m = linha.match(texto); m.hasMatch()) {
             mb.insert(m.captured(1), m.captured(2).toDouble());
             s << QStringLiteral("  ") << texto << '\n';
         }
     const QString ultima = QStringLiteral("pass%1").arg(passadas);
-    s << QStringLiteral("resident memory, MB: main window %1, the large report open %2, after one pass over every "
-                        "node %3, after %4 passes %5, peak %6 (%7 s)\n")
+    s << QStringLiteral("resident memory%1, MB: main window %2, the large report open %3, after one pass over every "
+                        "node %4, after %5 passes %6, peak %7 (%8 s)\n")
+             .arg(passeio.isEmpty() ? QString() : QStringLiteral(" (") + passeio + u')')
              .arg(mb.value(QStringLiteral("window")), 0, 'f', 1)
              .arg(mb.value(QStringLiteral("report")), 0, 'f', 1)
              .arg(mb.value(QStringLiteral("pass1")), 0, 'f', 1)
@@ -135,14 +141,20 @@ QList<Linha> MedeMemoria(const QDir& programa, const QString& base, const ChaveR
              .arg(tempo / 1000, 0, 'f', 0);
     s.flush();
     const QString referencia = QStringLiteral("the resident memory with the large report open, MB");
-    return {Linha{QStringLiteral("resident MB after one pass over every node"),
+    const QString sufixo = passeio.isEmpty() ? QString() : QStringLiteral(", ") + passeio;
+    return {Linha{QStringLiteral("resident MB after one pass over every node") + sufixo,
                   0,
                   {mb.value(QStringLiteral("pass1"))},
                   {mb.value(QStringLiteral("report"))},
                   referencia},
-            Linha{QStringLiteral("resident MB after %1 passes over every node").arg(passadas),
+            Linha{QStringLiteral("resident MB after %1 passes over every node").arg(passadas) + sufixo,
                   0,
                   {mb.value(ultima)},
+                  {mb.value(QStringLiteral("report"))},
+                  referencia},
+            Linha{QStringLiteral("resident MB at the peak") + sufixo,
+                  0,
+                  {mb.value(QStringLiteral("peak"))},
                   {mb.value(QStringLiteral("report"))},
                   referencia}};
 }

@@ -17,6 +17,10 @@ namespace zev::bench {
 QList<Linha> MedeMemoria(const QDir& programa, const QString& base, const ChaveRelatorio& chave, const QDir& pasta,
                          int passadas);
 
+// The steps a walk printed ("memory <step> <MB> ..."), echoed with a summary; the lines compare the memory after the
+// first and the last pass, and the peak, with the memory once the report is open. passeio names the walk in them.
+QList<Linha> ResumoMemoria(const QString& saidaPasseio, int passadas, double tempo, const QString& passeio);
+
 // The walk itself, in the process MedeMemoria starts: the program folder, the report, the passes. Prints each step's
 // resident memory on its output; returns the process's exit code.
 int PercorreArvore(const QString& pastaPrograma, const ChaveRelatorio& chave, int passadas);

@@ -37,16 +37,11 @@ QString ServidorX::inicia()
         ++numero;
     m_display = QStringLiteral(":%1").arg(numero);
     // The server runs on every processor: pinned beside the program it would take turns with it.
-    m_xvfb.setChildProcessModifier([] {
-        cpu_set_t todos;
-        CPU_ZERO(&todos);
-        for (long i = 0; i < sysconf(_SC_NPROCESSORS_ONLN) && i < CPU_SETSIZE; ++i)
-            CPU_SET(i, &todos);
-        sched_setaffinity(0, sizeof todos, &todos);
-    });
+    m_xvfb.setChildProcessModifier(DesfixaProcessador);
     m_xvfb.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_xvfb.start(xvfb, {m_display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    m_xvfb.start(xvfb, {m_display, QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("%1x%2x24").arg(kLarguraTela).arg(kAlturaTela), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
     if (!m_xvfb.waitForStarted(5000))
         return QStringLiteral("Xvfb did not start");
     const Cronometro espera;
@@ -103,6 +98,15 @@ double residente(qint64 pid, const char* campo)
         if (linha.startsWith(campo))
             return linha.mid(qstrlen(campo)).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+
+void DesfixaProcessador()
+{
+    cpu_set_t todos;
+    CPU_ZERO(&todos);
+    for (long i = 0; i < sysconf(_SC_NPROCESSORS_ONLN) && i < CPU_SETSIZE; ++i)
+        CPU_SET(i, &todos);
+    sched_setaffinity(0, sizeof todos, &todos);
 }
 
 void copiaPasta(const QDir& origem, const QDir& destino)

@@ -15,6 +15,9 @@ namespace zev::bench {
 // The main window's size, which the reference window takes too.
 inline constexpr int kLarguraPrincipal = 1024;
 inline constexpr int kAlturaPrincipal = 740;
+// The screen of the X server.
+inline constexpr int kLarguraTela = 1280;
+inline constexpr int kAlturaTela = 1024;
 
 class ServidorX {
 public:
@@ -42,5 +45,9 @@ private:
 double residente(qint64 pid, const char* campo = "VmRSS:");
 
 void copiaPasta(const QDir& origem, const QDir& destino);
+
+// Lets the calling process run on every processor again: a program started beside a pinned benchmark would
+// otherwise take turns with it on one.
+void DesfixaProcessador();
 
 } // namespace zev::bench

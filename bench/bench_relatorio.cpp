@@ -17,6 +17,7 @@
 #include "MedicaoMemoria.h"
 #include "MedicaoMinas.h"
 #include "MedicaoTelas.h"
+#include "PasseioUsuario.h"
 
 #include "core/BancoDados.h"
 #include "core/Dicas.h"
@@ -403,20 +404,35 @@ int main(int argc, char** argv)
                                            QStringLiteral("Passes over every node of the chapter tree in the memory "
                                                           "measurement."),
                                            QStringLiteral("n"), QStringLiteral("30"));
-    // The memory measurement's walk, in a process of its own.
+    const QCommandLineOption soMemoriaUsuarioOpcao(
+        QStringLiteral("memory-user"),
+        QStringLiteral("Measure the resident memory of the program itself, started as users start it, over its "
+                       "chapter tree walked with the mouse (X input events), and nothing else."));
+    // The memory measurements' walks, in processes of their own.
     QCommandLineOption filhoMemoriaOpcao(QStringLiteral("memory-child"), QString(), QStringLiteral("dir"));
     QCommandLineOption relatorioMemoriaOpcao(QStringLiteral("memory-report"), QString(), QStringLiteral("id"));
-    for (QCommandLineOption* o : {&filhoMemoriaOpcao, &relatorioMemoriaOpcao})
+    QCommandLineOption filhoUsuarioOpcao(QStringLiteral("memory-user-child"), QString(), QStringLiteral("dir"));
+    QCommandLineOption programaUsuarioOpcao(QStringLiteral("memory-user-program"), QString(), QStringLiteral("dir"));
+    QCommandLineOption displayUsuarioOpcao(QStringLiteral("memory-user-display"), QString(), QStringLiteral("name"));
+    for (QCommandLineOption* o :
+         {&filhoMemoriaOpcao, &relatorioMemoriaOpcao, &filhoUsuarioOpcao, &programaUsuarioOpcao, &displayUsuarioOpcao})
         o->setFlags(QCommandLineOption::HiddenFromHelp);
     const QCommandLineOption executavelOpcao(
         QStringLiteral("startup-program"),
         QStringLiteral("The program whose start-up is measured (default: the one built); given more than once, "
                        "the builds take turns run by run, to compare them."),
         QStringLiteral("path"));
-    opcoes.addOptions({repeticoes, pastaPrograma, shell, pastaTrabalho, manter, perfilar, escalaOpcao, outrosOpcao,
-                       soTelasOpcao, soInicioOpcao, soArquivosOpcao, soMemoriaOpcao, passadasOpcao, filhoMemoriaOpcao,
-                       relatorioMemoriaOpcao, executavelOpcao});
+    opcoes.addOptions({repeticoes, pastaPrograma, shell, pastaTrabalho, manter, perfilar, escalaOpcao, outrosOpcao});
+    opcoes.addOptions({soTelasOpcao, soInicioOpcao, soArquivosOpcao, soMemoriaOpcao, soMemoriaUsuarioOpcao,
+                       passadasOpcao, executavelOpcao});
+    opcoes.addOptions(
+        {filhoMemoriaOpcao, relatorioMemoriaOpcao, filhoUsuarioOpcao, programaUsuarioOpcao, displayUsuarioOpcao});
     opcoes.process(app);
+    // The copy of the program a walk with the mouse reads its way from shows the program's messages as it does.
+    if (opcoes.isSet(filhoUsuarioOpcao))
+        return PasseiaUsuario(opcoes.value(filhoUsuarioOpcao), opcoes.value(programaUsuarioOpcao),
+                              opcoes.value(displayUsuarioOpcao), {opcoes.value(relatorioMemoriaOpcao), kAno},
+                              std::max(1, opcoes.value(passadasOpcao).toInt()));
     platform::setMessageHandler(std::make_unique<MensagensNoConsole>());
     if (opcoes.isSet(filhoMemoriaOpcao))
         return PercorreArvore(opcoes.value(filhoMemoriaOpcao), {opcoes.value(relatorioMemoriaOpcao), kAno},
@@ -425,13 +441,15 @@ int main(int argc, char** argv)
     const int escala = std::max(0, opcoes.value(escalaOpcao).toInt());
     const int outros = std::max(0, opcoes.value(outrosOpcao).toInt());
     // The parts measured: all of them, or the one an option names.
-    const QList<const QCommandLineOption*> soUma = {&soTelasOpcao, &soInicioOpcao, &soArquivosOpcao, &soMemoriaOpcao};
+    const QList<const QCommandLineOption*> soUma = {&soTelasOpcao, &soInicioOpcao, &soArquivosOpcao, &soMemoriaOpcao,
+                                                    &soMemoriaUsuarioOpcao};
     const bool todas = std::none_of(soUma.begin(), soUma.end(), [&](const auto* o) { return opcoes.isSet(*o); });
     const bool inicio = todas || opcoes.isSet(soInicioOpcao);
     const bool dados = todas;
     const bool telas = todas || opcoes.isSet(soTelasOpcao);
     const bool arquivos = todas || opcoes.isSet(soArquivosOpcao);
     const bool memoria = todas || opcoes.isSet(soMemoriaOpcao);
+    const bool memoriaUsuario = opcoes.isSet(soMemoriaUsuarioOpcao);
     const QDir programa(opcoes.value(pastaPrograma));
     perfil.ligado = opcoes.isSet(perfilar);
     QTextStream& s = saida();
@@ -455,7 +473,7 @@ int main(int argc, char** argv)
                                 opcoes.isSet(executavelOpcao) ? opcoes.values(executavelOpcao)
                                                               : QStringList{QStringLiteral(ZEV_PROGRAM_BINARY)},
                                 pasta, runs);
-    if (!dados && !telas && !arquivos && !memoria) {
+    if (!dados && !telas && !arquivos && !memoria && !memoriaUsuario) {
         imprime(resultado);
         return 0;
     }
@@ -684,6 +702,8 @@ int main(int argc, char** argv)
     // (11) The program's memory over its chapter tree, on the large report.
     if (memoria)
         resultado << MedeMemoria(programa, base, chave, pasta, std::max(1, opcoes.value(passadasOpcao).toInt()));
+    if (memoriaUsuario)
+        resultado << MedeMemoriaUsuario(programa, base, chave, pasta, std::max(1, opcoes.value(passadasOpcao).toInt()));
 
     // (8) Growth with the report's size: every screen on the large report with its units and replicas multiplied,
     // against the same at 1x.

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QThreadPool>
 
 int main(int argc, char** argv)
 {
@@ -15,6 +16,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("ZEV2009"));
     QApplication::setQuitOnLastWindowClosed(false);
     zev::PreparaAparencia();
+    // Qt converts a large picture in bands, one task of its shared pool per band, and the pool starts a thread per
+    // processor for them, each keeping its stack until it has been idle for half a minute: on a machine of many
+    // processors the walk over the screens kept a dozen. Two share the bands of a window's picture as well.
+    QThreadPool::globalInstance()->setMaxThreadCount(qMin(QThread::idealThreadCount(), 2));
 
     const QString pastaPrograma = QCoreApplication::applicationDirPath();
     const auto ambiente = zev::AmbienteInicializacao::doSistema(pastaPrograma);

@@ -78,7 +78,7 @@ private:
         if (vista == nullptr || o.rect.height() <= vista->viewport()->height())
             return;
         const QRect visivel = o.rect & vista->viewport()->rect();
-        const int altura = sizeHint(o, indice).height();
+        const int altura = alturaConteudo(o, indice);
         if (visivel.isEmpty() || altura >= o.rect.height())
             return;
         if (visivel.height() >= altura)

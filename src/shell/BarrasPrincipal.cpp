@@ -6,9 +6,11 @@
 #include <QAction>
 #include <QIconEngine>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -155,6 +157,25 @@ private:
     QIcon m_icone;
 };
 
+// A menu of the menu bar gives its window back when it closes: once opened, a menu would keep its window, and the
+// picture of it that the window system shares with the program, for as long as the program runs. Opened again, it
+// makes them afresh.
+class MenuBarra : public QMenu {
+public:
+    using QMenu::QMenu;
+
+protected:
+    void hideEvent(QHideEvent* evento) override
+    {
+        QMenu::hideEvent(evento);
+        // Once the closing has run its course (the item chosen, the submenu closed).
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible())
+                destroy();
+        });
+    }
+};
+
 } // namespace
 
 void MontaMenus(QMenuBar& barra)
@@ -165,14 +186,16 @@ void MontaMenus(QMenuBar& barra)
         const QString nome = QString::fromUtf8(item.nome);
         const QString legenda = item.legenda ? QString::fromUtf8(item.legenda) : QString();
         if (item.nivel == 0) {
-            topo = barra.addMenu(legenda);
+            topo = new MenuBarra(legenda, &barra);
+            barra.addMenu(topo);
             topo->setObjectName(nome);
             topo->menuAction()->setObjectName(nome);
             sub = nullptr;
             continue;
         }
         if (item.nivel == -1) {
-            sub = topo->addMenu(legenda);
+            sub = new MenuBarra(legenda, topo);
+            topo->addMenu(sub);
             sub->setObjectName(nome);
             sub->menuAction()->setObjectName(nome);
             continue;

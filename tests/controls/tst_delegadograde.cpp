@@ -1,8 +1,10 @@
 // The grids' cell painting draws what the style draws: texts of one line that fit (left, right and centred, in
-// the grid's font and in bold, selected, current, disabled), texts the cell cuts short and texts of several lines.
+// the grid's font and in bold, selected, current, disabled), texts the cell cuts short, texts of several lines and
+// lines the cell wraps, in rows of their height, shorter rows and a row of hundreds of lines scrolled to its middle.
 #include "controls/DelegadoGrade.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -21,19 +23,33 @@ void TstDelegadoGrade::desenhaComoOEstilo_data()
 {
     QTest::addColumn<bool>("habilitada");
     QTest::addColumn<int>("selecionada");
-    QTest::newRow("habilitada") << true << -1;
-    QTest::newRow("linha selecionada") << true << 1;
-    QTest::newRow("desabilitada") << false << -1;
+    QTest::addColumn<int>("rolagem");
+    QTest::addColumn<QPoint>("atual"); // column, row
+    QTest::newRow("habilitada") << true << -1 << 0 << QPoint(1, 3);
+    QTest::newRow("atual numa linha que cabe") << true << -1 << 0 << QPoint(0, 0);
+    QTest::newRow("linha selecionada") << true << 1 << 0 << QPoint(1, 3);
+    QTest::newRow("desabilitada") << false << -1 << 0 << QPoint(1, 3);
+    QTest::newRow("rolada até o meio da linha alta") << true << 5 << 900 << QPoint(2, 5);
 }
 
 void TstDelegadoGrade::desenhaComoOEstilo()
 {
     QFETCH(bool, habilitada);
     QFETCH(int, selecionada);
+    QFETCH(int, rolagem);
+    QFETCH(QPoint, atual);
     QStandardItemModel modelo(6, 4);
-    const QStringList textos = {QStringLiteral("1.234,56"),     QStringLiteral("MINA DO CÓRREGO FUNDO"),
-                                QStringLiteral("Ouro (g)"),     QStringLiteral("UM TEXTO LONGO QUE A CÉLULA CORTA"),
-                                QStringLiteral("duas\nlinhas"), QStringLiteral("x")};
+    QString lista = QStringLiteral("Não há informação sobre a Situação Operacional do(s) seguinte(s) VELM(s): ");
+    for (int i = 1; i <= 200; ++i)
+        lista += QStringLiteral("\n=> %1/1999, ").arg(i, 6, 10, QLatin1Char('0'));
+    const QStringList textos = {QStringLiteral("1.234,56"),
+                                QStringLiteral("MINA DO CÓRREGO FUNDO"),
+                                QStringLiteral("Ouro (g)"),
+                                QStringLiteral("UM TEXTO LONGO QUE A CÉLULA CORTA"),
+                                QStringLiteral("duas\nlinhas"),
+                                QStringLiteral("x"),
+                                QStringLiteral("uma linha longa que a célula quebra em várias"),
+                                lista};
     const Qt::Alignment alinhamentos[] = {Qt::AlignRight | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter,
                                           Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignTop};
     for (int l = 0; l < 6; ++l)
@@ -54,11 +70,17 @@ void TstDelegadoGrade::desenhaComoOEstilo()
     visao.verticalHeader()->hide();
     for (int c = 0; c < 4; ++c)
         visao.setColumnWidth(c, 90 + 20 * c);
+    // Rows 1 and 5 as tall as their texts (row 5 holds the list of 200 titles), row 4 taller than one line.
+    visao.resizeRowToContents(1);
+    visao.resizeRowToContents(5);
     visao.setRowHeight(4, 40);
+    visao.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     visao.resize(500, 260);
     visao.show();
     QVERIFY(QTest::qWaitForWindowExposed(&visao));
-    visao.setCurrentIndex(modelo.index(3, 1));
+    QVERIFY(visao.rowHeight(5) > 200 * visao.fontMetrics().lineSpacing());
+    visao.verticalScrollBar()->setValue(rolagem);
+    visao.setCurrentIndex(modelo.index(atual.y(), atual.x()));
     if (selecionada >= 0)
         visao.selectRow(selecionada);
     else

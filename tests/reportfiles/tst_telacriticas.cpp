@@ -14,6 +14,7 @@
 #include "platform/Relogio.h"
 #include "platform/Twips.h"
 #include "reportfiles/CriticasCadastro.h"
+#include "reportfiles/Pendencias.h"
 #include "reportfiles/frmCriticasPendencias.h"
 #include "reportfiles/frmResumoZEV.h"
 
@@ -95,6 +96,7 @@ private Q_SLOTS:
     void achadoLongoNaTela_data();
     void achadoLongoNaTela();
     void achadoLongoImpresso();
+    void maisAchadosQueLinhas();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -349,6 +351,42 @@ void TestTelaCriticas::achadoLongoImpresso()
                          paginas[p].contains(QStringLiteral("Minerários")) &&
                          paginas[p].contains(QStringLiteral("Erro")),
                      qPrintable(QStringLiteral("page %1").arg(p + 1)));
+    }
+}
+
+// More findings than the rows the grid starts with: every one is shown in its row, as tall as its text.
+void TestTelaCriticas::maisAchadosQueLinhas()
+{
+    constexpr int kAchados = 130;
+    QList<Critica> criticas;
+    for (int i = 0; i < kAchados; ++i)
+        criticas << Critica{
+            QStringLiteral("NA TELA %1").arg(i), QStringLiteral("Achado %1: ").arg(i), TipoPendencia::Aviso, i % 3,
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4) "
+                           "SELECT i FROM n WHERE ? <> '' AND ? <> ''")};
+    frmCriticasPendencias tela({kChave, QString(), m_programa->pasta()}, nullptr, nullptr,
+                               {CapituloCatalogo(2, QStringLiteral("Lavra"), {}, criticas,
+                                                 [](int pesquisa, const QSqlRecord& r) -> std::optional<QString> {
+                                                     if (pesquisa == 0)
+                                                         return std::nullopt;
+                                                     return QStringLiteral("item %1").arg(r.value(0).toInt());
+                                                 })});
+    tela.show();
+    QTRY_VERIFY(!tela.executando());
+    QCOMPARE(tela.lblQtdAvisos()->text(), QStringLiteral("130"));
+    const GradeMatriz& grade = *tela.TDBGrid1();
+    auto* visao = qobject_cast<QTableView*>(grade.visao());
+    QCOMPARE(visao->model()->rowCount(), kAchados);
+    const int linhaTexto = visao->fontMetrics().lineSpacing();
+    for (int l = 0; l < kAchados; ++l) {
+        QCOMPARE(grade.textoCelula(l, 0), QStringLiteral("Lavra"));
+        const QString descricao = grade.textoCelula(l, 1);
+        QVERIFY2(descricao.startsWith(QStringLiteral("NA TELA %1\n\nAchado %1").arg(l)), qPrintable(descricao));
+        const int linhas = static_cast<int>(descricao.count(u'\n')) + 1;
+        QVERIFY2(linhas == (l % 3 == 0 ? 3 : 7), qPrintable(descricao));
+        const int altura = visao->rowHeight(l);
+        QVERIFY2(altura >= linhas * linhaTexto && altura < (linhas + 1) * linhaTexto,
+                 qPrintable(QStringLiteral("row %1: %2 for %3 lines").arg(l).arg(altura).arg(linhas)));
     }
 }
 

@@ -26,11 +26,14 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
 #include <QTimer>
@@ -261,6 +264,7 @@ private Q_SLOTS:
     void cabeNaTelaELegendasDaArvore();
     void telaAbreNoAltoDaArea();
     void telaInteiraComArvoreAlargada();
+    void menuFechadoNaoGuardaJanela();
 };
 
 void TestPrincipal::carrega()
@@ -1129,6 +1133,46 @@ void TestPrincipal::telaInteiraComArvoreAlargada()
     areaCom(tela + 100);
     QCOMPARE(horizontal->maximum(), 0);
     QCOMPARE(janela->pos(), QPoint(0, 0));
+}
+
+// Every menu of the menu bar and its submenus, opened and closed, keeps no window of its own (nor the picture of it the
+// window system shares); opened again, it shows its items and follows the pointer.
+void TestPrincipal::menuFechadoNaoGuardaJanela()
+{
+    teste::ProgramaTeste programa;
+    std::unique_ptr<MDIfrmPrincipal> janela(MDIfrmPrincipal::Carrega());
+    QVERIFY(janela);
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    QList<QMenu*> menus;
+    for (const QAction* titulo : janela->menuBar()->actions())
+        if (QMenu* menu = titulo->menu()) {
+            menus << menu;
+            for (const QAction* item : menu->actions())
+                if (item->menu())
+                    menus << item->menu();
+        }
+    const QPoint onde = janela->mapToGlobal(QPoint(40, 40));
+    for (QMenu* menu : std::as_const(menus)) {
+        const QString nome = menu->objectName();
+        menu->popup(onde);
+        QTRY_VERIFY2(menu->isVisible(), qPrintable(nome));
+        QVERIFY2(menu->windowHandle() != nullptr, qPrintable(nome));
+        menu->hide();
+        QTRY_VERIFY2(menu->windowHandle() == nullptr, qPrintable(nome));
+
+        menu->popup(onde);
+        QTRY_VERIFY2(menu->isVisible(), qPrintable(nome));
+        QAction* item = nullptr;
+        for (QAction* a : menu->actions())
+            if (item == nullptr && !a->isSeparator() && a->isEnabled())
+                item = a;
+        QVERIFY2(item != nullptr, qPrintable(nome));
+        QSignalSpy apontados(menu, &QMenu::hovered);
+        QTest::mouseMove(menu, menu->actionGeometry(item).center());
+        QTRY_VERIFY2(!apontados.isEmpty() && apontados.last().at(0).value<QAction*>() == item, qPrintable(nome));
+        menu->hide();
+    }
 }
 
 QTEST_MAIN(TestPrincipal)

@@ -1,0 +1,259 @@
+#include "EntradaX.h"
+
+#include "Bancada.h"
+
+#include <QFile>
+
+#include <poll.h>
+#include <sys/uio.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace zev::bench {
+
+namespace {
+
+xcb_extension_t extensaoXtest = {"XTEST", 0};
+
+// The XTEST request that makes the server act as if the device had sent the event (FakeInput).
+constexpr uint8_t kFakeInput = 2;
+struct PedidoEntrada {
+    uint8_t codigo;
+    uint8_t pedido;
+    uint16_t tamanho;
+    uint8_t tipo;
+    uint8_t detalhe;
+    uint8_t vazio0[2];
+    uint32_t tempo;
+    uint32_t raiz;
+    uint8_t vazio1[8];
+    int16_t x;
+    int16_t y;
+    uint8_t vazio2[7];
+    uint8_t dispositivo;
+};
+static_assert(sizeof(PedidoEntrada) == 36);
+
+template <typename T> using Resposta = std::unique_ptr<T, decltype(&std::free)>;
+template <typename T> Resposta<T> resposta(T* r)
+{
+    return Resposta<T>(r, &std::free);
+}
+
+// A thread of a process: the system call it is blocked in, its argument for poll's time-out, and its processor time.
+struct Estado {
+    bool esperando = false;
+    qint64 tempo = -1;
+};
+
+Estado estado(qint64 pid)
+{
+    // Where the system call cannot be read (another user's process), the thread's sleeping state alone tells.
+    Estado e{true};
+    QFile chamada(QStringLiteral("/proc/%1/task/%1/syscall").arg(pid));
+    const QByteArray lida = chamada.open(QIODevice::ReadOnly) ? chamada.readAll().trimmed() : QByteArray();
+    if (!lida.isEmpty()) {
+        const QList<QByteArray> campos = lida.split(' ');
+        bool ok = false;
+        const long numero = campos.value(0).toLong(&ok);
+#if defined(__x86_64__)
+        // poll with a time-out (glib's wait for events), or ppoll (Qt's own dispatcher).
+        const long poll = 7, ppoll = 271;
+        e.esperando = ok && ((numero == poll && campos.value(3).toULongLong(nullptr, 16) != 0) || numero == ppoll);
+#else
+        e.esperando = ok;
+#endif
+    }
+    QFile stat(QStringLiteral("/proc/%1/task/%1/stat").arg(pid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray texto = stat.readAll();
+        // After the name in brackets: the state is the first field, the user and system times the 12th and 13th.
+        const QList<QByteArray> campos = texto.mid(texto.lastIndexOf(')') + 2).split(' ');
+        if (campos.value(0) != "S")
+            e.esperando = false;
+        e.tempo = campos.value(11).toLongLong() + campos.value(12).toLongLong();
+    }
+    return e;
+}
+
+} // namespace
+
+bool Ociosa(qint64 pid)
+{
+    const Estado antes = estado(pid);
+    if (!antes.esperando)
+        return false;
+    for (int i = 0; i < 2; ++i) {
+        usleep(15000);
+        const Estado agora = estado(pid);
+        if (!agora.esperando || agora.tempo != antes.tempo)
+            return false;
+    }
+    return true;
+}
+
+EntradaX::~EntradaX()
+{
+    if (m_conexao)
+        xcb_disconnect(m_conexao);
+}
+
+QString EntradaX::conecta(const QString& display)
+{
+    m_conexao = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    if (xcb_connection_has_error(m_conexao) != 0)
+        return QStringLiteral("cannot connect to %1").arg(display);
+    const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(m_conexao, &extensaoXtest);
+    if (xtest == nullptr || !xtest->present)
+        return QStringLiteral("the X server on %1 has no XTEST extension").arg(display);
+    m_raiz = xcb_setup_roots_iterator(xcb_get_setup(m_conexao)).data->root;
+    // The ping's answers come to the root window, for the clients that hear its structure's news.
+    const uint32_t eventos = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(m_conexao, m_raiz, XCB_CW_EVENT_MASK, &eventos);
+    xcb_flush(m_conexao);
+    return {};
+}
+
+void EntradaX::entrada(uint8_t tipo, uint8_t detalhe, QPoint ponto)
+{
+    PedidoEntrada p{};
+    p.tipo = tipo;
+    p.detalhe = detalhe;
+    p.raiz = m_raiz;
+    p.x = static_cast<int16_t>(ponto.x());
+    p.y = static_cast<int16_t>(ponto.y());
+    // As the generated bindings send it: two slots of the vector before the request are the library's.
+    iovec partes[4];
+    partes[2].iov_base = &p;
+    partes[2].iov_len = sizeof p;
+    partes[3].iov_base = nullptr;
+    partes[3].iov_len = 0;
+    const xcb_protocol_request_t pedido = {2, &extensaoXtest, kFakeInput, 1};
+    xcb_send_request(m_conexao, 0, partes + 2, &pedido);
+    xcb_flush(m_conexao);
+}
+
+void EntradaX::move(QPoint ponto)
+{
+    entrada(XCB_MOTION_NOTIFY, 0, ponto);
+}
+
+QPoint EntradaX::ponteiro()
+{
+    const auto onde = resposta(xcb_query_pointer_reply(m_conexao, xcb_query_pointer(m_conexao, m_raiz), nullptr));
+    return onde ? QPoint(onde->root_x, onde->root_y) : QPoint();
+}
+
+void EntradaX::clica()
+{
+    entrada(XCB_BUTTON_PRESS, 1);
+    usleep(60000);
+    entrada(XCB_BUTTON_RELEASE, 1);
+}
+
+void EntradaX::roda(bool paraCima)
+{
+    const uint8_t botao = paraCima ? 4 : 5;
+    entrada(XCB_BUTTON_PRESS, botao);
+    entrada(XCB_BUTTON_RELEASE, botao);
+}
+
+QList<EntradaX::Janela> EntradaX::janelas()
+{
+    QList<Janela> lista;
+    const auto arvore = resposta(xcb_query_tree_reply(m_conexao, xcb_query_tree(m_conexao, m_raiz), nullptr));
+    if (!arvore)
+        return lista;
+    const xcb_window_t* filhas = xcb_query_tree_children(arvore.get());
+    for (int i = 0; i < xcb_query_tree_children_length(arvore.get()); ++i) {
+        const auto atributos = resposta(
+            xcb_get_window_attributes_reply(m_conexao, xcb_get_window_attributes(m_conexao, filhas[i]), nullptr));
+        if (!atributos || atributos->map_state != XCB_MAP_STATE_VIEWABLE)
+            continue;
+        const auto g = resposta(xcb_get_geometry_reply(m_conexao, xcb_get_geometry(m_conexao, filhas[i]), nullptr));
+        if (g)
+            lista << Janela{filhas[i], QRect(g->x, g->y, g->width, g->height), atributos->override_redirect != 0};
+    }
+    return lista;
+}
+
+QImage EntradaX::imagem(const QRect& parte)
+{
+    const auto r = resposta(
+        xcb_get_image_reply(m_conexao,
+                            xcb_get_image(m_conexao, XCB_IMAGE_FORMAT_Z_PIXMAP, m_raiz, static_cast<int16_t>(parte.x()),
+                                          static_cast<int16_t>(parte.y()), static_cast<uint16_t>(parte.width()),
+                                          static_cast<uint16_t>(parte.height()), ~0u),
+                            nullptr));
+    if (!r || xcb_get_image_data_length(r.get()) < parte.width() * parte.height() * 4)
+        return {};
+    QImage imagem(parte.size(), QImage::Format_RGB32);
+    const uint8_t* dados = xcb_get_image_data(r.get());
+    for (int y = 0; y < parte.height(); ++y)
+        std::memcpy(imagem.scanLine(y), dados + static_cast<qsizetype>(y) * parte.width() * 4,
+                    static_cast<size_t>(parte.width()) * 4);
+    return imagem;
+}
+
+uint32_t EntradaX::atomo(const char* nome)
+{
+    const auto r = resposta(xcb_intern_atom_reply(
+        m_conexao, xcb_intern_atom(m_conexao, 0, static_cast<uint16_t>(std::strlen(nome)), nome), nullptr));
+    return r ? r->atom : 0;
+}
+
+bool EntradaX::responde(uint32_t janela, int esperaMs)
+{
+    // The window manager's ping: the program answers it once it has read every event before it.
+    static const uint32_t protocolos = atomo("WM_PROTOCOLS");
+    static const uint32_t ping = atomo("_NET_WM_PING");
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = janela;
+    e.type = protocolos;
+    e.data.data32[0] = ping;
+    e.data.data32[1] = ++m_ping;
+    e.data.data32[2] = janela;
+    xcb_send_event(m_conexao, 0, janela, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+    xcb_flush(m_conexao);
+    const Cronometro espera;
+    while (espera.tempo() < esperaMs) {
+        const Resposta<xcb_generic_event_t> evento = resposta(xcb_poll_for_event(m_conexao));
+        if (!evento) {
+            if (xcb_connection_has_error(m_conexao) != 0)
+                return false;
+            pollfd p{xcb_get_file_descriptor(m_conexao), POLLIN, 0};
+            poll(&p, 1, 20);
+            continue;
+        }
+        if ((evento->response_type & ~0x80) != XCB_CLIENT_MESSAGE)
+            continue;
+        const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(evento.get());
+        if (m->type == protocolos && m->data.data32[0] == ping && m->data.data32[1] == m_ping)
+            return true;
+    }
+    return false;
+}
+
+bool EntradaX::assenta(uint32_t janela, qint64 pid, int esperaMs)
+{
+    const Cronometro espera;
+    // Twice: what the program did on the events may have queued more for it to do.
+    for (int vez = 0; vez < 2; ++vez) {
+        if (!responde(janela, esperaMs))
+            return false;
+        while (!Ociosa(pid))
+            if (espera.tempo() > esperaMs)
+                return false;
+    }
+    return true;
+}
+
+} // namespace zev::bench

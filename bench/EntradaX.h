@@ -1,0 +1,63 @@
+#pragma once
+// A user's hands and eyes on an X server: the pointer moved and its buttons pressed through the XTEST extension (the
+// events reach the program as a real mouse's do), the top-level windows on the screen, a part of the screen read
+// back, and the wait for a program to have taken in what was sent and to be idle again.
+
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+
+struct xcb_connection_t;
+
+namespace zev::bench {
+
+class EntradaX {
+public:
+    // A top-level window mapped on the screen; override-redirect ones are the tooltips and the menus.
+    struct Janela {
+        uint32_t id = 0;
+        QRect geometria;
+        bool sobreposta = false;
+    };
+
+    EntradaX() = default;
+    ~EntradaX();
+    EntradaX(const EntradaX&) = delete;
+    EntradaX& operator=(const EntradaX&) = delete;
+
+    // Empty when connected and the server has XTEST; the reason otherwise.
+    QString conecta(const QString& display);
+
+    // The pointer moved to a point of the screen (one step of a hand's move); where it is now.
+    void move(QPoint ponto);
+    QPoint ponteiro();
+    // A click of the left button where the pointer is; a notch of the wheel (up or down) there.
+    void clica();
+    void roda(bool paraCima);
+
+    QList<Janela> janelas();
+    // A part of the screen as shown, to compare with another server's.
+    QImage imagem(const QRect& parte);
+
+    // Waits until the program of the window (a process of this machine) has read every event sent so far, answered,
+    // and sits idle waiting for more; false after the wait.
+    bool assenta(uint32_t janela, qint64 pid, int esperaMs);
+
+private:
+    void entrada(uint8_t tipo, uint8_t detalhe, QPoint ponto = {});
+    uint32_t atomo(const char* nome);
+    bool responde(uint32_t janela, int esperaMs);
+
+    xcb_connection_t* m_conexao = nullptr;
+    uint32_t m_raiz = 0;
+    uint32_t m_ping = 0;
+};
+
+// Whether the main thread of a process waits for events: blocked in poll for a while, its processor time unchanged.
+bool Ociosa(qint64 pid);
+
+} // namespace zev::bench
