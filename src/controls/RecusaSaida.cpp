@@ -51,8 +51,10 @@ bool VaiParaOutraTela(const QWidget* campo)
 
 SaidaCampo::SaidaCampo(const QWidget* campo, const QFocusEvent* evento)
 {
+    // The menu bar takes the focus while its menus are worked from the keyboard (Alt and a menu's letter), and gives
+    // it back as they close: like a menu's popup, it is no control the user goes to.
     const Qt::FocusReason motivo = evento->reason();
-    if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason)
+    if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::MenuBarFocusReason)
         entra(campo);
 }
 

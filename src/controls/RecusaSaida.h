@@ -13,10 +13,10 @@ class QWidget;
 
 namespace zev {
 
-// The leaving of a field, as its focus-out event tells it. It is the user's leaving when neither a popup nor another
-// window (another screen of the main window's work area among them) takes the focus, the field's window is not closing,
-// and no leaving check of another field of the window is under way; the field's leaving check runs then, while the
-// object lives:
+// The leaving of a field, as its focus-out event tells it. It is the user's leaving when neither a popup, the menu bar
+// worked from the keyboard nor another window (another screen of the main window's work area among them) takes the
+// focus, the field's window is not closing, and no leaving check of another field of the window is under way; the
+// field's leaving check runs then, while the object lives:
 //
 //     if (const SaidaCampo saida(campo, evento); saida)
 //         verificaCampo();

@@ -1,8 +1,9 @@
 // Two fields that refuse their text as they are left, on every chapter screen the program registers: the user
 // leaves one holding a refused text for another that holds one too, with Tab or a click. The first field refused
 // tells its message once and keeps the focus; the second one is not checked, and the two never hand the focus back
-// and forth. A field holding a refused text is not left by a click on the tool bar's Save, nor by the screen closing:
-// the save's check alone tells what it finds.
+// and forth, also when the message is answered on its box with Enter or Esc. A field holding a refused text is not
+// left by a click on the tool bar's Save, nor by the screen closing (its question answered with Alt and the letter of
+// Yes or No as well): the save's check alone tells what it finds.
 //
 // The fields are found on the screen: each text box shown is given a few texts that fields refuse (a date or a
 // number typed in part, an impossible date, letters where a number goes) and left; a field that tells a message and
@@ -17,11 +18,13 @@
 #include "platform/Mensagens.h"
 #include "shell/Despachante.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSet>
@@ -41,8 +44,34 @@ const QStringList kRecusaveis{QStringLiteral("1"), QStringLiteral("31022008"), Q
 // More messages than one step can tell: the fields hand the focus back and forth.
 constexpr int kLimiteMensagens = 20;
 
+// How the user answers a message: as scripted, or on the message box itself with Enter, Esc, or Alt with the letter
+// of its Yes or No button (Enter where the box has no such button).
+enum class Resposta { Roteiro, Enter, Esc, AltSim, AltNao };
+
+// Answers the message box on view with a key, as a user does, once the box is the active window.
+void RespondeCaixa(Resposta resposta)
+{
+    QPointer<QMessageBox> caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (caixa == nullptr)
+        return;
+    if (QApplication::activeWindow() != caixa) {
+        QTimer::singleShot(1, qApp, [resposta] { RespondeCaixa(resposta); });
+        return;
+    }
+    QWidget* foco = caixa->focusWidget() != nullptr ? caixa->focusWidget() : caixa.data();
+    const QAbstractButton* botao = caixa->button(resposta == Resposta::AltSim ? QMessageBox::Yes : QMessageBox::No);
+    const qsizetype letra = botao != nullptr ? botao->text().indexOf(u'&') : -1;
+    if ((resposta == Resposta::AltSim || resposta == Resposta::AltNao) && letra >= 0)
+        QTest::keyClick(foco, botao->text().at(letra + 1).toLower().toLatin1(), Qt::AltModifier);
+    else
+        QTest::keyClick(foco, resposta == Resposta::Esc ? Qt::Key_Escape : Qt::Key_Return);
+    // A button's letter presses it a moment later; a box the key does not close would hold the run.
+    if (!QTest::qWaitFor([&caixa] { return caixa == nullptr || !caixa->isVisible(); }))
+        qFatal("the message box \"%s\" is not answered by its key", qPrintable(caixa->text()));
+}
+
 // Counts the messages of a step and stops the run at a loop, before the stack runs out; the scripted answers
-// answer them.
+// answer them, or the user on a real message box.
 class ContaMensagens : public platform::MessageHandler {
 public:
     explicit ContaMensagens(std::unique_ptr<platform::MessageHandler> roteiro) : m_roteiro(std::move(roteiro)) {}
@@ -52,12 +81,23 @@ public:
         if (textos.size() > kLimiteMensagens)
             qFatal("%s: the fields hand the focus back and forth (%s)", qPrintable(onde),
                    qPrintable(textos.mid(0, 4).join(QStringLiteral(" | "))));
-        return m_roteiro->show(pedido);
+        if (resposta == Resposta::Roteiro)
+            return m_roteiro->show(pedido);
+        QTimer::singleShot(0, qApp, [r = resposta] { RespondeCaixa(r); });
+        QPointer<QWidget> janela = QApplication::activeWindow();
+        const int resultado = platform::WidgetMessageHandler().show(pedido);
+        // The window the box closes over is active again as soon as the events run, as a window manager makes it.
+        QTimer::singleShot(0, qApp, [janela] {
+            if (janela != nullptr)
+                janela->activateWindow();
+        });
+        return resultado;
     }
     std::unique_ptr<platform::MessageHandler> devolve() { return std::move(m_roteiro); }
 
     QString onde;
     QStringList textos;
+    Resposta resposta = Resposta::Roteiro;
 
 private:
     std::unique_ptr<platform::MessageHandler> m_roteiro;
@@ -254,17 +294,25 @@ void tst_capitulos_recusassaida::tela()
     qInfo("%s: %s", qPrintable(nome), achados.isEmpty() ? "no field refuses its text" : qPrintable(achados.join(u' ')));
 
     // A field holding a text it refuses, then a command that does not leave it: Save clicked on the tool bar (which
-    // takes no focus), the screen closed with Yes to saving. The save's own check tells what it finds; the field is
-    // not checked again on top of it as that check puts the focus elsewhere. Nor is it checked as another screen
-    // opens in the work area and takes the focus: that is another window.
+    // takes no focus), the screen closed with Yes to saving (as scripted, or Alt and the letter of Yes on the real
+    // message box) or with No. The save's own check tells what it finds; the field is not checked again on top of it
+    // as that check puts the focus elsewhere. Nor is it checked as another screen opens in the work area and takes
+    // the focus: that is another window.
     enum Comando { Salva, Fecha, OutraTela };
     for (const Campo& a : std::as_const(campos)) {
-        for (const Comando comando : {Salva, Fecha, OutraTela}) {
-            const QString onde = QStringLiteral("%1%2: %3 holding %4, then %5")
-                                     .arg(nome, a.novo ? QStringLiteral(" new") : QString(), a.nome, a.recusado,
-                                          comando == Fecha       ? QStringLiteral("the screen closed")
-                                          : comando == OutraTela ? QStringLiteral("another screen opened")
-                                                                 : QStringLiteral("Save clicked"));
+        for (const auto& [comando, resposta] :
+             {std::pair{Salva, Resposta::Roteiro}, std::pair{Fecha, Resposta::Roteiro},
+              std::pair{Fecha, Resposta::AltSim}, std::pair{Fecha, Resposta::AltNao},
+              std::pair{OutraTela, Resposta::Roteiro}}) {
+            const QString onde =
+                QStringLiteral("%1%2: %3 holding %4, then %5")
+                    .arg(nome, a.novo ? QStringLiteral(" new") : QString(), a.nome, a.recusado,
+                         comando == Fecha && resposta == Resposta::AltSim ? QStringLiteral("the screen closed, Alt+Yes")
+                         : comando == Fecha && resposta == Resposta::AltNao
+                             ? QStringLiteral("the screen closed, Alt+No")
+                         : comando == Fecha     ? QStringLiteral("the screen closed")
+                         : comando == OutraTela ? QStringLiteral("another screen opened")
+                                                : QStringLiteral("Save clicked"));
             TelaAberta aberta(janela, nome);
             if (a.novo)
                 aberta.novo();
@@ -279,7 +327,10 @@ void tst_capitulos_recusassaida::tela()
             mensagens->textos.clear();
             mensagens->onde = onde;
             if (comando == Fecha) {
+                mensagens->resposta = resposta;
                 aberta.tela->parentWidget()->close();
+                mensagens->resposta = Resposta::Roteiro;
+                QTRY_VERIFY(QApplication::activeWindow() == &janela);
             } else if (comando == Salva) {
                 QTest::mouseClick(salvar, Qt::LeftButton);
             } else {
@@ -308,10 +359,16 @@ void tst_capitulos_recusassaida::tela()
         for (const Campo& b : std::as_const(campos)) {
             if (a.novo != b.novo || a.indice == b.indice || a.abas != b.abas || a.aba != b.aba)
                 continue;
-            for (const bool clique : {false, true}) {
-                const QString onde = QStringLiteral("%1%2: %3 to %4 by %5")
+            for (const auto& [clique, resposta] :
+                 {std::pair{false, Resposta::Roteiro}, std::pair{true, Resposta::Roteiro},
+                  std::pair{false, Resposta::Enter}, std::pair{false, Resposta::Esc},
+                  std::pair{true, Resposta::Enter}}) {
+                const QString onde = QStringLiteral("%1%2: %3 to %4 by %5%6")
                                          .arg(nome, a.novo ? QStringLiteral(" new") : QString(), a.nome, b.nome,
-                                              clique ? QStringLiteral("click") : QStringLiteral("Tab"));
+                                              clique ? QStringLiteral("click") : QStringLiteral("Tab"),
+                                              resposta == Resposta::Enter ? QStringLiteral(", the message by Enter")
+                                              : resposta == Resposta::Esc ? QStringLiteral(", the message by Esc")
+                                                                          : QString());
                 TelaAberta aberta(janela, nome);
                 if (a.novo)
                     aberta.novo();
@@ -329,11 +386,14 @@ void tst_capitulos_recusassaida::tela()
                 const QString textoSegundo = segundo->text();
                 mensagens->textos.clear();
                 mensagens->onde = onde;
+                mensagens->resposta = resposta;
                 if (clique)
                     QTest::mouseClick(segundo, Qt::LeftButton);
                 else
                     segundo->setFocus(Qt::TabFocusReason);
                 QCoreApplication::sendPostedEvents();
+                mensagens->resposta = Resposta::Roteiro;
+                QTRY_VERIFY(QApplication::activeWindow() == &janela);
                 QVERIFY2(mensagens->textos == QStringList{a.mensagem},
                          qPrintable(onde + QStringLiteral(": told ") + mensagens->textos.join(QStringLiteral(" | "))));
                 QVERIFY2(primeiro->hasFocus(),
@@ -344,6 +404,7 @@ void tst_capitulos_recusassaida::tela()
             }
         }
     }
+
     if (pares == 0)
         QSKIP("no two fields that refuse their text on one page");
 }

@@ -1,8 +1,9 @@
 // A record that a screen lists is removed behind its back (the record alone, or the unit it belongs to with the
 // unit's own cascade), on every list of every chapter screen the program registers; then the user clicks its row,
 // or saves, deletes or undoes the record shown. On a drop-down list the user also picks its first item, gone, while
-// the last one is shown. The screen tells the record is gone, reads its list again and shows
-// what is stored as a screen opened afresh shows it, and no stored row changes.
+// the last one is shown: on the open list, or from the keyboard on the closed list (the arrows, the item's first
+// letter). The screen tells the record is gone, once, reads its list again and shows what is stored as a screen opened
+// afresh shows it, and no stored row changes.
 //
 // By hand, one screen:  ZEV_AUSENTE_TELA=frmProducaoBeneficiadaBalanco ctest -R capitulos_registrosausentes -V
 #include "JanelaTeste.h"
@@ -45,6 +46,9 @@ const ChaveRelatorio kRelatorio{QStringLiteral("11.111.111/0001-11"), QStringLit
 
 enum class Remocao { Registro, Unidade };
 enum class Acao { Clique, Salva, Exclui, Desfaz, CliqueDigitado, PrimeiroDaLista };
+// How the user picks an item of a drop-down list: on its open list, or from the keyboard on the closed list (arrows,
+// the item's first letter).
+enum class Escolha { Mouse, Setas, Letra };
 
 // The columns of a list's row that name its record: codes, titles and persons' ids. The declarant's own id and the
 // base year are the report's.
@@ -280,7 +284,7 @@ struct ListaTestada {
         return false;
     }
     // The user moves to a row: clicks it, or picks it in the drop-down list (the screen's only record is shown).
-    void move(int linha) const
+    void move(int linha, Escolha escolha = Escolha::Mouse) const
     {
         if (grade != nullptr) {
             grade->moveTo(linha);
@@ -291,10 +295,21 @@ struct ListaTestada {
             QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(celula).center());
         } else if (auto* combo = qobject_cast<UCComboBox*>(controle())) {
             QComboBox* itens = combo->cmbBox();
-            itens->setFocus(Qt::MouseFocusReason);
-            itens->showPopup();
-            itens->view()->setCurrentIndex(itens->model()->index(linha, itens->modelColumn()));
-            QTest::keyClick(itens->view(), Qt::Key_Return);
+            itens->setFocus(escolha == Escolha::Mouse ? Qt::MouseFocusReason : Qt::TabFocusReason);
+            switch (escolha) {
+            case Escolha::Mouse:
+                itens->showPopup();
+                itens->view()->setCurrentIndex(itens->model()->index(linha, itens->modelColumn()));
+                QTest::keyClick(itens->view(), Qt::Key_Return);
+                break;
+            case Escolha::Setas:
+                for (int passos = linha - itens->currentIndex(); passos != 0; passos += passos < 0 ? 1 : -1)
+                    QTest::keyClick(itens, passos < 0 ? Qt::Key_Up : Qt::Key_Down);
+                break;
+            case Escolha::Letra:
+                QTest::keyClick(itens, itens->itemText(linha).at(0).toLatin1());
+                break;
+            }
         }
     }
     // The row of the record shown; -1 with none.
@@ -503,6 +518,7 @@ void tst_capitulos_registrosausentes::tela_data()
     QTest::addColumn<int>("indice");
     QTest::addColumn<Remocao>("remocao");
     QTest::addColumn<Acao>("acao");
+    QTest::addColumn<Escolha>("escolha");
     const QString sozinha = qEnvironmentVariable("ZEV_AUSENTE_TELA");
     const QList<TelaDoCapitulo>& telas = TelasCapitulos();
     for (int i = 0; i < telas.size(); ++i) {
@@ -512,9 +528,16 @@ void tst_capitulos_registrosausentes::tela_data()
              {std::pair{Remocao::Registro, "record"}, std::pair{Remocao::Unidade, "unit"}})
             for (const auto& [acao, nomeAcao] :
                  {std::pair{Acao::Clique, "click"}, std::pair{Acao::Salva, "save"}, std::pair{Acao::Exclui, "delete"},
-                  std::pair{Acao::Desfaz, "undo"}, std::pair{Acao::CliqueDigitado, "click while typing"},
-                  std::pair{Acao::PrimeiroDaLista, "first item of the drop-down list picked"}})
-                QTest::addRow("%s %s gone, %s", telas.at(i).nome, nomeRemocao, nomeAcao) << i << remocao << acao;
+                  std::pair{Acao::Desfaz, "undo"}, std::pair{Acao::CliqueDigitado, "click while typing"}})
+                QTest::addRow("%s %s gone, %s", telas.at(i).nome, nomeRemocao, nomeAcao)
+                    << i << remocao << acao << Escolha::Mouse;
+        for (const auto& [escolha, nomeEscolha] :
+             {std::pair{Escolha::Mouse, "picked"}, std::pair{Escolha::Setas, "reached with the arrows"},
+              std::pair{Escolha::Letra, "reached by its first letter"}})
+            QTest::addRow("%s record gone, first item of the drop-down list %s", telas.at(i).nome, nomeEscolha)
+                << i << Remocao::Registro << Acao::PrimeiroDaLista << escolha;
+        QTest::addRow("%s unit gone, first item of the drop-down list picked", telas.at(i).nome)
+            << i << Remocao::Unidade << Acao::PrimeiroDaLista << Escolha::Mouse;
     }
 }
 
@@ -523,6 +546,7 @@ void tst_capitulos_registrosausentes::tela()
     QFETCH(int, indice);
     QFETCH(Remocao, remocao);
     QFETCH(Acao, acao);
+    QFETCH(Escolha, escolha);
     const QString nome = QString::fromLatin1(TelasCapitulos().at(indice).nome);
     RegistroTelas registro;
     RegistraTelasCapitulos(registro);
@@ -586,6 +610,11 @@ void tst_capitulos_registrosausentes::tela()
         TelaCapitulo* dono = lista.dono();
         if (ultima > 0)
             lista.move(mostrada);
+        // A list the screen closes to picks while it shows a stored record takes no keys.
+        if (escolha != Escolha::Mouse && !lista.controle()->isEnabled()) {
+            qInfo("%s: the list takes no pick while a record is shown", qPrintable(onde));
+            continue;
+        }
         const QVariantList chave = *lista.chave(alvo);
         const QVariantHash daLinha = lista.registro(alvo);
         // Something typed in the first free field of the record shown.
@@ -639,8 +668,10 @@ void tst_capitulos_registrosausentes::tela()
         switch (acao) {
         case Acao::Clique:
         case Acao::CliqueDigitado:
-        case Acao::PrimeiroDaLista:
             lista.move(alvo);
+            break;
+        case Acao::PrimeiroDaLista:
+            lista.move(alvo, escolha);
             break;
         case Acao::Salva:
             dono->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
@@ -668,7 +699,7 @@ void tst_capitulos_registrosausentes::tela()
             continue;
         }
         QVERIFY2(!lista.tem(chave), qPrintable(onde + QStringLiteral(": the gone record is still listed")));
-        QVERIFY2(ditos.contains(TextoAusente(nome)),
+        QVERIFY2(ditos.count(TextoAusente(nome)) == 1,
                  qPrintable(onde + QStringLiteral(": told ") + ditos.join(QStringLiteral(" | "))));
 
         // What the screen shows is what a screen opened afresh shows on the same row.

@@ -107,6 +107,8 @@ private Q_SLOTS:
     void camposMascarados();
     void recusasNaoDisputamOFoco_data();
     void recusasNaoDisputamOFoco();
+    void celulaECampoRecusados_data();
+    void celulaECampoRecusados();
     void critica_data();
     void critica();
     void escMostraOArmazenado();
@@ -776,6 +778,69 @@ void TstTelaCessaoArrendamento::recusasNaoDisputamOFoco()
     QCOMPARE(Foco(), QLatin1String(a.nome));
     QCOMPARE(u.abas()->tab(), aba);
     QCOMPARE(destino->text(), textoDestino);
+}
+
+void TstTelaCessaoArrendamento::celulaECampoRecusados_data()
+{
+    QTest::addColumn<int>("aba");
+    QTest::addColumn<int>("campo");
+    QTest::addColumn<bool>("daCelula"); // the holder's cell left for the field, else the field for the cell
+    QTest::addColumn<bool>("clique");
+    for (int aba = 0; aba < 2; ++aba)
+        for (int c = 0; c < 3; ++c)
+            for (bool daCelula : {true, false})
+                for (bool clique : {false, true})
+                    QTest::addRow("%s %s the holder's cell, %s", kRecusados[aba][c].nome, daCelula ? "from" : "to",
+                                  clique ? "click" : "Tab")
+                        << aba << c << daCelula << clique;
+}
+
+// A holder's id typed over in the grid, refused, and a field that refuses its text on the same tab: the one left
+// tells its message once, the holder keeps its id, and the focus ends in the field.
+void TstTelaCessaoArrendamento::celulaECampoRecusados()
+{
+    QFETCH(int, aba);
+    QFETCH(int, campo);
+    QFETCH(bool, daCelula);
+    QFETCH(bool, clique);
+    const CampoRecusado& b = kRecusados[aba][campo];
+    const QString nomeGrade = aba == 0 ? QStringLiteral("tdbgCessao") : QStringLiteral("tdbgArrendamento");
+    condicao(kAmbos, QStringLiteral("3"), 20, kCpf1, QStringLiteral("JOÃO"));
+    condicao(kAmbos, QStringLiteral("5"), 21, kCnpj1, QStringLiteral("ALFA"));
+    JanelaTitularidade janela;
+    Usuario u{janela.abre()};
+    u.escolhe(kAmbos);
+    u.aba(aba);
+    const QStringList titulares = u.titulares(aba);
+    QCOMPARE(titulares.size(), 1);
+    auto* caixa = qobject_cast<QLineEdit*>(u.campo(QLatin1String(b.nome)));
+    GradeMatriz* grade = u.grade(nomeGrade);
+    if (daCelula) {
+        // The field got its text without being left; the cell's editor holds a short id.
+        for (QChar c : QString::fromUtf8(b.digitado))
+            QTest::sendKeyEvent(QTest::Click, caixa, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        u.clicaCelula(nomeGrade, 0, 0);
+        for (QChar c : QStringLiteral("123"))
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QVERIFY(grade->emEdicao());
+    } else {
+        u.digita(QLatin1String(b.nome), QString::fromUtf8(b.digitado));
+    }
+    mensagens().limpa();
+    auto* visao = qobject_cast<QTableView*>(grade->visao());
+    if (daCelula && clique)
+        QTest::mouseClick(caixa, Qt::LeftButton);
+    else if (daCelula)
+        caixa->setFocus(Qt::TabFocusReason);
+    else if (clique)
+        u.clicaCelula(nomeGrade, 0, 0);
+    else
+        visao->setFocus(Qt::TabFocusReason);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(Textos(mensagens()), QStringList{daCelula ? kInvalido : QString::fromUtf8(b.mensagem)});
+    QCOMPARE(Foco(), QLatin1String(b.nome));
+    QVERIFY(!grade->emEdicao());
+    QCOMPARE(u.titulares(aba), titulares);
 }
 
 // clang-format off
