@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 
@@ -168,9 +169,12 @@ protected:
     void hideEvent(QHideEvent* evento) override
     {
         QMenu::hideEvent(evento);
-        // Once the closing has run its course (the item chosen, the submenu closed).
-        QTimer::singleShot(0, this, [this] {
-            if (!isVisible())
+        // Once the closing has run its course (the item chosen, the submenu closed); but not from the loop of a dialog
+        // the chosen item opened, while the click or key that chose it is still being delivered to this window: the
+        // window is given back at the next closing instead.
+        const int nivel = QThread::currentThread()->loopLevel();
+        QTimer::singleShot(0, this, [this, nivel] {
+            if (!isVisible() && QThread::currentThread()->loopLevel() <= nivel)
                 destroy();
         });
     }

@@ -22,12 +22,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScopeGuard>
@@ -38,6 +40,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 using namespace zev;
 using namespace zev::platform;
@@ -265,6 +268,7 @@ private Q_SLOTS:
     void telaAbreNoAltoDaArea();
     void telaInteiraComArvoreAlargada();
     void menuFechadoNaoGuardaJanela();
+    void menuGuardaJanelaAteOItemEscolhidoTerminar();
 };
 
 void TestPrincipal::carrega()
@@ -1173,6 +1177,47 @@ void TestPrincipal::menuFechadoNaoGuardaJanela()
         QTRY_VERIFY2(!apontados.isEmpty() && apontados.last().at(0).value<QAction*>() == item, qPrintable(nome));
         menu->hide();
     }
+}
+
+// An item chosen by a click opens a dialog while the click is still being delivered to the menu's window: the window
+// stays until that is over (taken away then, the click would go on in a window that is gone), and is given back at
+// the menu's next closing.
+void TestPrincipal::menuGuardaJanelaAteOItemEscolhidoTerminar()
+{
+    teste::ProgramaTeste programa;
+    std::unique_ptr<MDIfrmPrincipal> janela(MDIfrmPrincipal::Carrega());
+    QVERIFY(janela);
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    QMenu* menu = janela->menuBar()->actions().first()->menu();
+    QVERIFY(menu != nullptr);
+    QAction* item = menu->addAction(QStringLiteral("Item do teste"));
+    QPointer<QWindow> janelaMenu;
+    int viva = -1;
+    connect(item, &QAction::triggered, this, [&] {
+        QDialog dialogo(janela.get());
+        QTimer::singleShot(0, &dialogo, [&dialogo] {
+            // The menu's own closing has had its turn in the dialog's loop.
+            QTimer::singleShot(0, &dialogo, &QDialog::accept);
+        });
+        dialogo.exec();
+        viva = !janelaMenu.isNull();
+    });
+    menu->popup(janela->mapToGlobal(QPoint(40, 40)));
+    QTRY_VERIFY(menu->isVisible());
+    janelaMenu = menu->windowHandle();
+    QVERIFY(janelaMenu != nullptr);
+    const QPoint centro = menu->actionGeometry(item).center();
+    QTest::mouseMove(janelaMenu, centro);
+    QTRY_COMPARE(menu->activeAction(), item);
+    QTest::mouseClick(janelaMenu, Qt::LeftButton, {}, centro);
+    QTRY_VERIFY(viva >= 0);
+    QCOMPARE(viva, 1);
+
+    menu->popup(janela->mapToGlobal(QPoint(40, 40)));
+    QTRY_VERIFY(menu->isVisible());
+    menu->hide();
+    QTRY_VERIFY(menu->windowHandle() == nullptr);
 }
 
 QTEST_MAIN(TestPrincipal)
