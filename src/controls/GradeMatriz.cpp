@@ -204,6 +204,14 @@ void GradeMatriz::atualizaLinhas(int primeira, int ultima)
     m_barraRodape->update();
 }
 
+void GradeMatriz::acrescentaLinhas(int quantidade)
+{
+    if (quantidade <= 0)
+        return;
+    m_modelo->acrescentaLinhas(quantidade);
+    m_barraRodape->update();
+}
+
 // ---- columns ----------------------------------------------------------------------------------
 
 void GradeMatriz::defineColunas(const QVector<ColunaGrade>& colunas)

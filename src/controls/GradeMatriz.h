@@ -77,6 +77,9 @@ public:
     void atualiza();
     // Repaints the rows from primeira to ultima from the array: what a grid read a stretch at a time changed.
     void atualizaLinhas(int primeira, int ultima);
+    // Gives the array `quantidade` empty rows more at its end, told to the view as rows added: the rows it holds are
+    // neither bound nor measured again.
+    void acrescentaLinhas(int quantidade);
 
     // ---- columns ---------------------------------------------------------------------------
     void defineColunas(const QVector<ColunaGrade>& colunas);

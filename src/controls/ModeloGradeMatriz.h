@@ -122,6 +122,15 @@ public:
             Q_EMIT dataChanged(index(primeira, 0), index(ultima, columnCount() - 1));
     }
 
+    void acrescentaLinhas(int quantidade)
+    {
+        MatrizGrade& matriz = *m_grade->m_matriz;
+        const int antes = matriz.linhas();
+        beginInsertRows({}, antes, antes + quantidade - 1);
+        matriz.redimensiona(antes + quantidade, matriz.colunas());
+        endInsertRows();
+    }
+
     void tudoMudou()
     {
         if (rowCount() > 0 && columnCount() > 0)

@@ -114,16 +114,14 @@ frmCriticasPendencias::frmCriticasPendencias(RelatorioExaminado relatorio, Envio
     m_verificacao.aoAcrescentar([this](const LinhaPendencia& linha) {
         const int indice = static_cast<int>(m_verificacao.linhas().size()) - 1;
         const PonteiroMatriz matriz = TDBGrid1()->matriz();
-        const bool cresce = indice >= matriz->linhas();
+        // Only the new row is told to the grid, and measured, once: binding the grid again would have it measure every
+        // cell written so far, for each finding. Past the rows the grid was given, the row is added to it as such.
+        if (indice >= matriz->linhas())
+            TDBGrid1()->acrescentaLinhas(indice + 1 - matriz->linhas());
         matriz->setValor(indice, 0, linha.modulo);
         matriz->setValor(indice, 1, linha.descricao);
         matriz->setValor(indice, 2, linha.situacao);
-        // Only the new row is told to the grid, and measured, once: binding the grid again would have it measure every
-        // cell written so far, for each finding. Past the rows the grid was given, it learns of the array's new size.
-        if (cresce)
-            TDBGrid1()->reassocia();
-        else
-            TDBGrid1()->atualizaLinhas(indice, indice);
+        TDBGrid1()->atualizaLinhas(indice, indice);
         if (auto* visao = qobject_cast<QTableView*>(TDBGrid1()->visao()))
             visao->resizeRowToContents(indice);
         mostraContagem();

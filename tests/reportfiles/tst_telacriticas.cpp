@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -371,11 +372,14 @@ void TestTelaCriticas::maisAchadosQueLinhas()
                                                          return std::nullopt;
                                                      return QStringLiteral("item %1").arg(r.value(0).toInt());
                                                  })});
+    const GradeMatriz& grade = *tela.TDBGrid1();
+    auto* visao = qobject_cast<QTableView*>(grade.visao());
+    // Rows past the grid's first ones are added to it: it is never bound again, which would measure every row so far.
+    QSignalSpy religada(visao->model(), &QAbstractItemModel::modelReset);
     tela.show();
     QTRY_VERIFY(!tela.executando());
     QCOMPARE(tela.lblQtdAvisos()->text(), QStringLiteral("130"));
-    const GradeMatriz& grade = *tela.TDBGrid1();
-    auto* visao = qobject_cast<QTableView*>(grade.visao());
+    QCOMPARE(religada.count(), 0);
     QCOMPARE(visao->model()->rowCount(), kAchados);
     const int linhaTexto = visao->fontMetrics().lineSpacing();
     for (int l = 0; l < kAchados; ++l) {
