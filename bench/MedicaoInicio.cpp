@@ -45,13 +45,8 @@ QList<Linha> MedeInicio(const QDir& programa, const QStringList& executaveis, co
     if (!chave.open(QIODevice::WriteOnly))
         aborta(QStringLiteral("cannot write the splash switch in ") + inicio.path());
     chave.close();
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    ambiente.insert(QStringLiteral("DISPLAY"), x.display());
-    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), inicio.filePath(QStringLiteral("configuracoes")));
-    // The regional settings the program requires (decimal comma, day/month/year).
-    ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("pt_BR.UTF-8"));
-    ambiente.insert(QStringLiteral("LANG"), QStringLiteral("pt_BR.UTF-8"));
+    const QProcessEnvironment ambiente =
+        AmbientePrograma(x.display(), inicio.filePath(QStringLiteral("configuracoes")));
 
     // Started, waited for until its window is mapped, ended; the time in ms.
     const auto mede = [&](const QString& caminho, double& memoria, const QStringList& argumentos = {}) {

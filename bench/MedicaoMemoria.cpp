@@ -99,14 +99,8 @@ QList<Linha> MedeMemoria(const QDir& programa, const QString& base, const ChaveR
     const QDir pastaMemoria(pasta.filePath(QStringLiteral("memoria")));
     copiaPasta(programa, pastaMemoria);
     copiaArquivo(base, pastaMemoria.filePath(QStringLiteral("ZEV2009.mdb")));
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    ambiente.insert(QStringLiteral("DISPLAY"), x.display());
-    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), pastaMemoria.filePath(QStringLiteral("configuracoes")));
-    ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("pt_BR.UTF-8"));
-    ambiente.insert(QStringLiteral("LANG"), QStringLiteral("pt_BR.UTF-8"));
     QProcess p;
-    p.setProcessEnvironment(ambiente);
+    p.setProcessEnvironment(AmbientePrograma(x.display(), pastaMemoria.filePath(QStringLiteral("configuracoes"))));
     p.setWorkingDirectory(pastaMemoria.path());
     p.setStandardErrorFile(QProcess::nullDevice());
     const Cronometro cronometro;

@@ -423,14 +423,9 @@ QList<Linha> MedeMemoriaUsuario(const QDir& programa, const QString& base, const
                 saida() << QStringLiteral("memory of the walk with the mouse not measured: ") << erro << '\n';
                 return {};
             }
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        ambiente.insert(QStringLiteral("DISPLAY"), xCopia.display());
-        ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), pastaCopia.filePath(QStringLiteral("configuracoes")));
-        ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("pt_BR.UTF-8"));
-        ambiente.insert(QStringLiteral("LANG"), QStringLiteral("pt_BR.UTF-8"));
         QProcess p;
-        p.setProcessEnvironment(ambiente);
+        p.setProcessEnvironment(
+            AmbientePrograma(xCopia.display(), pastaCopia.filePath(QStringLiteral("configuracoes"))));
         p.setWorkingDirectory(pastaCopia.path());
         p.setStandardErrorFile(QProcess::nullDevice());
         p.start(QCoreApplication::applicationFilePath(),
@@ -460,10 +455,8 @@ int PasseiaUsuario(const QString& pastaCopia, const QString& pastaPrograma, cons
     QApplication::setApplicationName(QStringLiteral("ZEV2009"));
     QApplication::setQuitOnLastWindowClosed(false);
     QProcess programa;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("DISPLAY"), display);
-    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(pastaPrograma).filePath(QStringLiteral("configuracoes")));
-    programa.setProcessEnvironment(ambiente);
+    programa.setProcessEnvironment(
+        AmbientePrograma(display, QDir(pastaPrograma).filePath(QStringLiteral("configuracoes"))));
     programa.setWorkingDirectory(pastaPrograma);
     programa.setStandardOutputFile(QProcess::nullDevice());
     programa.setStandardErrorFile(QProcess::nullDevice());

@@ -109,6 +109,17 @@ void DesfixaProcessador()
     sched_setaffinity(0, sizeof todos, &todos);
 }
 
+QProcessEnvironment AmbientePrograma(const QString& display, const QString& configuracoes)
+{
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    ambiente.insert(QStringLiteral("DISPLAY"), display);
+    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), configuracoes);
+    ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("pt_BR.UTF-8"));
+    ambiente.insert(QStringLiteral("LANG"), QStringLiteral("pt_BR.UTF-8"));
+    return ambiente;
+}
+
 void copiaPasta(const QDir& origem, const QDir& destino)
 {
     destino.mkpath(QStringLiteral("."));

@@ -46,6 +46,10 @@ double residente(qint64 pid, const char* campo = "VmRSS:");
 
 void copiaPasta(const QDir& origem, const QDir& destino);
 
+// What a program started on this server runs with: the window system's platform on `display`, its per-user settings
+// in `configuracoes`, and the regional settings the program requires (decimal comma, day/month/year).
+QProcessEnvironment AmbientePrograma(const QString& display, const QString& configuracoes);
+
 // Lets the calling process run on every processor again: a program started beside a pinned benchmark would
 // otherwise take turns with it on one.
 void DesfixaProcessador();
