@@ -70,6 +70,17 @@ void RespondeCaixa(Resposta resposta)
         qFatal("the message box \"%s\" is not answered by its key", qPrintable(caixa->text()));
 }
 
+// Makes the window active again until it is, as a window manager does: on an X server without one, the window of a
+// closed message box may hand the activation away after the window asked for it.
+bool ReativaJanela(QWidget& janela)
+{
+    return QTest::qWaitFor([&janela] {
+        if (QApplication::activeWindow() != &janela)
+            janela.activateWindow();
+        return QApplication::activeWindow() == &janela;
+    });
+}
+
 // Counts the messages of a step and stops the run at a loop, before the stack runs out; the scripted answers
 // answer them, or the user on a real message box.
 class ContaMensagens : public platform::MessageHandler {
@@ -330,7 +341,7 @@ void tst_capitulos_recusassaida::tela()
                 mensagens->resposta = resposta;
                 aberta.tela->parentWidget()->close();
                 mensagens->resposta = Resposta::Roteiro;
-                QTRY_VERIFY(QApplication::activeWindow() == &janela);
+                QVERIFY(ReativaJanela(janela));
             } else if (comando == Salva) {
                 QTest::mouseClick(salvar, Qt::LeftButton);
             } else {
@@ -393,7 +404,7 @@ void tst_capitulos_recusassaida::tela()
                     segundo->setFocus(Qt::TabFocusReason);
                 QCoreApplication::sendPostedEvents();
                 mensagens->resposta = Resposta::Roteiro;
-                QTRY_VERIFY(QApplication::activeWindow() == &janela);
+                QVERIFY(ReativaJanela(janela));
                 QVERIFY2(mensagens->textos == QStringList{a.mensagem},
                          qPrintable(onde + QStringLiteral(": told ") + mensagens->textos.join(QStringLiteral(" | "))));
                 QVERIFY2(primeiro->hasFocus(),
