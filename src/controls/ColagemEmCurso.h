@@ -10,6 +10,7 @@
 //     colagem.alterou(texto() != antes);
 
 #include <QList>
+#include <QString>
 
 #include <functional>
 
@@ -34,5 +35,15 @@ private:
     QList<std::function<void()>> m_marcas;
     bool m_alterou = false;
 };
+
+// What came into a one-line text in an edit made without a key (a paste from the menu or the mouse): the text that took
+// the place of the selection held before the edit (`selecao`: its start and length), the text before and after it kept.
+// An edit elsewhere (an undo) is found between the parts of the text before it that stayed.
+struct TextoEntrado {
+    int inicio = 0;       // where it starts, in the text before and after the edit
+    int substituidos = 0; // the characters of the text before that it took the place of
+    QString texto;        // empty for a deletion
+};
+TextoEntrado TextoQueEntrou(const QString& antes, const QString& agora, std::pair<int, int> selecao);
 
 } // namespace zev

@@ -597,24 +597,9 @@ void GradeMatriz::colaFigura(const QString& texto)
 
 void GradeMatriz::textoEntrouSemTecla()
 {
-    // What came in took the place of the selection the editor had before the change: the text before and after it
-    // stayed. A change elsewhere (an undo) is found between the parts of the text before it that stayed.
     const QString antes = m_textoEditor;
-    const QString agora = m_editor->text();
-    const int total = static_cast<int>(antes.size());
-    int inicio = std::clamp(m_selecaoEditor.first, 0, total);
-    int fim = total - inicio - std::clamp(m_selecaoEditor.second, 0, total - inicio);
-    if (agora.size() < inicio + fim || !agora.startsWith(antes.left(inicio)) || !agora.endsWith(antes.right(fim))) {
-        const int menor = static_cast<int>(std::min(antes.size(), agora.size()));
-        inicio = 0;
-        while (inicio < menor && antes[inicio] == agora[inicio])
-            ++inicio;
-        fim = 0;
-        while (fim < menor - inicio && antes[antes.size() - 1 - fim] == agora[agora.size() - 1 - fim])
-            ++fim;
-    }
-    const QString entrou = agora.mid(inicio, agora.size() - inicio - fim);
-    if (entrou.isEmpty()) {
+    const TextoEntrado entrou = TextoQueEntrou(antes, m_editor->text(), m_selecaoEditor);
+    if (entrou.texto.isEmpty()) {
         marcaEdicao(); // cut or deleted from the context menu
         return;
     }
@@ -622,12 +607,11 @@ void GradeMatriz::textoEntrouSemTecla()
         const QScopedValueRollback<bool> porTecla(m_porTecla, true);
         m_editor->setText(antes);
     }
-    const int trocados = static_cast<int>(antes.size()) - inicio - fim;
-    if (trocados > 0)
-        m_editor->setSelection(inicio, trocados);
+    if (entrou.substituidos > 0)
+        m_editor->setSelection(entrou.inicio, entrou.substituidos);
     else
-        m_editor->setCursorPosition(inicio);
-    colaTexto(entrou);
+        m_editor->setCursorPosition(entrou.inicio);
+    colaTexto(entrou.texto);
 }
 
 void GradeMatriz::insereNoEditor(const QString& texto)

@@ -438,32 +438,19 @@ QString ValorMonetario::teclasDaFigura(const QString& colado) const
 
 bool ValorMonetario::digitaColado(const std::optional<double>& figuraAntes)
 {
-    // What came in took the place of the selection the field had before the edit (the field reports its caret
-    // and selection after the text): the text before and after it stayed. An edit elsewhere (an undo) is found
-    // between the parts of the text that stayed.
+    // The field reports its caret and selection after the text: what came in is read against the ones it had before.
     const QString antes = m_textoAceito;
-    const QString agora = m_txt->text();
-    const int total = static_cast<int>(antes.size());
-    int inicio = std::clamp(m_selecaoAntes.first, 0, total);
-    int fim = total - inicio - std::clamp(m_selecaoAntes.second, 0, total - inicio);
-    if (agora.size() < inicio + fim || !agora.startsWith(antes.left(inicio)) || !agora.endsWith(antes.right(fim))) {
-        const int menor = static_cast<int>(std::min(antes.size(), agora.size()));
-        inicio = 0;
-        while (inicio < menor && antes[inicio] == agora[inicio])
-            ++inicio;
-        fim = 0;
-        while (fim < menor - inicio && antes[antes.size() - 1 - fim] == agora[agora.size() - 1 - fim])
-            ++fim;
-    }
-    const QString entrou = agora.mid(inicio, agora.size() - inicio - fim);
+    const TextoEntrado colado = TextoQueEntrou(antes, m_txt->text(), m_selecaoAntes);
+    const int inicio = colado.inicio;
+    const int substituido = colado.substituidos;
+    const QString& entrou = colado.texto;
     if (entrou.isEmpty())
         return false; // a deletion: the change processing takes it as it takes the Delete key's
     // What took the whole text is read as the figure it shows and typed into the empty box as that figure is typed;
     // what went into a part of a figure can only add digits to it, typed there over what it replaced. The screen's
     // key handlers and the box's key filter decide on each key, the length limit included, and a figure they would not
     // take whole is refused: the box keeps the figure it had, rather than the one its accepted keys would make.
-    const int substituido = total - fim - inicio;
-    const bool textoInteiro = substituido == total;
+    const bool textoInteiro = substituido == antes.size();
     // The figure the screen read before the paste, the one assigned by code with all its decimals included: a paste
     // changes the box when the figure read after it is another one, however it is written.
     const std::optional<double> lidoAntes = figuraAntes ? figuraAntes : LeNumero(antes);
