@@ -3,6 +3,7 @@
 // mineral-water complex), and the user's keys on it: each where the window system sends it, the grids that take
 // input on every tab, a grid's cell made current with the focus in the grid.
 
+#include "AjudaTela.h"
 #include "JanelaTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioFiguras.h"
@@ -26,8 +27,7 @@ struct Palco {
     ProgramaTeste programa;
     std::unique_ptr<JanelaTeste> janela;
     RegistroTelas registro;
-    QObject contexto;
-    QTimer fecha{&contexto};
+    RecusaModais fecha;
     TelaCapitulo* tela = nullptr;
 
     explicit Palco(const char* nome)
@@ -36,16 +36,6 @@ struct Palco {
         janela = std::make_unique<JanelaTeste>();
         janela->abreRelatorio(figuras::kRelatorio);
         RegistraTelasCapitulos(registro);
-        fecha.setInterval(20);
-        QObject::connect(&fecha, &QTimer::timeout, &contexto, [] {
-            if (QWidget* aberto = QApplication::activeModalWidget()) {
-                if (auto* dialogo = qobject_cast<QDialog*>(aberto))
-                    dialogo->reject();
-                else
-                    aberto->close();
-            }
-        });
-        fecha.start();
         tela = janela->mostra(registro.cria(QString::fromLatin1(nome), QString()));
         QCoreApplication::processEvents();
     }

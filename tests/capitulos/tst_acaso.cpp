@@ -9,6 +9,7 @@
 #include "JanelaTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
+#include "TelasVarridas.h"
 #include "capitulos/TelasCapitulos.h"
 #include "platform/Mensagens.h"
 #include "platform/ProgramasExternos.h"
@@ -361,12 +362,7 @@ void tst_capitulos_acaso::cleanupTestCase()
 
 void tst_capitulos_acaso::tela_data()
 {
-    QTest::addColumn<int>("indice");
-    const QString sozinha = qEnvironmentVariable("ZEV_ACASO_TELA");
-    const QList<TelaDoCapitulo>& telas = TelasCapitulos();
-    for (int i = 0; i < telas.size(); ++i)
-        if (sozinha.isEmpty() || sozinha == QLatin1String(telas.at(i).nome))
-            QTest::newRow(telas.at(i).nome) << i;
+    LinhasDasTelas("ZEV_ACASO_TELA");
 }
 
 void tst_capitulos_acaso::tela()

@@ -9,6 +9,7 @@
 //
 // By hand, one screen:  ZEV_COLAGEM_TELA=frmMinCusInv ctest -R capitulos_colagem -V
 #include "PalcoCapitulos.h"
+#include "TelasVarridas.h"
 #include "controls/ValorMonetario.h"
 #include "core/Numeros.h"
 
@@ -306,11 +307,7 @@ private Q_SLOTS:
 
 void tst_capitulos_colagem::tela_data()
 {
-    QTest::addColumn<int>("indice");
-    const QString sozinha = qEnvironmentVariable("ZEV_COLAGEM_TELA");
-    for (int i = 0; i < TelasCapitulos().size(); ++i)
-        if (sozinha.isEmpty() || sozinha == QLatin1String(TelasCapitulos().at(i).nome))
-            QTest::newRow(TelasCapitulos().at(i).nome) << i;
+    LinhasDasTelas("ZEV_COLAGEM_TELA");
 }
 
 void tst_capitulos_colagem::tela()

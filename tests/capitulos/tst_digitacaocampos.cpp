@@ -6,6 +6,7 @@
 //
 // By hand, one screen:  ZEV_DIGITACAO_TELA=frmMinaMercConsumidor ctest -R capitulos_digitacaocampos -V
 #include "PalcoCapitulos.h"
+#include "TelasVarridas.h"
 #include "controls/ValorMonetario.h"
 
 #include <QApplication>
@@ -81,11 +82,7 @@ private Q_SLOTS:
 
 void tst_capitulos_digitacaocampos::tela_data()
 {
-    QTest::addColumn<int>("indice");
-    const QString sozinha = qEnvironmentVariable("ZEV_DIGITACAO_TELA");
-    for (int i = 0; i < TelasCapitulos().size(); ++i)
-        if (sozinha.isEmpty() || sozinha == QLatin1String(TelasCapitulos().at(i).nome))
-            QTest::newRow(TelasCapitulos().at(i).nome) << i;
+    LinhasDasTelas("ZEV_DIGITACAO_TELA");
 }
 
 void tst_capitulos_digitacaocampos::tela()

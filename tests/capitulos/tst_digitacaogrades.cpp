@@ -8,6 +8,7 @@
 //
 // By hand, one screen:  ZEV_DIGITACAO_TELA=frmMinCusInv ctest -R capitulos_digitacaogrades -V
 #include "PalcoCapitulos.h"
+#include "TelasVarridas.h"
 #include "core/Numeros.h"
 
 #include <QApplication>
@@ -96,11 +97,7 @@ private Q_SLOTS:
 
 void tst_capitulos_digitacaogrades::tela_data()
 {
-    QTest::addColumn<int>("indice");
-    const QString sozinha = qEnvironmentVariable("ZEV_DIGITACAO_TELA");
-    for (int i = 0; i < TelasCapitulos().size(); ++i)
-        if (sozinha.isEmpty() || sozinha == QLatin1String(TelasCapitulos().at(i).nome))
-            QTest::newRow(TelasCapitulos().at(i).nome) << i;
+    LinhasDasTelas("ZEV_DIGITACAO_TELA");
 }
 
 void tst_capitulos_digitacaogrades::tela()

@@ -12,6 +12,7 @@
 #include "RelatorioFiguras.h"
 #include "RelatorioTeste.h"
 #include "TecladoTeste.h"
+#include "TelasVarridas.h"
 #include "capitulos/TelasCapitulos.h"
 #include "controls/AbasTela.h"
 #include "controls/GradeLista.h"
@@ -258,11 +259,7 @@ private Q_SLOTS:
 
 void tst_capitulos_figuras::tela_data()
 {
-    QTest::addColumn<int>("indice");
-    const QString sozinha = qEnvironmentVariable("ZEV_FIGURAS_TELA");
-    for (int i = 0; i < TelasCapitulos().size(); ++i)
-        if (sozinha.isEmpty() || sozinha == QLatin1String(TelasCapitulos().at(i).nome))
-            QTest::newRow(TelasCapitulos().at(i).nome) << i;
+    LinhasDasTelas("ZEV_FIGURAS_TELA");
 }
 
 void tst_capitulos_figuras::tela()
@@ -279,18 +276,7 @@ void tst_capitulos_figuras::tela()
     RegistroTelas registro;
     RegistraTelasCapitulos(registro);
     // A dialog a screen shows (a tip, a notice) is closed: only the screen's own saves are looked at.
-    QObject contexto;
-    QTimer fecha(&contexto);
-    fecha.setInterval(20);
-    QObject::connect(&fecha, &QTimer::timeout, &contexto, [] {
-        if (QWidget* aberto = QApplication::activeModalWidget()) {
-            if (auto* dialogo = qobject_cast<QDialog*>(aberto))
-                dialogo->reject();
-            else
-                aberto->close();
-        }
-    });
-    fecha.start();
+    const RecusaModais fecha;
     TelaCapitulo* tela = janela.mostra(registro.cria(QString::fromLatin1(registrada.nome), QString()));
     QVERIFY(tela != nullptr);
     QCoreApplication::processEvents();

@@ -10,6 +10,7 @@
 // takes the focus back refuses that text.
 //
 // By hand, one screen:  ZEV_RECUSA_TELA=frmInfCadRespTecZEV ctest -R capitulos_recusassaida -V
+#include "AjudaTela.h"
 #include "JanelaTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
@@ -245,13 +246,7 @@ void tst_capitulos_recusassaida::tela()
     JanelaTeste janela;
     janela.abreRelatorio(kRelatorio);
     // A dialog a field's leaving opens is turned down.
-    QTimer recusa;
-    recusa.setInterval(5);
-    QObject::connect(&recusa, &QTimer::timeout, &recusa, [] {
-        if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dialogo->reject();
-    });
-    recusa.start();
+    const RecusaModais recusa(5);
 
     // The fields that refuse a text, page by page.
     QList<Campo> campos;

@@ -6,6 +6,7 @@
 // afresh shows it, and no stored row changes.
 //
 // By hand, one screen:  ZEV_AUSENTE_TELA=frmProducaoBeneficiadaBalanco ctest -R capitulos_registrosausentes -V
+#include "AjudaTela.h"
 #include "JanelaTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
@@ -564,13 +565,7 @@ void tst_capitulos_registrosausentes::tela()
         JanelaTeste janela;
         janela.abreRelatorio(kRelatorio);
         // Every dialog a step opens (a cascade's confirmation, a question of the screen's own) is turned down.
-        QTimer recusa;
-        recusa.setInterval(5);
-        QObject::connect(&recusa, &QTimer::timeout, &recusa, [] {
-            if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                dialogo->reject();
-        });
-        recusa.start();
+        const RecusaModais recusa(5);
         TelaCapitulo* tela = janela.mostra(registro.cria(nome, QString()));
         QCoreApplication::processEvents();
         ConstroiAbas(tela);

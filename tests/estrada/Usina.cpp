@@ -1,5 +1,6 @@
 #include "Usina.h"
 
+#include "Agrupamentos.h"
 #include "Unidades.h"
 #include "Usuario.h"
 
@@ -261,6 +262,33 @@ void ConfereUsina(Usuario& u, const Mineradora& m)
     Igual({total->textoCelula(0, cValor), total->textoCelula(1, cUnitario)}, {"2.280.000,00", "19,0000"},
           QStringLiteral("the treatment cost, stored"));
     u.contaConferencia();
+    u.fechaTela();
+}
+
+void AnoDaMineradora(Usuario& u, const Mineradora& m, const Titulo& t)
+{
+    MovimentaMina(u, m, t);
+    ProjetaMina(u, m);
+    CfemMina(u, m);
+    MercadoMina(u, m);
+    CustoMina(u, m);
+    MaoObraMina(u, m);
+    MeioAmbienteMina(u, m);
+    InvestimentoMina(u, m);
+    BalancoUsina(u, m);
+    MovimentaUsina(u, m);
+    ProjetaUsina(u, m);
+    CfemUsina(u, m);
+    MercadoUsina(u, m);
+    CustoUsina(u, m);
+    MaoObraUsina(u, m);
+    MeioAmbienteUsina(u, m);
+    InvestimentoUsina(u, m);
+    const Membros unidades{{QStringLiteral("lstMina"), m.mina}, {QStringLiteral("lstUsina"), m.usina}};
+    AgrupaMaquinas(u, unidades);
+    AgrupaInsumos(u, unidades);
+    BalancoHidrico(u, unidades);
+    MatrizEnergetica(u, unidades, QStringLiteral("2500000"), QStringLiteral("2.500.000"));
     u.fechaTela();
 }
 

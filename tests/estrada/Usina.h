@@ -27,4 +27,8 @@ void InvestimentoUsina(Usuario& u, const Mineradora& m);
 // The chapter's screens opened again: the totals and the choices they show.
 void ConfereUsina(Usuario& u, const Mineradora& m);
 
+// What the company's mine and plant did in the base year, from the mine's movement on, and the groupings of both
+// (the energy consumed 2.500.000); the screen left.
+void AnoDaMineradora(Usuario& u, const Mineradora& m, const Titulo& t);
+
 } // namespace zev::estrada

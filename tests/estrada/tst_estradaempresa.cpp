@@ -80,30 +80,7 @@ void TstEstradaEmpresa::estrada()
         RecursosMina(u, kMineradora, titulo());
         CadastraTecnicoMina(u, kMineradora);
         CadastraUsina(u, kMineradora);
-        MovimentaMina(u, kMineradora, titulo());
-        ProjetaMina(u, kMineradora);
-        CfemMina(u, kMineradora);
-        MercadoMina(u, kMineradora);
-        CustoMina(u, kMineradora);
-        MaoObraMina(u, kMineradora);
-        MeioAmbienteMina(u, kMineradora);
-        InvestimentoMina(u, kMineradora);
-        BalancoUsina(u, kMineradora);
-        MovimentaUsina(u, kMineradora);
-        ProjetaUsina(u, kMineradora);
-        CfemUsina(u, kMineradora);
-        MercadoUsina(u, kMineradora);
-        CustoUsina(u, kMineradora);
-        MaoObraUsina(u, kMineradora);
-        MeioAmbienteUsina(u, kMineradora);
-        InvestimentoUsina(u, kMineradora);
-        const Membros unidades{{QStringLiteral("lstMina"), kMineradora.mina},
-                               {QStringLiteral("lstUsina"), kMineradora.usina}};
-        AgrupaMaquinas(u, unidades);
-        AgrupaInsumos(u, unidades);
-        BalancoHidrico(u, unidades);
-        MatrizEnergetica(u, unidades, QStringLiteral("2500000"), QStringLiteral("2.500.000"));
-        u.fechaTela();
+        AnoDaMineradora(u, kMineradora, titulo());
         Igual(Erros(VerificaPendencias(u)), QStringList{}, QStringLiteral("the checks' errors"));
 
         // Started again, the program shows everything as it was stored.
@@ -113,7 +90,9 @@ void TstEstradaEmpresa::estrada()
         ConfereCadastro(u, kDeclarante, kRepresentante, kResponsavel, {titulo()});
         ConfereMina(u, kMineradora);
         ConfereUsina(u, kMineradora);
-        ConfereAgrupamentos(u, unidades, QStringLiteral("2.500.000"));
+        ConfereAgrupamentos(
+            u, {{QStringLiteral("lstMina"), kMineradora.mina}, {QStringLiteral("lstUsina"), kMineradora.usina}},
+            QStringLiteral("2.500.000"));
 
         Igual(Erros(VerificaPendencias(u)), QStringList{}, QStringLiteral("the checks' errors after the restart"));
         // The summary's figures are the screens', mine and plant added up by hand: CFEM 105.600,00 + 147.840,00,

@@ -37,8 +37,6 @@ const Mineradora kMineradora{
     QStringLiteral("USINA DO PICO"),
     {QStringLiteral("12345678909"), QStringLiteral("123.456.789-09"), QStringLiteral("PAULO GEOLOGO")},
     QStringLiteral("t")};
-const Membros kUnidades{{QStringLiteral("lstMina"), QStringLiteral("MINA DO PICO")},
-                        {QStringLiteral("lstUsina"), QStringLiteral("USINA DO PICO")}};
 const QString kInformacao = QStringLiteral("hematita do pico lavrada em Itabira e beneficiada na usina própria");
 
 Titulo titulo()
@@ -55,34 +53,6 @@ Titulo titulo()
     t.municipios = {{QStringLiteral("MG"), QStringLiteral("Itabira")}};
     t.situacao = QStringLiteral("Em atividade");
     return t;
-}
-
-// What the mine and the plant did in the base year, from the movement on, and the groupings of both; the screen
-// left.
-void AnoDasUnidades(Usuario& u)
-{
-    MovimentaMina(u, kMineradora, titulo());
-    ProjetaMina(u, kMineradora);
-    CfemMina(u, kMineradora);
-    MercadoMina(u, kMineradora);
-    CustoMina(u, kMineradora);
-    MaoObraMina(u, kMineradora);
-    MeioAmbienteMina(u, kMineradora);
-    InvestimentoMina(u, kMineradora);
-    BalancoUsina(u, kMineradora);
-    MovimentaUsina(u, kMineradora);
-    ProjetaUsina(u, kMineradora);
-    CfemUsina(u, kMineradora);
-    MercadoUsina(u, kMineradora);
-    CustoUsina(u, kMineradora);
-    MaoObraUsina(u, kMineradora);
-    MeioAmbienteUsina(u, kMineradora);
-    InvestimentoUsina(u, kMineradora);
-    AgrupaMaquinas(u, kUnidades);
-    AgrupaInsumos(u, kUnidades);
-    BalancoHidrico(u, kUnidades);
-    MatrizEnergetica(u, kUnidades, QStringLiteral("2500000"), QStringLiteral("2.500.000"));
-    u.fechaTela();
 }
 
 } // namespace
@@ -113,7 +83,7 @@ void TstEstradaImportacao::estrada()
         RecursosMina(u, kMineradora, titulo());
         CadastraTecnicoMina(u, kMineradora);
         CadastraUsina(u, kMineradora);
-        AnoDasUnidades(u);
+        AnoDaMineradora(u, kMineradora, titulo());
         Igual(Erros(VerificaPendencias(u)), QStringList{}, QStringLiteral("the checks' errors"));
 
         // The report delivered as a rectifying one.
@@ -156,7 +126,7 @@ void TstEstradaImportacao::estrada()
         LocalizaMina(u, kMineradora);
         ReservaMina(u, kMineradora, titulo());
         CadastraTecnicoMina(u, kMineradora, true);
-        AnoDasUnidades(u);
+        AnoDaMineradora(u, kMineradora, titulo());
         Igual(Erros(VerificaPendencias(u)), QStringList{}, QStringLiteral("the imported report's errors"));
 
         // The new report delivered, an original one, read back.

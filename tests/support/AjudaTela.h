@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QListWidget>
 #include <QStringList>
@@ -130,6 +131,28 @@ inline void AoMostrarModal(QObject* contexto, std::function<void(QWidget*)> acao
                 QFAIL("no dialog showed");
         });
 }
+
+// While it lives, every modal window that shows is turned down, looked for every `intervaloMs`: a dialog rejected,
+// another window closed. For sweeps that look at a screen, not at the questions and notices it asks on the way.
+class RecusaModais {
+public:
+    explicit RecusaModais(int intervaloMs = 20)
+    {
+        m_timer.setInterval(intervaloMs);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [] {
+            if (QWidget* aberto = QApplication::activeModalWidget()) {
+                if (auto* dialogo = qobject_cast<QDialog*>(aberto))
+                    dialogo->reject();
+                else
+                    aberto->close();
+            }
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
 
 // Renders the window, once what is pending on it has run, for a look at its layout: into the folder that
 // ZEV_CAPTURAS names, otherwise into a temporary one.
