@@ -1,6 +1,7 @@
 #include "core/BancoDados.h"
 
 #include "core/ErroBanco.h"
+#include "core/Numeracao.h"
 #include "core/Numeros.h"
 
 #include <QCoreApplication>
@@ -272,6 +273,40 @@ bool preparaConexao(QSqlDatabase& db, QSqlError* erro)
     return true;
 }
 
+// The shared connection keeps the numbers its rows lose in this run (core/Numeracao.h): the kinds whose table the
+// database has get their triggers.
+bool preparaNumeracao(QSqlDatabase& db, const QString& caminho, QSqlError* erro)
+{
+    numeracao::ComecaNumeracao(caminho);
+    QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        if (auto* sqlite = *static_cast<sqlite3**>(handle.data())) {
+            sqlite3_create_function_v2(sqlite, numeracao::kFuncaoNumeroPerdido, -1, SQLITE_UTF8, nullptr,
+                                       numeracao::NumeroPerdido, nullptr, nullptr, nullptr);
+            sqlite3_commit_hook(sqlite, numeracao::AoConfirmar, nullptr);
+            sqlite3_rollback_hook(sqlite, numeracao::AoDesfazer, nullptr);
+        }
+    QSqlQuery q(db);
+    for (const numeracao::Numerado& n : numeracao::Numerados()) {
+        q.prepare(QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = ?"));
+        q.addBindValue(n.tabela);
+        if (!q.exec()) {
+            if (erro)
+                *erro = q.lastError();
+            return false;
+        }
+        if (!q.next())
+            continue;
+        for (const QString& sql : numeracao::GatilhosNumeracao(n))
+            if (!q.exec(sql)) {
+                if (erro)
+                    *erro = q.lastError();
+                return false;
+            }
+    }
+    return true;
+}
+
 // The opening each connection name holds, counted over the process: a connection reopened under its name (another
 // file, or the same file replaced) never shows the mark of its earlier opening.
 quint64& aberturas()
@@ -334,7 +369,7 @@ QSqlDatabase abre(const QString& nome, const QString& caminho, QSqlError* erro)
             *erro = db.lastError();
         return QSqlDatabase();
     }
-    if (!preparaConexao(db, erro)) {
+    if (!preparaConexao(db, erro) || (nome == kNomeConexao && !preparaNumeracao(db, caminho, erro))) {
         db.close();
         return QSqlDatabase();
     }

@@ -41,12 +41,18 @@ MDIfrmPrincipal* AbreJanelaPrincipal(const QString& pastaPrograma)
         frmImportarZEV dialogo(principal->pastaPrograma(), principal);
         dialogo.exec();
     });
-    // The backup and restore screens are modeless, and go when closed.
-    principal->registraComando(Comando::GerarCopia,
-                               [principal] { frmAbrir2::Mostra(principal->pastaPrograma(), principal); });
+    // The backup and restore screens are modeless, and go when closed. The screens that list the stored reports
+    // follow what is opened, made and deleted under them, and close the report the main window opened meanwhile
+    // before they act.
+    principal->registraComando(Comando::GerarCopia, [principal] {
+        frmAbrir2* tela = frmAbrir2::Mostra(principal->pastaPrograma(), principal);
+        tela->fechaRelatorio = [principal] { return principal->FechaRelatorio(); };
+        QObject::connect(principal, &MDIfrmPrincipal::RelatoriosAlterados, tela, &frmAbrir2::RelatoriosAlterados);
+    });
     principal->registraComando(Comando::RecuperarCopia, [principal] {
         auto* tela = new frmRecupera(principal->pastaPrograma(), principal);
         tela->fechaRelatorio = [principal] { return principal->FechaRelatorio(); };
+        tela->relatoriosAlterados = [principal] { Q_EMIT principal->RelatoriosAlterados(); };
         tela->setAttribute(Qt::WA_DeleteOnClose);
         tela->show();
     });
@@ -69,8 +75,12 @@ MDIfrmPrincipal* AbreJanelaPrincipal(const QString& pastaPrograma)
         frmResumoZEV dialogo(relatorioAberto(), nullptr, 0, principal);
         dialogo.exec();
     });
-    principal->registraComando(Comando::GravarEnvio,
-                               [principal] { frmClienteEnvioZev::Mostra(principal->pastaPrograma(), principal); });
+    principal->registraComando(Comando::GravarEnvio, [principal] {
+        frmClienteEnvioZev* tela = frmClienteEnvioZev::Mostra(principal->pastaPrograma(), principal);
+        tela->fechaRelatorio = [principal] { return principal->FechaRelatorio(); };
+        QObject::connect(principal, &MDIfrmPrincipal::RelatoriosAlterados, tela,
+                         &frmClienteEnvioZev::RelatoriosAlterados, Qt::UniqueConnection);
+    });
     RegistraTelasCapitulos(principal->telas());
     principal->show();
     return principal;

@@ -3,6 +3,7 @@
 #include "controls/GradeFlex.h"
 #include "controls/ListaPastas.h"
 #include "core/BancoDados.h"
+#include "core/EstadoGlobal.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
 #include "reportfiles/CopiaSeguranca.h"
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QStyle>
 
 namespace zev {
@@ -101,7 +103,8 @@ void frmAbrir2::emAndamento(bool andamento)
         IniciarCopia()->setEnabled(false);
 }
 
-// The report list is read once, when the screen opens: the folder lists change only the target.
+// The report list is read when the screen opens and when the stored reports change: the folder lists change only the
+// target.
 void frmAbrir2::preenche()
 {
     if (m_preenchida)
@@ -153,6 +156,24 @@ void frmAbrir2::preenche()
     mostraContador();
 }
 
+void frmAbrir2::RelatoriosAlterados()
+{
+    QSet<QString> marcados;
+    for (int linha : linhasMarcadas())
+        marcados << Grid1()->texto(linha, kColunaDeclarante) + u'|' + Grid1()->texto(linha, kColunaAnoBase);
+    m_preenchida = false;
+    preenche();
+    filtra(kColunaTipo, strFiltroTipo);
+    for (int linha : linhasDados())
+        Grid1()->setMarcada(linha, Grid1()->linhaVisivel(linha) &&
+                                       marcados.contains(Grid1()->texto(linha, kColunaDeclarante) + u'|' +
+                                                         Grid1()->texto(linha, kColunaAnoBase)));
+    TotSel = static_cast<int>(linhasMarcadas().size());
+    if (TotGer > 0)
+        mostraContador();
+    IniciarCopia()->setEnabled(TotSel > 0);
+}
+
 void frmAbrir2::Grid1_Click()
 {
     const int atual = Grid1()->linhaAtual();
@@ -188,6 +209,14 @@ void frmAbrir2::filtro(int opcao)
 
 void frmAbrir2::IniciarCopia_Click()
 {
+    // A copy holds what is stored: a report opened meanwhile in the main window is closed first, its screens saving
+    // or leaving what they hold.
+    if (!g.gstrMineradorCPF_CNPJ.isEmpty() &&
+        (MsgBox(QStringLiteral("Será necessário fechar o formulário corrente para proceder a rotina de Cópia de "
+                               "Segurança. Confirma esta operação?"),
+                vbQuestion + vbYesNo, windowTitle()) != vbYes ||
+         !fechaRelatorio || !fechaRelatorio() || !g.gstrMineradorCPF_CNPJ.isEmpty() || linhasMarcadas().isEmpty()))
+        return;
     blnCopiou = true;
     GeracaoCopiaSeguranca geracao(pastaPrograma(), pastaCopias());
     geracao.confirmaSubstituicao = [this](const QString& arquivo) {

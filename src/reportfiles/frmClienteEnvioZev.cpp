@@ -211,6 +211,13 @@ void frmClienteEnvioZev::Form_Load()
     txtCPFCNPJ()->clear();
     lbNome()->clear();
     lbAnoBase()->clear();
+    preencheLista();
+    DriveZEV()->setDrive(m_pastaPrograma);
+    DirZev()->setPath(m_pastaPrograma);
+}
+
+void frmClienteEnvioZev::preencheLista()
+{
     GradeFlex* lista = DgSelecao();
     lista->setLinhasFixas(1);
     lista->setColunasFixas(1);
@@ -237,8 +244,40 @@ void frmClienteEnvioZev::Form_Load()
             lista->setTexto(i + 1, 4, r[3].toInt() == 0 ? QStringLiteral("Não") : QStringLiteral("Sim"));
         }
     }
-    DriveZEV()->setDrive(m_pastaPrograma);
-    DirZev()->setPath(m_pastaPrograma);
+}
+
+void frmClienteEnvioZev::RelatoriosAlterados()
+{
+    // Rows left from a longer list are emptied first.
+    GradeFlex* lista = DgSelecao();
+    for (int r = lista->linhasFixas(); r < lista->linhas(); ++r)
+        for (int c = 1; c <= 4; ++c)
+            lista->setTexto(r, c, QString());
+    preencheLista();
+    if (vlCPFCNPJMineradorGravarZev.isEmpty())
+        return;
+    for (int r = lista->linhasFixas(); r < lista->linhas(); ++r)
+        if (lista->texto(r, 1) == vlCPFCNPJMineradorGravarZev &&
+            lista->texto(r, 3) == QString::number(vlAnoBaseGravarZev))
+            return;
+    txtCPFCNPJ()->clear();
+    lbNome()->clear();
+    lbAnoBase()->clear();
+    vlCPFCNPJMineradorGravarZev.clear();
+    vlAnoBaseGravarZev = 0;
+    vlNomeMinerador.clear();
+    vZevRetificador.clear();
+    ComdGravar()->setEnabled(false);
+}
+
+bool frmClienteEnvioZev::semRelatorioAberto()
+{
+    if (g.gstrMineradorCPF_CNPJ.isEmpty())
+        return true;
+    return MsgBox(QStringLiteral("Será necessário fechar o formulário corrente para proceder a gravação do ZEV. "
+                                 "Confirma esta operação?"),
+                  vbQuestion + vbYesNo, kTitulo) == vbYes &&
+           fechaRelatorio && fechaRelatorio() && g.gstrMineradorCPF_CNPJ.isEmpty();
 }
 
 void frmClienteEnvioZev::btGrid_Click()
@@ -313,6 +352,10 @@ void frmClienteEnvioZev::DirZev_Change()
 
 void frmClienteEnvioZev::ComdGravar_Click()
 {
+    // The checks and the build read the stored report: what a screen of a report opened meanwhile holds is saved or
+    // left first, and the report chosen may have gone with what was done there.
+    if (!semRelatorioAberto() || vlCPFCNPJMineradorGravarZev.isEmpty())
+        return;
     status(QStringLiteral("Verificando pendências..."), 12);
     {
         const FlagsEnvio flags;

@@ -2,12 +2,15 @@
 // The delivery screen: the user picks a stored report and a target folder; the record button runs the
 // checks of the delivery run (which end with the summary), asks a last confirmation, has the delivery
 // file and its receipt written into the folder and offers to start the sender program. Modeless; the
-// main window opens it with no report open.
+// main window opens it with no report open, and a report the user opens there meanwhile is closed, its screens
+// asking their save question, before the record button acts.
 
 #include "controls/LayoutTela.h"
 #include "reportfiles/EnvioZev.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class QLineEdit;
 class QLabel;
@@ -53,6 +56,12 @@ public:
     // Where the last build left the delivery file.
     QString strCaminhoFinal;
 
+    // Closes the report the main window has open (its screens ask their save question); false when it stays open.
+    std::function<bool()> fechaRelatorio;
+    // The stored reports read again, as one was opened, closed, made or deleted under the screen: a chosen report no
+    // longer stored is chosen no more.
+    void RelatoriosAlterados();
+
     void btGrid_Click();
     void DgSelecao_Click();
     void DriveZEV_Change();
@@ -69,6 +78,8 @@ protected:
 
 private:
     void Form_Load();
+    void preencheLista();
+    bool semRelatorioAberto();
     void ocultaLista();
     void reiniciaStatus();
     void status(const QString& texto, int tamanho);

@@ -1,6 +1,7 @@
 #include "shell/MDIfrmPrincipal.h"
 
 #include "controls/DialogoDica.h"
+#include "controls/JanelaDoRelatorio.h"
 #include "controls/MarcasFalha.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
@@ -272,6 +273,7 @@ void MDIfrmPrincipal::HabilitaComandosRelatorio(bool habilitar)
     m_barra->setVisible(habilitar);
     if (habilitar)
         ajustaLarguraArvore();
+    Q_EMIT RelatoriosAlterados();
 }
 
 void MDIfrmPrincipal::ajustaLarguraArvore()
@@ -355,6 +357,10 @@ bool MDIfrmPrincipal::FechaRelatorio()
         blnControlaAbrirForm = false;
         return false;
     }
+    // The windows that serve the report's screens (the catalogue dialogs) go with it, and what was typed in them.
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (EJanelaDoRelatorio(janela) && janela->isVisible())
+            janela->close();
     m_barra->hide();
     treSubGrupos()->Limpa();
     for (int i = 1; i <= 3; ++i)
@@ -479,8 +485,10 @@ bool MDIfrmPrincipal::disponivel(Comando comando) const
 
 void MDIfrmPrincipal::executa(Comando comando)
 {
-    if (disponivel(comando))
-        m_comandos.value(comando)();
+    if (!disponivel(comando))
+        return;
+    m_comandos.value(comando)();
+    Q_EMIT RelatoriosAlterados();
 }
 
 void MDIfrmPrincipal::substituiRelatorio(Comando comando, const QString& pergunta)

@@ -12,6 +12,7 @@
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/EstadoGlobal.h"
+#include "plant/cadastro/UsinaDadosBasicos.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "plant/cadastro/frmUsinaDadosBasicos_Transferencia.h"
 #include "plant/movimento/frmBeneficiamentoTransferencia.h"
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void cadastroDeixadoSemUsina();
     void usinaDaLinhaNaoSeExclui_data();
     void usinaDaLinhaNaoSeExclui();
+    void usinaTrocadaNaoRenomeiaATransferencia();
 
 private:
     void abre();
@@ -225,6 +227,33 @@ void TstCadastroUsinaBeneficiada::usinaDaLinhaNaoSeExclui()
                                    "ProprietarioCPF_CNPJ = ? ORDER BY DescUsina"),
                     {R1.declarante, R1.anoBase, kDonoMov}),
              (QStringList{QStringLiteral("USINA A"), QStringLiteral("USINA B"), QStringLiteral("USINA C")}));
+}
+
+void TstCadastroUsinaBeneficiada::usinaTrocadaNaoRenomeiaATransferencia()
+{
+    // The list holds a transfer to the greatest-numbered plant; in another window that plant is deleted and another
+    // registered. The registration opened from the dialog and closed unchanged gives the held transfer no other
+    // plant's name: the new plant took another number, and the transfer names the gone plant, which the movement's
+    // save refuses until another is chosen.
+    const QStringList maior =
+        Linhas(QStringLiteral("SELECT ProprietarioCPF_CNPJ, IdUsina, DescUsina FROM tb_Usina ORDER BY IdUsina DESC "
+                              "LIMIT 1"))
+            .value(0)
+            .split(u'|');
+    QCOMPARE(maior.size(), 3);
+    m_lista = {{maior.at(1).toLongLong(), maior.at(2), 10, maior.at(0)}};
+    QVERIFY(ExcluiUsina(R1, maior.at(0), maior.at(1).toLongLong()));
+    RegistroUsina nova;
+    nova.descUsina = QStringLiteral("USINA NOVA");
+    nova.propriedade = QStringLiteral("R");
+    qint64 numero = 0;
+    QVERIFY(IncluiUsina(R1, maior.at(0), nova, numero));
+    QVERIFY(numero != maior.at(1).toLongLong());
+    abre();
+    cadastra([](frmUsinaDadosBasicos_Transferencia* cadastro) { cadastro->close(); });
+    QCOMPARE(m_lista.size(), 1);
+    QCOMPARE(m_lista.at(0).descUsina, maior.at(2));
+    QCOMPARE(m_lista.at(0).idUsinaDestino, maior.at(1).toLongLong());
 }
 
 QTEST_MAIN(TstCadastroUsinaBeneficiada)

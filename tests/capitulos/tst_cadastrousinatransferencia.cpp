@@ -14,6 +14,7 @@
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "mining/movimento/frmTransferencia.h"
+#include "plant/cadastro/UsinaDadosBasicos.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "plant/cadastro/frmUsinaDadosBasicos_Transferencia.h"
 #include "platform/Mensagens.h"
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void cadastroDeixadoSemUsina();
     void usinaDaLinhaNaoSeExclui_data();
     void usinaDaLinhaNaoSeExclui();
+    void usinaTrocadaNaoRenomeiaATransferencia();
 
 private:
     void abre();
@@ -221,8 +223,8 @@ void TstCadastroUsinaTransferencia::usinaDaLinhaNaoSeExclui()
                 QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(indice).center());
             }
         };
-        clica(tela->DataGridUsinas(), QStringLiteral("ProprietarioCPF_CNPJ"), unidades::kDono1);
-        QCOMPARE(m.campo<QLineEdit>(QStringLiteral("mskCNPJ"))->text(), unidades::kDono1);
+        clica(tela->DataGridUsinas(), QStringLiteral("ProprietarioCPF_CNPJ"), teste::unidades::kDono1);
+        QCOMPARE(m.campo<QLineEdit>(QStringLiteral("mskCNPJ"))->text(), teste::unidades::kDono1);
         if (aba == 1) {
             tela->SSTabCadUsinas()->setTab(1);
             clica(tela->DataGridUsinaCompl(), QStringLiteral("IdUsina"), qint64(12));
@@ -243,6 +245,51 @@ void TstCadastroUsinaTransferencia::usinaDaLinhaNaoSeExclui()
                                    "IdUsina = 12"),
                     {R1.declarante, R1.anoBase}),
              QStringList{QStringLiteral("Usina A")});
+}
+
+void TstCadastroUsinaTransferencia::usinaTrocadaNaoRenomeiaATransferencia()
+{
+    // The dialog holds a transfer to the greatest-numbered plant; in another window that plant is deleted and another
+    // registered. The registration opened from the dialog and closed unchanged gives the held transfer no other
+    // plant's name: the new plant took another number, and the transfer names the gone plant, which the movement's
+    // save refuses until another is chosen.
+    {
+        // The report's greatest plant is the table's: other reports' plants of that number or above are not there
+        // when the program starts.
+        Execucao ex;
+        QVERIFY(ex.executa(QStringLiteral("UPDATE tb_Usina SET IdMunicipio = ?"), {LinhaGravada().idMunicipio}));
+        QVERIFY(ex.executa(QStringLiteral("DELETE FROM tb_Usina WHERE MineradorCPF_CNPJ <> ? AND IdUsina >= (SELECT "
+                                          "max(IdUsina) FROM tb_Usina WHERE MineradorCPF_CNPJ = ?)"),
+                           {R1.declarante, R1.declarante}));
+    }
+    m_programa->reinicia();
+    const QStringList maior = Linhas(QStringLiteral("SELECT ProprietarioCPF_CNPJ, IdUsina, DescUsina FROM tb_Usina "
+                                                    "WHERE MineradorCPF_CNPJ = ? ORDER BY IdUsina DESC LIMIT 1"),
+                                     {R1.declarante})
+                                  .value(0)
+                                  .split(u'|');
+    QCOMPARE(maior.size(), 3);
+    abre();
+    BotaoBarra(m_dialogo->tlbTransferencia(), TelaCapitulo::BotaoNovo)->trigger();
+    if (m_dialogo->OptTratamento()->isVisible())
+        QTest::mouseClick(m_dialogo->OptTratamento(), Qt::LeftButton);
+    EscolheNaLista(m_dialogo->cmbUsina(), maior.at(2), Qt::MatchExactly);
+    QLineEdit* quantidade = m_dialogo->txtQuantidade()->txtValorMonetario();
+    quantidade->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(quantidade, QStringLiteral("1000"));
+    BotaoBarra(m_dialogo->tlbTransferencia(), TelaCapitulo::BotaoSalvar)->trigger();
+    QCOMPARE(m_dialogo->matriz().size(), 1);
+
+    QVERIFY(usina::ExcluiUsina(R1, maior.at(0), maior.at(1).toLongLong()));
+    usina::RegistroUsina nova;
+    nova.descUsina = QStringLiteral("USINA NOVA");
+    nova.propriedade = QStringLiteral("P");
+    qint64 numero = 0;
+    QVERIFY(usina::IncluiUsina(R1, maior.at(0), nova, numero));
+    QVERIFY(numero != maior.at(1).toLongLong());
+    cadastra([](frmUsinaDadosBasicos_Transferencia* cadastro) { cadastro->close(); });
+    QCOMPARE(m_dialogo->matriz().at(0).descUsina, maior.at(2));
+    QCOMPARE(m_dialogo->matriz().at(0).idUsina, maior.at(1).toLongLong());
 }
 
 QTEST_MAIN(TstCadastroUsinaTransferencia)

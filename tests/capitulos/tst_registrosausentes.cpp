@@ -1,9 +1,10 @@
 // A record that a screen lists is removed behind its back (the record alone, or the unit it belongs to with the
-// unit's own cascade), on every list of every chapter screen the program registers; then the user clicks its row,
-// or saves, deletes or undoes the record shown. On a drop-down list the user also picks its first item, gone, while
-// the last one is shown: on the open list, or from the keyboard on the closed list (the arrows, the item's first
-// letter). The screen tells the record is gone, once, reads its list again and shows what is stored as a screen opened
-// afresh shows it, and no stored row changes.
+// unit's own cascade, and then also with another unit of its kind registered as its basic-data screen registers one,
+// which never takes the gone unit's number), on every list of every chapter screen the program registers; then the
+// user clicks its row, or saves, deletes or undoes the record shown. On a drop-down list the user also picks its first
+// item, gone, while the last one is shown: on the open list, or from the keyboard on the closed list (the arrows, the
+// item's first letter). The screen tells the record is gone, once, reads its list again and shows what is stored as a
+// screen opened afresh shows it, and no stored row changes.
 //
 // By hand, one screen:  ZEV_AUSENTE_TELA=frmProducaoBeneficiadaBalanco ctest -R capitulos_registrosausentes -V
 #include "AjudaTela.h"
@@ -17,6 +18,7 @@
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
 #include "mining/dadosbasicos/MinaDadosBasicos.h"
+#include "mining/dadosbasicos/RegistroMina.h"
 #include "plant/cadastro/UsinaDadosBasicos.h"
 #include "platform/Mensagens.h"
 #include "shell/Despachante.h"
@@ -45,7 +47,7 @@ namespace {
 
 const ChaveRelatorio kRelatorio{QStringLiteral("11.111.111/0001-11"), QStringLiteral("2008")};
 
-enum class Remocao { Registro, Unidade };
+enum class Remocao { Registro, Unidade, UnidadeSubstituida };
 enum class Acao { Clique, Salva, Exclui, Desfaz, CliqueDigitado, PrimeiroDaLista };
 // How the user picks an item of a drop-down list: on its open list, or from the keyboard on the closed list (arrows,
 // the item's first letter).
@@ -198,6 +200,35 @@ bool RemoveUnidade(const QVariantHash& registro)
         return true;
     }
     return false;
+}
+
+// Registers another unit of the kind the record's columns name, as its basic-data screen stores a new one. False when
+// the program refuses it.
+bool RegistraOutraUnidade(const QVariantHash& registro)
+{
+    QSqlError erro;
+    qint64 numero = 0;
+    bool ok = false;
+    if (registro.contains(QStringLiteral("IdAguaMineral"))) {
+        agua::RegistroComplexo complexo;
+        complexo.descAguaMineral = QStringLiteral("COMPLEXO NOVO");
+        complexo.idMunicipio = 1;
+        ok = agua::IncluiComplexo(kRelatorio, complexo, {}, numero, &erro);
+    } else if (registro.contains(QStringLiteral("IdUsina"))) {
+        usina::RegistroUsina nova;
+        nova.descUsina = QStringLiteral("USINA NOVA");
+        nova.propriedade = QStringLiteral("P");
+        nova.idMunicipio = 1;
+        ok = usina::IncluiUsina(kRelatorio, teste::unidades::kDono1, nova, numero, &erro);
+    } else if (registro.contains(QStringLiteral("IdMina"))) {
+        mineracao::RegistroMina mina;
+        mina.descMina = QStringLiteral("MINA NOVA");
+        mina.idMunicipio = 1;
+        ok = mineracao::IncluiMina(kRelatorio, mina, {}, numero, &erro);
+    }
+    if (!ok)
+        qWarning("no other unit registered: %s", qPrintable(erro.text()));
+    return ok;
 }
 
 // The tool bar's screen a control belongs to: a tab with a tool bar of its own, or the screen.
@@ -532,6 +563,11 @@ void tst_capitulos_registrosausentes::tela_data()
                   std::pair{Acao::Desfaz, "undo"}, std::pair{Acao::CliqueDigitado, "click while typing"}})
                 QTest::addRow("%s %s gone, %s", telas.at(i).nome, nomeRemocao, nomeAcao)
                     << i << remocao << acao << Escolha::Mouse;
+        // The unit gone and another registered, which a number the program gave again would have made the unit the
+        // screen holds.
+        for (const auto& [acao, nomeAcao] : {std::pair{Acao::Salva, "save"}, std::pair{Acao::Exclui, "delete"}})
+            QTest::addRow("%s unit gone and another registered, %s", telas.at(i).nome, nomeAcao)
+                << i << Remocao::UnidadeSubstituida << acao << Escolha::Mouse;
         for (const auto& [escolha, nomeEscolha] :
              {std::pair{Escolha::Mouse, "picked"}, std::pair{Escolha::Setas, "reached with the arrows"},
               std::pair{Escolha::Letra, "reached by its first letter"}})
@@ -645,6 +681,8 @@ void tst_capitulos_registrosausentes::tela()
         } else if (!RemoveUnidade(daLinha)) {
             qInfo("%s: the row names no unit", qPrintable(onde));
             continue;
+        } else if (remocao == Remocao::UnidadeSubstituida) {
+            QVERIFY2(RegistraOutraUnidade(daLinha), qPrintable(onde));
         }
         // The record is gone as far as the same screen opened afresh can tell.
         {

@@ -152,8 +152,11 @@ void TstInvestimentoMina::numeracaoProjetos()
     QFETCH(QString, apaga);
     QFETCH(QList<qint64>, doMina);
     QFETCH(QStringList, ids);
-    if (!apaga.isEmpty())
+    // The table emptied before the program started: no number lost while it runs.
+    if (!apaga.isEmpty()) {
         Sql(apaga);
+        m_programa->reinicia();
+    }
     for (const qint64 id : doMina)
         Projeto(R1, 1, std::nullopt, id, QStringLiteral("ANTIGO"));
     QVERIFY(GravaInvestimentoMina(R1, 1, Dados({QStringLiteral("A"), QStringLiteral("B")})));

@@ -157,7 +157,7 @@ void TstRegistroMina::numeracao_data()
     QTest::newRow("first mine of the report, another report has mines") << QList<qint64>{} << qint64(0) << qint64(1);
     QTest::newRow("after 1, 2, 3") << QList<qint64>{1, 2, 3} << qint64(0) << qint64(4);
     QTest::newRow("a gap is not filled") << QList<qint64>{1, 2, 3} << qint64(2) << qint64(4);
-    QTest::newRow("the greatest deleted is given again") << QList<qint64>{1, 2, 3} << qint64(3) << qint64(3);
+    QTest::newRow("the greatest deleted is not given again") << QList<qint64>{1, 2, 3} << qint64(3) << qint64(4);
     QTest::newRow("past 255") << QList<qint64>{255, 300} << qint64(0) << qint64(301);
     // clang-format on
 }

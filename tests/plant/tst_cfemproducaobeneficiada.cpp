@@ -137,7 +137,8 @@ void TstCFEMProducaoBeneficiada::somaMovimento()
 }
 
 // The number of a new group is one above the plant's greatest head row: a head row whose members were removed
-// outside this screen keeps its number, so the next group never collides with it.
+// outside this screen keeps its number, so the next group never collides with it; a group deleted while the program
+// runs keeps its number too.
 void TstCFEMProducaoBeneficiada::numeracao_data()
 {
     QTest::addColumn<QList<qint64>>("gravados");
@@ -146,7 +147,7 @@ void TstCFEMProducaoBeneficiada::numeracao_data()
     QTest::addColumn<qint64>("proximo");
     QTest::newRow("first group") << QList<qint64>{} << QList<qint64>{} << false << qint64(1);
     QTest::newRow("after 1 and 3") << QList<qint64>{1, 3} << QList<qint64>{} << false << qint64(4);
-    QTest::newRow("3 deleted") << QList<qint64>{1, 3} << QList<qint64>{3} << false << qint64(2);
+    QTest::newRow("3 deleted") << QList<qint64>{1, 3} << QList<qint64>{3} << false << qint64(4);
     QTest::newRow("a head row without members") << QList<qint64>{1, 2} << QList<qint64>{} << true << qint64(3);
 }
 

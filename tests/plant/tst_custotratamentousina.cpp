@@ -249,10 +249,12 @@ void TstCustoTratamentoUsina::numeracao()
     QCOMPARE(Grupo(m_usinas.beta, QStringLiteral("B"), {kSinter}, {{1, 1}}), 2);
     // Each plant counts its own groups.
     QCOMPARE(Grupo(m_usinas.oeste, QStringLiteral("C"), {kOuroBarra}, {{1, 1}}), 1);
+    // A deleted group's number is not given again while the program runs; after a restart the groups stored count.
     QVERIFY(ExcluiGrupoUsina(R1, kCnpjTerceiro, m_usinas.beta, 2));
-    QCOMPARE(Grupo(m_usinas.beta, QStringLiteral("B"), {kSinter}, {{1, 1}}), 2);
-    QVERIFY(ExcluiGrupoUsina(R1, kCnpjTerceiro, m_usinas.beta, 1));
-    QCOMPARE(Grupo(m_usinas.beta, QStringLiteral("A"), {kGranulado}, {{1, 1}}), 3);
+    QCOMPARE(Grupo(m_usinas.beta, QStringLiteral("B"), {kSinter}, {{1, 1}}), 3);
+    QVERIFY(ExcluiGrupoUsina(R1, kCnpjTerceiro, m_usinas.beta, 3));
+    m_programa->reinicia();
+    QCOMPARE(Grupo(m_usinas.beta, QStringLiteral("A"), {kGranulado}, {{1, 1}}), 2);
 }
 
 void TstCustoTratamentoUsina::inclusaoEAlteracao()

@@ -640,9 +640,12 @@ void TstGravacaoBeneficiada::recusaUsinaTrocada()
     MovimentoBeneficiado m = Completo(m_u);
     m.transferencias = {{m_u.c, QStringLiteral("USINA C"), 40, kDonoMov}};
     QVERIFY(ExcluiUsina(R1, kDonoMov, daLinha ? m_u.a : m_u.c));
-    // The plant registered next takes the greatest number plus one, the deleted plant's own.
-    if (outraNoNumero)
-        QCOMPARE(Usina(R1, kDonoMov, QStringLiteral("USINA NOVA"), QStringLiteral("R")), m_u.c);
+    // The plant registered next never takes the deleted plant's number while the program runs; one put under it by
+    // other means (a file written elsewhere) is not the plant the transfer was typed for either.
+    if (outraNoNumero) {
+        QVERIFY(Usina(R1, kDonoMov, QStringLiteral("USINA NOVA"), QStringLiteral("R")) != m_u.c);
+        Sql(QStringLiteral("UPDATE tb_Usina SET IdUsina = ? WHERE DescUsina = 'USINA NOVA'"), {m_u.c});
+    }
     const auto antes = Estado();
     QSqlError erro;
     QVERIFY(!GravaMovimentoBeneficiado(R1, l, m, {}, &erro));

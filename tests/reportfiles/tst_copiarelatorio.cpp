@@ -45,7 +45,9 @@ void CriaDoisRelatorios()
 void conexaoComoEstava()
 {
     QCOMPARE(Conta(Conexao(), QStringLiteral("PRAGMA foreign_keys")), 1);
-    QCOMPARE(Conta(Conexao(), QStringLiteral("SELECT count(*) FROM pragma_database_list WHERE name <> 'main'")), 0);
+    QCOMPARE(Conta(Conexao(),
+                   QStringLiteral("SELECT count(*) FROM pragma_database_list WHERE name NOT IN ('main', 'temp')")),
+             0);
 }
 
 // The rows of a table that meet a condition, as text, in key order.

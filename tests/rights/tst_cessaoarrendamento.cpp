@@ -267,6 +267,7 @@ void TstCessaoArrendamento::gravacao()
 void TstCessaoArrendamento::primeiraLinhaDaTabela()
 {
     executa(Conexao(), QStringLiteral("DELETE FROM tb_VELM_Minerador_Cessao_Arrendamento"));
+    m_programa->reinicia();
     DadosCondicao d;
     d.cessao = aba("1", {kJoao, kMaria, kEmpresa});
     int escritas = 0;

@@ -69,4 +69,14 @@ void ProgramaTeste::executa(const QString& sql)
     teste::executa(Conexao(), sql);
 }
 
+void ProgramaTeste::reinicia()
+{
+    const QString atual = Conexao().databaseName();
+    const QString novo = arquivo(QStringLiteral("reinicio-%1.mdb").arg(++m_reinicios));
+    FechaConexao();
+    QSqlError erro;
+    if (!QFile::copy(atual, novo) || !AbreConexao(novo, &erro))
+        qFatal("cannot start the program again on %s: %s", qPrintable(novo), qPrintable(erro.text()));
+}
+
 } // namespace zev::teste

@@ -24,10 +24,15 @@ public:
     // Runs statements on the shared connection (fixtures); fails the test on an error.
     static void executa(const QString& sql);
 
+    // The program started again on the database as it stands: the shared connection opened anew on a copy of the
+    // file, so that nothing of this run (the numbers its records lost) is held.
+    void reinicia();
+
 private:
     QTemporaryDir m_pasta;
     QTemporaryDir m_configuracoes;
     RoteiroMensagens m_mensagens;
+    int m_reinicios = 0;
 };
 
 // The program folder that the build laid out.

@@ -9,6 +9,8 @@
 #include "VerificaLayout.h"
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
+#include "mining/dadosbasicos/MinaDadosBasicos.h"
+#include "mining/dadosbasicos/RegistroMina.h"
 #include "platform/Mensagens.h"
 #include "unidades/matriz/TelaMatriz.h"
 
@@ -99,6 +101,7 @@ private Q_SLOTS:
     void unidadeUnicaEnergia();
     void erroAoGravar();
     void outroBalancoSemSobras();
+    void membroExcluidoEOutroCadastrado();
 
 private:
     QStringList textos() const { return Textos(m_programa->mensagens()); }
@@ -527,6 +530,30 @@ void TstTelaMatriz::outroBalancoSemSobras()
     QCOMPARE(tela->xaBalanco()->texto(0, cAno), QString());
     QCOMPARE(tela->xaBalanco()->texto(1, cAno), QStringLiteral("5"));
     QCOMPARE(outra.fonte(0, 1), QString());
+}
+
+// The matrix holds the greatest mine as a member, typed but not saved; in another window that mine is deleted and a
+// new one registered. The new mine takes another number, so the save refuses the member gone and stores nothing.
+void TstTelaMatriz::membroExcluidoEOutroCadastrado()
+{
+    RelatorioTeste(R1).mina(1, QStringLiteral("M1"));
+    RelatorioTeste(R1).mina(2, QStringLiteral("M2"));
+    TelaMatriz* tela = m_energia->abre();
+    Maos maos(tela);
+    maos.adiciona("lstMina", QStringLiteral("M2"));
+    maos.digitaCelula(tela->TDBGridBalanco(), 0, cAno, QStringLiteral("900"));
+    QVERIFY(mineracao::ExcluiMina(R1, 2, QString()));
+    mineracao::RegistroMina nova;
+    nova.descMina = QStringLiteral("MINA NOVA");
+    qint64 numero = 0;
+    QVERIFY(mineracao::IncluiMina(R1, nova, {}, numero));
+    QVERIFY(numero != 2);
+    m_programa->mensagens().limpa();
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Mina não cadastrada.")});
+    QCOMPARE(tabela(QStringLiteral("SELECT IdMatriz FROM tb_Matriz_Energetica_Hidrica")), QStringList{});
+    QCOMPARE(tabela(QStringLiteral("SELECT IdMina_Usina_Agua FROM tb_Matriz_Energetica_Hidrica_Detalhe")),
+             QStringList{});
 }
 
 QTEST_MAIN(TstTelaMatriz)

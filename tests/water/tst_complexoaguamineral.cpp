@@ -85,17 +85,23 @@ void TstComplexoAguaMineral::numeracao_data()
 {
     QTest::addColumn<int>("minas");
     QTest::addColumn<int>("complexos");
+    QTest::addColumn<QString>("excluida");
     QTest::addColumn<qint64>("esperado");
-    QTest::newRow("primeiro, sem minas") << 0 << 0 << qint64(1);
-    QTest::newRow("minas até 7, complexos até 3") << 7 << 3 << qint64(8);
-    QTest::newRow("minas até 2, complexos até 5") << 2 << 5 << qint64(6);
-    QTest::newRow("iguais") << 4 << 4 << qint64(5);
+    QTest::newRow("primeiro, sem minas") << 0 << 0 << QString() << qint64(1);
+    QTest::newRow("minas até 7, complexos até 3") << 7 << 3 << QString() << qint64(8);
+    QTest::newRow("minas até 2, complexos até 5") << 2 << 5 << QString() << qint64(6);
+    QTest::newRow("iguais") << 4 << 4 << QString() << qint64(5);
+    // A number a deleted unit held is not given again while the program runs.
+    QTest::newRow("o maior complexo excluído")
+        << 2 << 5 << QStringLiteral("tb_Agua_Mineral_Mina_Minerador") << qint64(6);
+    QTest::newRow("a maior mina excluída") << 7 << 3 << QStringLiteral("tb_Mina_Minerador") << qint64(8);
 }
 
 void TstComplexoAguaMineral::numeracao()
 {
     QFETCH(int, minas);
     QFETCH(int, complexos);
+    QFETCH(QString, excluida);
     QFETCH(qint64, esperado);
     if (minas > 0)
         RelatorioTeste(R1).mina(minas, QStringLiteral("MINA"));
@@ -103,6 +109,8 @@ void TstComplexoAguaMineral::numeracao()
         RelatorioTeste(R1).linha(
             QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
             {{QStringLiteral("IdAguaMineral"), complexos}, {QStringLiteral("DescAguaMineral"), QStringLiteral("C")}});
+    if (!excluida.isEmpty())
+        Sql(QStringLiteral("DELETE FROM %1 WHERE MineradorCPF_CNPJ = ?").arg(excluida), {R1.declarante});
     // Another report's numbers do not count.
     RelatorioTeste(R2).mina(40, QStringLiteral("MINA"));
     qint64 id = 0;

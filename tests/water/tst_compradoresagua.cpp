@@ -154,10 +154,11 @@ void TstCompradoresAgua::numeracaoExterna()
     QTEST(QString::number(numero), "proximo");
     QFETCH(QString, proximo);
     QCOMPARE(CompradorAgua(RC, 1, kPlastico, {}, {}, 10, {kArgentina}), proximo);
-    // The greatest number deleted is given again.
+    // The greatest number deleted is not given again while the program runs.
     QVERIFY(ExcluiCompradorPar(perfil(), RC, kPlastico1, proximo));
-    QCOMPARE(CompradorAgua(RC, 1, kPlastico, {}, QStringLiteral("DE NOVO"), 10, {kChile}), proximo);
-    QCOMPARE(destinos(proximo), QStringList{"P45"});
+    const QString seguinte = QString::number(proximo.toLongLong() + 1);
+    QCOMPARE(CompradorAgua(RC, 1, kPlastico, {}, QStringLiteral("DE NOVO"), 10, {kChile}), seguinte);
+    QCOMPARE(destinos(seguinte), QStringList{"P45"});
 }
 
 void TstCompradoresAgua::vendasDeclaradas_data()

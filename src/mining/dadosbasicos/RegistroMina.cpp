@@ -1,6 +1,7 @@
 #include "mining/dadosbasicos/RegistroMina.h"
 
 #include "core/BancoDados.h"
+#include "core/Numeracao.h"
 #include "core/Numeros.h"
 #include "unidades/dadosbasicos/DadosBasicosUnidade.h"
 
@@ -105,11 +106,9 @@ bool gravaListas(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, const
 
 qint64 proximo(Execucao& ex, const ChaveRelatorio& chave)
 {
-    return ex
-        .valor(QStringLiteral("SELECT ifnull(max(IdMina), 0) + 1 FROM tb_Mina_Minerador WHERE MineradorCPF_CNPJ = ? "
-                              "AND AnoBaseZev = ?"),
-               {chave.declarante, chave.anoBase})
-        .toLongLong();
+    return numeracao::ProximoNumero(ex, QStringLiteral("tb_Mina_Minerador"), QStringLiteral("IdMina"),
+                                    {QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev")},
+                                    {chave.declarante, chave.anoBase});
 }
 
 QList<qint64> ids(const std::optional<QList<QVariantList>>& linhas)

@@ -26,7 +26,8 @@ PerfilTelaCompradores perfilMina()
         .produtoComercial =
             ProdutoComercialCompradores{QStringLiteral("Nome Comercial do Produto:"), mineracao::ConsultaProdutosBrutos,
                                         QStringLiteral("IdProdutoBruto"), QStringLiteral("DescProdutoBruto"),
-                                        [](QWidget* tela) { frmCadastroProdBruto::Mostra(tela); }},
+                                        [](QWidget* tela) { frmCadastroProdBruto::Mostra(tela); },
+                                        &frmCadastroProdBruto::AcompanhaTela},
         .novoProdutoSoSemCompradores = false,
         .tiposAlteracao = {QStringLiteral("zev::UCComboBox"), QStringLiteral("QLineEdit"),
                            QStringLiteral("QPushButton"), QStringLiteral("QRadioButton"), QStringLiteral("QListWidget"),

@@ -1,6 +1,7 @@
 #include "plant/cadastro/UsinaDadosBasicos.h"
 
 #include "core/BancoDados.h"
+#include "core/Numeracao.h"
 #include "core/Pessoa.h"
 #include "maintenance/CascataUnidades.h"
 #include "maintenance/DescricoesAgrupamento.h"
@@ -106,7 +107,8 @@ bool gravaListas(Execucao& ex, const ChaveRelatorio& chave, const QString& propr
 
 qint64 proximoId(Execucao& ex)
 {
-    return ex.valor(QStringLiteral("SELECT ifnull(max(IdUsina), 1) + 1 FROM tb_Usina")).toLongLong();
+    // The first plant of the table is number 2.
+    return std::max<qint64>(numeracao::MaiorNumero(ex, QStringLiteral("tb_Usina"), QStringLiteral("IdUsina")), 1) + 1;
 }
 
 } // namespace

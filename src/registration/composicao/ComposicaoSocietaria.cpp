@@ -1,6 +1,7 @@
 #include "registration/composicao/ComposicaoSocietaria.h"
 
 #include "core/BancoDados.h"
+#include "core/Numeracao.h"
 
 namespace zev {
 
@@ -140,9 +141,7 @@ ResultadoGrupo IncluiGrupoEmpresarial(const QString& nome, qint64& id, QSqlError
             ex.existe(QStringLiteral("SELECT 1 FROM tb_Grupo_Empresarial WHERE DescGrupoEmpresarial = ?"), {nome});
         if (!ex.ok() || jaCadastrado)
             return ex.ok();
-        const QVariant ultimo =
-            ex.valor(QStringLiteral("SELECT max(IdGrupoEmpresarial) AS UltimoReg FROM tb_Grupo_Empresarial"));
-        id = ultimo.isNull() ? 1 : ultimo.toLongLong() + 1;
+        id = numeracao::ProximoNumero(ex, QStringLiteral("tb_Grupo_Empresarial"), QStringLiteral("IdGrupoEmpresarial"));
         return ex.ok() && ex.executa(QStringLiteral("INSERT INTO tb_Grupo_Empresarial (IdGrupoEmpresarial, "
                                                     "DescGrupoEmpresarial, Inclusao) VALUES (?, ?, 1)"),
                                      {id, nome});

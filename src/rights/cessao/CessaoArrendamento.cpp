@@ -3,6 +3,7 @@
 #include "controls/TelaCapitulo.h"
 #include "core/BancoDados.h"
 #include "core/ComandosDados.h"
+#include "core/Numeracao.h"
 #include "core/Numeros.h"
 #include "core/Pessoa.h"
 #include "core/Validacao.h"
@@ -83,10 +84,10 @@ bool escreveCondicao(Execucao& ex, const ChaveRelatorio& chave, const ProcessoVE
                      const DadosCondicao& dados, int& linhas)
 {
     // Every row takes the next identifier of the whole table, as the rows of other reports number them.
-    const QVariant maior = ex.valor(QStringLiteral("SELECT MAX(IdTitular) FROM tb_VELM_Minerador_Cessao_Arrendamento"));
+    qint64 idTitular = numeracao::MaiorNumero(ex, QStringLiteral("tb_VELM_Minerador_Cessao_Arrendamento"),
+                                              QStringLiteral("IdTitular"));
     if (!ex.ok())
         return false;
-    qint64 idTitular = maior.isNull() ? 0 : maior.toLongLong();
     if (dados.cessao && !escreveAba(ex, chave, processo, *dados.cessao, true, idTitular, linhas))
         return false;
     if (!dados.arrendamento)

@@ -1,5 +1,6 @@
 #include "unidades/catalogos/frmCadastroCatalogo.h"
 
+#include "controls/JanelaDoRelatorio.h"
 #include "controls/RegraCritica.h"
 #include "controls/TelaCapitulo.h"
 #include "controls/UCComboBox.h"
@@ -25,7 +26,6 @@ namespace {
 
 const QString kMinRecursos = QStringLiteral("frmMinRecursosMinerais");
 const QString kBalanco = QStringLiteral("frmProducaoBeneficiadaBalanco");
-const QString kMercadoMina = QStringLiteral("frmMinaMercConsumidor");
 
 const QStringList kUnidades = {QStringLiteral("g"),  QStringLiteral("Kg"), QStringLiteral("t"),
                                QStringLiteral("m²"), QStringLiteral("m³"), QStringLiteral("ct")};
@@ -45,13 +45,16 @@ bool temItem(const UCComboBox* lista, const QString& nome, bool soNome)
     return false;
 }
 
-bool marcada(const QString& tela, const char* opcao)
+bool marcada(const QWidget* tela, const char* opcao)
 {
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->objectName() == tela)
-            if (const auto* o = w->findChild<QRadioButton*>(QLatin1String(opcao)))
-                return o->isChecked();
-    return false;
+    const auto* o = tela != nullptr ? tela->findChild<QRadioButton*>(QLatin1String(opcao)) : nullptr;
+    return o != nullptr && o->isChecked();
+}
+
+// The buyers screen's list of that name; none when the screen is gone.
+UCComboBox* listaDe(const QWidget* tela, const QString& nome)
+{
+    return tela != nullptr ? tela->findChild<UCComboBox*>(nome) : nullptr;
 }
 
 QString mensagemVazio(const QString& catalogo)
@@ -72,6 +75,7 @@ frmCadastroCatalogo::frmCadastroCatalogo(const QString& nome, const QString& leg
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
+    MarcaJanelaDoRelatorio(this);
     const int altura = campoExtra ? 2250 : 1650;
     setFixedSize(px(5280), px(altura));
     const QString f1 = QStringLiteral("Frame1");
@@ -181,28 +185,30 @@ frmCadastroUso::frmCadastroUso(TipoMercado tipo, QWidget* parent)
                           QStringLiteral("txtCadastroUso"), QStringLiteral("Uso/Destinação"), false, parent),
       m_tipo(tipo)
 {
-    const QString tela = telaMercado();
-    if (!tela.isEmpty())
-        m_indice = marcada(tela, "optMercInterno") ? 0 : 1;
+}
+
+QPointer<frmCadastroUso>& frmCadastroUso::instancia()
+{
+    static QPointer<frmCadastroUso> unica;
+    return unica;
 }
 
 frmCadastroUso* frmCadastroUso::Mostra(QWidget* abridor, TipoMercado tipo)
 {
-    static QPointer<frmCadastroUso> instancia;
-    return mostraUnica(instancia, abridor, tipo);
+    const bool carregado = !instancia().isNull();
+    frmCadastroUso* dialogo = mostraUnica(instancia(), abridor, tipo);
+    AcompanhaTela(abridor, tipo);
+    if (!carregado)
+        dialogo->m_indice = marcada(abridor, "optMercInterno") ? 0 : 1;
+    return dialogo;
 }
 
-QString frmCadastroUso::telaMercado() const
+void frmCadastroUso::AcompanhaTela(QWidget* tela, TipoMercado tipo)
 {
-    switch (m_tipo) {
-    case TipoMercado::Mina:
-        return kMercadoMina;
-    case TipoMercado::Usina:
-        return QStringLiteral("frmUsinaMercConsumidor");
-    case TipoMercado::AguaMineral:
-        return QStringLiteral("frmAguaMineralMercConsumidor");
+    if (frmCadastroUso* dialogo = instancia().data()) {
+        dialogo->m_tela = tela;
+        dialogo->m_tipo = tipo;
     }
-    return QString();
 }
 
 bool frmCadastroUso::recusa(QChar caractere) const
@@ -219,9 +225,8 @@ void frmCadastroUso::Grava()
         return;
     }
     // The mineral-water buyers screen has no list of uses to check or refill.
-    UCComboBox* lista = m_tipo != TipoMercado::AguaMineral
-                            ? controleDe<UCComboBox>(telaMercado(), QStringLiteral("cmbUso_%1").arg(m_indice))
-                            : nullptr;
+    UCComboBox* lista =
+        m_tipo != TipoMercado::AguaMineral ? listaDe(m_tela, QStringLiteral("cmbUso_%1").arg(m_indice)) : nullptr;
     if (temItem(lista, nome, false)) {
         mensagem(QStringLiteral("Uso/Destinação já cadastrado."), vbCritical);
         return;
@@ -253,16 +258,28 @@ frmCadastroProdBruto::frmCadastroProdBruto(QWidget* parent)
                           QStringLiteral("txtCadastroProdBruto"),
                           QStringLiteral("Nome comercial do Minério/ Produto Bruto "), false, parent)
 {
-    if (marcada(kMercadoMina, "optMercInterno"))
-        m_indice = 0;
-    else if (marcada(kMercadoMina, "optMercExterno"))
-        m_indice = 1;
+}
+
+QPointer<frmCadastroProdBruto>& frmCadastroProdBruto::instancia()
+{
+    static QPointer<frmCadastroProdBruto> unica;
+    return unica;
 }
 
 frmCadastroProdBruto* frmCadastroProdBruto::Mostra(QWidget* abridor)
 {
-    static QPointer<frmCadastroProdBruto> instancia;
-    return mostraUnica(instancia, abridor);
+    const bool carregado = !instancia().isNull();
+    frmCadastroProdBruto* dialogo = mostraUnica(instancia(), abridor);
+    AcompanhaTela(abridor);
+    if (!carregado)
+        dialogo->m_indice = marcada(abridor, "optMercExterno") ? 1 : 0;
+    return dialogo;
+}
+
+void frmCadastroProdBruto::AcompanhaTela(QWidget* tela)
+{
+    if (frmCadastroProdBruto* dialogo = instancia().data())
+        dialogo->m_tela = tela;
 }
 
 bool frmCadastroProdBruto::recusa(QChar caractere) const
@@ -272,7 +289,7 @@ bool frmCadastroProdBruto::recusa(QChar caractere) const
 
 void frmCadastroProdBruto::Grava()
 {
-    const UCComboBox* minerio = controleDe<UCComboBox>(kMercadoMina, QStringLiteral("cmbMinerio"));
+    const UCComboBox* minerio = listaDe(m_tela, QStringLiteral("cmbMinerio"));
     if (minerio == nullptr || minerio->ListIndex() < 0) {
         mensagem(QStringLiteral("Primeiro selecione uma Mina e um Minério para continuar ..."), vbInformation);
         return;
@@ -283,7 +300,7 @@ void frmCadastroProdBruto::Grava()
         caixaNome()->setFocus(Qt::OtherFocusReason);
         return;
     }
-    UCComboBox* lista = controleDe<UCComboBox>(kMercadoMina, QStringLiteral("cmbProdBruto_%1").arg(m_indice));
+    UCComboBox* lista = listaDe(m_tela, QStringLiteral("cmbProdBruto_%1").arg(m_indice));
     if (temItem(lista, nome, false)) {
         mensagem(QStringLiteral("Produto Bruto já cadastrado."), vbCritical);
         return;

@@ -6,8 +6,9 @@
 // stores the row, refills the opener's list so that it holds the entry, selects the entry there and closes.
 //
 // A dialog does not block its opener and exists once: pressing the opener's button again brings the same
-// dialog forward. It knows nothing of the opener's class: it finds the open screen by its form name and the
-// controls it reads and refills by their object names, as the screens name them:
+// dialog forward. It knows nothing of the opener's class: it finds the controls it reads and refills by their
+// object names, as the screens name them, on the buyers screen loaded last (the one that showed it, or one loaded
+// while it was open), and the ore dialog on the open screen it serves by form name:
 //   buyers screens (frmMinaMercConsumidor, frmUsinaMercConsumidor, frmAguaMineralMercConsumidor):
 //     optMercInterno, optMercExterno (option buttons), cmbUso_0 / cmbUso_1 and cmbProdBruto_0 / cmbProdBruto_1
 //     (the lists of the internal and the external market), cmbMinerio (the chosen ore);
@@ -72,8 +73,12 @@ protected:
 class frmCadastroUso : public frmCadastroCatalogo {
     Q_OBJECT
 public:
-    // A dialog already open keeps the buyers screen it was opened for.
+    // The dialog serves the buyers screen loaded last: the one that shows it, or one that loads while it is open
+    // (AcompanhaTela), whose list it checks and refills at its save. A dialog already open keeps the market of its
+    // load.
     static frmCadastroUso* Mostra(QWidget* abridor, TipoMercado tipo);
+    static void AcompanhaTela(QWidget* tela, TipoMercado tipo);
+    // The market's list the save checks and refills: 0 the internal market's, 1 the external's.
     int indiceMercado() const { return m_indice; }
 
 protected:
@@ -83,16 +88,19 @@ protected:
 private:
     friend class frmCadastroCatalogo;
     frmCadastroUso(TipoMercado tipo, QWidget* parent);
-    QString telaMercado() const;
+    static QPointer<frmCadastroUso>& instancia();
 
     TipoMercado m_tipo;
+    QPointer<QWidget> m_tela;
     int m_indice = 0;
 };
 
 class frmCadastroProdBruto : public frmCadastroCatalogo {
     Q_OBJECT
 public:
+    // As frmCadastroUso's, for the mine buyers screen loaded last.
     static frmCadastroProdBruto* Mostra(QWidget* abridor);
+    static void AcompanhaTela(QWidget* tela);
     int indiceMercado() const { return m_indice; }
 
 protected:
@@ -102,7 +110,9 @@ protected:
 private:
     friend class frmCadastroCatalogo;
     explicit frmCadastroProdBruto(QWidget* parent);
+    static QPointer<frmCadastroProdBruto>& instancia();
 
+    QPointer<QWidget> m_tela;
     int m_indice = 0;
 };
 

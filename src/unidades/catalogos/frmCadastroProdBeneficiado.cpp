@@ -1,6 +1,7 @@
 #include "unidades/catalogos/frmCadastroProdBeneficiado.h"
 
 #include "controls/GradeMatriz.h"
+#include "controls/JanelaDoRelatorio.h"
 #include "controls/MaquinaModos.h"
 #include "controls/MarcasFalha.h"
 #include "platform/Twips.h"
@@ -21,6 +22,7 @@ frmCadastroProdBeneficiado::frmCadastroProdBeneficiado(QWidget* parent) : QDialo
     // Not modal, and gone once closed.
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
+    MarcaJanelaDoRelatorio(this);
     const QString f1 = QStringLiteral("Frame1");
     // clang-format off
     m_layout.cria({

@@ -1,6 +1,7 @@
 #include "unidades/cfem/TabelasCFEM.h"
 
 #include "core/BancoDados.h"
+#include "core/Numeracao.h"
 #include "core/Numeros.h"
 
 #include <QVariant>
@@ -154,9 +155,7 @@ bool LeMembrosCFEM(const TabelasCFEM& t, const ChaveCFEM& chave, QList<qint64>& 
 
 bool ProximoGrupoCFEM(Execucao& ex, const TabelasCFEM& t, const ChaveLinhaMensal& unidade, qint64& numero)
 {
-    const QVariant maior = ex.valor(
-        QStringLiteral("SELECT MAX(%1) FROM %2").arg(t.colunaGrupo, t.cabeca) + unidade.condicao(), unidade.valores);
-    numero = maior.isNull() ? 1 : maior.toLongLong() + 1;
+    numero = numeracao::ProximoNumero(ex, t.cabeca, t.colunaGrupo, unidade.colunas, unidade.valores);
     return ex.ok();
 }
 

@@ -1,5 +1,6 @@
 #include "unidades/custo/GruposCusto.h"
 
+#include "core/Numeracao.h"
 #include "core/Numeros.h"
 
 namespace zev::unidades {
@@ -61,14 +62,10 @@ ConsultaPorGrupos ConsultaGruposCustoDe(const TabelasCusto& t, const ListaGrupos
 
 qint64 ProximoGrupoCusto(Execucao& ex, const TabelasCusto& t, const QVariantList& chaveUnidade)
 {
-    QStringList termos{QStringLiteral("MineradorCPF_CNPJ = ?"), QStringLiteral("AnoBaseZev = ?")};
-    for (const QString& c : t.colunasUnidade)
-        termos << c + QStringLiteral(" = ?");
-    return ex
-        .valor(QStringLiteral("SELECT ifnull(MAX(%1), 0) + 1 FROM %2 WHERE ").arg(t.colunaGrupo, t.grupo) +
-                   termos.join(QStringLiteral(" AND ")),
-               chaveUnidade)
-        .toLongLong();
+    return numeracao::ProximoNumero(ex, t.grupo, t.colunaGrupo,
+                                    QStringList{QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev")} +
+                                        t.colunasUnidade,
+                                    chaveUnidade);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "unidades/investimento/InvestimentoUnidade.h"
 
 #include "core/BancoDados.h"
+#include "core/Numeracao.h"
 
 #include <QVariant>
 
@@ -176,10 +177,9 @@ bool GravaInvestimento(const TabelasInvestimento& t, const ChaveRelatorio& chave
                             itens))
             return false;
         // Ids are unique over the whole table: every report and unit.
-        const QVariant maior = ex.valor(QStringLiteral("SELECT MAX(IdProjeto) FROM ") + t.projetos);
+        qint64 proximo = numeracao::ProximoNumero(ex, t.projetos, QStringLiteral("IdProjeto"));
         if (!ex.ok())
             return false;
-        qint64 proximo = maior.isNull() ? 1 : maior.toLongLong() + 1;
         QList<QVariantList> projetos;
         for (const ProjetoInvestimento& p : dados.projetos) {
             if (p.nome.isEmpty())

@@ -1,6 +1,7 @@
 #include "unidades/membros/MembrosUnidade.h"
 
 #include "core/BancoDados.h"
+#include "core/Numeracao.h"
 #include "maintenance/DescricoesAgrupamento.h"
 #include "unidades/dadosbasicos/UnidadeCadastrada.h"
 
@@ -243,13 +244,13 @@ QString doConjunto(const PerfilMembros& perfil)
 std::optional<qint64> NumeroNovoConjunto(Execucao& ex, const ChaveRelatorio& chave, const PerfilMembros& perfil,
                                          const QString& tipo)
 {
-    const QVariant maior =
-        ex.valor(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND %3 = ?")
-                     .arg(perfil.colunaConjunto, perfil.tabela, perfil.colunaTipo),
-                 {chave.declarante, chave.anoBase, tipo});
+    const qint64 numero =
+        numeracao::ProximoNumero(ex, perfil.tabela, perfil.colunaConjunto,
+                                 {QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev"), perfil.colunaTipo},
+                                 {chave.declarante, chave.anoBase, tipo});
     if (!ex.ok())
         return std::nullopt;
-    return maior.isNull() ? 1 : maior.toLongLong() + 1;
+    return numero;
 }
 
 bool InsereConjunto(Execucao& ex, const ChaveRelatorio& chave, const PerfilMembros& perfil, const QString& tipo,

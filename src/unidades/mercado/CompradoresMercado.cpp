@@ -1,6 +1,7 @@
 #include "unidades/mercado/CompradoresMercado.h"
 
 #include "core/BancoDados.h"
+#include "core/Numeracao.h"
 #include "core/Validacao.h"
 #include "unidades/dadosbasicos/ListasUnidade.h"
 #include "unidades/dadosbasicos/UnidadeCadastrada.h"
@@ -105,15 +106,13 @@ bool exigeProduto(Execucao& ex, const PerfilCompradores& perfil, qint64 idProdut
 // Internal buyers' ids are punctuated, so only the country rows of external buyers hold plain numbers.
 qint64 proximoNumero(Execucao& ex, const PerfilCompradores& perfil, const ChaveRelatorio& chave, const ParMercado& par)
 {
-    QString sql = QStringLiteral("SELECT MAX(CAST(CPF_CNPJ AS INTEGER)) FROM ") + perfil.tabelaPaises +
-                  QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?");
+    QStringList colunas{QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev")};
     QVariantList valores{chave.declarante, chave.anoBase};
     for (const QString& coluna : perfil.colunasNumeracao) {
-        sql += QStringLiteral(" AND ") + coluna + QStringLiteral(" = ?");
+        colunas << coluna;
         valores << par.value(perfil.mercado->colunasPar.indexOf(coluna));
     }
-    const QVariant maior = ex.valor(sql, valores);
-    return maior.isNull() ? 1 : maior.toLongLong() + 1;
+    return numeracao::ProximoNumero(ex, perfil.tabelaPaises, QStringLiteral("CPF_CNPJ"), colunas, valores);
 }
 
 // A name left blank is stored as none; any other as it was typed.

@@ -1,6 +1,7 @@
 #include "unidades/mercado/DistribuicaoMercado.h"
 
 #include "core/BancoDados.h"
+#include "core/Numeracao.h"
 #include "unidades/dadosbasicos/ListasUnidade.h"
 #include "unidades/movimento/MovimentoMensal.h"
 
@@ -277,8 +278,7 @@ bool GravaDistribuicaoPar(const PerfilMercado& perfil, const ChaveRelatorio& cha
         if (!apaga(ex, perfil, chave, par))
             return false;
         // Line numbers are unique over the whole table: every report and pair.
-        const QVariant maior = ex.valor(QStringLiteral("SELECT MAX(IdNumRegistro) FROM ") + perfil.tabelaDistribuicao);
-        qint64 proximo = maior.isNull() ? 1 : maior.toLongLong() + 1;
+        qint64 proximo = numeracao::ProximoNumero(ex, perfil.tabelaDistribuicao, QStringLiteral("IdNumRegistro"));
         QList<QVariantList> linhas;
         QList<QVariantList> municipios;
         for (const DestinoDistribuicao& d : destinos) {

@@ -140,6 +140,11 @@ TelaCompradores::TelaCompradores(const PerfilTelaCompradores& perfil, QWidget* p
     // The first unit (or the stored buyer's) is chosen as the screen shows what it holds, filling its lists once.
     Carrega();
     atualizaNovoProduto();
+    // A catalogue dialog left open over the buyers screen that came before serves this one.
+    if (m_perfil.cadastroUso)
+        frmCadastroUso::AcompanhaTela(this, *m_perfil.cadastroUso);
+    if (m_perfil.produtoComercial && m_perfil.produtoComercial->acompanha)
+        m_perfil.produtoComercial->acompanha(this);
 }
 
 TelaCompradores::~TelaCompradores()

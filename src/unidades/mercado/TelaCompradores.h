@@ -53,8 +53,9 @@ struct ProdutoComercialCompradores {
     std::function<ConsultaLista()> consulta; // code, name
     QString colunaCodigo;
     QString colunaTexto;
-    // Opens the catalogue's dialog over the screen.
+    // Opens the catalogue's dialog over the screen; a dialog already open serves the screen loaded last.
     std::function<void(QWidget*)> cadastra;
+    std::function<void(QWidget*)> acompanha;
 };
 
 struct PerfilTelaCompradores {

@@ -1,6 +1,7 @@
 #include "water/dadosbasicos/ComplexoAguaMineral.h"
 
 #include "core/BancoDados.h"
+#include "core/Numeracao.h"
 #include "core/Validacao.h"
 #include "maintenance/CascataUnidades.h"
 #include "maintenance/DescricoesAgrupamento.h"
@@ -66,13 +67,14 @@ QVariantList valores(const RegistroComplexo& c)
 
 qint64 proximo(Execucao& ex, const ChaveRelatorio& chave)
 {
-    return ex
-        .valor(
-            QStringLiteral("SELECT max(ifnull((SELECT max(IdMina) FROM tb_Mina_Minerador WHERE MineradorCPF_CNPJ = "
-                           "? AND AnoBaseZev = ?), 0), ifnull((SELECT max(IdAguaMineral) FROM "
-                           "tb_Agua_Mineral_Mina_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?), 0)) + 1"),
-            {chave.declarante, chave.anoBase, chave.declarante, chave.anoBase})
-        .toLongLong();
+    // Above every mine and complex of the report.
+    const QStringList relatorio{QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev")};
+    const QVariantList valores{chave.declarante, chave.anoBase};
+    const qint64 minas =
+        numeracao::MaiorNumero(ex, QStringLiteral("tb_Mina_Minerador"), QStringLiteral("IdMina"), relatorio, valores);
+    return std::max(minas, numeracao::MaiorNumero(ex, QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
+                                                  QStringLiteral("IdAguaMineral"), relatorio, valores)) +
+           1;
 }
 
 // The lists are never updated in place: the complex's rows go and the lists come in again in their order.

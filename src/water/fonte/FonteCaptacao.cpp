@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/ComandosDados.h"
+#include "core/Numeracao.h"
 #include "maintenance/CascataItens.h"
 #include "maintenance/CascataUnidades.h"
 #include "unidades/dadosbasicos/ListasUnidade.h"
@@ -87,10 +88,8 @@ bool gravaListas(Execucao& ex, const ChaveRelatorio& chave, const LugarFonte& l,
 
 qint64 proximo(Execucao& ex)
 {
-    return ex
-        .valor(QStringLiteral("SELECT ifnull(max(IdFonteCaptacao), 0) + 1 FROM "
-                              "tb_Agua_Mineral_VELM_Fonte_Captacao"))
-        .toLongLong();
+    return numeracao::ProximoNumero(ex, QStringLiteral("tb_Agua_Mineral_VELM_Fonte_Captacao"),
+                                    QStringLiteral("IdFonteCaptacao"));
 }
 
 std::optional<double> real(const QVariant& v)
