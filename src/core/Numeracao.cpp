@@ -111,8 +111,10 @@ const QList<Numerado>& Numerados()
         {QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor"), QStringLiteral("IdNumRegistro"), {}},
         {QStringLiteral("tb_Agua_Mineral_Distribuicao_Mercado_Consumidor"), QStringLiteral("IdNumRegistro"), {}},
         {QStringLiteral("tb_VELM_Minerador_Cessao_Arrendamento"), QStringLiteral("IdTitular"), {}},
-        // Business groups, shared by every report.
+        // Catalogue items the user adds, shared by every report: business groups, uses and raw products.
         {QStringLiteral("tb_Grupo_Empresarial"), QStringLiteral("IdGrupoEmpresarial"), {}},
+        {QStringLiteral("tb_Uso_Destinacao"), QStringLiteral("IdUsoDestinacao"), {}},
+        {QStringLiteral("tb_Produto_Bruto_Comercializado"), QStringLiteral("IdProdutoBruto"), {}},
     };
     return numerados;
 }

@@ -304,8 +304,10 @@ void TstGeologiaMina::catalogosDoUsuario()
                     {id}),
              QStringList{"BRITA|NULL|1"});
 
-    // The first raw product of an empty table gets 1, with the unit of the ore chosen.
+    // The first raw product of an empty table gets 1, with the unit of the ore chosen (a table empty as the program
+    // starts: no number lost while it runs).
     Sql(QStringLiteral("DELETE FROM tb_Produto_Bruto_Comercializado"));
+    m_programa->reinicia();
     QCOMPARE(IncluiProdutoBruto(QStringLiteral("MINÉRIO GRANULADO"), kHematitico, id), ResultadoCatalogo::Incluido);
     QCOMPARE(id, 1);
     Sql(QStringLiteral("UPDATE tb_Minerio SET Unidade = NULL WHERE IdMinerio = 584"));

@@ -27,6 +27,9 @@ PerfilTelaCompradores perfilUsina()
     p.leftUsos = 120;
     p.leftDestinos = 4740;
     p.novoProdutoSoSemCompradores = true;
+    // The uses' "..." stays hidden: the uses offered are the distribution's, but a use dialog left open over the
+    // mine buyers screen serves this one.
+    p.mercado = TipoMercado::Usina;
     // Typing marks the buyer changed, and adding or removing a use or a destination; no choice in a list does.
     p.tiposAlteracao = {QStringLiteral("QLineEdit"), QStringLiteral("QPushButton"),
                         QStringLiteral("zev::ValorMonetario")};

@@ -1,6 +1,7 @@
 #include "unidades/catalogos/CatalogosUsuario.h"
 
 #include "core/BancoDados.h"
+#include "core/Numeracao.h"
 
 namespace zev::mineracao {
 
@@ -19,13 +20,12 @@ ResultadoCatalogo IncluiUsoDestinacao(const QString& descricao, qint64& id, QSql
 {
     bool vazio = false;
     const bool gravou = EmTransacao(erro, [&](Execucao& ex) {
-        const QVariant maior = ex.valor(QStringLiteral("SELECT max(IdUsoDestinacao) FROM tb_Uso_Destinacao"));
+        vazio = !ex.existe(QStringLiteral("SELECT 1 FROM tb_Uso_Destinacao"));
+        if (!ex.ok() || vazio)
+            return ex.ok();
+        id = numeracao::ProximoNumero(ex, QStringLiteral("tb_Uso_Destinacao"), QStringLiteral("IdUsoDestinacao"));
         if (!ex.ok())
             return false;
-        vazio = maior.isNull();
-        if (vazio)
-            return true;
-        id = maior.toLongLong() + 1;
         return ex.executa(QStringLiteral("INSERT INTO tb_Uso_Destinacao (IdUsoDestinacao, DescUsoDestinacao, "
                                          "Inclusao) VALUES (?, ?, 1)"),
                           {id, descricao});
@@ -36,13 +36,12 @@ ResultadoCatalogo IncluiUsoDestinacao(const QString& descricao, qint64& id, QSql
 ResultadoCatalogo IncluiProdutoBruto(const QString& descricao, qint64 idMinerio, qint64& id, QSqlError* erro)
 {
     const bool gravou = EmTransacao(erro, [&](Execucao& ex) {
-        const QVariant maior =
-            ex.valor(QStringLiteral("SELECT max(IdProdutoBruto) FROM tb_Produto_Bruto_Comercializado"));
+        id = numeracao::ProximoNumero(ex, QStringLiteral("tb_Produto_Bruto_Comercializado"),
+                                      QStringLiteral("IdProdutoBruto"));
         const QVariant unidade =
             ex.valor(QStringLiteral("SELECT Unidade FROM tb_Minerio WHERE IdMinerio = ?"), {idMinerio});
         if (!ex.ok())
             return false;
-        id = maior.isNull() ? 1 : maior.toLongLong() + 1;
         return ex.executa(QStringLiteral("INSERT INTO tb_Produto_Bruto_Comercializado (IdProdutoBruto, "
                                          "DescProdutoBruto, Unidade, Inclusao) VALUES (?, ?, ?, 1)"),
                           {id, descricao, unidade.isNull() ? QVariant(QStringLiteral("")) : unidade});

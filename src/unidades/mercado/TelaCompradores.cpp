@@ -141,8 +141,7 @@ TelaCompradores::TelaCompradores(const PerfilTelaCompradores& perfil, QWidget* p
     Carrega();
     atualizaNovoProduto();
     // A catalogue dialog left open over the buyers screen that came before serves this one.
-    if (m_perfil.cadastroUso)
-        frmCadastroUso::AcompanhaTela(this, *m_perfil.cadastroUso);
+    frmCadastroUso::AcompanhaTela(this, m_perfil.mercado);
     if (m_perfil.produtoComercial && m_perfil.produtoComercial->acompanha)
         m_perfil.produtoComercial->acompanha(this);
 }
@@ -403,9 +402,9 @@ void TelaCompradores::preparaFrame(int k)
     QPushButton* uso = botaoTela(elemento("cmdCadastrarUso", k));
     uso->setAutoDefault(false);
     // Without a catalogue dialog only the distribution's uses are offered.
-    uso->setVisible(m_perfil.cadastroUso.has_value());
-    if (const std::optional<TipoMercado> tipo = m_perfil.cadastroUso)
-        connect(uso, &QPushButton::clicked, this, [this, tipo] { frmCadastroUso::Mostra(this, *tipo); });
+    uso->setVisible(m_perfil.cadastroUso);
+    if (m_perfil.cadastroUso)
+        connect(uso, &QPushButton::clicked, this, [this] { frmCadastroUso::Mostra(this, m_perfil.mercado); });
 }
 
 void TelaCompradores::posicionaBarra()

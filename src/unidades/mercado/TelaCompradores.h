@@ -79,8 +79,10 @@ struct PerfilTelaCompradores {
     QStringList tiposAlteracao;
     // Whether choosing the unit or the product marks the buyer changed, where combos are among those kinds.
     bool escolhaParAltera = true;
-    // The use catalogue's dialog behind the uses' "..."; none: the button stays hidden.
-    std::optional<TipoMercado> cadastroUso;
+    // The buyers screen this is, as the use catalogue's dialog serves the one loaded last.
+    TipoMercado mercado = TipoMercado::Mina;
+    // Whether the uses' "..." shows the use catalogue's dialog; false: the button stays hidden.
+    bool cadastroUso = false;
     QVector<ColunaLista> colunas;
 };
 

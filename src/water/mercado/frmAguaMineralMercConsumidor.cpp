@@ -42,7 +42,8 @@ PerfilTelaCompradores perfilAgua()
         .tiposAlteracao = {QStringLiteral("zev::UCComboBox"), QStringLiteral("QLineEdit"),
                            QStringLiteral("QPushButton"), QStringLiteral("zev::ValorMonetario")},
         .escolhaParAltera = false,
-        .cadastroUso = std::nullopt,
+        .mercado = TipoMercado::AguaMineral,
+        .cadastroUso = false,
         .colunas = colunasAgua(),
     };
 }

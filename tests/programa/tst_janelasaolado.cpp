@@ -1,0 +1,220 @@
+// The windows that stay open beside the main window follow the report under them: the delivery and backup screens
+// read the stored reports again when one is opened, closed or deleted, and close the report the main window opened
+// meanwhile, its screens asking their save question, before they act (No or Cancel stops the action); the catalogue
+// dialogs a screen left open close with the report, and what was typed in them goes.
+#include "PalcoPrograma.h"
+
+#include "controls/GradeFlex.h"
+#include "controls/GradeLista.h"
+#include "reportfiles/frmAbrir2.h"
+#include "reportfiles/frmClienteEnvioZev.h"
+#include "reportfiles/frmExcluir.h"
+#include "unidades/catalogos/frmCadastroCatalogo.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace zev;
+using namespace zev::teste;
+using namespace zev::platform;
+
+namespace {
+
+const ChaveRelatorio kOutro{QStringLiteral("22.222.222/0001-22"), QStringLiteral("2008")};
+const QString kFechaParaGravar = QStringLiteral("Será necessário fechar o formulário corrente para proceder a gravação "
+                                                "do ZEV. Confirma esta operação?");
+const QString kFechaParaCopiar = QStringLiteral("Será necessário fechar o formulário corrente para proceder a rotina "
+                                                "de Cópia de Segurança. Confirma esta operação?");
+
+// The rows of a report list, "declarant|year", whatever columns hold them.
+QStringList linhas(const GradeFlex* grade, int declarante, int ano)
+{
+    QStringList textos;
+    for (int r = grade->linhasFixas(); r < grade->linhas(); ++r)
+        if (!grade->texto(r, declarante).isEmpty())
+            textos << grade->texto(r, declarante) + u'|' + grade->texto(r, ano);
+    return textos;
+}
+
+int linhaDe(const GradeFlex* grade, int coluna, const QString& declarante)
+{
+    for (int r = grade->linhasFixas(); r < grade->linhas(); ++r)
+        if (grade->texto(r, coluna) == declarante)
+            return r;
+    return -1;
+}
+
+QString chave(const ChaveRelatorio& c)
+{
+    return c.declarante + u'|' + c.anoBase;
+}
+
+} // namespace
+
+class TstJanelasAoLado : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void entregaFechaORelatorioAbertoDepois();
+    void copiaFechaORelatorioAbertoDepois();
+    void entregaECopiaSeguemAExclusao();
+    void catalogoFechaComORelatorio();
+
+private:
+    static frmClienteEnvioZev* abreEntrega(PalcoPrograma& palco, const ChaveRelatorio& escolhido);
+    // The backup screen, every report marked.
+    static frmAbrir2* abreCopia(PalcoPrograma& palco);
+    // The report opened in the main window, and something typed on a chapter screen of it.
+    static void abreEDigita(PalcoPrograma& palco);
+};
+
+frmClienteEnvioZev* TstJanelasAoLado::abreEntrega(PalcoPrograma& palco, const ChaveRelatorio& escolhido)
+{
+    palco.maos().escolhe(QStringLiteral("mnuUtilGravarDisquete"));
+    auto* envio = palco.principal->findChild<frmClienteEnvioZev*>();
+    if (envio == nullptr || !envio->isVisible())
+        qFatal("the delivery screen did not open");
+    const int linha = linhaDe(envio->DgSelecao(), 1, escolhido.declarante);
+    envio->btGrid_Click();
+    envio->DgSelecao()->setLinhaAtual(linha);
+    envio->DgSelecao_Click();
+    return envio;
+}
+
+frmAbrir2* TstJanelasAoLado::abreCopia(PalcoPrograma& palco)
+{
+    palco.maos().escolhe(QStringLiteral("mnuUtilGerarCopia"));
+    auto* copia = palco.principal->findChild<frmAbrir2*>();
+    if (copia == nullptr || !copia->isVisible())
+        qFatal("the backup screen did not open");
+    QTest::mouseClick(copia->Todos(), Qt::LeftButton);
+    return copia;
+}
+
+void TstJanelasAoLado::abreEDigita(PalcoPrograma& palco)
+{
+    palco.abreRelatorio();
+    palco.maos().clicaNo(QStringLiteral("C1.0.1.1"));
+    auto* tela = qobject_cast<TelaCapitulo*>(palco.maos().telaAberta());
+    QVERIFY(tela != nullptr);
+    auto* nome = tela->findChild<QLineEdit*>(QStringLiteral("txtDBNomePF"));
+    QVERIFY(nome != nullptr);
+    nome->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(nome, Qt::Key_End);
+    QTest::keyClicks(nome, QStringLiteral(" X"));
+    QVERIFY(tela->temAlteracoes());
+}
+
+void TstJanelasAoLado::entregaFechaORelatorioAbertoDepois()
+{
+    PalcoPrograma palco(Relatorio::Vazio);
+    frmClienteEnvioZev* envio = abreEntrega(palco, palco.chave);
+    QVERIFY(envio->ComdGravar()->isEnabled());
+    abreEDigita(palco);
+
+    // No: the report and what was typed stay, and no check runs.
+    RoteiroMensagens& mensagens = palco.programa.mensagens();
+    mensagens.limpa();
+    mensagens.responde({vbNo});
+    QTest::mouseClick(envio->ComdGravar(), Qt::LeftButton);
+    QCOMPARE(Textos(mensagens), QStringList{kFechaParaGravar});
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, palco.chave.declarante);
+    QCOMPARE(envio->LbProgresso()->toPlainText(), frmClienteEnvioZev::TextoInstrucao());
+
+    // Yes, then Cancel at the screen's own question: the same.
+    mensagens.limpa();
+    mensagens.responde({vbYes, vbCancel});
+    // Nothing may go on to the checks' dialog.
+    QObject guarda;
+    AoMostrarModal(&guarda, [](QWidget* janela) {
+        qWarning("%s opened", qPrintable(janela->objectName()));
+        janela->close();
+    });
+    QTest::mouseClick(envio->ComdGravar(), Qt::LeftButton);
+    QCOMPARE(Textos(mensagens).size(), 2);
+    QCOMPARE(Textos(mensagens).first(), kFechaParaGravar);
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, palco.chave.declarante);
+    QVERIFY(palco.maos().telaAberta() != nullptr);
+    QCOMPARE(envio->LbProgresso()->toPlainText(), frmClienteEnvioZev::TextoInstrucao());
+}
+
+void TstJanelasAoLado::copiaFechaORelatorioAbertoDepois()
+{
+    PalcoPrograma palco(Relatorio::Vazio);
+    frmAbrir2* copia = abreCopia(palco);
+    QVERIFY(copia->IniciarCopia()->isEnabled());
+    abreEDigita(palco);
+    RoteiroMensagens& mensagens = palco.programa.mensagens();
+    mensagens.limpa();
+    mensagens.responde({vbNo});
+    QTest::mouseClick(copia->IniciarCopia(), Qt::LeftButton);
+    QCOMPARE(Textos(mensagens), QStringList{kFechaParaCopiar});
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, palco.chave.declarante);
+    QCOMPARE(QDir(copia->pastaCopias()).entryList(QDir::Files), QStringList{});
+}
+
+void TstJanelasAoLado::entregaECopiaSeguemAExclusao()
+{
+    PalcoPrograma palco(Relatorio::Vazio);
+    RelatorioTeste(kOutro).declarante({{QStringLiteral("Nome"), QStringLiteral("Outro Declarante")}});
+    frmClienteEnvioZev* envio = abreEntrega(palco, palco.chave);
+    frmAbrir2* copia = abreCopia(palco);
+    QVERIFY(linhas(envio->DgSelecao(), 1, 3).contains(chave(palco.chave)));
+
+    // ZEV > Excluir, the chosen report's row, Excluir, Yes.
+    QObject resposta;
+    AoMostrarModal(
+        &resposta,
+        [&palco](QWidget* janela) {
+            auto* dialogo = qobject_cast<frmExcluir*>(janela);
+            QVERIFY(dialogo != nullptr);
+            GradeLista* lista = dialogo->DgSelecao();
+            for (int r = 0; r < lista->totalRegistros(); ++r)
+                if (lista->campo(r, QStringLiteral("MineradorCPF_CNPJ")) == palco.chave.declarante)
+                    lista->moveTo(r);
+            palco.programa.mensagens().responde({vbYes});
+            dialogo->Command1_Click();
+            dialogo->close();
+        },
+        true);
+    palco.maos().escolhe(QStringLiteral("mnuZEVExcluir"));
+    QVERIFY(Linhas(QStringLiteral("SELECT 1 FROM tb_Minerador WHERE MineradorCPF_CNPJ = ?"), {palco.chave.declarante})
+                .isEmpty());
+
+    QCOMPARE(linhas(envio->DgSelecao(), 1, 3), QStringList{chave(kOutro)});
+    QVERIFY(envio->txtCPFCNPJ()->text().isEmpty());
+    QVERIFY(envio->vlCPFCNPJMineradorGravarZev.isEmpty());
+    QVERIFY(!envio->ComdGravar()->isEnabled());
+    // The marks of the reports still stored stay.
+    QCOMPARE(linhas(copia->Grid1(), frmAbrir2::kColunaDeclarante, frmAbrir2::kColunaAnoBase),
+             QStringList{chave(kOutro)});
+    QCOMPARE(copia->Grid1()->marcada(linhaDe(copia->Grid1(), frmAbrir2::kColunaDeclarante, kOutro.declarante)), true);
+    QVERIFY(copia->IniciarCopia()->isEnabled());
+}
+
+void TstJanelasAoLado::catalogoFechaComORelatorio()
+{
+    PalcoPrograma palco(Relatorio::Nenhum);
+    RelatorioTeste(palco.chave).unidades({1, 1, 0, 0});
+    palco.abreRelatorio();
+    palco.maos().clicaNo(QStringLiteral("C1.2.1.6.2"));
+    QWidget* tela = palco.maos().telaAberta();
+    QVERIFY(tela != nullptr);
+    // The "..." of the market the buyer shown is of.
+    const QString botao = tela->findChild<QPushButton*>(QStringLiteral("cmdCadastrarUso_0"))->isVisible()
+                              ? "cmdCadastrarUso_0"
+                              : "cmdCadastrarUso_1";
+    Clica(tela, botao);
+    QPointer<frmCadastroUso> dialogo = palco.principal->findChild<frmCadastroUso*>();
+    QVERIFY(dialogo != nullptr && dialogo->isVisible());
+    QTest::keyClicks(dialogo->caixaNome(), QStringLiteral("uso digitado"));
+    palco.maos().escolhe(QStringLiteral("mnuZEVFechar"));
+    QVERIFY(g.gstrMineradorCPF_CNPJ.isEmpty());
+    QTRY_VERIFY(dialogo.isNull() || !dialogo->isVisible());
+}
+
+QTEST_MAIN(TstJanelasAoLado)
+#include "tst_janelasaolado.moc"
