@@ -204,6 +204,9 @@ bool ArquivoProvisorio::abre()
         return false;
     if (m_descritor >= 0)
         return true;
+    // What writers of the same kind of file, killed before they put theirs in place, left beside the target.
+    const QFileInfo alvo(m_destino);
+    RemoveProvisoriosAbandonados(alvo.absolutePath(), {alvo.suffix()});
     for (int tentativa = 0; tentativa < 100; ++tentativa) {
         const QString nome = m_destino + QLatin1Char('.') + sufixoAleatorio();
         if (const int recusa = perguntaAoMeio(nome, 0); recusa != 0)
@@ -333,6 +336,16 @@ bool RemoveProvisorioAbandonado(const QString& caminho)
         ::unlink(nome.constData());
     ::close(descritor);
     return abandonado;
+}
+
+void RemoveProvisoriosAbandonados(const QString& pasta, const QStringList& extensoes)
+{
+    const QDir lugar(pasta);
+    for (const QString& nome : lugar.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QString destino;
+        if (NomeProvisorio(nome, &destino) && extensoes.contains(QFileInfo(destino).suffix(), Qt::CaseInsensitive))
+            RemoveProvisorioAbandonado(lugar.filePath(nome));
+    }
 }
 
 QString PastaTemporaria(const QString& pastaPrograma)

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -83,6 +84,10 @@ bool NomeProvisorio(const QString& nome, QString* destino = nullptr);
 // Removes such a file when its writer is gone; one that a writer, of this run or of another program, is still
 // writing stays. True when the file was removed.
 bool RemoveProvisorioAbandonado(const QString& caminho);
+// Removes the files of the folder that killed writers left under a temporary name, of the targets whose extension
+// (case aside) is one of those given; those a writer still writes stay. A file is first written beside its target
+// after those of the same extension are cleared so.
+void RemoveProvisoriosAbandonados(const QString& pasta, const QStringList& extensoes);
 
 // Writes the bytes as the whole file, or copies a file; the target is complete or as it was.
 bool GravaArquivo(const QString& destino, const QByteArray& dados, QString* erro = nullptr);

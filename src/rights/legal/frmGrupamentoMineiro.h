@@ -58,6 +58,8 @@ private:
 
     QPointer<frmDirCaracLegal> m_tela;
     LayoutTela m_layout;
+    // The number whose refusal leaving the field told last, until the add button is next pressed.
+    QString m_recusaDita;
 };
 
 } // namespace direitos
