@@ -17,6 +17,8 @@ private Q_SLOTS:
     void causas_data();
     void causas();
     void pastaTemporariaLigada();
+    void provisoriosAbandonados_data();
+    void provisoriosAbandonados();
 };
 
 void TestArquivos::causas_data()
@@ -98,6 +100,44 @@ void TestArquivos::pastaTemporariaLigada()
              QFileInfo(programa.path()).canonicalFilePath() + QStringLiteral("/.Temporarios"));
     QCOMPARE(usuario.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList({QStringLiteral("carta.txt"), QStringLiteral("fotos")}));
+}
+
+void TestArquivos::provisoriosAbandonados_data()
+{
+    QTest::addColumn<bool>("copia");
+    QTest::newRow("bytes written whole") << false;
+    QTest::newRow("a file copied") << true;
+}
+
+// A writer killed before it put its file in place left it under a temporary name: the next file of the same kind
+// written beside it clears it, whoever writes it. What another writer is still writing, what is left of another kind
+// of file, and a file whose name only looks like a temporary one of another kind stay.
+void TestArquivos::provisoriosAbandonados()
+{
+    QFETCH(bool, copia);
+    QTemporaryDir raiz;
+    QVERIFY(raiz.isValid());
+    const QDir pasta(raiz.path());
+    const auto deixa = [&pasta](const QString& nome) {
+        QFile arquivo(pasta.filePath(nome));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("cortado");
+    };
+    for (const char* nome : {"Resumo_(15122009_101010).pdf.Ab12Cd", "Pendencias.PDF.x9Y8z7", "pagina.htm.Ab12Cd",
+                             "ZEV2009.mdb.Copia1", "origem.txt"})
+        deixa(QString::fromLatin1(nome));
+    ArquivoProvisorio outro(pasta.filePath(QStringLiteral("Outro.pdf")));
+    QVERIFY(outro.grava("em curso"));
+    QString erro;
+    const QString destino = pasta.filePath(QStringLiteral("Resumo_(16122009_143005).pdf"));
+    QVERIFY2(copia ? CopiaArquivo(pasta.filePath(QStringLiteral("origem.txt")), destino, &erro)
+                   : GravaArquivo(destino, "novo", &erro),
+             qPrintable(erro));
+    QStringList restam = pasta.entryList(QDir::Files | QDir::Hidden);
+    restam.removeOne(QFileInfo(outro.caminho()).fileName());
+    QCOMPARE(restam,
+             (QStringList{"origem.txt", "pagina.htm.Ab12Cd", "Resumo_(16122009_143005).pdf", "ZEV2009.mdb.Copia1"}));
+    QVERIFY(QFileInfo::exists(outro.caminho()));
 }
 
 QTEST_GUILESS_MAIN(TestArquivos)
