@@ -350,6 +350,8 @@ private:
         return nomeados;
     }
 
+    // Marks what the run reaches of a catalogue: the file's user items it brings, and the catalogue's items whose
+    // pairs it brings.
     bool marcaTrazidos(Execucao& ex, const CatalogoConvertido& c) const
     {
         if (!c.item.isEmpty()) {

@@ -197,11 +197,12 @@ constexpr int kPessoas[] = {kResponsavelZev, kResponsavelTecnico, kOperadorMina}
 
 const QString kCorrompido = QStringLiteral("Arquivo de dados (cópia de segurança) corrompido.");
 
-// An item of a catalogue the user extends as he knows it: its kind, and its name as an expression over the row (%1).
-// The pairs that describe the items have no kind of their own: theirs are the same pair or none.
+// An item of a catalogue the user extends as the user knows it: its kind and its name, an expression over the row (%1).
+// A pair that describes items is its key alone: the same pair on both sides is no clash.
 struct TipoItem {
     QString tipo;
     QString nome;
+    bool membro = false; // a member of a mining group: one and the same on both sides, whose state differs
 };
 
 std::optional<TipoItem> tipoItem(const QString& tabela)
@@ -213,7 +214,8 @@ std::optional<TipoItem> tipoItem(const QString& tabela)
          {QStringLiteral("Processo VELM"),
           QStringLiteral("substr(%1.VELM, 1, 3) || '.' || substr(%1.VELM, -3) || '/' || %1.AnoVELM || ' do GM ' || "
                          "substr(%1.VELMGrupador, 1, 3) || '.' || substr(%1.VELMGrupador, -3) || '/' || "
-                         "%1.AnoVELMGrupador")}},
+                         "%1.AnoVELMGrupador"),
+          true}},
         {QStringLiteral("tb_Minerio"), {QStringLiteral("Minério"), QStringLiteral("%1.DescMinerio")}},
         {QStringLiteral("tb_Produto_Bruto_Comercializado"),
          {QStringLiteral("Produto Bruto"), QStringLiteral("%1.DescProdutoBruto")}},
@@ -226,19 +228,17 @@ std::optional<TipoItem> tipoItem(const QString& tabela)
     return tipo == tipos.cend() ? std::nullopt : std::make_optional(*tipo);
 }
 
-// What stops a restore whose user item clashes with one of this database's user: the kind and both items by name.
+// What stops a restore whose user item clashes with one of this database's user: the kind and both items by name
+// (the row read: the code, the copy's item, this database's).
 QString textoConflito(const TipoItem& tipo, const QVariantList& conflito, const QString& arquivo)
 {
-    const QString daCopia = conflito.value(1).toString();
-    const QString daqui = conflito.value(2).toString();
-    // A member of a mining group is one and the same on both sides: it is its state that differs.
-    if (tipo.tipo == QLatin1String("Processo VELM"))
-        return QStringLiteral("O Processo VELM %1 incluído na cópia de segurança %2 difere do incluído no banco de "
-                              "dados atual.")
-            .arg(daCopia, arquivo);
+    if (tipo.membro)
+        return QStringLiteral("O %1 %2 incluído na cópia de segurança %3 difere do incluído no banco de dados atual.")
+            .arg(tipo.tipo, conflito.value(1).toString(), arquivo);
     return QStringLiteral("O %1 %2 incluído na cópia de segurança %3 tem o código de outro %1 incluído no banco de "
                           "dados atual, %4 (código %5).")
-        .arg(tipo.tipo, daCopia, arquivo, daqui, conflito.value(0).toString());
+        .arg(tipo.tipo, conflito.value(1).toString(), arquivo, conflito.value(2).toString(),
+             conflito.value(0).toString());
 }
 
 // The copies' tables are gathered, one copy at a time, into one staging database, the only one the

@@ -109,9 +109,9 @@ void TestArquivos::provisoriosAbandonados_data()
     QTest::newRow("a file copied") << true;
 }
 
-// A writer killed before it put its file in place left it under a temporary name: the next file of the same kind
-// written beside it clears it, whoever writes it. What another writer is still writing, what is left of another kind
-// of file, and a file whose name only looks like a temporary one of another kind stay.
+// A writer killed before it put its file in place left it under a temporary name: the next file of the same kind (the
+// same name but for its figures, case aside) written beside it clears it, whoever writes it. What another writer is
+// still writing, and what is left of files of other kinds (a user's file named alike among them), stay.
 void TestArquivos::provisoriosAbandonados()
 {
     QFETCH(bool, copia);
@@ -123,10 +123,11 @@ void TestArquivos::provisoriosAbandonados()
         QVERIFY(arquivo.open(QIODevice::WriteOnly));
         arquivo.write("cortado");
     };
-    for (const char* nome : {"Resumo_(15122009_101010).pdf.Ab12Cd", "Pendencias.PDF.x9Y8z7", "pagina.htm.Ab12Cd",
-                             "ZEV2009.mdb.Copia1", "origem.txt"})
+    for (const char* nome :
+         {"Resumo_(15122009_101010).pdf.Ab12Cd", "RESUMO_(01012008_000000).PDF.x9Y8z7",
+          "Pendencias_(15122009_101010).pdf.Ab12Cd", "notas.pdf.Ab12Cd", "ZEV2009.mdb.Copia1", "origem.txt"})
         deixa(QString::fromLatin1(nome));
-    ArquivoProvisorio outro(pasta.filePath(QStringLiteral("Outro.pdf")));
+    ArquivoProvisorio outro(pasta.filePath(QStringLiteral("Resumo_(16122009_150000).pdf")));
     QVERIFY(outro.grava("em curso"));
     QString erro;
     const QString destino = pasta.filePath(QStringLiteral("Resumo_(16122009_143005).pdf"));
@@ -134,10 +135,9 @@ void TestArquivos::provisoriosAbandonados()
                    : GravaArquivo(destino, "novo", &erro),
              qPrintable(erro));
     QStringList restam = pasta.entryList(QDir::Files | QDir::Hidden);
-    restam.removeOne(QFileInfo(outro.caminho()).fileName());
-    QCOMPARE(restam,
-             (QStringList{"origem.txt", "pagina.htm.Ab12Cd", "Resumo_(16122009_143005).pdf", "ZEV2009.mdb.Copia1"}));
-    QVERIFY(QFileInfo::exists(outro.caminho()));
+    QVERIFY(restam.removeOne(QFileInfo(outro.caminho()).fileName()));
+    QCOMPARE(restam, (QStringList{"notas.pdf.Ab12Cd", "origem.txt", "Pendencias_(15122009_101010).pdf.Ab12Cd",
+                                  "Resumo_(16122009_143005).pdf", "ZEV2009.mdb.Copia1"}));
 }
 
 QTEST_GUILESS_MAIN(TestArquivos)

@@ -2,7 +2,8 @@
 // The mining-group dialog: the processes grouped under the title on the legal-characterization screen.
 // It lists the members, takes a typed number into them, takes one out and drops the whole group. The
 // members added stay pending on the screen (gcolProcessosAgrupados) until the leading title is saved
-// there; a member taken out and the group dropped are written at once, each in its own transaction.
+// there; a member taken out and the group dropped are written at once, each in its own transaction. What another
+// stored report uses stays as it is, and the dialog tells the user so instead of a removal that did not happen.
 //
 // The dialog is modeless: the screen stays usable while it is open. OK and Cancelar hide it; it is
 // destroyed with the screen, or when its window is closed (the next opening then loads it anew).
