@@ -311,8 +311,15 @@ bool Main(const AmbienteInicializacao& ambiente, const std::function<void()>& mo
         break;
     }
     instancia() = std::move(guarda);
-    // No other run works on this program folder now: the work folders a crashed run left are of no one.
+    // No other run works on this program folder now: the work folders a crashed run left are of no one, and so are
+    // the files it was writing there under a temporary name (the printouts made for want of a printer, the copy of
+    // the database a restore keeps). Another program's files of other kinds stay, whatever their names.
     LimpaPastaTemporaria(ambiente.pastaPrograma);
+    RemoveProvisoriosAbandonados(ambiente.pastaPrograma, [](const QString& destino) {
+        const QString extensao = QFileInfo(destino).suffix();
+        return extensao.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0 ||
+               extensao.compare(QLatin1String("old"), Qt::CaseInsensitive) == 0;
+    });
 
     const QDir pasta(ambiente.pastaPrograma);
     setHelpFile(pasta.filePath(QStringLiteral("ZEV2009.chm")));

@@ -132,9 +132,10 @@ std::optional<int> VerificarModulosMunicipio(const ChaveRelatorio& chave, const 
 std::optional<bool> SubstanciaListadaEhAgua(const QString& substancia, QSqlError* erro)
 {
     Execucao ex;
-    const auto linhas = ex.seleciona(QStringLiteral("SELECT IdSubstancia FROM tb_Substancia"
-                                                    " WHERE DescSubstancia || ' (' || UnidadeReserva || ')' = ?"),
-                                     {substancia});
+    const auto linhas =
+        ex.seleciona(QStringLiteral("SELECT IdSubstancia FROM tb_Substancia"
+                                    " WHERE DescSubstancia || ' (' || ifnull(UnidadeReserva, '') || ')' = ?"),
+                     {substancia});
     if (!ex.entregaErro(erro))
         return std::nullopt;
     for (const QVariantList& linha : *linhas)

@@ -204,6 +204,10 @@ bool ArquivoProvisorio::abre()
         return false;
     if (m_descritor >= 0)
         return true;
+    // What writers of the same kind of file, killed before they put theirs in place, left beside the target.
+    const QFileInfo alvo(m_destino);
+    RemoveProvisoriosAbandonados(
+        alvo.absolutePath(), [&alvo](const QString& destino) { return MesmoTipoDeArquivo(destino, alvo.fileName()); });
     for (int tentativa = 0; tentativa < 100; ++tentativa) {
         const QString nome = m_destino + QLatin1Char('.') + sufixoAleatorio();
         if (const int recusa = perguntaAoMeio(nome, 0); recusa != 0)
@@ -333,6 +337,23 @@ bool RemoveProvisorioAbandonado(const QString& caminho)
         ::unlink(nome.constData());
     ::close(descritor);
     return abandonado;
+}
+
+void RemoveProvisoriosAbandonados(const QString& pasta, const std::function<bool(const QString& destino)>& doTipo)
+{
+    const QDir lugar(pasta);
+    for (const QString& nome : lugar.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QString destino;
+        if (NomeProvisorio(nome, &destino) && doTipo(destino))
+            RemoveProvisorioAbandonado(lugar.filePath(nome));
+    }
+}
+
+bool MesmoTipoDeArquivo(const QString& nome, const QString& outro)
+{
+    static const QRegularExpression algarismos(QStringLiteral("\\d+"));
+    const auto forma = [](QString n) { return n.replace(algarismos, QStringLiteral("#")); };
+    return forma(nome).compare(forma(outro), Qt::CaseInsensitive) == 0;
 }
 
 QString PastaTemporaria(const QString& pastaPrograma)

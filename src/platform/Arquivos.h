@@ -83,6 +83,13 @@ bool NomeProvisorio(const QString& nome, QString* destino = nullptr);
 // Removes such a file when its writer is gone; one that a writer, of this run or of another program, is still
 // writing stays. True when the file was removed.
 bool RemoveProvisorioAbandonado(const QString& caminho);
+// Removes the files of the folder that killed writers left under a temporary name, of the targets `doTipo` takes (by
+// their names); those a writer still writes stay. A file is first written beside its target after those of its kind
+// are cleared so.
+void RemoveProvisoriosAbandonados(const QString& pasta, const std::function<bool(const QString& destino)>& doTipo);
+// Whether two names are of one kind of file: the same but for the figures in them (a date, a time, an id, a number
+// the writer gives each file), case aside.
+bool MesmoTipoDeArquivo(const QString& nome, const QString& outro);
 
 // Writes the bytes as the whole file, or copies a file; the target is complete or as it was.
 bool GravaArquivo(const QString& destino, const QByteArray& dados, QString* erro = nullptr);

@@ -180,7 +180,7 @@ const QList<Critica>& CriticasLavraRecursos()
                             "k.DescSubstancia COLLATE PTBR, s.VELM, s.AnoVELM")},
         // The mine's main substance with its reserve unit, empty when any of them is missing.
         {kTelaCorrelacao, QStringLiteral("Não há correlação da Substância Principal da Mina: "), Erro, 17,
-         QStringLiteral("SELECT m.IdMina, m.DescMina, k.DescSubstancia || '  (' || k.UnidadeReserva || ')' AS "
+         QStringLiteral("SELECT m.IdMina, m.DescMina, k.DescSubstancia || '  (' || ifnull(k.UnidadeReserva, '') || ')' AS "
                         "DescSubstancia_f FROM tb_Mina_Minerador m LEFT JOIN tb_Substancia k ON "
                         "k.IdSubstancia = m.IdSubstancia WHERE ") + DoRelatorio(QStringLiteral("m")) +
              QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM tb_Recurso_Mineral_Substancia r WHERE ") +

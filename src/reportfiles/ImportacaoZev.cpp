@@ -47,6 +47,14 @@ bool deCatalogo(Conversao conversao)
                        [conversao](const CatalogoConvertido& c) { return c.conversao == conversao; });
 }
 
+// Whether pairs describe the catalogue's items: an item the run reaches then brings its pairs.
+bool descrito(const CatalogoConvertido& catalogo)
+{
+    const QList<RelacaoCatalogo>& relacoes = RelacoesCatalogos();
+    return std::any_of(relacoes.cbegin(), relacoes.cend(),
+                       [&catalogo](const RelacaoCatalogo& r) { return r.catalogo == catalogo.conversao; });
+}
+
 // The members the users added to mining groups, shared by every report: those of the groups the imported titles
 // lead come with them.
 const QString kGrupamentos = QStringLiteral("tb_Grupamento_Mineiro");
@@ -111,11 +119,12 @@ private:
     {
         if (!leDefinicoes() || !reconhecida())
             return formato();
-        if (const QString falta = colunasFaltando(); !falta.isEmpty()) {
-            ResultadoImportacao r = formato();
-            r.mensagem += u'\n' + m_arquivo + u'\n' + falta;
-            return r;
-        }
+        for (const QString& falta : {colunasFaltando(), catalogosFaltando()})
+            if (!falta.isEmpty()) {
+                ResultadoImportacao r = formato();
+                r.mensagem += u'\n' + m_arquivo + u'\n' + falta;
+                return r;
+            }
         {
             Execucao ex;
             const int anos = ex.valor(QStringLiteral("SELECT count(DISTINCT CAST(AnoBaseZev AS INTEGER)) FROM "
@@ -150,9 +159,11 @@ private:
                 linhas += ex.linhasAfetadas();
             }
             for (const CatalogoConvertido& c : CatalogosConvertidos()) {
+                if (!marcaTrazidos(ex, c))
+                    return false;
                 if (c.item.isEmpty())
                     continue;
-                if (!marcaTrazidos(ex, c) || !incluiItens(ex, c))
+                if (!incluiItens(ex, c))
                     return false;
                 linhas += ex.linhasAfetadas();
             }
@@ -267,10 +278,12 @@ private:
                             .arg(kBancoOrigem, aspas(tabela), aparado(QStringLiteral("r.") + aspas(coluna)), id);
             anos << m_anoBase.toInt();
         }
+        // Any pair of a user's item, or a pair its user added to a catalogue's item.
         for (const RelacaoCatalogo& r : RelacoesCatalogos())
             if (r.outroCatalogo == c.conversao)
-                nomeados << QStringLiteral("EXISTS (SELECT 1 FROM %1.%2 r JOIN temp.%3 o ON o.anterior = r.%4 AND "
-                                           "o.item <> 0 WHERE r.%5 = i.%6)")
+                nomeados << QStringLiteral("EXISTS (SELECT 1 FROM %1.%2 r LEFT JOIN temp.%3 o ON o.anterior = r.%4 AND "
+                                           "o.item <> 0 WHERE r.%5 = i.%6 AND (o.anterior IS NOT NULL OR r.Inclusao "
+                                           "<> 0))")
                                 .arg(kBancoOrigem, aspas(r.tabela), CatalogoDe(r.catalogo).conversoes, aspas(r.coluna),
                                      aspas(r.outra), id);
         if (nomeados.isEmpty())
@@ -315,27 +328,58 @@ private:
                               conversoes);
     }
 
-    // The file's user items the run brings: those that a row it added names, and those that the pairs of an item
-    // it brings name.
-    bool marcaTrazidos(Execucao& ex, const CatalogoConvertido& c) const
+    // What the run reaches of a catalogue: the items a row it added names, and those that the pairs of an item it
+    // reaches name (any pair of a user's item, the pairs its user added to a catalogue's item). The file's user items
+    // among them are the ones it brings; the catalogue's items it reaches are those whose pairs it brings, when pairs
+    // describe them. `valor` is the item's number here, over the conversions `m` and the file's item `i`.
+    QStringList alcancados(const CatalogoConvertido& c, const QString& valor, const QString& anterior,
+                           QVariantList& limites) const
     {
         QStringList nomeados;
-        QVariantList limites;
         for (const auto& [tabela, coluna] : referencias(c)) {
-            nomeados << QStringLiteral("EXISTS (SELECT 1 FROM main.%1 r WHERE r.rowid > ? AND r.%2 = m.atual)")
-                            .arg(aspas(tabela), aspas(coluna));
+            nomeados << QStringLiteral("EXISTS (SELECT 1 FROM main.%1 r WHERE r.rowid > ? AND r.%2 = %3)")
+                            .arg(aspas(tabela), aspas(coluna), valor);
             limites << m_limites.value(tabela);
         }
         for (const RelacaoCatalogo& r : RelacoesCatalogos())
             if (r.outroCatalogo == c.conversao)
                 nomeados << QStringLiteral("EXISTS (SELECT 1 FROM %1.%2 r JOIN temp.%3 o ON o.anterior = r.%4 AND "
-                                           "o.trazido <> 0 WHERE r.%5 = m.anterior)")
+                                           "o.trazido <> 0 WHERE r.%5 = %6 AND (o.item <> 0 OR r.Inclusao <> 0))")
                                 .arg(kBancoOrigem, aspas(r.tabela), CatalogoDe(r.catalogo).conversoes, aspas(r.coluna),
-                                     aspas(r.outra));
+                                     aspas(r.outra), anterior);
+        return nomeados;
+    }
+
+    // Marks what the run reaches of a catalogue: the file's user items it brings, and the catalogue's items whose
+    // pairs it brings.
+    bool marcaTrazidos(Execucao& ex, const CatalogoConvertido& c) const
+    {
+        if (!c.item.isEmpty()) {
+            QVariantList limites;
+            const QStringList nomeados =
+                alcancados(c, QStringLiteral("m.atual"), QStringLiteral("m.anterior"), limites);
+            if (!nomeados.isEmpty() &&
+                !ex.executa(QStringLiteral("UPDATE temp.%1 AS m SET trazido = 1 WHERE m.item <> 0 AND (%2)")
+                                .arg(c.conversoes, nomeados.join(QStringLiteral(" OR "))),
+                            limites))
+                return false;
+        }
+        if (!descrito(c))
+            return true;
+        // The catalogue's items reached, as this database numbers them, where it holds them.
+        const QString t = aspas(c.tabela);
+        const QString id = aspas(c.coluna);
+        const QString atual = QStringLiteral("coalesce(x.atual, i.%1)").arg(id);
+        QVariantList limites;
+        const QStringList nomeados = alcancados(c, atual, QStringLiteral("i.") + id, limites);
         return nomeados.isEmpty() ||
-               ex.executa(QStringLiteral("UPDATE temp.%1 AS m SET trazido = 1 WHERE m.item <> 0 AND (%2)")
-                              .arg(c.conversoes, nomeados.join(QStringLiteral(" OR "))),
-                          limites);
+               ex.executa(
+                   QStringLiteral("INSERT INTO temp.%1 (anterior, atual, trazido) SELECT i.%2, %3, 1 FROM %4.%5 i "
+                                  "LEFT JOIN temp.%1 x ON x.anterior = i.%2 WHERE ifnull(i.Inclusao, 0) = 0 AND "
+                                  "ifnull(x.item, 0) = 0 AND EXISTS (SELECT 1 FROM main.%5 e WHERE e.%2 = %3) "
+                                  "AND (%6) ON CONFLICT (anterior) DO UPDATE SET trazido = 1")
+                       .arg(c.conversoes, id, atual, kBancoOrigem, t, nomeados.join(QStringLiteral(" OR "))),
+                   limites);
     }
 
     // The user items the run brings and this database lacks, added under their numbers of the run.
@@ -352,18 +396,19 @@ private:
                                    valores.join(QStringLiteral(", ")), c.conversoes, kBancoOrigem));
     }
 
-    // The pairs that describe the user items the run brings, both ends numbered as the run numbers them, marked as
-    // the user's: those this database lacks, and whose other end it holds (a substance this catalogue no longer
-    // holds and no pair converts names nothing).
+    // The pairs that describe the items the run reaches (a user item's, and those the user added to a catalogue's
+    // item), both ends numbered as the run numbers them, marked as the user's: those this database lacks, and whose
+    // other end it holds (a substance this catalogue no longer holds and no pair converts names nothing).
     static bool incluiRelacao(Execucao& ex, const RelacaoCatalogo& r)
     {
         const CatalogoConvertido& outro = CatalogoDe(r.outroCatalogo);
         const QString outra = QStringLiteral("coalesce(x.atual, r.%1)").arg(aspas(r.outra));
         return ex.executa(
-            QStringLiteral("INSERT INTO main.%1 (%2, %3, Inclusao) SELECT DISTINCT o.atual, %4, 1 FROM %5.%1 r JOIN "
-                           "temp.%6 o ON o.anterior = r.%2 AND o.trazido <> 0 LEFT JOIN temp.%7 x ON x.anterior = "
-                           "r.%3 WHERE EXISTS (SELECT 1 FROM main.%8 e WHERE e.%9 = %4) AND NOT EXISTS (SELECT 1 "
-                           "FROM main.%1 d WHERE d.%2 = o.atual AND d.%3 = %4)")
+            QStringLiteral(
+                "INSERT INTO main.%1 (%2, %3, Inclusao) SELECT DISTINCT o.atual, %4, 1 FROM %5.%1 r JOIN "
+                "temp.%6 o ON o.anterior = r.%2 AND o.trazido <> 0 AND (o.item <> 0 OR r.Inclusao <> 0) "
+                "LEFT JOIN temp.%7 x ON x.anterior = r.%3 WHERE EXISTS (SELECT 1 FROM main.%8 e WHERE e.%9 = "
+                "%4) AND NOT EXISTS (SELECT 1 FROM main.%1 d WHERE d.%2 = o.atual AND d.%3 = %4)")
                 .arg(aspas(r.tabela), aspas(r.coluna), aspas(r.outra), outra, kBancoOrigem,
                      CatalogoDe(r.catalogo).conversoes, outro.conversoes, aspas(outro.tabela), aspas(outro.coluna)));
     }
@@ -451,25 +496,49 @@ private:
                 if (!m_def.origem.value(tabela).contains(coluna, Qt::CaseInsensitive))
                     return false;
         }
-        // The catalogues whose ids it converts, with the columns of their user items.
-        for (const CatalogoConvertido& c : CatalogosConvertidos()) {
-            const QStringList& colunas = m_def.origem.value(c.tabela.toLower());
-            QStringList precisa{c.coluna};
-            if (!c.item.isEmpty())
-                precisa << c.item << QStringLiteral("Inclusao");
-            for (const QString& coluna : precisa)
-                if (!colunas.contains(coluna, Qt::CaseInsensitive))
-                    return false;
-        }
-        // The pairs that describe the user items, and the members of mining groups.
-        QList<std::pair<QString, QStringList>> descricoes{{kGrupamentos, kColunasGrupamento}};
-        for (const RelacaoCatalogo& r : RelacoesCatalogos())
-            descricoes.append({r.tabela, {r.coluna, r.outra}});
-        for (const auto& [tabela, precisa] : descricoes)
-            for (const QString& coluna : precisa)
-                if (!m_def.origem.value(tabela.toLower()).contains(coluna, Qt::CaseInsensitive))
-                    return false;
         return m_def.origem.value(QStringLiteral("tb_minerador")).contains(kAnoBase, Qt::CaseInsensitive);
+    }
+
+    // The first table of the catalogues the file's user extends (the catalogues whose ids it converts, the pairs that
+    // describe their items, the members of mining groups) that the file lacks, or that lacks the columns the run
+    // reads, told as a missing column of an imported table is; empty when none does.
+    QString catalogosFaltando() const
+    {
+        const QString inclusao = QStringLiteral("Inclusao");
+        QList<std::pair<QString, QStringList>> precisam;
+        for (const CatalogoConvertido& c : CatalogosConvertidos()) {
+            QStringList colunas{c.coluna};
+            if (!c.item.isEmpty())
+                colunas << c.item;
+            if (!c.item.isEmpty() || descrito(c))
+                colunas << inclusao;
+            precisam.append({c.tabela, colunas});
+        }
+        for (const RelacaoCatalogo& r : RelacoesCatalogos())
+            precisam.append({r.tabela, {r.coluna, r.outra, inclusao}});
+        precisam.append({kGrupamentos, kColunasGrupamento});
+        for (const auto& [tabela, colunas] : precisam) {
+            const auto origem = m_def.origem.constFind(tabela.toLower());
+            if (origem == m_def.origem.cend())
+                return QStringLiteral("Falta a tabela %1.").arg(tabela);
+            if (const QString falta = faltaNa(tabela, colunas, *origem); !falta.isEmpty())
+                return falta;
+        }
+        return {};
+    }
+
+    // The columns of a table that the file's table lacks, told as one sentence; empty when it has them all.
+    static QString faltaNa(const QString& tabela, const QStringList& colunas, const QStringList& origem)
+    {
+        QStringList faltam;
+        for (const QString& coluna : colunas)
+            if (!origem.contains(coluna, Qt::CaseInsensitive))
+                faltam << coluna;
+        if (faltam.size() == 1)
+            return QStringLiteral("Na tabela %1 falta a coluna %2.").arg(tabela, faltam.first());
+        if (!faltam.isEmpty())
+            return QStringLiteral("Na tabela %1 faltam as colunas %2.").arg(tabela, faltam.join(QStringLiteral(", ")));
+        return {};
     }
 
     // The first imported table of the file that lacks columns of the working database's table (this program's
@@ -480,16 +549,10 @@ private:
         for (const Posicao& p : Posicoes()) {
             if (!p.importa)
                 continue;
-            const QStringList& origem = m_def.origem.value(p.tabela.toLower());
-            QStringList faltam;
-            for (const QString& coluna : m_def.destino.value(p.tabela.toLower()))
-                if (!origem.contains(coluna, Qt::CaseInsensitive))
-                    faltam << coluna;
-            if (faltam.size() == 1)
-                return QStringLiteral("Na tabela %1 falta a coluna %2.").arg(p.tabela, faltam.first());
-            if (!faltam.isEmpty())
-                return QStringLiteral("Na tabela %1 faltam as colunas %2.")
-                    .arg(p.tabela, faltam.join(QStringLiteral(", ")));
+            const QString falta =
+                faltaNa(p.tabela, m_def.destino.value(p.tabela.toLower()), m_def.origem.value(p.tabela.toLower()));
+            if (!falta.isEmpty())
+                return falta;
         }
         return {};
     }

@@ -197,6 +197,50 @@ constexpr int kPessoas[] = {kResponsavelZev, kResponsavelTecnico, kOperadorMina}
 
 const QString kCorrompido = QStringLiteral("Arquivo de dados (cópia de segurança) corrompido.");
 
+// An item of a catalogue the user extends as the user knows it: its kind and its name, an expression over the row (%1).
+// A pair that describes items is its key alone: the same pair on both sides is no clash.
+struct TipoItem {
+    QString tipo;
+    QString nome;
+    bool membro = false; // a member of a mining group: one and the same on both sides, whose state differs
+};
+
+std::optional<TipoItem> tipoItem(const QString& tabela)
+{
+    static const QHash<QString, TipoItem> tipos = {
+        {QStringLiteral("tb_Grupo_Empresarial"),
+         {QStringLiteral("Grupo Empresarial"), QStringLiteral("%1.DescGrupoEmpresarial")}},
+        {QStringLiteral("tb_Grupamento_Mineiro"),
+         {QStringLiteral("Processo VELM"),
+          QStringLiteral("substr(%1.VELM, 1, 3) || '.' || substr(%1.VELM, -3) || '/' || %1.AnoVELM || ' do GM ' || "
+                         "substr(%1.VELMGrupador, 1, 3) || '.' || substr(%1.VELMGrupador, -3) || '/' || "
+                         "%1.AnoVELMGrupador"),
+          true}},
+        {QStringLiteral("tb_Minerio"), {QStringLiteral("Minério"), QStringLiteral("%1.DescMinerio")}},
+        {QStringLiteral("tb_Produto_Bruto_Comercializado"),
+         {QStringLiteral("Produto Bruto"), QStringLiteral("%1.DescProdutoBruto")}},
+        {QStringLiteral("tb_Produto_Beneficiado"),
+         {QStringLiteral("Produto Beneficiado"), QStringLiteral("%1.DescProdutoBeneficiado")}},
+        {QStringLiteral("tb_Uso_Destinacao"),
+         {QStringLiteral("Uso/Destinação"), QStringLiteral("%1.DescUsoDestinacao")}},
+    };
+    const auto tipo = tipos.constFind(tabela);
+    return tipo == tipos.cend() ? std::nullopt : std::make_optional(*tipo);
+}
+
+// What stops a restore whose user item clashes with one of this database's user: the kind and both items by name
+// (the row read: the code, the copy's item, this database's).
+QString textoConflito(const TipoItem& tipo, const QVariantList& conflito, const QString& arquivo)
+{
+    if (tipo.membro)
+        return QStringLiteral("O %1 %2 incluído na cópia de segurança %3 difere do incluído no banco de dados atual.")
+            .arg(tipo.tipo, conflito.value(1).toString(), arquivo);
+    return QStringLiteral("O %1 %2 incluído na cópia de segurança %3 tem o código de outro %1 incluído no banco de "
+                          "dados atual, %4 (código %5).")
+        .arg(tipo.tipo, conflito.value(1).toString(), arquivo, conflito.value(2).toString(),
+             conflito.value(0).toString());
+}
+
 // The copies' tables are gathered, one copy at a time, into one staging database, the only one the
 // restore's transaction attaches (a connection attaches at most ten, and detaches none inside a
 // transaction): any number of copies restore in one transaction.
@@ -291,19 +335,23 @@ private:
         const QString tabela = MatrizRestauracao()[p - 1];
         const QString t = aspas(tabela);
         const QString chave = mesmaChave(p, QStringLiteral("s"), QStringLiteral("m"));
+        // Both rows are a user's: how each database marks that is no difference between them.
         QStringList iguais;
         for (const QString& c : comuns(p).split(QStringLiteral(", ")))
-            iguais << QStringLiteral("s.%1 IS m.%1").arg(c);
-        const QVariant conflito = ex.valor(
-            QStringLiteral("SELECT s.%1 FROM %2 s JOIN main.%3 m ON %4 WHERE s.Inclusao <> 0 AND "
-                           "m.Inclusao <> 0 AND NOT (%5) LIMIT 1")
-                .arg(aspas(ChavesRestauracao(p).first()), fonte(p), t, chave, iguais.join(QStringLiteral(" AND "))));
-        if (!ex.ok())
-            return false;
-        if (!conflito.isNull())
-            return ex.recusa(QStringLiteral("O item %1 de %2 incluído na cópia de segurança %3 tem o código de outro "
-                                            "item incluído no banco de dados atual.")
-                                 .arg(conflito.toString(), tabela, arquivo));
+            if (c.compare(QStringLiteral("\"Inclusao\""), Qt::CaseInsensitive) != 0)
+                iguais << QStringLiteral("s.%1 IS m.%1").arg(c);
+        if (const std::optional<TipoItem> tipo = tipoItem(tabela)) {
+            const auto conflito = ex.seleciona(
+                QStringLiteral("SELECT s.%1, %2, %3 FROM %4 s JOIN main.%5 m ON %6 WHERE s.Inclusao <> 0 AND "
+                               "m.Inclusao <> 0 AND NOT (%7) LIMIT 1")
+                    .arg(aspas(ChavesRestauracao(p).first()), tipo->nome.arg(QStringLiteral("s")),
+                         tipo->nome.arg(QStringLiteral("m")), fonte(p), t, chave,
+                         iguais.join(QStringLiteral(" AND "))));
+            if (!conflito)
+                return false;
+            if (!conflito->isEmpty())
+                return ex.recusa(textoConflito(*tipo, conflito->first(), arquivo));
+        }
         return ex.executa(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4 s WHERE s.Inclusao <> 0 AND "
                                          "NOT EXISTS (SELECT 1 FROM main.%1 m WHERE %5)")
                               .arg(t, comuns(p), comuns(p, QStringLiteral("s.")), fonte(p), chave));

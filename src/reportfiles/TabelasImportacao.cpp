@@ -236,18 +236,18 @@ const QList<CatalogoConvertido>& CatalogosConvertidos()
          semConversao,
          {QStringLiteral("DescProdutoBruto"), QStringLiteral("Unidade")},
          QStringLiteral("importacao_produto_bruto")},
-        {Conversao::Uso,
-         QStringLiteral("tb_Uso_Destinacao"),
-         QStringLiteral("IdUsoDestinacao"),
-         semConversao,
-         {QStringLiteral("DescUsoDestinacao"), QStringLiteral("DescGrupoUsoDestinacao")},
-         QStringLiteral("importacao_uso")},
         {Conversao::ProdutoBeneficiado,
          QStringLiteral("tb_Produto_Beneficiado"),
          QStringLiteral("IdProdutoBeneficiado"),
          semConversao,
          {},
          QStringLiteral("importacao_produto_beneficiado")},
+        {Conversao::Uso,
+         QStringLiteral("tb_Uso_Destinacao"),
+         QStringLiteral("IdUsoDestinacao"),
+         semConversao,
+         {QStringLiteral("DescUsoDestinacao"), QStringLiteral("DescGrupoUsoDestinacao")},
+         QStringLiteral("importacao_uso")},
     };
     return lista;
 }
@@ -263,6 +263,10 @@ const QList<RelacaoCatalogo>& RelacoesCatalogos()
          QStringLiteral("IdProdutoBeneficiado"), Conversao::ProdutoBeneficiado},
         {QStringLiteral("tb_Produto_Bruto_Uso"), QStringLiteral("IdProdutoBruto"), Conversao::ProdutoBruto,
          QStringLiteral("IdUsoDestinacao"), Conversao::Uso},
+        {QStringLiteral("tb_Substancia_Produto_Beneficiado"), QStringLiteral("IdProdutoBeneficiado"),
+         Conversao::ProdutoBeneficiado, QStringLiteral("IdSubstancia"), Conversao::Substancia},
+        {QStringLiteral("tb_Produto_Beneficiado_Uso"), QStringLiteral("IdProdutoBeneficiado"),
+         Conversao::ProdutoBeneficiado, QStringLiteral("IdUsoDestinacao"), Conversao::Uso},
     };
     return lista;
 }

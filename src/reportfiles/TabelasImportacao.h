@@ -50,7 +50,8 @@ qint64 Converte(const QList<ParConversao>& pares, qint64 id);
 
 // A catalogue whose ids the import converts. Last year's retired ids become this year's by the conversion's
 // pairs; a catalogue the user extends also brings the file's user items that the imported rows, or the pairs of
-// the items it brings, name.
+// the items the run reaches, name. The run reaches the items the rows it adds name, and those the pairs of items it
+// reaches name: a user's item with all its pairs, a catalogue's item with the pairs its user added.
 struct CatalogoConvertido {
     Conversao conversao;
     QString tabela;
@@ -65,9 +66,9 @@ struct CatalogoConvertido {
 const QList<CatalogoConvertido>& CatalogosConvertidos();
 const CatalogoConvertido& CatalogoDe(Conversao conversao);
 
-// A table of pairs that describes an item of a catalogue the user extends (an ore's substances and products, a
-// product's uses): the pairs of a user item the import brings come with it, both ends numbered as the run numbers
-// them, and so do the user items they name.
+// A table of pairs that describes an item of a catalogue (an ore's substances and products, a product's uses and
+// substances): the pairs of an item the run reaches come with it, both ends numbered as the run numbers them, and so
+// do the user items they name.
 struct RelacaoCatalogo {
     QString tabela;
     QString coluna; // the item described

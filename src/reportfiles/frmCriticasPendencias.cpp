@@ -21,6 +21,8 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace zev {
 
 using namespace platform;
@@ -221,8 +223,11 @@ void frmCriticasPendencias::cmdImprimir_Click()
     configuracao.nomeDocumento = kTitulo;
     const auto impressora = ImpressaoGrade::impressoraPadrao(frmResumoZEV::CaminhoImpressao(
         m_relatorio.pastaPrograma, QStringLiteral("Pendencias"), m_relatorio.chave.declarante, Agora()));
+    // The grid keeps rows beyond the findings to fill its view; the paper holds the findings alone.
+    TabelaImpressa achados = TDBGrid1()->tabela();
+    achados.linhas.resize(std::min(achados.linhas.size(), static_cast<qsizetype>(m_verificacao.linhas().size())));
     QString erro;
-    if (!ImpressaoGrade::imprime(TDBGrid1()->tabela(), configuracao, *impressora, &erro))
+    if (!ImpressaoGrade::imprime(achados, configuracao, *impressora, &erro))
         MsgBox(QStringLiteral("Não é possível imprimir. Erro: ") + erro, vbCritical, kTitulo);
     else if (!impressora->outputFileName().isEmpty())
         MsgBox(ImpressaoGrade::avisoArquivos({impressora->outputFileName()}), vbInformation, kTitulo);

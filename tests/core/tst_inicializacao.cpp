@@ -423,9 +423,10 @@ void TestInicializacao::trabalhoDeExecucaoAnterior_data()
     QTest::newRow("another run still working") << true;
 }
 
-// The work folders a run left in the program's temporary place (a backup's work database, an unpacked copy)
-// are cleared when the program starts next; a start refused because another run holds the program folder
-// leaves that run's work alone.
+// The work folders a run left in the program's temporary place (a backup's work database, an unpacked copy), and
+// the printout it was writing in the program folder under a temporary name, are cleared when the program starts next;
+// a start refused because another run holds the program folder leaves that run's work alone. A file of the user's
+// whose name only looks like such a one stays.
 void TestInicializacao::trabalhoDeExecucaoAnterior()
 {
     QFETCH(bool, outraExecucao);
@@ -437,6 +438,13 @@ void TestInicializacao::trabalhoDeExecucaoAnterior()
     QVERIFY(banco.open(QIODevice::WriteOnly));
     banco.write(QByteArray(4096, 'x'));
     banco.close();
+    QFile impressao(programa.arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(16122009_143005).pdf.Ab12Cd")));
+    QFile doUsuario(programa.arquivo(QStringLiteral("ZEV2009.mdb.Copia1")));
+    for (QFile* arquivo : {&impressao, &doUsuario}) {
+        QVERIFY(arquivo->open(QIODevice::WriteOnly));
+        arquivo->write(QByteArray(4096, 'p'));
+        arquivo->close();
+    }
     const QString trava = programa.arquivo(QStringLiteral("ZEV2009.lock"));
     QProcess dono;
     if (outraExecucao) {
@@ -453,6 +461,8 @@ void TestInicializacao::trabalhoDeExecucaoAnterior()
     }
     QCOMPARE(seguiu, !outraExecucao);
     QCOMPARE(banco.exists(), outraExecucao);
+    QCOMPARE(impressao.exists(), outraExecucao);
+    QVERIFY(doUsuario.exists());
     QCOMPARE(trabalho.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), outraExecucao ? 2 : 0);
     // The user's own folders of the program folder are not the program's temporary place.
     QVERIFY(QDir(programa.arquivo(QStringLiteral("Copia de Seguranca"))).exists());

@@ -14,6 +14,7 @@
 #include "mining/mercado/CompradoresMina.h"
 #include "mining/mercado/DistribuicaoMercadoMina.h"
 #include "mining/mercado/frmMinaMercConsumidor.h"
+#include "unidades/catalogos/CatalogosUsuario.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -134,6 +135,7 @@ private Q_SLOTS:
     void saidaComAlteracoes();
     void idDigitadoSemSair();
     void listasDaMinaDeixada();
+    void usoDoUsuario();
 
 private:
     Tela* abre() { return m_janela->abre<Tela>(R1, QStringLiteral("cmbMina")); }
@@ -550,6 +552,48 @@ void TstFrmMinaMercConsumidor::listasDaMinaDeixada()
     maos.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(textos(), QStringList{QStringLiteral("Campo obrigatório não informado.")});
     QVERIFY(compradores().isEmpty());
+}
+
+// A use the user added, which has no group, reaches the use list between the catalogue's, as the distributions show
+// it (" - USE"), and no message stops the list at it; a buyer is given it, and a stored buyer shows it among its own.
+void TstFrmMinaMercConsumidor::usoDoUsuario()
+{
+    qint64 uso = 0;
+    QCOMPARE(IncluiUsoDestinacao(QStringLiteral("PEDRA DECORATIVA"), uso), ResultadoCatalogo::Incluido);
+    QVERIFY(GravaDistribuicao(R1, 1, kMinerioT, {{14, QStringLiteral("MG"), kBeloHorizonte, 100, {}, {}}}, true,
+                              {{kUsoConcreto, 50, {}, {}}, {uso, 20, {}, {}}, {kUsoArgamassa, 30, {}, {}}}));
+    const QStringList usos{"Construção Civil - Concreto", "Construção Civil - Argamassa e reboco",
+                           " - PEDRA DECORATIVA"};
+    Tela* tela = abre();
+    Maos maos(tela);
+    QCOMPARE(maos.itens(tela->cmbUso(0)), usos);
+    QCOMPARE(maos.itens(tela->cmbUso(1)), usos);
+    QCOMPARE(textos(), QStringList());
+
+    maos.id(QStringLiteral("11144477735"));
+    maos.digita(QStringLiteral("txtNomeConsumidor_0"), QStringLiteral("COMPRADORA"));
+    maos.escolhe(QStringLiteral("cmbProdBruto_0"), QStringLiteral("BRITA"));
+    Maos::digitaValor(tela->txtQtdProdBruto(0), QStringLiteral("6"));
+    Maos::digitaValor(tela->txtValorProdBruto(0), QStringLiteral("60"));
+    maos.escolhe(QStringLiteral("cmbUF"), QStringLiteral("MG"));
+    maos.escolhe(QStringLiteral("cmbMunicipio"), QStringLiteral("Belo Horizonte"));
+    maos.clica(QStringLiteral("cmdIncluirMunicipioUF_0"));
+    maos.escolhe(QStringLiteral("cmbUso_0"), QStringLiteral(" - PEDRA"));
+    maos.clica(QStringLiteral("cmdIncluirUso_0"));
+    QCOMPARE(maos.itens(tela->lstUso(0)), QStringList{" - PEDRA DECORATIVA"});
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT IdUsoDestinacao FROM tb_Mina_Mercado_Consumidor_Produto_Bruto_Uso WHERE "
+                                   "MineradorCPF_CNPJ = ? AND CPF_CNPJ = ?"),
+                    {R1.declarante, kCpf}),
+             QStringList{QString::number(uso)});
+
+    // Opened again, the stored buyer shows its use.
+    m_janela.reset();
+    m_janela = std::make_unique<JanelaTeste>();
+    tela = abre();
+    QCOMPARE(Maos::itens(tela->lstUso(0)), QStringList{" - PEDRA DECORATIVA"});
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
 }
 
 QTEST_MAIN(TstFrmMinaMercConsumidor)

@@ -13,6 +13,7 @@
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "plant/mercado/frmUsinaMercConsumidor.h"
+#include "unidades/catalogos/CatalogosUsuario.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -136,6 +137,7 @@ private Q_SLOTS:
     void novoProdutoDeCompradorSemNome();
     void enterNasOpcoesENasListas();
     void novoProdutoComMercadoExternoAntes();
+    void usoDoUsuario();
 
 private:
     Tela* abre() { return m_janela->abre<Tela>(R1); }
@@ -621,6 +623,41 @@ void TstFrmUsinaMercConsumidor::novoProdutoComMercadoExternoAntes()
     QCOMPARE(compradores(),
              (QStringList{linha(m_u.a, kSinter, kCpf + "|I|SIDERÚRGICA D'ÁVILA|400|60"),
                           linha(m_u.c, kPellet, "1|E|IMPORTADORA|20|2"), linha(m_u.c, kPellet, "2|E|ACERIA|50|5")}));
+}
+
+// A use the user added, which has no group, reaches the use lists as the distributions show it (" - USE"), with no
+// message; a stored buyer given it shows it among its own, and the use is related to the buyer's product.
+void TstFrmUsinaMercConsumidor::usoDoUsuario()
+{
+    qint64 uso = 0;
+    QCOMPARE(mineracao::IncluiUsoDestinacao(QStringLiteral("PEDRA DECORATIVA"), uso),
+             mineracao::ResultadoCatalogo::Incluido);
+    QSqlError erro;
+    QVERIFY2(usina::GravaDistribuicao(R1, {kDonoMov, m_u.a, kSinter},
+                                      {DestinoUsina(kIdPaisBrasil, QStringLiteral("MG"), kBeloHorizonte, 60),
+                                       DestinoUsina(kArgentina, QString(), std::nullopt, 40)},
+                                      true, {{kUsoSiderurgia, 70, {}, {}}, {uso, 30, {}, {}}}, &erro),
+             qPrintable(erro.text()));
+    CompradorMercado c;
+    c.cpfCnpj = kCpf;
+    c.mercado = kMercadoInterno;
+    c.nome = QStringLiteral("COMPRADORA");
+    c.quantidade = 400;
+    c.valor = 60;
+    c.municipios = {kBeloHorizonte};
+    c.usos = {uso};
+    QVERIFY(IncluiCompradorPar(usina::PerfilCompradoresUsina(), R1, {kDonoMov, m_u.a, kSinter}, c, kSinter));
+    Tela* tela = abre();
+    const QStringList usos{"Siderurgia e Metalurgia - Siderurgia (ferro-gusa e aço)", " - PEDRA DECORATIVA"};
+    QCOMPARE(Maos::itens(tela->cmbUso(0)), usos);
+    QCOMPARE(Maos::itens(tela->cmbUso(1)), usos);
+    QCOMPARE(tela->txtCPFCNPJ(0)->text(), kCpf);
+    QCOMPARE(Itens(tela->lstUso(0)), QStringList{" - PEDRA DECORATIVA"});
+    QCOMPARE(textos(), QStringList());
+    QCOMPARE(Linhas(QStringLiteral("SELECT Inclusao FROM tb_Produto_Beneficiado_Uso WHERE IdProdutoBeneficiado = ? AND "
+                                   "IdUsoDestinacao = ?"),
+                    {kSinter, uso}),
+             QStringList{QStringLiteral("1")});
 }
 
 QTEST_MAIN(TstFrmUsinaMercConsumidor)

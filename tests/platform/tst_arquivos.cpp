@@ -17,6 +17,8 @@ private Q_SLOTS:
     void causas_data();
     void causas();
     void pastaTemporariaLigada();
+    void provisoriosAbandonados_data();
+    void provisoriosAbandonados();
 };
 
 void TestArquivos::causas_data()
@@ -98,6 +100,44 @@ void TestArquivos::pastaTemporariaLigada()
              QFileInfo(programa.path()).canonicalFilePath() + QStringLiteral("/.Temporarios"));
     QCOMPARE(usuario.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList({QStringLiteral("carta.txt"), QStringLiteral("fotos")}));
+}
+
+void TestArquivos::provisoriosAbandonados_data()
+{
+    QTest::addColumn<bool>("copia");
+    QTest::newRow("bytes written whole") << false;
+    QTest::newRow("a file copied") << true;
+}
+
+// A writer killed before it put its file in place left it under a temporary name: the next file of the same kind (the
+// same name but for its figures, case aside) written beside it clears it, whoever writes it. What another writer is
+// still writing, and what is left of files of other kinds (a user's file named alike among them), stay.
+void TestArquivos::provisoriosAbandonados()
+{
+    QFETCH(bool, copia);
+    QTemporaryDir raiz;
+    QVERIFY(raiz.isValid());
+    const QDir pasta(raiz.path());
+    const auto deixa = [&pasta](const QString& nome) {
+        QFile arquivo(pasta.filePath(nome));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("cortado");
+    };
+    for (const char* nome :
+         {"Resumo_(15122009_101010).pdf.Ab12Cd", "RESUMO_(01012008_000000).PDF.x9Y8z7",
+          "Pendencias_(15122009_101010).pdf.Ab12Cd", "notas.pdf.Ab12Cd", "ZEV2009.mdb.Copia1", "origem.txt"})
+        deixa(QString::fromLatin1(nome));
+    ArquivoProvisorio outro(pasta.filePath(QStringLiteral("Resumo_(16122009_150000).pdf")));
+    QVERIFY(outro.grava("em curso"));
+    QString erro;
+    const QString destino = pasta.filePath(QStringLiteral("Resumo_(16122009_143005).pdf"));
+    QVERIFY2(copia ? CopiaArquivo(pasta.filePath(QStringLiteral("origem.txt")), destino, &erro)
+                   : GravaArquivo(destino, "novo", &erro),
+             qPrintable(erro));
+    QStringList restam = pasta.entryList(QDir::Files | QDir::Hidden);
+    QVERIFY(restam.removeOne(QFileInfo(outro.caminho()).fileName()));
+    QCOMPARE(restam, (QStringList{"notas.pdf.Ab12Cd", "origem.txt", "Pendencias_(15122009_101010).pdf.Ab12Cd",
+                                  "Resumo_(16122009_143005).pdf", "ZEV2009.mdb.Copia1"}));
 }
 
 QTEST_GUILESS_MAIN(TestArquivos)

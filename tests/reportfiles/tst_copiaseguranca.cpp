@@ -104,6 +104,7 @@ private Q_SLOTS:
     void tabelasForaDaCopiaFicamComORelatorioRecuperado();
     void copiaDanificadaOuTrocadaERecusadaSemMudarNada_data();
     void copiaDanificadaOuTrocadaERecusadaSemMudarNada();
+    void itemDoUsuarioDeMesmoCodigoERecusado_data();
     void itemDoUsuarioDeMesmoCodigoERecusado();
     void falhaNoMeioDeixaOBancoComoEstava();
     void muitasCopiasNumaSoTransacao();
@@ -465,25 +466,61 @@ void TstCopiaSeguranca::copiaDanificadaOuTrocadaERecusadaSemMudarNada()
              0);
 }
 
+// A user item of the copy whose id this database's user gave another item stops the restore, which names the kind of
+// item as the user knows it and both items; a member of a mining group stored otherwise here is told as such. The
+// same item on both sides is no conflict.
+void TstCopiaSeguranca::itemDoUsuarioDeMesmoCodigoERecusado_data()
+{
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<QString>("coluna");   // what this database's user changed in the item
+    QTest::addColumn<QString>("mensagem"); // <item> and <copia> stand for themselves
+    const QString outro = QStringLiteral("O %1 <item> incluído na cópia de segurança <copia> tem o código de outro %1 "
+                                         "incluído no banco de dados atual, Outro item (código 9001).");
+    QTest::newRow("minério") << "tb_Minerio"
+                             << "DescMinerio" << outro.arg(QStringLiteral("Minério"));
+    QTest::newRow("produto bruto") << "tb_Produto_Bruto_Comercializado"
+                                   << "DescProdutoBruto" << outro.arg(QStringLiteral("Produto Bruto"));
+    QTest::newRow("produto beneficiado") << "tb_Produto_Beneficiado"
+                                         << "DescProdutoBeneficiado"
+                                         << outro.arg(QStringLiteral("Produto Beneficiado"));
+    QTest::newRow("uso") << "tb_Uso_Destinacao"
+                         << "DescUsoDestinacao" << outro.arg(QStringLiteral("Uso/Destinação"));
+    QTest::newRow("grupo empresarial") << "tb_Grupo_Empresarial"
+                                       << "DescGrupoEmpresarial" << outro.arg(QStringLiteral("Grupo Empresarial"));
+    QTest::newRow("integrante de grupamento")
+        << "tb_Grupamento_Mineiro"
+        << "NumeroGrupamento"
+        << QStringLiteral("O Processo VELM 600.001/2001 do GM 500.001/2001 incluído na cópia de segurança <copia> "
+                          "difere do incluído no banco de dados atual.");
+}
+
 void TstCopiaSeguranca::itemDoUsuarioDeMesmoCodigoERecusado()
 {
+    QFETCH(QString, tabela);
+    QFETCH(QString, coluna);
+    QFETCH(QString, mensagem);
     ProgramaTeste programa;
     CriaRelatorio(kRelatorioA, QStringLiteral("1"));
     CriaItensDoUsuario(9001);
+    Sql(QStringLiteral("UPDATE tb_Grupamento_Mineiro SET VELMGrupador = '500001', AnoVELMGrupador = '2001', VELM = "
+                       "'600001', AnoVELM = '2001' WHERE Inclusao <> 0"));
     QTemporaryDir pasta;
     Copia(programa, pasta.path(), {kRelatorioA});
-    const QStringList item = Linhas(QStringLiteral("SELECT DescMinerio FROM tb_Minerio WHERE IdMinerio = 9001"));
+    const QString doItem = QStringLiteral("SELECT %1 FROM %2 WHERE Inclusao <> 0").arg(coluna, tabela);
+    const QStringList item = Linhas(doItem);
+    QCOMPARE(item.size(), 1);
     // The same id now names another item of this database's user.
-    Sql(QStringLiteral("UPDATE tb_Minerio SET DescMinerio = 'Outro item' WHERE IdMinerio = 9001"));
+    Sql(QStringLiteral("UPDATE %1 SET %2 = 'Outro item' WHERE Inclusao <> 0").arg(tabela, coluna));
     const QStringList antes = Tudo();
     Recuperacao recuperacao(programa.pasta());
-    QVERIFY(!recuperacao.recupera(pasta.path(), Listadas(pasta.path())));
-    QVERIFY2(recuperacao.mensagem().contains(QStringLiteral("tb_Minerio")), qPrintable(recuperacao.mensagem()));
+    const QList<CopiaListada> copias = Listadas(pasta.path());
+    QVERIFY(!recuperacao.recupera(pasta.path(), copias));
+    QCOMPARE(recuperacao.mensagem(), mensagem.replace(QStringLiteral("<item>"), item.first())
+                                         .replace(QStringLiteral("<copia>"), copias.first().arquivo));
     QCOMPARE(Tudo(), antes);
-    // The same item on both sides is no conflict.
-    Sql(QStringLiteral("UPDATE tb_Minerio SET DescMinerio = ? WHERE IdMinerio = 9001"), {item.value(0)});
-    QVERIFY2(recuperacao.recupera(pasta.path(), Listadas(pasta.path())), qPrintable(recuperacao.mensagem()));
-    QCOMPARE(Linhas(QStringLiteral("SELECT DescMinerio FROM tb_Minerio WHERE IdMinerio = 9001")), item);
+    Sql(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Inclusao <> 0").arg(tabela, coluna), {item.first()});
+    QVERIFY2(recuperacao.recupera(pasta.path(), copias), qPrintable(recuperacao.mensagem()));
+    QCOMPARE(Linhas(doItem), item);
 }
 
 void TstCopiaSeguranca::falhaNoMeioDeixaOBancoComoEstava()

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void chavesIguaisSemBrancos();
     void entregueComItensDoUsuario_data();
     void entregueComItensDoUsuario();
+    void paresDoUsuarioEmItensDoCatalogo();
     void arquivosRecusados_data();
     void arquivosRecusados();
     void falhaNoMeioDeixaTudoComoEstava();
@@ -477,6 +478,64 @@ void TstImportacaoZev::entregueComItensDoUsuario()
              grupamento);
 }
 
+// The pairs its user added to a catalogue's item that the run reaches come too, with the user items they name: the
+// raw product he made of a catalogue ore of the mine, with its use; the uses and substances he gave the beneficiated
+// product made of his own ore (the substance numbered as this year's). A catalogue product the run does not reach
+// brings none of his pairs, nor the use only they name.
+void TstImportacaoZev::paresDoUsuarioEmItensDoCatalogo()
+{
+    ProgramaTeste programa;
+    const QString arquivo = ArquivoAnterior(programa, [&] {
+        IncluiMinerios({{QStringLiteral("QUARTZITO AZUL"), QStringLiteral("t")}});
+        qint64 produto = 0;
+        qint64 uso = 0;
+        QCOMPARE(mineracao::IncluiProdutoBruto(QStringLiteral("AREIA DE CASSITERITA"), 601, produto),
+                 mineracao::ResultadoCatalogo::Incluido);
+        for (const QString& nome :
+             {QStringLiteral("REVESTIMENTO DE FACHADAS"), QStringLiteral("PISOS"), QStringLiteral("TELHADOS")})
+            QCOMPARE(mineracao::IncluiUsoDestinacao(nome, uso), mineracao::ResultadoCatalogo::Incluido);
+        QCOMPARE(produto, 80);
+        QCOMPARE(uso, 60);
+        // As the buyers screens and the plant's movement add them: 760 is last year's substance 66.
+        for (const auto& [tabela, par] : QList<std::pair<QString, std::pair<int, int>>>{
+                 {QStringLiteral("tb_Minerio_Produto_Bruto (IdMinerio, IdProdutoBruto"), {601, 80}},
+                 {QStringLiteral("tb_Produto_Bruto_Uso (IdProdutoBruto, IdUsoDestinacao"), {80, 58}},
+                 {QStringLiteral("tb_Minerio_Produto_Beneficiado (IdMinerio, IdProdutoBeneficiado"), {783, 1}},
+                 {QStringLiteral("tb_Produto_Beneficiado_Uso (IdProdutoBeneficiado, IdUsoDestinacao"), {1, 59}},
+                 {QStringLiteral("tb_Substancia_Produto_Beneficiado (IdProdutoBeneficiado, IdSubstancia"), {1, 760}},
+                 {QStringLiteral("tb_Produto_Beneficiado_Uso (IdProdutoBeneficiado, IdUsoDestinacao"), {3, 60}},
+                 {QStringLiteral("tb_Substancia_Produto_Beneficiado (IdProdutoBeneficiado, IdSubstancia"), {3, 66}}})
+            Sql(QStringLiteral("INSERT INTO %1, Inclusao) VALUES (?, ?, 1)").arg(tabela), {par.first, par.second});
+        const RelatorioTeste r({kId, QStringLiteral("2007")});
+        r.declarante().mina(1, QStringLiteral("Mina Rosa"));
+        for (const int minerio : {601, 783})
+            r.linha(QStringLiteral("tb_Mina_Minerador_Minerio"),
+                    {{QStringLiteral("IdMina"), 1}, {QStringLiteral("IdMinerio"), minerio}});
+    });
+    const ResultadoImportacao r = ImportaBanco(arquivo);
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT 'produto ' || IdProdutoBruto, DescProdutoBruto, Unidade FROM "
+                                          "tb_Produto_Bruto_Comercializado WHERE Inclusao <> 0 UNION ALL SELECT 'uso ' "
+                                          "|| IdUsoDestinacao, DescUsoDestinacao, DescGrupoUsoDestinacao FROM "
+                                          "tb_Uso_Destinacao WHERE Inclusao <> 0 ORDER BY 1")),
+             (QStringList{QStringLiteral("produto 80|AREIA DE CASSITERITA|m³"),
+                          QStringLiteral("uso 58|REVESTIMENTO DE "
+                                         "FACHADAS|<null>"),
+                          QStringLiteral("uso 59|PISOS|<null>")}));
+    QStringList pares;
+    for (const QString& tabela :
+         {QStringLiteral("tb_Minerio_Produto_Bruto"), QStringLiteral("tb_Produto_Bruto_Uso"),
+          QStringLiteral("tb_Minerio_Produto_Beneficiado"), QStringLiteral("tb_Produto_Beneficiado_Uso"),
+          QStringLiteral("tb_Substancia_Produto_Beneficiado")})
+        for (const QString& par : Linhas(QStringLiteral("SELECT * FROM %1 WHERE Inclusao <> 0").arg(tabela)))
+            pares << tabela + u' ' + par;
+    QCOMPARE(pares, (QStringList{QStringLiteral("tb_Minerio_Produto_Bruto 601|80|1"),
+                                 QStringLiteral("tb_Produto_Bruto_Uso 80|58|1"),
+                                 QStringLiteral("tb_Minerio_Produto_Beneficiado 783|1|1"),
+                                 QStringLiteral("tb_Produto_Beneficiado_Uso 1|59|1"),
+                                 QStringLiteral("tb_Substancia_Produto_Beneficiado 1|66|1")}));
+}
+
 // A file that is not a database of this program, or holds no report of an earlier base year: refused with
 // its message, nothing written.
 void TstImportacaoZev::arquivosRecusados_data()
@@ -499,11 +558,16 @@ void TstImportacaoZev::arquivosRecusados_data()
     QTest::newRow("sem coluna") << "semColuna" << int(ResultadoImportacao::Falha::Formato)
                                 << formato + QStringLiteral("\n<arquivo>\nNa tabela tb_Mina_Minerador falta a coluna "
                                                             "DescMina.");
-    // Nor can it tell the ores its user added, or what describes them.
+    // Nor can it tell the ores its user added, or what describes them: the file and what it lacks are named.
     QTest::newRow("catálogo de minérios sem nome")
-        << "semNomeMinerio" << int(ResultadoImportacao::Falha::Formato) << formato;
+        << "semNomeMinerio" << int(ResultadoImportacao::Falha::Formato)
+        << formato + QStringLiteral("\n<arquivo>\nNa tabela tb_Minerio falta a coluna DescMinerio.");
     QTest::newRow("sem os usos dos produtos")
-        << "semUsosProdutos" << int(ResultadoImportacao::Falha::Formato) << formato;
+        << "semUsosProdutos" << int(ResultadoImportacao::Falha::Formato)
+        << formato + QStringLiteral("\n<arquivo>\nFalta a tabela tb_Produto_Bruto_Uso.");
+    QTest::newRow("usos dos produtos beneficiados sem marca do usuário")
+        << "semInclusaoUsosBeneficiados" << int(ResultadoImportacao::Falha::Formato)
+        << formato + QStringLiteral("\n<arquivo>\nNa tabela tb_Produto_Beneficiado_Uso falta a coluna Inclusao.");
 }
 
 void TstImportacaoZev::arquivosRecusados()
@@ -550,6 +614,8 @@ void TstImportacaoZev::arquivosRecusados()
             RemoveColuna(arquivo, QStringLiteral("tb_Mina_Minerador"), QStringLiteral("DescMina"));
         if (tipo == QLatin1String("semNomeMinerio"))
             RemoveColuna(arquivo, QStringLiteral("tb_Minerio"), QStringLiteral("DescMinerio"));
+        if (tipo == QLatin1String("semInclusaoUsosBeneficiados"))
+            RemoveColuna(arquivo, QStringLiteral("tb_Produto_Beneficiado_Uso"), QStringLiteral("Inclusao"));
     }
     const QStringList antes = TodasAsLinhas();
     const ResultadoImportacao r = ImportaBanco(arquivo);

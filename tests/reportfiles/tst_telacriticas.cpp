@@ -94,6 +94,7 @@ private Q_SLOTS:
     void execucao();
     void interrompida();
     void imprime();
+    void impressaoSoComAchados();
     void achadoLongoNaTela_data();
     void achadoLongoNaTela();
     void achadoLongoImpresso();
@@ -215,6 +216,14 @@ void TestTelaCriticas::imprime()
     frmCriticasPendencias tela({kChave, QString(), m_programa->pasta()});
     tela.show();
     QTRY_VERIFY(!tela.executando());
+    // A printout killed before it took its name left its file under a temporary one: the next printout clears it.
+    const QString largada =
+        m_programa->arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(15122009_101010).pdf.Ab12Cd"));
+    {
+        QFile cortado(largada);
+        QVERIFY(cortado.open(QIODevice::WriteOnly));
+        cortado.write("%PDF-1.4");
+    }
     // Without a printer each printout is a PDF file of its own, and the user is told which.
     const QStringList arquivos{
         m_programa->arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(16122009_143005).pdf")),
@@ -232,6 +241,7 @@ void TestTelaCriticas::imprime()
         QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(arquivo));
         QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
     }
+    QVERIFY(!QFileInfo::exists(largada));
     QVERIFY(tela.isVisible());
 
     // A full disk is told as such, and leaves no file cut short.
@@ -246,6 +256,28 @@ void TestTelaCriticas::imprime()
                  m_programa->arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(16122009_143005)_3.pdf.")));
     QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbCritical));
     QCOMPARE(QDir(m_programa->pasta()).entryList({QStringLiteral("*.pdf*")}).size(), arquivos.size());
+}
+
+// The paper holds the findings alone: the last page ends with the last finding's row, where the grid keeps empty rows
+// below it to fill its view.
+void TestTelaCriticas::impressaoSoComAchados()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("a printer is installed: the printout would go to it");
+    frmCriticasPendencias tela({kChave, QStringLiteral("Mineração Teste"), m_programa->pasta()});
+    tela.show();
+    QTRY_VERIFY(!tela.executando());
+    const int achados = static_cast<int>(tela.verificacao().linhas().size());
+    QVERIFY(tela.TDBGrid1()->matriz()->linhas() > achados + 5);
+    QTest::mouseClick(tela.cmdImprimir(), Qt::LeftButton);
+    const QStringList arquivos = QDir(m_programa->pasta()).entryList({QStringLiteral("*.pdf")});
+    QCOMPARE(arquivos.size(), 1);
+    const auto alcance = AlcanceUltimaPagina(m_programa->arquivo(arquivos.first()));
+    QVERIFY(alcance && alcance->palavras > 0);
+    // Below the last finding's words, no more than the foot of its row.
+    QVERIFY2(
+        alcance->marcas - alcance->palavras < 12,
+        qPrintable(QStringLiteral("marks down to %1 pt, words to %2 pt").arg(alcance->marcas).arg(alcance->palavras)));
 }
 
 void TestTelaCriticas::achadoLongoNaTela_data()

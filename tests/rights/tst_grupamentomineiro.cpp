@@ -134,17 +134,21 @@ private Q_SLOTS:
         QVERIFY(MembroArmazenado(p(kLider), p(kOutroLider), armazenado));
         QVERIFY(!armazenado);
         QSqlError erro;
-        QVERIFY2(ChecarInclusao(R1, p(kLider), p(kM1), &erro), qPrintable(erro.text()));
-        QVERIFY(ChecarInclusao(R1, p(kLider), p(kM2), &erro));
+        bool mantido = true;
+        QVERIFY2(ChecarInclusao(R1, p(kLider), p(kM1), &mantido, &erro), qPrintable(erro.text()));
+        QVERIFY(!mantido);
+        QVERIFY(ChecarInclusao(R1, p(kLider), p(kM2), nullptr, &erro));
         QCOMPARE(grupos(), (QStringList{QStringLiteral("300.001/2001>400.002/2002 0 1 orig 1999"),
                                         QStringLiteral("300.001/2001>400.003/2003 1 0 orig 1999")}));
         QStringList membros;
         QVERIFY(MembrosGrupamento(p(kLider), membros));
         QCOMPARE(membros, QStringList{kM3});
 
-        int marcadas = 0;
-        QVERIFY(ExcluiGrupamento(R1, p(kLider), &marcadas, &erro));
-        QCOMPARE(marcadas, 2);
+        ExclusaoGrupamento exclusao;
+        QVERIFY(ExcluiGrupamento(R1, p(kLider), &exclusao, &erro));
+        QCOMPARE(exclusao.marcadas, 2);
+        QCOMPARE(exclusao.retirados, 1);
+        QCOMPARE(exclusao.mantidos, QStringList());
         QVERIFY(MembrosGrupamento(p(kLider), membros));
         QCOMPARE(membros, QStringList());
     }
@@ -193,12 +197,15 @@ private Q_SLOTS:
         const QStringList antes = grupos();
         QSqlError erro;
         bool feito = false;
+        bool mantido = false;
+        ExclusaoGrupamento exclusao;
         if (comando == QLatin1String("exclui"))
             feito = ExcluirRegistro(R1, p(kLider), &erro);
         else if (comando == QLatin1String("retira"))
-            feito = ChecarInclusao(R1, p(kLider), p(kM1), &erro);
+            feito = ChecarInclusao(R1, p(kLider), p(kM1), &mantido, &erro) && mantido;
         else if (comando == QLatin1String("exclui GM"))
-            feito = ExcluiGrupamento(R1, p(kLider), nullptr, &erro);
+            feito = ExcluiGrupamento(R1, p(kLider), &exclusao, &erro) && exclusao.retirados == 0 &&
+                    exclusao.mantidos == QStringList{kM1};
         else if (comando == QLatin1String("outro diploma"))
             feito = AlterarRegistro(R1, kLider, lider(kLider, 2), {kM1}, false, &erro);
         else

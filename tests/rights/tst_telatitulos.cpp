@@ -155,6 +155,8 @@ private Q_SLOTS:
     void grupamentoRecusaNumero_data();
     void grupamentoRecusaNumero();
     void membroDeGrupamento();
+    void grupamentoDeOutroRelatorio_data();
+    void grupamentoDeOutroRelatorio();
     void renumeracao();
     void renumeracaoParaNumeroCadastrado();
     void exclusao_data();
@@ -533,7 +535,8 @@ void TstTelaTitulos::grupamentoRecusaNumero_data()
     QTest::newRow("em parte") << "60000" << false << QStringList{"VELM inválido."};
     QTest::newRow("de 1899") << "6000011899" << false << QStringList{"Data inválida."};
     QTest::newRow("depois do ano-base") << "6000012009" << false << QStringList{"Data inválida."};
-    QTest::newRow("pelo teclado") << "6000012009" << true << QStringList{"Data inválida.", "Data inválida."};
+    QTest::newRow("pelo teclado") << "6000012009" << true << QStringList{"Data inválida."};
+    QTest::newRow("em parte, pelo teclado") << "60000" << true << QStringList{"VELM inválido."};
 }
 
 void TstTelaTitulos::grupamentoRecusaNumero()
@@ -567,6 +570,70 @@ void TstTelaTitulos::grupamentoRecusaNumero()
     QCOMPARE(Foco(), QStringLiteral("MskVELM"));
     QCOMPARE(campo->textoSemLiterais().trimmed(), digitos);
     QCOMPARE(Itens(dialogo->lstVELMAgrupado()), QStringList());
+}
+
+// A group whose leader or member is a title of another stored report keeps the rows that report uses: the dialog
+// tells that the member or the group stays, and why, where it told of a removal that changed no row; the list shows
+// what the group still holds.
+void TstTelaTitulos::grupamentoDeOutroRelatorio_data()
+{
+    QTest::addColumn<QString>("doOutro");
+    QTest::addColumn<QStringList>("aposExclusaoGM");
+    QTest::addColumn<QString>("mensagemGM");
+    QTest::addColumn<QStringList>("linhas");
+    QTest::newRow("líder") << "500.001/2001" << QStringList{"600.001/2001", "600.002/2001"}
+                           << "O GM 500.001/2001 não foi excluído: outro relatório gravado também usa este grupamento."
+                           << QStringList{"600001|0", "600002|0"};
+    QTest::newRow("membro") << "600.001/2001" << QStringList{"600.001/2001"}
+                            << "O GM 500.001/2001 foi excluído, exceto o Processo VELM 600.001/2001: outro relatório "
+                               "gravado também o usa."
+                            << QStringList{"600001|0", "600002|1"};
+}
+
+void TstTelaTitulos::grupamentoDeOutroRelatorio()
+{
+    QFETCH(QString, doOutro);
+    QFETCH(QStringList, aposExclusaoGM);
+    QFETCH(QString, mensagemGM);
+    QFETCH(QStringList, linhas);
+    inclui(Dados(QStringLiteral("500.001/2001"), direitos::kDiplomaGrupamentoMineiro, {1}),
+           {QStringLiteral("600.001/2001"), QStringLiteral("600.002/2001")});
+    Declarante(R2);
+    QSqlError erro;
+    QVERIFY2(direitos::AdicionarRegistroTabelas(R2, Dados(doOutro, 2, {1}), {}, false, &erro), qPrintable(erro.text()));
+    const QString membros = QStringLiteral("SELECT VELM, Exclusao FROM tb_Grupamento_Mineiro WHERE VELMGrupador = "
+                                           "'500001' ORDER BY VELM");
+    frmDirCaracLegal* tela = m_palco->abre(R1);
+    Teclado t{tela};
+    t.clicaLinha(QStringLiteral("TDBGrid1"), 0);
+    clica(t.campo(QStringLiteral("cmdGrupamento")));
+    auto* dialogo = tela->findChild<frmGrupamentoMineiro*>();
+    QVERIFY(dialogo && dialogo->isVisible());
+    QCOMPARE(Itens(dialogo->lstVELMAgrupado()), (QStringList{"600.001/2001", "600.002/2001"}));
+
+    // The member the other report uses stays, listed.
+    mensagens().limpa();
+    mensagens().responde({vbYes});
+    selecionaItem(dialogo->lstVELMAgrupado(), 0);
+    clica(dialogo->findChild<QPushButton*>(QStringLiteral("cmdExcluirSubstancia")));
+    QCOMPARE(Textos(mensagens()), (QStringList{"Confirma a exclusão do Processo VELM 600.001/2001?",
+                                               "O Processo VELM 600.001/2001 continua no GM: outro relatório "
+                                               "gravado também usa este grupamento."}));
+    QCOMPARE(mensagens().ultima().icon(), int(vbInformation));
+    QCOMPARE(mensagens().ultima().title, QStringLiteral("Cadastramento de Grupamento Mineiro"));
+    QCOMPARE(Itens(dialogo->lstVELMAgrupado()), (QStringList{"600.001/2001", "600.002/2001"}));
+    QCOMPARE(Linhas(membros), (QStringList{"600001|0", "600002|0"}));
+
+    // The group: what the other report uses stays, and the screen keeps the legal title of a group that stands.
+    mensagens().limpa();
+    mensagens().responde({vbYes});
+    clica(dialogo->findChild<QPushButton*>(QStringLiteral("cmdExcluirGM")));
+    QCOMPARE(Textos(mensagens()), (QStringList{"Confirma a exclusão do GM: 500.001/2001?", mensagemGM}));
+    QCOMPARE(mensagens().ultima().icon(), int(vbInformation));
+    QCOMPARE(Itens(dialogo->lstVELMAgrupado()), aposExclusaoGM);
+    QCOMPARE(Linhas(membros), linhas);
+    QCOMPARE(t.campo<UCComboBox>(QStringLiteral("UCcmbDiplomaLegal"))->Text(),
+             QStringLiteral("Grupamento Mineiro - GM"));
 }
 
 void TstTelaTitulos::membroDeGrupamento()

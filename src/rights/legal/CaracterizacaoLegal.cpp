@@ -390,8 +390,9 @@ bool TotalProcessos(const ChaveRelatorio& chave, qint64& total, QSqlError* erro)
 
 ConsultaLista ConsultaSubstancias(std::optional<int> idDiplomaLegal)
 {
-    const QString selecao = QStringLiteral("SELECT IdSubstancia, DescSubstancia || '  (' || UnidadeReserva || ')' AS "
-                                           "DescSubstancia FROM tb_Substancia");
+    const QString selecao =
+        QStringLiteral("SELECT IdSubstancia, DescSubstancia || '  (' || ifnull(UnidadeReserva, '') || ')' AS "
+                       "DescSubstancia FROM tb_Substancia");
     if (!idDiplomaLegal)
         return {selecao, {}};
     // Reserves in cubic metres are never a title's substance; the kinds with a validity date admit no water.

@@ -4,12 +4,14 @@ namespace zev::direitos {
 
 namespace {
 
-// Appended to a statement over tb_Grupamento_Mineiro AS g: leaves out the rows that another stored
-// report's titles use. Binds the report key.
-const QString kSoDesteRelatorio = QStringLiteral(
-    " AND NOT EXISTS (SELECT 1 FROM tb_VELM_Minerador v WHERE (v.MineradorCPF_CNPJ <> ? OR v.AnoBaseZev <> ?)"
+// Over tb_Grupamento_Mineiro AS g: the row is one that another stored report's titles use (its leader or its
+// member is a title of another declarant or base year). Binds the report key.
+const QString kUsadaPorOutroRelatorio = QStringLiteral(
+    "EXISTS (SELECT 1 FROM tb_VELM_Minerador v WHERE (v.MineradorCPF_CNPJ <> ? OR v.AnoBaseZev <> ?)"
     " AND ((v.VELM = g.VELMGrupador AND v.AnoVELM = g.AnoVELMGrupador) OR (v.VELM = g.VELM AND v.AnoVELM = "
     "g.AnoVELM)))");
+// Appended to a statement over tb_Grupamento_Mineiro AS g: leaves out those rows.
+const QString kSoDesteRelatorio = QStringLiteral(" AND NOT ") + kUsadaPorOutroRelatorio;
 
 QVariantList chaveDe(const ChaveRelatorio& chave)
 {
@@ -24,15 +26,18 @@ QVariantList linha(const ProcessoVELM& lider, const ProcessoVELM& membro)
 const QString kDaLinha =
     QStringLiteral(" WHERE g.VELMGrupador = ? AND g.AnoVELMGrupador = ? AND g.VELM = ? AND g.AnoVELM = ?");
 
+// A member as the dialog lists it, over tb_Grupamento_Mineiro AS g.
+const QString kTextoMembro = QStringLiteral(
+    "ifnull(substr(g.VELM, 1, 3), '') || '.' || ifnull(substr(g.VELM, -3), '') || '/' || ifnull(g.AnoVELM, '')");
+
 } // namespace
 
 bool MembrosGrupamento(const ProcessoVELM& lider, QStringList& membros, QSqlError* erro)
 {
     Execucao ex;
-    const auto linhas = ex.seleciona(QStringLiteral("SELECT ifnull(substr(VELM, 1, 3), '') || '.' || "
-                                                    "ifnull(substr(VELM, -3), '') || '/' || ifnull(AnoVELM, '') "
-                                                    "FROM tb_Grupamento_Mineiro WHERE VELMGrupador = ? AND "
-                                                    "AnoVELMGrupador = ? AND Exclusao = 0 ORDER BY rowid"),
+    const auto linhas = ex.seleciona(QStringLiteral("SELECT ") + kTextoMembro +
+                                         QStringLiteral(" FROM tb_Grupamento_Mineiro g WHERE g.VELMGrupador = ? AND "
+                                                        "g.AnoVELMGrupador = ? AND g.Exclusao = 0 ORDER BY g.rowid"),
                                      {lider.VELM, lider.AnoVELM});
     if (!ex.entregaErro(erro))
         return false;
@@ -49,31 +54,56 @@ bool MembroArmazenado(const ProcessoVELM& lider, const ProcessoVELM& membro, boo
     return ex.entregaErro(erro);
 }
 
-bool ChecarInclusao(const ChaveRelatorio& chave, const ProcessoVELM& lider, const ProcessoVELM& membro, QSqlError* erro)
+bool ChecarInclusao(const ChaveRelatorio& chave, const ProcessoVELM& lider, const ProcessoVELM& membro, bool* mantido,
+                    QSqlError* erro)
 {
-    return EmTransacao(erro, [&](Execucao& ex) {
+    int mudadas = 0;
+    const bool ok = EmTransacao(erro, [&](Execucao& ex) {
         const QVariantList valores = linha(lider, membro) + chaveDe(chave);
-        return ex.executa(QStringLiteral("DELETE FROM tb_Grupamento_Mineiro AS g") + kDaLinha +
-                              QStringLiteral(" AND g.Inclusao <> 0") + kSoDesteRelatorio,
-                          valores) &&
-               ex.executa(QStringLiteral("UPDATE tb_Grupamento_Mineiro AS g SET Exclusao = 1") + kDaLinha +
-                              QStringLiteral(" AND g.Inclusao = 0") + kSoDesteRelatorio,
-                          valores);
-    });
-}
-
-bool ExcluiGrupamento(const ChaveRelatorio& chave, const ProcessoVELM& lider, int* marcadas, QSqlError* erro)
-{
-    return EmTransacao(erro, [&](Execucao& ex) {
-        if (!ex.executa(QStringLiteral("UPDATE tb_Grupamento_Mineiro AS g SET Exclusao = 1 WHERE g.VELMGrupador = ? "
-                                       "AND g.AnoVELMGrupador = ?") +
-                            kSoDesteRelatorio,
-                        QVariantList{lider.VELM, lider.AnoVELM} + chaveDe(chave)))
+        if (!ex.executa(QStringLiteral("DELETE FROM tb_Grupamento_Mineiro AS g") + kDaLinha +
+                            QStringLiteral(" AND g.Inclusao <> 0") + kSoDesteRelatorio,
+                        valores))
             return false;
-        if (marcadas)
-            *marcadas = ex.linhasAfetadas();
+        mudadas = ex.linhasAfetadas();
+        if (!ex.executa(QStringLiteral("UPDATE tb_Grupamento_Mineiro AS g SET Exclusao = 1") + kDaLinha +
+                            QStringLiteral(" AND g.Inclusao = 0") + kSoDesteRelatorio,
+                        valores))
+            return false;
+        mudadas += ex.linhasAfetadas();
         return true;
     });
+    if (ok && mantido)
+        *mantido = mudadas == 0;
+    return ok;
+}
+
+bool ExcluiGrupamento(const ChaveRelatorio& chave, const ProcessoVELM& lider, ExclusaoGrupamento* resultado,
+                      QSqlError* erro)
+{
+    const QString emVigor = QStringLiteral(" FROM tb_Grupamento_Mineiro AS g WHERE g.VELMGrupador = ? AND "
+                                           "g.AnoVELMGrupador = ? AND g.Exclusao = 0");
+    const QVariantList valores = QVariantList{lider.VELM, lider.AnoVELM} + chaveDe(chave);
+    ExclusaoGrupamento r;
+    const bool ok = EmTransacao(erro, [&](Execucao& ex) {
+        // The members in force, before the update leaves those another report uses as they are.
+        const auto fora = ex.seleciona(QStringLiteral("SELECT ") + kTextoMembro + emVigor + QStringLiteral(" AND ") +
+                                           kUsadaPorOutroRelatorio + QStringLiteral(" ORDER BY g.rowid"),
+                                       valores);
+        r.retirados = ex.valor(QStringLiteral("SELECT count(*)") + emVigor + kSoDesteRelatorio, valores).toInt();
+        if (!fora || !ex.ok() ||
+            !ex.executa(QStringLiteral("UPDATE tb_Grupamento_Mineiro AS g SET Exclusao = 1 WHERE g.VELMGrupador = ? "
+                                       "AND g.AnoVELMGrupador = ?") +
+                            kSoDesteRelatorio,
+                        valores))
+            return false;
+        r.marcadas = ex.linhasAfetadas();
+        for (const QVariantList& l : *fora)
+            r.mantidos << l.at(0).toString();
+        return true;
+    });
+    if (ok && resultado)
+        *resultado = r;
+    return ok;
 }
 
 bool GravaProcessosAgrupados(Execucao& ex, const ProcessoVELM& lider, const QStringList& membros,

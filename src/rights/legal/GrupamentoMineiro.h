@@ -29,13 +29,19 @@ bool MembroArmazenado(const ProcessoVELM& lider, const ProcessoVELM& membro, boo
                       QSqlError* erro = nullptr);
 
 // ChecarInclusao: takes a stored member out of the group: its row goes when the user had added it, and is
-// marked Exclusao 1 otherwise.
+// marked Exclusao 1 otherwise. *mantido (when given) tells that the row stays as it was, kept for another report.
 bool ChecarInclusao(const ChaveRelatorio& chave, const ProcessoVELM& lider, const ProcessoVELM& membro,
-                    QSqlError* erro = nullptr);
+                    bool* mantido = nullptr, QSqlError* erro = nullptr);
 
-// "Excluir GM": marks every row of the group Exclusao 1. *marcadas (when given) receives the rows marked;
-// rows kept for another report are not among them.
-bool ExcluiGrupamento(const ChaveRelatorio& chave, const ProcessoVELM& lider, int* marcadas = nullptr,
+// What "Excluir GM" did to the group's rows.
+struct ExclusaoGrupamento {
+    int marcadas = 0;     // rows marked; those kept for another report are not among them
+    int retirados = 0;    // members in force taken out of the group
+    QStringList mantidos; // members in force kept for another report, in the order they were stored
+};
+
+// "Excluir GM": marks every row of the group Exclusao 1.
+bool ExcluiGrupamento(const ChaveRelatorio& chave, const ProcessoVELM& lider, ExclusaoGrupamento* resultado = nullptr,
                       QSqlError* erro = nullptr);
 
 // Steps of the title writers.

@@ -28,6 +28,27 @@ QString PerguntaExclusaoGrupamento(const QString& legendaQuadro)
     return QStringLiteral("Confirma a exclusão do GM: ") + legendaQuadro + QLatin1Char('?');
 }
 
+QString MembroMantido(const QString& processo)
+{
+    return QStringLiteral("O Processo VELM %1 continua no GM: outro relatório gravado também usa este grupamento.")
+        .arg(processo);
+}
+
+QString GrupamentoMantido(const QString& legendaQuadro)
+{
+    return QStringLiteral("O GM %1 não foi excluído: outro relatório gravado também usa este grupamento.")
+        .arg(legendaQuadro);
+}
+
+QString MembrosMantidos(const QString& legendaQuadro, const QStringList& processos)
+{
+    if (processos.size() == 1)
+        return QStringLiteral("O GM %1 foi excluído, exceto o Processo VELM %2: outro relatório gravado também o usa.")
+            .arg(legendaQuadro, processos.first());
+    return QStringLiteral("O GM %1 foi excluído, exceto os Processos VELM %2: outro relatório gravado também os usa.")
+        .arg(legendaQuadro, processos.join(QStringLiteral(", ")));
+}
+
 QString ItemsDoList(const QStringList& itens)
 {
     QString texto;

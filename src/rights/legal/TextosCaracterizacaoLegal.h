@@ -72,6 +72,10 @@ QString AvisoChecarVELM(const QString& velmLider, const QString& anoLider);
 QString PerguntaInclusaoAgrupado(const QString& processo);
 QString PerguntaExclusaoAgrupado(const QString& processo);
 QString PerguntaExclusaoGrupamento(const QString& legendaQuadro);
+// What a removal the dialog could not write tells: the group's rows another stored report uses stay.
+QString MembroMantido(const QString& processo);
+QString GrupamentoMantido(const QString& legendaQuadro);
+QString MembrosMantidos(const QString& legendaQuadro, const QStringList& processos);
 
 // A list's items joined for the confirmations: the first, then each further one on a line of its own
 // after 26 blanks; empty items add nothing.

@@ -40,21 +40,16 @@ const QVector<ItemLayout> kControles = {
 };
 // clang-format on
 
-// Tells a number that names no title; false for an empty or a whole one.
-bool recusaNumero(SituacaoNumeroProcesso situacao)
+// Whether a number names no title: one typed in part, or of a year before 1900 or after the base year.
+bool recusado(SituacaoNumeroProcesso situacao)
 {
-    switch (situacao) {
-    case SituacaoNumeroProcesso::Incompleto:
-        MsgBox(TextoMensagem(157), vbOKOnly);
-        return true;
-    case SituacaoNumeroProcesso::AnoInvalido:
-        MsgBox(TextoMensagem(153), vbOKOnly);
-        return true;
-    case SituacaoNumeroProcesso::SemDigitos:
-    case SituacaoNumeroProcesso::Valido:
-        return false;
-    }
-    return false;
+    return situacao == SituacaoNumeroProcesso::Incompleto || situacao == SituacaoNumeroProcesso::AnoInvalido;
+}
+
+// Tells why a number is refused.
+void dizRecusa(SituacaoNumeroProcesso situacao)
+{
+    MsgBox(TextoMensagem(situacao == SituacaoNumeroProcesso::Incompleto ? 157 : 153), vbOKOnly);
 }
 
 } // namespace
@@ -168,8 +163,14 @@ void frmGrupamentoMineiro::Form_Activate()
 
 void frmGrupamentoMineiro::MskVELM_LostFocus()
 {
-    if (m_tela)
-        recusaNumero(VerificaNumeroProcesso(MskVELM()->texto(), m_tela->chave().anoBase));
+    if (!m_tela)
+        return;
+    const QString processo = MskVELM()->texto();
+    const SituacaoNumeroProcesso situacao = VerificaNumeroProcesso(processo, m_tela->chave().anoBase);
+    if (!recusado(situacao))
+        return;
+    dizRecusa(situacao);
+    m_recusaDita = processo;
 }
 
 void frmGrupamentoMineiro::cmdIncluirSubstancia_Click()
@@ -178,10 +179,14 @@ void frmGrupamentoMineiro::cmdIncluirSubstancia_Click()
     const QString processo = campo->texto();
     if (!m_tela)
         return;
-    // A number that names no title (typed in part, or of a year before 1900 or after the base year) is not taken:
-    // the button says why, as leaving the field does, and gives the field back to be mended.
+    // A number that names no title is not taken: the button says why, as leaving the field does, and gives the field
+    // back to be mended. Reached from the field by Tab, the field's leaving has just said it for this attempt.
     const SituacaoNumeroProcesso situacao = VerificaNumeroProcesso(processo, m_tela->chave().anoBase);
-    if (recusaNumero(situacao)) {
+    const bool dita = m_recusaDita == processo;
+    m_recusaDita.clear();
+    if (recusado(situacao)) {
+        if (!dita)
+            dizRecusa(situacao);
         campo->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -233,9 +238,14 @@ void frmGrupamentoMineiro::ChecarInclusao()
     if (!m_tela || item == nullptr)
         return;
     QSqlError erro;
+    bool mantido = false;
     if (!direitos::ChecarInclusao(m_tela->chave(), ProcessoVELM::DoTexto(m_tela->ProcessoNaTela()),
-                                  ProcessoVELM::DoTexto(item->text()), &erro)) {
+                                  ProcessoVELM::DoTexto(item->text()), &mantido, &erro)) {
         MostraErroBanco(erro, windowTitle());
+        return;
+    }
+    if (mantido) {
+        MsgBox(MembroMantido(item->text()), vbInformation, windowTitle());
         return;
     }
     m_tela->gcolProcessosAgrupados.removeAll(item->text());
@@ -250,12 +260,23 @@ void frmGrupamentoMineiro::cmdExcluirGM_Click()
     if (MsgBox(PerguntaExclusaoGrupamento(grupamento), vbYesNo + vbQuestion + vbDefaultButton2, windowTitle()) != vbYes)
         return;
     QSqlError erro;
-    if (!ExcluiGrupamento(m_tela->chave(), ProcessoVELM::DoTexto(m_tela->ProcessoNaTela()), nullptr, &erro)) {
+    ExclusaoGrupamento exclusao;
+    if (!ExcluiGrupamento(m_tela->chave(), ProcessoVELM::DoTexto(m_tela->ProcessoNaTela()), &exclusao, &erro)) {
         MostraErroBanco(erro, windowTitle());
         return;
     }
-    m_tela->gcolProcessosAgrupados.clear();
+    // The members another report uses stay in the group, which then stands, listed with them alone.
+    if (!exclusao.mantidos.isEmpty() && exclusao.retirados == 0) {
+        MsgBox(GrupamentoMantido(grupamento), vbInformation, windowTitle());
+        return;
+    }
+    m_tela->gcolProcessosAgrupados = exclusao.mantidos;
     lstVELMAgrupado()->clear();
+    lstVELMAgrupado()->addItems(exclusao.mantidos);
+    if (!exclusao.mantidos.isEmpty()) {
+        MsgBox(MembrosMantidos(grupamento, exclusao.mantidos), vbInformation, windowTitle());
+        return;
+    }
     MsgBox(kExclusaoGrupamentoEfetuada, vbInformation, windowTitle());
     m_tela->GrupamentoExcluido();
 }

@@ -2,7 +2,8 @@
 // The mining-group dialog: the processes grouped under the title on the legal-characterization screen.
 // It lists the members, takes a typed number into them, takes one out and drops the whole group. The
 // members added stay pending on the screen (gcolProcessosAgrupados) until the leading title is saved
-// there; a member taken out and the group dropped are written at once, each in its own transaction.
+// there; a member taken out and the group dropped are written at once, each in its own transaction. What another
+// stored report uses stays as it is, and the dialog tells the user so instead of a removal that did not happen.
 //
 // The dialog is modeless: the screen stays usable while it is open. OK and Cancelar hide it; it is
 // destroyed with the screen, or when its window is closed (the next opening then loads it anew).
@@ -58,6 +59,8 @@ private:
 
     QPointer<frmDirCaracLegal> m_tela;
     LayoutTela m_layout;
+    // The number whose refusal leaving the field told last, until the add button is next pressed.
+    QString m_recusaDita;
 };
 
 } // namespace direitos

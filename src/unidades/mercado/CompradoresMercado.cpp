@@ -15,6 +15,11 @@ namespace zev {
 
 namespace {
 
+// A use as the lists show it, "group - use" over tb_Uso_Destinacao AS u. A use the user added has no group: it reads
+// " - USE", as the distributions show it.
+const QString kTextoUso =
+    QStringLiteral("ifnull(u.DescGrupoUsoDestinacao, '') || ' - ' || ifnull(u.DescUsoDestinacao, '')");
+
 // The columns named after an alias, joined by commas.
 QString comAlias(const QStringList& colunas, const QString& alias)
 {
@@ -443,8 +448,7 @@ ConsultaLista ConsultaPaisesDistribuidosPar(const PerfilCompradores& perfil, con
 ConsultaLista ConsultaUsosDistribuidosPar(const PerfilCompradores& perfil, const ChaveRelatorio& chave,
                                           const ParMercado& par)
 {
-    return {QStringLiteral("SELECT DISTINCT u.IdUsoDestinacao, u.DescGrupoUsoDestinacao || ' - ' || "
-                           "u.DescUsoDestinacao AS DescUso FROM ") +
+    return {QStringLiteral("SELECT DISTINCT u.IdUsoDestinacao, ") + kTextoUso + QStringLiteral(" AS DescUso FROM ") +
                 perfil.mercado->tabelaSetorial +
                 QStringLiteral(" s JOIN tb_Uso_Destinacao u ON u.IdUsoDestinacao = s.IdUsoDestinacao") +
                 CondicaoPar(*perfil.mercado, QStringLiteral("s")) + QStringLiteral(" ORDER BY u.IdUsoDestinacao"),
@@ -493,8 +497,7 @@ bool LeItensCompradorPar(const PerfilCompradores& perfil, const ChaveRelatorio& 
     const auto usosLidos =
         perfil.tabelaUsos.isEmpty()
             ? std::make_optional(QList<QVariantList>())
-            : ex.seleciona(QStringLiteral("SELECT f.IdUsoDestinacao, u.DescGrupoUsoDestinacao || ' - ' || "
-                                          "u.DescUsoDestinacao FROM ") +
+            : ex.seleciona(QStringLiteral("SELECT f.IdUsoDestinacao, ") + kTextoUso + QStringLiteral(" FROM ") +
                                perfil.tabelaUsos +
                                QStringLiteral(" f JOIN tb_Uso_Destinacao u ON u.IdUsoDestinacao = f.IdUsoDestinacao") +
                                doFilho + QStringLiteral(" ORDER BY f.IdUsoDestinacao"),
