@@ -13,24 +13,45 @@
 #include "mining/mercado/frmMinaMercConsumidor.h"
 #include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
 #include "mining/movimento/frmProducaoBrutaMP.h"
+#include "mining/recursos/AbaGeologia.h"
 #include "mining/recursos/AbaPesquisa.h"
 #include "mining/recursos/AbaReservas.h"
 #include "mining/recursos/frmMinRecursosMinerais.h"
 #include "mining/tecnico/frmMinRTExecLavra.h"
+#include "rights/agrupamento/frmDirRegMinas.h"
 #include "unidades/insumosmaquinas/TelaInsumosMaquinas.h"
 #include "unidades/matriz/TelaMatriz.h"
 #include <QTabBar>
 
 namespace zev::teste::resolvidas {
 
-// The mineral-resources screen opened and its tab clicked; the user has switched the screen's tips off.
+// The mineral-resources screen opened and its tab clicked.
 inline frmMinRecursosMinerais* abaDosRecursos(Palco& p, int aba)
 {
-    ProgramaTeste::executa(QStringLiteral("INSERT INTO tb_tela_dicas (ReservaMineral, Geologia) VALUES (1, 1)"));
     auto* tela = p.abre<frmMinRecursosMinerais>();
     QTabBar* abas = tela->SSTab1()->barra();
     QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(aba).center());
     return tela;
+}
+
+// The mine basic-data screen opened and the mine's row of its grid clicked.
+inline frmMinDadBas* dadosDaMina(Palco& p, const QString& mina)
+{
+    auto* tela = p.abre<frmMinDadBas>();
+    GradeMatriz* grade = tela->DataGridDabosMina();
+    for (int linha = 0; linha < grade->quantidadeLinhas(); ++linha)
+        if (grade->textoCelula(linha, 0) == mina)
+            clicaCelula(grade, linha, 0);
+    return tela;
+}
+
+// The mine shown saved, as the user saves it once the fields are typed.
+inline void salvaMina(Palco& p, frmMinDadBas* tela, const QString& mina)
+{
+    Teclado maos{tela};
+    QCOMPARE(maos.campo<QLineEdit>(QStringLiteral("txtMIDBCadMina"))->text(), mina);
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
 }
 
 inline std::map<QString, Caso> CasosLavra()
@@ -39,6 +60,115 @@ inline std::map<QString, Caso> CasosLavra()
     std::map<QString, Caso> t;
 
     // The mine's basic data.
+    t["mine: main municipality none of its titles'"] = {
+        Unidade::Mina,
+        {QStringLiteral("UPDATE tb_Mina_Minerador SET IdMunicipio = 1") + m},
+        QStringLiteral("O Município Principal de Situação da(s) Mina(s) abaixo listada(s) não corresponde a nenhum dos "
+                       "municípios dos VELM's desta(s) Mina(s). "),
+        [](Palco& p) {
+            frmMinDadBas* tela = dadosDaMina(p, kMinaFalha.nome);
+            Teclado{tela}.escolhe(QStringLiteral("cmbMIDBMunicipiodeSituacaodaJazidaMina"),
+                                  QStringLiteral("AC - Assis Brasil"));
+            salvaMina(p, tela, kMinaFalha.nome);
+        }};
+    t["mine: no main substance"] = {
+        Unidade::Mina,
+        {QStringLiteral("UPDATE tb_Mina_Minerador SET IdSubstancia = NULL") + m},
+        QStringLiteral("Não há informação sobre a Substância Principal da(s) seguinte(s) Mina(s). "),
+        [](Palco& p) {
+            frmMinDadBas* tela = dadosDaMina(p, kMinaFalha.nome);
+            Teclado{tela}.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("FERRO"));
+            salvaMina(p, tela, kMinaFalha.nome);
+        },
+        nullptr,
+        {QStringLiteral("Não há correlação da Substância Principal da Mina: ")}};
+    t["mine: no mean coordinate, the third mine"] = {
+        Unidade::Mina,
+        {QStringLiteral("DELETE FROM tb_Coordenada_Geografica_Mina") + m + QStringLiteral(" AND Central = 'S'")},
+        QStringLiteral("Não há informação sobre Coordenada Média da(s) seguinte(s) Mina(s): "),
+        [](Palco& p) {
+            frmMinDadBas* tela = dadosDaMina(p, kMinaFalha.nome);
+            clicaAba(tela->SSTab1(), 1);
+            digitaPonto(tela->controle<UCCoordenadas>(QStringLiteral("UCCoordenadas1")), QStringLiteral("1005000"),
+                        QStringLiteral("6705000"));
+            salvaMina(p, tela, kMinaFalha.nome);
+        },
+        nullptr,
+        {},
+        Posicao::Terceira};
+    // A licence without economic plan grouped into the mine too, in activity: the concession's missing coordinate is
+    // still an error.
+    t["mine: the only mine, of a concession and a licence, without its mean coordinate"] = {
+        Unidade::Mina,
+        {QStringLiteral("INSERT INTO tb_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdDiplomaLegal) "
+                        "VALUES ('11.222.333/0001-81', '2008', '000009', '1999', 5)"),
+         QStringLiteral(
+             "INSERT INTO tb_VELM_Minerador_Caracterizacao_Operacional (MineradorCPF_CNPJ, AnoBaseZev, VELM, "
+             "AnoVELM, IdCaracterizacaoOperacional, VELMCedido, VELMArrendado, VELMInformacao) VALUES "
+             "('11.222.333/0001-81', '2008', '000009', '1999', 0, 0, 0, 'S')"),
+         QStringLiteral(
+             "INSERT INTO tb_Mina_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdMina) VALUES "
+             "('11.222.333/0001-81', '2008', '000009', '1999', 2)"),
+         QStringLiteral("DELETE FROM tb_Coordenada_Geografica_Mina") + m + QStringLiteral(" AND Central = 'S'")},
+        QStringLiteral("Não há informação sobre Coordenada Média da(s) seguinte(s) Mina(s): "),
+        [](Palco& p) {
+            frmMinDadBas* tela = dadosDaMina(p, kMinaFalha.nome);
+            clicaAba(tela->SSTab1(), 1);
+            digitaPonto(tela->controle<UCCoordenadas>(QStringLiteral("UCCoordenadas1")), QStringLiteral("1005000"),
+                        QStringLiteral("6705000"));
+            salvaMina(p, tela, kMinaFalha.nome);
+        },
+        nullptr,
+        {},
+        Posicao::Unica};
+    t["mine: no location and access"] = {
+        Unidade::Mina,
+        {QStringLiteral("UPDATE tb_Mina_Minerador SET Endereco = NULL") + m},
+        QStringLiteral("Não há informação sobre Localização/Vias de Acesso da(s) seguinte(s) Mina(s): "),
+        [](Palco& p) {
+            frmMinDadBas* tela = dadosDaMina(p, kMinaFalha.nome);
+            digitaLinhas(tela->controle<QPlainTextEdit>(QStringLiteral("txtMIDBLocalizacaoViasdeAcesso")),
+                         QStringLiteral("Estrada da mina, km 3"));
+            salvaMina(p, tela, kMinaFalha.nome);
+        }};
+    t["mine: no use of the area after closure"] = {
+        Unidade::Mina,
+        {QStringLiteral("DELETE FROM tb_Mina_Minerador_Fase_Exaustao") + m},
+        QStringLiteral("Não há informação sobre Previsão do uso da área após o fechamento da Mina da(s) seguinte(s) "
+                       "Mina(s): "),
+        [](Palco& p) {
+            frmMinDadBas* tela = dadosDaMina(p, kMinaFalha.nome);
+            clicaAba(tela->SSTab1(), 1);
+            Teclado maos{tela};
+            maos.escolhe(QStringLiteral("cmbFaseExaustao"), QStringLiteral("Reflorestamento"));
+            maos.clica(QStringLiteral("cmdFaseExaustao_down"));
+            salvaMina(p, tela, kMinaFalha.nome);
+        }};
+    t["mine: no mining method"] = {
+        Unidade::Mina,
+        {QStringLiteral("DELETE FROM tb_Mina_Minerador_Metodo_Lavra") + m},
+        QStringLiteral("Não há informação sobre Método de Lavra da(s) seguinte(s) Mina(s): "),
+        [](Palco& p) {
+            frmMinDadBas* tela = dadosDaMina(p, kMinaFalha.nome);
+            Teclado maos{tela};
+            maos.escolhe(QStringLiteral("cmbMIMDBModMetodoLavra"), QStringLiteral("Céu Aberto"));
+            maos.escolhe(QStringLiteral("cmbMIMDBMetodoLavra"), QStringLiteral("Bancadas sucessivas em cava"));
+            maos.clica(QStringLiteral("cmdDown"));
+            MaosDistribuicao::digitaValor(maos.campo<ValorMonetario>(QStringLiteral("txtMINDBRecuperacaoLavraMetodo")),
+                                          QStringLiteral("90"));
+            salvaMina(p, tela, kMinaFalha.nome);
+        }};
+    // Its productivity in cubic metres, where its iron's reserve is in tonnes.
+    t["mine: productivity in a unit no produced substance's reserve takes"] = {
+        Unidade::Mina,
+        {QStringLiteral("UPDATE tb_Mina_Minerador SET UnidProdutividadeMedia = 'm3/homem/hora'") + m},
+        QStringLiteral("Está incorreta a unidade da Produtividade Média da Mão-de-obra ROM da(s) seguinte(s) Mina:"),
+        [](Palco& p) {
+            frmMinDadBas* tela = dadosDaMina(p, kMinaFalha.nome);
+            clicaAba(tela->SSTab1(), 1);
+            Teclado{tela}.escolhe(QStringLiteral("cmbUnidadeProdutividade"), QStringLiteral("t/homem/hora"));
+            salvaMina(p, tela, kMinaFalha.nome);
+        }};
     t["mine: underground method without the depths"] = {
         Unidade::Mina,
         {QStringLiteral("UPDATE tb_Mina_Minerador_Metodo_Lavra SET IdMetodoLavra = 15") + m},
@@ -57,6 +187,49 @@ inline std::map<QString, Caso> CasosLavra()
             }
             maos.botao(TelaCapitulo::BotaoSalvar);
             QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
+        },
+        nullptr,
+        {QStringLiteral("Não há informação sobre a Profundidade Atual da(s) seguinte(s) Mina(s): ")}};
+
+    // The grouping of the mine's title into it.
+    t["mine: its title in no mine"] = {
+        Unidade::Mina,
+        {QStringLiteral("DELETE FROM tb_Mina_VELM_Minerador") + m},
+        QStringLiteral("A(s) seguinte(s) Mina(s) deve(m) ser agrupada(s): "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmDirRegMinas>();
+            Teclado maos{tela};
+            if (tela->OperacaoForm != 1)
+                maos.botao(TelaCapitulo::BotaoNovo);
+            EscolheNaLista(tela->cmbMina(), kMinaFalha.nome, Qt::MatchExactly);
+            QListWidget* livres = tela->lstVELMsZEV();
+            const QList<QListWidgetItem*> titulo = livres->findItems(QStringLiteral("000.002/1999"), Qt::MatchExactly);
+            QVERIFY2(!titulo.isEmpty(), "the title is not offered");
+            QTest::mouseClick(livres->viewport(), Qt::LeftButton, {}, livres->visualItemRect(titulo.first()).center());
+            QTest::mouseClick(tela->cmdAdicionar(), Qt::LeftButton);
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
+        },
+        nullptr,
+        {QStringLiteral("O(s) seguinte(s) VELM(s) deve(m) ser agrupado(s): ")}};
+
+    // The mine's ores and geology.
+    t["mine: no ore"] = {
+        Unidade::Mina,
+        {QStringLiteral("DELETE FROM tb_Mina_Minerador_Minerio") + m},
+        QStringLiteral("Não há informação sobre Minério(s) existente(s) na(s) seguinte(s) Mina(s): "),
+        [](Palco& p) {
+            AbaGeologia* aba = abaDosRecursos(p, frmMinRecursosMinerais::AbaGeologiaMinerio)->geologia();
+            Teclado maos{aba};
+            if (aba->OperacaoForm != 1)
+                maos.botao(TelaCapitulo::BotaoNovo);
+            // New offers the mines without ores.
+            EscolheNaLista(aba->UCCmbMinaGeologia(), kMinaFalha.nome);
+            EscolheNaLista(aba->UCCmbMinerioExistente(), QStringLiteral("Minério de Ferro Hematítico"));
+            QTest::mouseClick(aba->cmdIncluirMinerio(), Qt::LeftButton);
+            EscolheNaLista(aba->UCCmbMorfologia(), QStringLiteral("Estratiforme"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
         }};
 
     // The mine's mineral research.
@@ -104,6 +277,51 @@ inline std::map<QString, Caso> CasosLavra()
             QTest::mouseClick(aba->opcao("optAltPAENao"), Qt::LeftButton);
             maos.botao(TelaCapitulo::BotaoSalvar);
             QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
+        },
+        nullptr,
+        {QStringLiteral("Não há nenhuma substância correlacionada ao minério: "),
+         QStringLiteral("Não há correlação da Substância Principal da Mina: ")}};
+
+    // A licence's substance, without an economic plan: its correlation with the mine's ore is asked, not its reserve.
+    t["mine: licensed title's substance without its correlation"] = {
+        Unidade::Mina,
+        {QStringLiteral("UPDATE tb_VELM_Minerador SET IdDiplomaLegal = 5 WHERE VELM = '000002'"),
+         QStringLiteral("DELETE FROM tb_Recurso_Mineral_Substancia_KVT") + m,
+         QStringLiteral("DELETE FROM tb_Recurso_Mineral_Substancia") + m,
+         QStringLiteral("DELETE FROM tb_Recurso_Mineral_Minerio") + m},
+        QStringLiteral("Não há correlação Minério-Substância(s) do(s) seguinte(s) VELM/Substância(s) que constam da "
+                       "Caracterização Legal: "),
+        [](Palco& p) {
+            AbaReservas* aba = abaDosRecursos(p, frmMinRecursosMinerais::AbaReservas)->reservas();
+            Teclado maos{aba};
+            maos.botao(TelaCapitulo::BotaoNovo);
+            maos.escolhe(QStringLiteral("cmbMina"), kMinaFalha.nome);
+            QCOMPARE(aba->cmbVELM()->Text(), QStringLiteral("000.002/1999"));
+            maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("FERRO"));
+            QTest::mouseClick(aba->cmdIncluirSubstancia(), Qt::LeftButton);
+            MaosDistribuicao::digitaValor(aba->massaVolume(0), QStringLiteral("5000"));
+            MaosDistribuicao::digitaValor(aba->contido(0), QStringLiteral("300000"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
+        },
+        nullptr,
+        {QStringLiteral("Não há nenhuma substância correlacionada ao minério: "),
+         QStringLiteral("Não há correlação da Substância Principal da Mina: ")}};
+    t["mine: reserve without its measured, indicated or inferred mass"] = {
+        Unidade::Mina,
+        {QStringLiteral("UPDATE tb_Recurso_Mineral_Minerio SET Massa_VolumeReservaMedida = NULL") + m},
+        QStringLiteral("Não há informação sobre Reserva Medida ou Indicada ou Inferida da(s) seguinte(s) "
+                       "Mina(s)/VELM/Minério: "),
+        [](Palco& p) {
+            AbaReservas* aba = abaDosRecursos(p, frmMinRecursosMinerais::AbaReservas)->reservas();
+            Teclado maos{aba};
+            clicaLinhaDe(maos, aba->Reservagrid(), QStringLiteral("IdMina"), 2);
+            // The measured reserve and the iron it holds.
+            MaosDistribuicao::digitaValor(aba->massaVolume(0), QStringLiteral("5000"));
+            QVERIFY(aoAlcance(aba->contido(0)));
+            MaosDistribuicao::digitaValor(aba->contido(0), QStringLiteral("3000"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
         }};
 
     // The reserve's KVT correlation.
@@ -152,7 +370,10 @@ inline std::map<QString, Caso> CasosLavra()
         [](Palco& p) {
             especificaTecnico(p, p.abre<frmMinRTExecLavra>(), QStringLiteral("IdMina"), 2, QStringLiteral("Command1"),
                               {QStringLiteral("GEOFÍSICO"), QStringLiteral("RESOLUÇÃO 1")});
-        }};
+        },
+        nullptr,
+        {QStringLiteral("É necessário especificar o ato do CONFEA/CREA que autoriza a(s) categoria(s) a atuar(em) como "
+                        "Responsável(is) Técnico(s) pela execução da Lavra/Mina abaixo: ")}};
 
     // The raw movement.
     t["mine: reserve of a title in activity without production"] = {

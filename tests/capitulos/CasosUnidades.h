@@ -345,7 +345,11 @@ inline std::map<QString, Caso> CasosUnidades()
         [](Palco& p) {
             especificaTecnico(p, p.abre<frmAguaMineralRespLavra>(), QStringLiteral("IdAguaMineral"), 2,
                               QStringLiteral("Command1"), {QStringLiteral("GEOFÍSICO"), QStringLiteral("RESOLUÇÃO 1")});
-        }};
+        },
+        nullptr,
+        {QStringLiteral("É necessário especificar o ato do CONFEA/CREA que autoriza a(s) categoria(s) a atuar(em) como "
+                        "Responsável(is) Técnico(s) pela execução da Lavra/Complexo(s) de Envasamento e/ou "
+                        "Balneário(s) abaixo: ")}};
     t["water: no answer on investments"] = {
         Unidade::Complexo,
         {QStringLiteral("UPDATE tb_Agua_Mineral_Mina_Minerador SET InvestimentoAnoBase = NULL") + c},

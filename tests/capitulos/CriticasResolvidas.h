@@ -16,11 +16,13 @@
 #include "RelatorioTeste.h"
 #include "TecladoTeste.h"
 #include "UnidadesTeste.h"
+#include "controls/AbasTela.h"
 #include "controls/DialogoFrequenciaAssistencia.h"
 #include "controls/DialogoProfissaoTecnico.h"
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
 #include "controls/UCComboBox.h"
+#include "controls/UCCoordenadas.h"
 #include "controls/ValorMonetario.h"
 #include "mining/dadosbasicos/MinaDadosBasicos.h"
 #include "reportfiles/CriticasAgua.h"
@@ -29,6 +31,7 @@
 #include "reportfiles/CriticasMatrizes.h"
 #include "reportfiles/CriticasUsina.h"
 #include "reportfiles/Pendencias.h"
+#include "rights/legal/CaracterizacaoLegal.h"
 #include "unidades/investimento/TelaInvestimento.h"
 #include "unidades/maoobra/TelaMaoObra.h"
 #include "unidades/membros/TelaConjuntoUnidades.h"
@@ -40,8 +43,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 
 #include <functional>
 #include <map>
@@ -71,8 +76,8 @@ const UsinaTeste kUsinaOutroDono{kUsina.id, QStringLiteral("Usina Falha"), kOutr
 enum class Unidade { Nenhuma, Mina, Usina, Complexo };
 
 // Where the unit Falha stands among the units of its kind: the second; the third, after kMinaAntiga, kUsinaAntiga or
-// kComplexoAntigo; the report's only mine, the complete one deleted as its screen deletes a mine; or a plant of
-// another owner (kUsinaOutroDono).
+// kComplexoAntigo; the report's only mine, the complete one and its title deleted as their screens delete them; or a
+// plant of another owner (kUsinaOutroDono).
 enum class Posicao { Segunda, Terceira, Unica, OutroDono };
 
 // The fake main window and the program, for a row's steps.
@@ -184,6 +189,39 @@ inline void digitaCelula(GradeMatriz* grade, int linha, int coluna, const QStrin
     clicaCelula(grade, linha, coluna);
     Teclado::teclas(grade->visao(), texto);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+// A tab of a tab control clicked.
+inline void clicaAba(AbasTela* abas, int aba)
+{
+    QTabBar* barra = abas->barra();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(aba).center());
+}
+
+// Clicks into a box of several lines, selects what it holds and types over it.
+inline void digitaLinhas(QPlainTextEdit* caixa, const QString& texto)
+{
+    QTest::mouseClick(caixa->viewport(), Qt::LeftButton);
+    caixa->selectAll();
+    QTest::keyClick(caixa, Qt::Key_Delete);
+    Teclado::teclas(caixa, texto);
+}
+
+// A point south of the equator typed into a coordinates control, degrees and minutes as digits; with `outro`, added
+// after the points it holds ("Incluir Ponto" first).
+inline void digitaPonto(UCCoordenadas* coordenadas, const QString& latitude, const QString& longitude,
+                        bool outro = false)
+{
+    if (outro)
+        QTest::mouseClick(coordenadas->ToolbarMovCoord()->widgetForAction(coordenadas->botao(1)), Qt::LeftButton);
+    QTest::mouseClick(coordenadas->optSul(), Qt::LeftButton, {}, QPoint(6, coordenadas->optSul()->height() / 2));
+    for (const auto& [campo, texto] :
+         {std::pair{coordenadas->mskLatitude(), latitude}, {coordenadas->mskLongitude(), longitude}}) {
+        QTest::mouseClick(campo, Qt::LeftButton);
+        QTest::keyClick(campo, Qt::Key_Home);
+        Teclado::teclas(campo, texto);
+    }
+    QTest::keyClick(coordenadas->mskLongitude(), Qt::Key_Tab);
 }
 
 // In the KVT correlation dialog: each KVT substance with its share added for the substance offered, then OK.
@@ -357,9 +395,13 @@ inline void CriaCadastro(const RelatorioTeste& r)
              {QStringLiteral("TelefoneFixo1"), QStringLiteral("(19)3333-0001")}});
 }
 
-// The report of the complete registration and units, before each row.
+// The report of the complete registration and units, before each row; the user has switched the screens' tips off.
 inline void CriaRelatorio()
 {
+    ProgramaTeste::executa(
+        QStringLiteral("INSERT INTO tb_tela_dicas (Dicas, AgrupamentoLavra, AgrupamentoAgua, "
+                       "ReservaMineral, Retificacao, Geologia, Substancia) VALUES (1, 1, 1, 1, 1, 1, "
+                       "1)"));
     const RelatorioTeste r(kChave);
     CriaCadastro(r);
     CriaMinaCompleta(r, kMina);
@@ -381,7 +423,9 @@ inline void AcrescentaFalha(const Caso& c)
             IncluiNasMatrizesEAgrupamentos(r, 1, {{mina.id}, {}, {}});
         }
         if (c.posicao == Posicao::Unica) {
+            // The complete mine's title deleted on the legal characterization, the mine on its basic data.
             QSqlError erro;
+            QVERIFY2(direitos::ExcluirRegistro(kChave, {kMina.velm, kAnoMina}, &erro), qPrintable(erro.text()));
             QVERIFY2(mineracao::ExcluiMina(kChave, kMina.id, QString(), &erro), qPrintable(erro.text()));
         }
         break;
@@ -413,8 +457,7 @@ inline void ResolveNaTela(const Caso& c, JanelaTeste& janela, ProgramaTeste& pro
     if (QTest::currentTestFailed())
         return;
     const QStringList ok = executa(c);
-    QCOMPARE(ok.size(), 1);
-    QVERIFY2(ok.first().startsWith(QStringLiteral("Ok|")), qPrintable(ok.first()));
+    QVERIFY2(ok.size() == 1 && ok.first().startsWith(QStringLiteral("Ok|")), qPrintable(ok.join(QLatin1Char('\n'))));
 
     for (const QString& comando : c.estraga)
         ProgramaTeste::executa(comando);
