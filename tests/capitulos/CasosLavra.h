@@ -648,6 +648,44 @@ inline std::map<QString, Caso> CasosLavra()
             QCOMPARE(p.ultima(), QStringLiteral("Registro alterado."));
         }};
 
+    // Its sales undone since: the price it still gives is of no sale.
+    t["mine: average price of an ore without sales"] = {
+        Unidade::Mina,
+        {QStringLiteral("UPDATE tb_Mov_Producao_Bruta_Venda SET QtdVendaJan = 0, ValorVendaJan = 0") + m},
+        QStringLiteral("Há informação sobre Preço Médio da(s) seguinte(s) Mina(s)/Minério que não tiveram "
+                       "Movimentação de Produção Bruta - Venda: "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmCustoLavraMina>();
+            Teclado maos{tela};
+            clicaLinhaDe(maos, tela->TDBGridCusto(), QStringLiteral("IdMina"), 2);
+            QCOMPARE(tela->UccmbMina()->Text(), kMinaFalha.nome);
+            digitaCelula(tela->TDBGrid2(), 0, frmCustoLavraMina::cUnitario, QStringLiteral("0"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QCOMPARE(p.ultima(), QStringLiteral("Registro alterado."));
+        }};
+    // Its cost said to be declared with the beneficiation's, where no plant declares a treatment cost.
+    t["mine: cost declared with a beneficiation no plant declares"] = {
+        Unidade::Mina,
+        {QStringLiteral("UPDATE tb_Mina_Minerador_Grupo_Minerio SET CustoBeneficiamento = '-1'") + m,
+         QStringLiteral("DELETE FROM tb_Usina_Grupo_Produto_Beneficiado_Custo"),
+         QStringLiteral("DELETE FROM tb_Usina_Grupo_Produto_Beneficiado_Detalhe"),
+         QStringLiteral("DELETE FROM tb_Usina_Grupo_Produto_Beneficiado")},
+        QStringLiteral("Não há informação sobre Custo da(s) seguinte(s) Mina(s)/Minério(s) que optaram por informá-lo de "
+                       "forma conjunta 'Lavra/Beneficiamento' quando do preenchimento do Módulo de Beneficiamento: "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmCustoLavraMina>();
+            Teclado maos{tela};
+            clicaLinhaDe(maos, tela->TDBGridCusto(), QStringLiteral("IdMina"), 2);
+            QCOMPARE(tela->UccmbMina()->Text(), kMinaFalha.nome);
+            // Not declared with the beneficiation: the costs open, to be typed.
+            QTest::mouseClick(tela->OptNao(), Qt::LeftButton);
+            MaosCusto custos(tela, frmCustoLavraMina::cMarca);
+            custos.digitaCustos({QStringLiteral("1500")});
+            custos.digitaCelula(tela->TDBGrid2(), 0, frmCustoLavraMina::cUnitario, QStringLiteral("50"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QCOMPARE(p.ultima(), QStringLiteral("Registro alterado."));
+        }};
+
     // The groupings and matrices the mine belongs to.
     t["mine in no water balance"] = {
         Unidade::Mina,
