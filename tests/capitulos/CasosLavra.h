@@ -670,8 +670,9 @@ inline std::map<QString, Caso> CasosLavra()
          QStringLiteral("DELETE FROM tb_Usina_Grupo_Produto_Beneficiado_Custo"),
          QStringLiteral("DELETE FROM tb_Usina_Grupo_Produto_Beneficiado_Detalhe"),
          QStringLiteral("DELETE FROM tb_Usina_Grupo_Produto_Beneficiado")},
-        QStringLiteral("Não há informação sobre Custo da(s) seguinte(s) Mina(s)/Minério(s) que optaram por informá-lo de "
-                       "forma conjunta 'Lavra/Beneficiamento' quando do preenchimento do Módulo de Beneficiamento: "),
+        QStringLiteral(
+            "Não há informação sobre Custo da(s) seguinte(s) Mina(s)/Minério(s) que optaram por informá-lo de "
+            "forma conjunta 'Lavra/Beneficiamento' quando do preenchimento do Módulo de Beneficiamento: "),
         [](Palco& p) {
             auto* tela = p.abre<frmCustoLavraMina>();
             Teclado maos{tela};

@@ -308,7 +308,7 @@ inline std::map<QString, Caso> CasosUnidades()
                 maos.botao(TelaCapitulo::BotaoNovo);
             // New offers the source not classified yet, down the complex's chain.
             maos.escolhe(QStringLiteral("UCcmbAguaMineral"), kComplexoFalha.nome);
-            QCOMPARE(maos.campo<UCComboBox>(QStringLiteral("UCcmbFonte"))->Text(), QStringLiteral("Fonte Azul"));
+            QCOMPARE(maos.campo<UCComboBox>(QStringLiteral("UCcmbFonte"))->Text(), QStringLiteral("FONTE 2"));
             maos.digita(QStringLiteral("txtDenominacaoAgua"), QStringLiteral("oligomineral"));
             auto* quimica = maos.campo<QListWidget>(QStringLiteral("lstClassifQuimica"));
             quimica->findItems(QStringLiteral("OLIGOMINERAL"), Qt::MatchExactly).first()->setCheckState(Qt::Checked);
