@@ -6,6 +6,7 @@
 #include "controls/AbasTela.h"
 #include "controls/CampoMascara.h"
 #include "plant/balanco/frmProducaoBeneficiadaBalanco.h"
+#include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "plant/cfem/frmProducaoBeneficiadaCFEM.h"
 #include "plant/custo/frmCustoTratamentoUsina.h"
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
@@ -45,11 +46,94 @@ inline void custoDoUso(Palco& p, const QString& uso, const QString& custo)
     QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
 }
 
+// The plant basic-data screen opened, the owner's row of its list clicked, and the plant's of the plants' tab.
+inline frmUsinaDadosBasicos* dadosDaUsina(Palco& p, const UsinaTeste& usina)
+{
+    auto* tela = p.abre<frmUsinaDadosBasicos>();
+    Teclado maos{tela};
+    clicaLinhaDe(maos, tela->DataGridUsinas(), QStringLiteral("ProprietarioCPF_CNPJ"), usina.dono);
+    clicaAba(tela->SSTabCadUsinas(), 1);
+    clicaLinhaDe(maos, tela->DataGridUsinaCompl(), QStringLiteral("IdUsina"), usina.id);
+    return tela;
+}
+
+// The plant shown saved, as the user saves it once the fields are typed.
+inline void salvaUsina(Palco& p, frmUsinaDadosBasicos* tela, const QString& usina)
+{
+    Teclado maos{tela};
+    QCOMPARE(maos.campo<QLineEdit>(QStringLiteral("txtUsina"))->text(), usina.toUpper());
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
+}
+
 inline std::map<QString, Caso> CasosUnidades()
 {
     const QString u = QStringLiteral(" WHERE IdUsina = 2");
     const QString c = QStringLiteral(" WHERE IdAguaMineral = 2");
     std::map<QString, Caso> t;
+
+    // The plants' basic data.
+    t["plant: owner without a plant"] = {
+        Unidade::Usina,
+        {QStringLiteral("INSERT INTO tb_Proprietario_Usina (MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJ, Nome, "
+                        "Endereco, IdMunicipio, CEP) VALUES ('11.222.333/0001-81', '2008', '44.444.444/0001-44', "
+                        "'BENEFICIADORA BETA', 'RUA B, 2', 1, '69945-000')")},
+        QStringLiteral("Não há cadastro de Usina para o(s) Proprietário(s) abaixo listado(s): "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmUsinaDadosBasicos>();
+            Teclado maos{tela};
+            clicaLinhaDe(maos, tela->DataGridUsinas(), QStringLiteral("ProprietarioCPF_CNPJ"), kOutroDono);
+            // A third party's plant: its condition, which opens the plants' tab once the owner is saved, and the plant,
+            // of that condition again.
+            maos.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
+            clicaAba(tela->SSTabCadUsinas(), 1);
+            if (tela->OperacaoForm != 1)
+                maos.botao(TelaCapitulo::BotaoNovo);
+            maos.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+            maos.digita(QStringLiteral("txtUsina"), QStringLiteral("usina beta"));
+            maos.escolhe(QStringLiteral("cmbUF"), QStringLiteral("AC"));
+            maos.escolhe(QStringLiteral("cmbMunicipio"), QStringLiteral("Acrelândia"));
+            maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("FERRO"));
+            maos.digita(QStringLiteral("txtEndereco"), QStringLiteral("km 5"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
+        }};
+    t["plant: municipality none of its mine's"] = {
+        Unidade::Usina,
+        {QStringLiteral("UPDATE tb_Usina SET IdMunicipio = 2") + u},
+        QStringLiteral("A UF/Município de localização da(s) Usina(s)/Proprietário abaixo listada(s) não corresponde a "
+                       "nenhuma das UF(s)/Município(s) da Mina onde se localiza esta Usina: "),
+        [](Palco& p) {
+            frmUsinaDadosBasicos* tela = dadosDaUsina(p, kUsinaFalha);
+            Teclado{tela}.escolhe(QStringLiteral("cmbMunicipio"), QStringLiteral("Acrelândia"));
+            salvaUsina(p, tela, kUsinaFalha.nome);
+        }};
+    t["plant of another owner: no main substance"] = {
+        Unidade::Usina,
+        {QStringLiteral("UPDATE tb_Usina SET IdSubstancia = NULL WHERE ProprietarioCPF_CNPJ = '44.444.444/0001-44'")},
+        QStringLiteral("Não há informação sobre a Substância Principal da(s) seguinte(s) Usina(s). "),
+        [](Palco& p) {
+            frmUsinaDadosBasicos* tela = dadosDaUsina(p, kUsinaOutroDono);
+            Teclado{tela}.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("FERRO"));
+            salvaUsina(p, tela, kUsinaOutroDono.nome);
+        },
+        nullptr,
+        {},
+        Posicao::OutroDono};
+    t["plant: no unit operations"] = {
+        Unidade::Usina,
+        {QStringLiteral("DELETE FROM tb_Usina_Metodo_Beneficiamento") + u},
+        QStringLiteral("Não há informação sobre Operações Unitárias de Beneficiamento da(s) seguinte(s) "
+                       "Usina(s)/Proprietário: "),
+        [](Palco& p) {
+            frmUsinaDadosBasicos* tela = dadosDaUsina(p, kUsinaFalha);
+            Teclado maos{tela};
+            maos.escolhe(QStringLiteral("cmbMetodos"), QStringLiteral("Britagem primária"));
+            maos.clica(QStringLiteral("cmbMetodosDown"));
+            salvaUsina(p, tela, kUsinaFalha.nome);
+        }};
 
     // The plants.
     t["plant: ore transferred to it without its mass balance"] = {
@@ -259,6 +343,21 @@ inline std::map<QString, Caso> CasosUnidades()
             clicaLinhaDe(maos, tela->TDBGridCusto(), QStringLiteral("IdUsina"), 2);
             QCOMPARE(tela->UccmbMina()->Text(), kUsinaFalha.nome);
             maos.digitaCelula(tela->TDBGrid2(), 0, frmCustoTratamentoUsina::cUnitario, QStringLiteral("70"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QCOMPARE(p.ultima(), QStringLiteral("Registro alterado."));
+        }};
+    // Its sales undone since: the price it still gives is of no sale.
+    t["plant: average price of a product without sales"] = {
+        Unidade::Usina,
+        {QStringLiteral("UPDATE tb_Mov_Producao_Beneficiada_Venda SET QtdVendaJan = 0, ValorVendaJan = 0") + u},
+        QStringLiteral("Há informação sobre Preço Médio da(s) seguinte(s) Usina(s) que não tiveram Movimentação de "
+                       "Produção Beneficiada - Venda: "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmCustoTratamentoUsina>();
+            MaosCusto maos(tela, frmCustoTratamentoUsina::cMarcaProduto);
+            clicaLinhaDe(maos, tela->TDBGridCusto(), QStringLiteral("IdUsina"), 2);
+            QCOMPARE(tela->UccmbMina()->Text(), kUsinaFalha.nome);
+            maos.digitaCelula(tela->TDBGrid2(), 0, frmCustoTratamentoUsina::cUnitario, QStringLiteral("0"));
             maos.botao(TelaCapitulo::BotaoSalvar);
             QCOMPARE(p.ultima(), QStringLiteral("Registro alterado."));
         }};
@@ -516,6 +615,15 @@ inline std::map<QString, Caso> CasosUnidades()
         }};
 
     // The groupings and matrices the plants and complexes belong to.
+    t["plant in no water balance"] = {
+        Unidade::Usina,
+        {QStringLiteral("DELETE FROM tb_Matriz_Energetica_Hidrica_Detalhe WHERE Matriz = 'H' AND Usina <> 0 AND "
+                        "IdMina_Usina_Agua = 2")},
+        QStringLiteral("Não há informação sobre Balanço Hídrico da(s) Usina(s): "),
+        [](Palco& p) {
+            incluiNoConjunto(p, p.abre<frmBalancoHidrico>(), QStringLiteral("lstUsina"), kUsinaFalha.nome);
+        },
+        CapituloBalancoHidrico};
     t["plant in no machinery grouping"] = {
         Unidade::Usina,
         {QStringLiteral("DELETE FROM tb_Agrupamento_Detalhe WHERE TipoAgrupamento = 'M' AND Usina <> 0 AND "

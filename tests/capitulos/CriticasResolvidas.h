@@ -39,6 +39,7 @@
 #include "unidades/tecnico/TelaTecnicoLavra.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -60,17 +61,17 @@ const QString kRepresentante = QStringLiteral("529.982.247-25");
 const QString kResponsavel = QStringLiteral("390.533.447-05");
 const MinaTeste kMina{1, QStringLiteral("Mina Boa"), QStringLiteral("000001"), 1};
 const MinaTeste kMinaFalha{2, QStringLiteral("Mina Falha"), QStringLiteral("000002"), 2}; // in Assis Brasil (AC)
-const UsinaTeste kUsina{1, QStringLiteral("Usina Boa"), kDono};
-const UsinaTeste kUsinaFalha{2, QStringLiteral("Usina Falha"), kDono}; // in Acrelândia (AC), as its mine
+const UsinaTeste kUsina{1, QStringLiteral("USINA BOA"), kDono};
+const UsinaTeste kUsinaFalha{2, QStringLiteral("USINA FALHA"), kDono}; // in Acrelândia (AC), as its mine
 const ComplexoTeste kComplexo{1, QStringLiteral("Complexo Bom"), QStringLiteral("000011")};
 const ComplexoTeste kComplexoFalha{2, QStringLiteral("Complexo Falha"), QStringLiteral("000012")};
 // The complete units that come before the unit Falha by name, which is then the third of its kind.
 const MinaTeste kMinaAntiga{3, QStringLiteral("Mina Antiga"), QStringLiteral("000003")};
-const UsinaTeste kUsinaAntiga{3, QStringLiteral("Usina Antiga"), kDono};
+const UsinaTeste kUsinaAntiga{3, QStringLiteral("USINA ANTIGA"), kDono};
 const ComplexoTeste kComplexoAntigo{3, QStringLiteral("Complexo Antigo"), QStringLiteral("000013")};
-// The plant Falha of another owner, under the complete plant's number.
+// The plant Falha of another owner.
 const QString kOutroDono = QStringLiteral("44.444.444/0001-44");
-const UsinaTeste kUsinaOutroDono{kUsina.id, QStringLiteral("Usina Falha"), kOutroDono};
+const UsinaTeste kUsinaOutroDono{4, QStringLiteral("USINA FALHA"), kOutroDono};
 
 // The unit kind of the row's unit Falha; none for a row that spoils the registration or the titles.
 enum class Unidade { Nenhuma, Mina, Usina, Complexo };
@@ -145,12 +146,15 @@ inline bool aoAlcance(const QWidget* controle)
     return controle->isEnabled() && controle->isVisibleTo(controle->window());
 }
 
-// Clicks the row of the declared list whose column holds the value.
-inline void clicaLinhaDe(const Teclado& maos, GradeLista* lista, const QString& coluna, const QVariant& valor)
+// Clicks the row of the list whose column holds the value.
+inline void clicaLinhaDe(const Teclado&, GradeLista* lista, const QString& coluna, const QVariant& valor)
 {
     for (int i = 0; i < lista->totalRegistros(); ++i)
         if (lista->campo(i, coluna) == valor) {
-            maos.clicaLinha(i);
+            QTableView* visao = lista->visao();
+            const QModelIndex indice = visao->model()->index(i, visao->horizontalHeader()->logicalIndex(0));
+            visao->scrollTo(indice);
+            QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(indice).center());
             return;
         }
     QFAIL(qPrintable(QStringLiteral("no row with %1 = %2").arg(coluna, valor.toString())));

@@ -21,7 +21,7 @@ void CriaUsinaCompleta(const RelatorioTeste& r, const UsinaTeste& u, const MinaT
 {
     Sql(QStringLiteral(
             "INSERT OR IGNORE INTO tb_Proprietario_Usina (MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJ, "
-            "Nome) VALUES (?, ?, ?, 'Dono')"),
+            "Nome, Endereco, IdMunicipio, CEP) VALUES (?, ?, ?, 'DONO', 'RUA DA USINA, 1', 1, '69945-000')"),
         {r.chave().declarante, r.chave().anoBase, u.dono});
     const Valores usina{{QStringLiteral("ProprietarioCPF_CNPJ"), u.dono}, {QStringLiteral("IdUsina"), u.id}};
     r.linha(QStringLiteral("tb_Usina"),
