@@ -17,9 +17,12 @@
 #include "plant/movimento/frmProducaoBeneficiadaMP.h"
 #include "unidades/insumosmaquinas/TelaInsumosMaquinas.h"
 #include "unidades/matriz/TelaMatriz.h"
+#include "water/agrupamento/frmAguaAgrupamento.h"
 #include "water/cfem/frmAguaMovCFEM.h"
 #include "water/classificacao/frmClassificacaoFonte.h"
 #include "water/custo/frmCustoProducaoAgua.h"
+#include "water/dadosbasicos/frmAguaMineralMina.h"
+#include "water/fonte/frmAguaMineralFonte.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
 #include "water/mercado/frmAguaMineralMercConsumidor.h"
@@ -63,6 +66,29 @@ inline void salvaUsina(Palco& p, frmUsinaDadosBasicos* tela, const QString& usin
     Teclado maos{tela};
     QCOMPARE(maos.campo<QLineEdit>(QStringLiteral("txtUsina"))->text(), usina.toUpper());
     maos.botao(TelaCapitulo::BotaoSalvar);
+    QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
+}
+
+// The complex basic-data screen opened and the complex's row of its list clicked.
+inline frmAguaMineralMina* dadosDoComplexo(Palco& p, qint64 complexo)
+{
+    auto* tela = p.abre<frmAguaMineralMina>();
+    clicaLinhaDe(Teclado{tela}, tela->dtgrdAguaMineral(), QStringLiteral("IdAguaMineral"), complexo);
+    return tela;
+}
+
+// The source screen opened and the row of the complex's source clicked.
+inline frmAguaMineralFonte* fonteDoComplexo(Palco& p, qint64 complexo)
+{
+    auto* tela = p.abre<frmAguaMineralFonte>();
+    clicaLinhaDe(Teclado{tela}, tela->Reservagrid(), QStringLiteral("IdAguaMineral"), complexo);
+    return tela;
+}
+
+// The complex's record or its source's, typed and saved.
+inline void salvaAlterado(Palco& p, TelaCapitulo* tela)
+{
+    Teclado{tela}.botao(TelaCapitulo::BotaoSalvar);
     QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
 }
 
@@ -391,7 +417,138 @@ inline std::map<QString, Caso> CasosUnidades()
             QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
         }};
 
-    // The mineral-water complexes.
+    // The mineral-water complexes' basic data and the grouping of their titles.
+    t["water: no location and access"] = {
+        Unidade::Complexo,
+        {QStringLiteral("UPDATE tb_Agua_Mineral_Mina_Minerador SET Endereco = NULL") + c},
+        QStringLiteral("Não há informação sobre Localização/Vias de Acesso do(s) seguinte(s) Complexo(s) de "
+                       "Envasamento e/ou Balneário(s): "),
+        [](Palco& p) {
+            frmAguaMineralMina* tela = dadosDoComplexo(p, kComplexoFalha.id);
+            digitaLinhas(tela->controle<QPlainTextEdit>(QStringLiteral("txtLocalizacao")),
+                         QStringLiteral("Rodovia da fonte, km 1"));
+            salvaAlterado(p, tela);
+        }};
+    t["water: main municipality none of its titles'"] = {
+        Unidade::Complexo,
+        {QStringLiteral("UPDATE tb_Agua_Mineral_Mina_Minerador SET IdMunicipio = 2") + c},
+        QStringLiteral("O Município Principal do(s) seguinte(s) Complexo(s) de Envasamento e/ou Balneário(s) não "
+                       "corresponde ao de nenhum do(s) VELM(s) associados: "),
+        [](Palco& p) {
+            frmAguaMineralMina* tela = dadosDoComplexo(p, kComplexoFalha.id);
+            Teclado{tela}.escolhe(QStringLiteral("cmbMunicipio"), QStringLiteral("AC - Acrelândia"));
+            salvaAlterado(p, tela);
+        }};
+    t["water: number of sources unlike those described"] = {
+        Unidade::Complexo,
+        {QStringLiteral("UPDATE tb_Agua_Mineral_Mina_Minerador SET TotalFonteCaptacao = 2") + c},
+        QStringLiteral("O Número Total de Captações informado, do(s) seguinte(s) Complexo(s) de Envasamento e/ou "
+                       "Balneário(s), não corresponde à quantidade de Captações cadastrada: "),
+        [](Palco& p) {
+            frmAguaMineralMina* tela = dadosDoComplexo(p, kComplexoFalha.id);
+            Teclado{tela}.digita(QStringLiteral("txtNumeroCapacitacoes"), QStringLiteral("1"));
+            salvaAlterado(p, tela);
+        }};
+    t["water: its title in no complex"] = {
+        Unidade::Complexo,
+        {QStringLiteral("DELETE FROM tb_Mina_VELM_Minerador") + c},
+        QStringLiteral("O(s) seguinte(s) Complexo(s) de Envasamento e/ou Balneário(s) deve(m) ser agrupado(s): "),
+        [](Palco& p) {
+            auto* tela = p.abre<frmAguaAgrupamento>();
+            Teclado maos{tela};
+            if (tela->OperacaoForm != 1)
+                maos.botao(TelaCapitulo::BotaoNovo);
+            EscolheNaLista(tela->cmbMina(), kComplexoFalha.nome, Qt::MatchExactly);
+            QListWidget* livres = tela->lstVELMsZEV();
+            const QList<QListWidgetItem*> titulo = livres->findItems(QStringLiteral("000.012/1999"), Qt::MatchExactly);
+            QVERIFY2(!titulo.isEmpty(), "the title is not offered");
+            QTest::mouseClick(livres->viewport(), Qt::LeftButton, {}, livres->visualItemRect(titulo.first()).center());
+            QTest::mouseClick(tela->cmdAdicionar(), Qt::LeftButton);
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
+        },
+        nullptr,
+        {QStringLiteral("O(s) seguinte(s) VELM(s) deve(m) ser agrupado(s): ")}};
+
+    // The complexes' sources.
+    t["water: its source stopped, none in activity"] = {
+        Unidade::Complexo,
+        {QStringLiteral("UPDATE tb_Agua_Mineral_VELM_Fonte_Captacao SET IdSituacaoOperacionalFonte = 2") + c},
+        QStringLiteral(
+            "O(s) seguinte(s) Complexo(s) de Envasamento e/ou Balneário(s)/VELM deve(m) possuir no mínimo 01 "
+            "Captação em atividade: "),
+        [](Palco& p) {
+            frmAguaMineralFonte* tela = fonteDoComplexo(p, kComplexoFalha.id);
+            Teclado{tela}.escolhe(QStringLiteral("UCcmbSituacaoOperacional"), QStringLiteral("Em operação"));
+            salvaAlterado(p, tela);
+        }};
+    t["water: source in activity without its point"] = {
+        Unidade::Complexo,
+        {QStringLiteral("DELETE FROM tb_Agua_Mineral_Fonte_Coordenada_Geografica") + c},
+        QStringLiteral("Não há informação sobre Coordenada Geográfica da Captação do(s) seguinte(s) Complexo(s) de "
+                       "Envasamento e/ou Balneário(s)/VELM/Município/Captação: "),
+        [](Palco& p) {
+            frmAguaMineralFonte* tela = fonteDoComplexo(p, kComplexoFalha.id);
+            digitaPonto(tela->controle<UCCoordenadas>(QStringLiteral("UCCoordenadas")), QStringLiteral("0952000"),
+                        QStringLiteral("6722000"));
+            salvaAlterado(p, tela);
+        }};
+    t["water: source without its mean flow, the third complex"] = {
+        Unidade::Complexo,
+        {QStringLiteral("UPDATE tb_Agua_Mineral_VELM_Fonte_Captacao SET VazaoMedia = NULL") + c},
+        QStringLiteral("Não há informação sobre Vazão Média do(s) seguinte(s) Complexo(s) de Envasamento e/ou "
+                       "Balneário(s)/VELM/Município/Captação: "),
+        [](Palco& p) {
+            frmAguaMineralFonte* tela = fonteDoComplexo(p, kComplexoFalha.id);
+            MaosDistribuicao::digitaValor(tela->controle<ValorMonetario>(QStringLiteral("txtVazaoMedia")),
+                                          QStringLiteral("500"));
+            salvaAlterado(p, tela);
+        },
+        nullptr,
+        {},
+        Posicao::Terceira};
+    t["water: source without the total drawn in the base year"] = {
+        Unidade::Complexo,
+        {QStringLiteral("UPDATE tb_Agua_Mineral_VELM_Fonte_Captacao SET Producao = NULL") + c},
+        QStringLiteral("Não há informação sobre Total Captado no Ano-Base do(s) seguinte(s) Complexo(s) de Envasamento "
+                       "e/ou Balneário(s)/VELM/Município/Captação: "),
+        [](Palco& p) {
+            frmAguaMineralFonte* tela = fonteDoComplexo(p, kComplexoFalha.id);
+            MaosDistribuicao::digitaValor(tela->controle<ValorMonetario>(QStringLiteral("txtProducao")),
+                                          QStringLiteral("90000"));
+            salvaAlterado(p, tela);
+        }};
+    // The spring a tube well now, its static level given.
+    t["water: well without its depth"] = {
+        Unidade::Complexo,
+        {QStringLiteral("UPDATE tb_Agua_Mineral_VELM_Fonte_Captacao SET TipoCaptacao = 'P', ProfundidadePoco = NULL, "
+                        "NivelEstaticoAquifero = 35") +
+         c},
+        QStringLiteral("Não há informação sobre Profundidade do Poço do(s) seguinte(s) Complexo(s) de Envasamento e/ou "
+                       "Balneário(s)/VELM/Município/Captação: "),
+        [](Palco& p) {
+            frmAguaMineralFonte* tela = fonteDoComplexo(p, kComplexoFalha.id);
+            auto* profundidade = tela->controle<ValorMonetario>(QStringLiteral("txtProfundidadePoco"));
+            QVERIFY2(aoAlcance(profundidade), "the depth is not offered");
+            MaosDistribuicao::digitaValor(profundidade, QStringLiteral("150"));
+            salvaAlterado(p, tela);
+        }};
+    t["water: well without its static level"] = {
+        Unidade::Complexo,
+        {QStringLiteral("UPDATE tb_Agua_Mineral_VELM_Fonte_Captacao SET TipoCaptacao = 'P', ProfundidadePoco = 150, "
+                        "NivelEstaticoAquifero = NULL") +
+         c},
+        QStringLiteral("Não há informação sobre Nível Estático do Aqüífero do(s) seguinte(s) Complexo(s) de "
+                       "Envasamento e/ou Balneário(s)/VELM/Município/Captação: "),
+        [](Palco& p) {
+            frmAguaMineralFonte* tela = fonteDoComplexo(p, kComplexoFalha.id);
+            auto* nivel = tela->controle<ValorMonetario>(QStringLiteral("txtNivelAquifero"));
+            QVERIFY2(aoAlcance(nivel), "the static level is not offered");
+            MaosDistribuicao::digitaValor(nivel, QStringLiteral("35"));
+            salvaAlterado(p, tela);
+        }};
+
+    // The sources' classification, the technicians and the rest of the mineral-water chapter.
     t["water: source without classification"] = {
         Unidade::Complexo,
         {QStringLiteral("UPDATE tb_Agua_Mineral_VELM_Fonte_Captacao SET ClassificacaoAguaVELM = NULL, "
