@@ -359,6 +359,33 @@ inline CapituloCritica CapituloDoCaso(const Caso& caso)
     return CapituloCadastro();
 }
 
+// The catalogue of every chapter the program's check runs, in its order, by the chapter's label.
+inline QList<std::pair<QString, QList<Critica>>> Catalogos()
+{
+    return {
+        {QStringLiteral("Cadastro"), CriticasCadastro()},
+        {QStringLiteral("Direitos Minerários"), CriticasDireitosMinerarios()},
+        {QStringLiteral("Lavra"), CriticasLavra()},
+        {QStringLiteral("Beneficiamento"), CriticasBeneficiamento()},
+        {QStringLiteral("Água Mineral"), CriticasAguaMineral()},
+        {QStringLiteral("Máquinas e Equipamentos"), CriticasMaquinasEquipamentos()},
+        {QStringLiteral("Insumos"), CriticasInsumos()},
+        {QStringLiteral("Balanço Hídrico"), CriticasBalancoHidrico()},
+        {QStringLiteral("Matriz Energética"), CriticasMatrizEnergetica()},
+    };
+}
+
+// Whether a check of the chapter that words its message so is an error (a message may word an error and a warning).
+inline bool EhErro(const QString& capitulo, const QString& mensagem)
+{
+    for (const auto& [rotulo, criticas] : Catalogos())
+        if (rotulo == capitulo)
+            for (const Critica& critica : criticas)
+                if (critica.tipo == TipoPendencia::Erro && critica.mensagem.trimmed() == mensagem.trimmed())
+                    return true;
+    return false;
+}
+
 inline QStringList executa(const Caso& caso)
 {
     VerificacaoPendencias verificacao(kChave, false, {CapituloDoCaso(caso)});
@@ -472,10 +499,16 @@ inline void ResolveNaTela(const Caso& c, JanelaTeste& janela, ProgramaTeste& pro
     for (const QString& comando : c.estraga)
         ProgramaTeste::executa(comando);
     const QStringList achados = executa(c);
-    for (const QString& mensagem : QStringList{c.mensagem} + c.tambem)
+    // A message that words an error is found as the error.
+    const QString capitulo = CapituloDoCaso(c).rotulo;
+    for (const QString& mensagem : QStringList{c.mensagem} + c.tambem) {
+        const QString tipo = EhErro(capitulo, mensagem) ? QStringLiteral("Erro|") : QString();
         QVERIFY2(std::any_of(achados.cbegin(), achados.cend(),
-                             [&mensagem](const QString& achado) { return achado.contains(mensagem.trimmed()); }),
+                             [&](const QString& achado) {
+                                 return achado.startsWith(tipo) && achado.contains(mensagem.trimmed());
+                             }),
                  qPrintable(mensagem + QStringLiteral("\nnot among:\n") + achados.join(QStringLiteral("\n"))));
+    }
 
     Palco palco{janela, programa};
     c.resolve(palco);

@@ -1,11 +1,11 @@
 // The sweep of findings cleared on their screen walks every error the completeness check can give: each is the
 // finding of a row (CasosCadastro.h, CasosLavra.h, CasosUnidades.h) or named among kNaoVarridas with the reason no
-// row can clear it, and kNaoVarridas names nothing a row makes nor anything the check does not give. A check added
+// row can clear it, and kNaoVarridas names nothing a row makes nor anything the check does not give. The checks of a
+// chapter that word one message alike are one error here (the rows tell them apart by their reports). A check added
 // to a chapter's catalogue, or a chapter added to the check, fails here until it is swept or named.
 #include "CasosCadastro.h"
 #include "CasosLavra.h"
 #include "CasosUnidades.h"
-#include "reportfiles/CriticasMatrizes.h"
 
 #include <QSet>
 
@@ -21,18 +21,7 @@ private Q_SLOTS:
 
 void TstCriticasVarridas::todosOsErros()
 {
-    // The catalogue of every chapter the program's check runs, in its order.
-    const QList<std::pair<QString, QList<Critica>>> catalogos{
-        {QStringLiteral("Cadastro"), CriticasCadastro()},
-        {QStringLiteral("Direitos Minerários"), CriticasDireitosMinerarios()},
-        {QStringLiteral("Lavra"), CriticasLavra()},
-        {QStringLiteral("Beneficiamento"), CriticasBeneficiamento()},
-        {QStringLiteral("Água Mineral"), CriticasAguaMineral()},
-        {QStringLiteral("Máquinas e Equipamentos"), CriticasMaquinasEquipamentos()},
-        {QStringLiteral("Insumos"), CriticasInsumos()},
-        {QStringLiteral("Balanço Hídrico"), CriticasBalancoHidrico()},
-        {QStringLiteral("Matriz Energética"), CriticasMatrizEnergetica()},
-    };
+    const QList<std::pair<QString, QList<Critica>>> catalogos = Catalogos();
     QStringList rotulos;
     for (const CapituloCritica& capitulo : CapitulosCritica())
         rotulos << capitulo.rotulo;
