@@ -18,7 +18,7 @@ struct Guardada {
     Unidade unidade;
     std::function<void(Palco&)> salva;
     QStringList tabelas;
-    QString coluna;
+    QString filtro; // the unit's rows in them
 };
 
 std::map<QString, Guardada> guardadas()
@@ -35,7 +35,7 @@ std::map<QString, Guardada> guardadas()
                                  {QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
                                   QStringLiteral("tb_Coordenada_Geografica_Mina"),
                                   QStringLiteral("tb_Mina_Posicionamento_Geopolitico")},
-                                 QStringLiteral("IdAguaMineral")};
+                                 QStringLiteral("IdAguaMineral = 2")};
     t["complex's source"] = {
         Unidade::Complexo,
         [](Palco& p) {
@@ -78,7 +78,18 @@ std::map<QString, Guardada> guardadas()
                                },
                                {QStringLiteral("tb_Usina"), QStringLiteral("tb_Coordenada_Geografica_Usina"),
                                 QStringLiteral("tb_Usina_Metodo_Beneficiamento")},
-                               QStringLiteral("IdUsina")};
+                               QStringLiteral("IdUsina = 2")};
+    t["plant owner's data"] = {Unidade::Usina,
+                               [](Palco& p) {
+                                   auto* tela = p.abre<frmUsinaDadosBasicos>();
+                                   Teclado maos{tela};
+                                   clicaLinhaDe(maos, tela->DataGridUsinas(), QStringLiteral("ProprietarioCPF_CNPJ"),
+                                                kDono);
+                                   maos.digita(QStringLiteral("txtEnderecoUsina"), QStringLiteral("RUA DA USINA, 1"));
+                                   maos.botao(TelaCapitulo::BotaoSalvar);
+                               },
+                               {QStringLiteral("tb_Proprietario_Usina"), QStringLiteral("tb_Usina")},
+                               QStringLiteral("ProprietarioCPF_CNPJ = '33.333.333/0001-33'")};
     return t;
 }
 
@@ -86,8 +97,7 @@ QStringList linhasDaUnidade(const Guardada& g)
 {
     QStringList linhas;
     for (const QString& tabela : g.tabelas) {
-        QStringList daTabela = Linhas(QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" WHERE ") + g.coluna +
-                                      QStringLiteral(" = 2"));
+        QStringList daTabela = Linhas(QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" WHERE ") + g.filtro);
         daTabela.sort();
         for (const QString& linha : daTabela)
             linhas << tabela + QLatin1Char('|') + linha;
