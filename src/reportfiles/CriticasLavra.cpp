@@ -177,10 +177,10 @@ const QList<Critica>& CriticasLavraDadosBasicos()
         {kTela, QStringLiteral("Não há informação sobre Coordenadas Geográficas da(s) seguinte(s) Mina(s): "), Aviso,
          0, varias(QStringLiteral("vw_Minas_Info_Coordenadas4"), QStringLiteral("q.IdMina, q.DescMina, q.Sigla"),
                    kSemConcessoes, QStringLiteral("q.IdMina, q.Sigla"))},
-        // Mean coordinate. A report whose one mine has started: an error when every title of its rows is of an
-        // error regime, a warning when none is; titles of both kinds make no finding.
+        // Mean coordinate. A report whose one mine has started: an error when a title of its rows is of an error
+        // regime, whatever its other titles, as the report of many mines lists it; a warning when none is.
         {kTela, QStringLiteral("Não há informação sobre Coordenada Média da(s) seguinte(s) Mina(s): "), Erro, 0,
-         unica(semCentral(true) + QStringLiteral(" AND NOT ") + semCentral(false))},
+         unica(semCentral(true))},
         {kTela, QStringLiteral("Não há informação sobre Coordenada Média da(s) seguinte(s) Mina(s): "), Aviso, 0,
          unica(semCentral(false) + QStringLiteral(" AND NOT ") + semCentral(true))},
         // Any other report: an error listing the titles of the first regime filter, a warning for the second.

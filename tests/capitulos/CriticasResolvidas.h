@@ -1,11 +1,13 @@
 #pragma once
 // Findings of the completeness check that one screen alone can clear, each made in a report and cleared through
-// that screen as the user clears it. The report holds a mine, a plant and a mineral-water complex that pass every
-// check ("Boa"), in one water balance, energy matrix and grouping of each kind; a row adds a second unit of one
-// kind ("Falha") to them, spoils it by its statements, runs the unit's chapter (or the grouping's or matrix's) and
-// finds the finding, then opens the screen in the fake main window, types what the finding asks for and saves; the
-// chapter run again gives its "Ok" alone. What the rows of every chapter share: the report, the row's steps and the
-// hands that several screens take.
+// that screen as the user clears it. The report holds a complete registration and a mine, a plant and a
+// mineral-water complex that pass every check ("Boa"), in one water balance, energy matrix and grouping of each kind;
+// a row adds a second unit of one kind ("Falha") to them (or a third, or the report's only mine, or a plant of another
+// owner), spoils it by its statements (or the registration's or the titles'), runs the unit's chapter (or the
+// chapter it names) and finds the finding, then opens the screen in the fake main window, types what the finding asks
+// for and saves; the chapter run again gives its "Ok" alone. What the rows of every chapter share: the report, the
+// row's steps and the hands that several screens take. The rows are CasosCadastro.h, CasosLavra.h and
+// CasosUnidades.h; kNaoVarridas, below, names every error of the check that no row makes, and why no row can.
 
 #include "JanelaTeste.h"
 #include "MaosDistribuicao.h"
@@ -14,17 +16,22 @@
 #include "RelatorioTeste.h"
 #include "TecladoTeste.h"
 #include "UnidadesTeste.h"
+#include "controls/AbasTela.h"
 #include "controls/DialogoFrequenciaAssistencia.h"
 #include "controls/DialogoProfissaoTecnico.h"
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
 #include "controls/UCComboBox.h"
+#include "controls/UCCoordenadas.h"
 #include "controls/ValorMonetario.h"
+#include "mining/dadosbasicos/MinaDadosBasicos.h"
 #include "reportfiles/CriticasAgua.h"
+#include "reportfiles/CriticasCadastro.h"
 #include "reportfiles/CriticasLavra.h"
 #include "reportfiles/CriticasMatrizes.h"
 #include "reportfiles/CriticasUsina.h"
 #include "reportfiles/Pendencias.h"
+#include "rights/legal/CaracterizacaoLegal.h"
 #include "unidades/investimento/TelaInvestimento.h"
 #include "unidades/maoobra/TelaMaoObra.h"
 #include "unidades/membros/TelaConjuntoUnidades.h"
@@ -32,12 +39,15 @@
 #include "unidades/tecnico/TelaTecnicoLavra.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 
 #include <functional>
 #include <map>
@@ -46,14 +56,30 @@ namespace zev::teste::resolvidas {
 
 const ChaveRelatorio kChave{QStringLiteral("11.222.333/0001-81"), QStringLiteral("2008")};
 const QString kDono = QStringLiteral("33.333.333/0001-33");
+// The declarant's representative and the report's preparer.
+const QString kRepresentante = QStringLiteral("529.982.247-25");
+const QString kResponsavel = QStringLiteral("390.533.447-05");
 const MinaTeste kMina{1, QStringLiteral("Mina Boa"), QStringLiteral("000001"), 1};
 const MinaTeste kMinaFalha{2, QStringLiteral("Mina Falha"), QStringLiteral("000002"), 2}; // in Assis Brasil (AC)
-const UsinaTeste kUsina{1, QStringLiteral("Usina Boa"), kDono};
-const UsinaTeste kUsinaFalha{2, QStringLiteral("Usina Falha"), kDono}; // in Acrelândia (AC), as its mine
+const UsinaTeste kUsina{1, QStringLiteral("USINA BOA"), kDono};
+const UsinaTeste kUsinaFalha{2, QStringLiteral("USINA FALHA"), kDono}; // in Acrelândia (AC), as its mine
 const ComplexoTeste kComplexo{1, QStringLiteral("Complexo Bom"), QStringLiteral("000011")};
 const ComplexoTeste kComplexoFalha{2, QStringLiteral("Complexo Falha"), QStringLiteral("000012")};
+// The complete units that come before the unit Falha by name, which is then the third of its kind.
+const MinaTeste kMinaAntiga{3, QStringLiteral("Mina Antiga"), QStringLiteral("000003")};
+const UsinaTeste kUsinaAntiga{3, QStringLiteral("USINA ANTIGA"), kDono};
+const ComplexoTeste kComplexoAntigo{3, QStringLiteral("Complexo Antigo"), QStringLiteral("000013")};
+// The plant Falha of another owner.
+const QString kOutroDono = QStringLiteral("44.444.444/0001-44");
+const UsinaTeste kUsinaOutroDono{4, QStringLiteral("USINA FALHA"), kOutroDono};
 
-enum class Unidade { Mina, Usina, Complexo };
+// The unit kind of the row's unit Falha; none for a row that spoils the registration or the titles.
+enum class Unidade { Nenhuma, Mina, Usina, Complexo };
+
+// Where the unit Falha stands among the units of its kind: the second; the third, after kMinaAntiga, kUsinaAntiga or
+// kComplexoAntigo; the report's only mine, the complete one and its title deleted as their screens delete them; or a
+// plant of another owner (kUsinaOutroDono).
+enum class Posicao { Segunda, Terceira, Unica, OutroDono };
 
 // The fake main window and the program, for a row's steps.
 struct Palco {
@@ -74,8 +100,44 @@ struct Caso {
     QStringList estraga; // what spoils the unit Falha
     QString mensagem;    // the finding's message, as the check words it
     std::function<void(Palco&)> resolve;
-    // The chapter the finding is in, when it is not the unit's own (the groupings and matrices).
+    // The chapter the finding is in, when it is not the unit's own (the registration, the titles, the groupings and
+    // matrices).
     CapituloCritica (*capitulo)() = nullptr;
+    // The other errors that the spoiled data gives, cleared by the same steps.
+    QStringList tambem;
+    Posicao posicao = Posicao::Segunda;
+};
+
+// An error of the check that no row of the sweep makes: its chapter, its message as the check words it, and why no
+// row can clear it on one screen.
+struct NaoVarrida {
+    QString capitulo;
+    QString mensagem;
+    QString motivo;
+};
+
+inline const QList<NaoVarrida> kNaoVarridas{
+    {QStringLiteral("Direitos Minerários"), QStringLiteral("Deve haver no mínimo 01 VELM cadastrado."),
+     QStringLiteral("the title the legal characterization adds has no operational situation, which another screen "
+                    "gives")},
+    {QStringLiteral("Lavra"), QStringLiteral("Deve haver no mínimo 01 Mina cadastrada."),
+     QStringLiteral("the mine the basic-data screen adds is in no grouping of titles and holds no ore, which other "
+                    "screens give")},
+    {QStringLiteral("Lavra"),
+     QStringLiteral("Há correlação da(s) Substância(s) do ZEV com a(s) correspondente(s) no KVT na Movimentação de "
+                    "Produção Bruta da(s) seguinte(s) Mina(s)/VELM/Município/Minério/Substância(s)/Subst. KVT, sem que "
+                    "haja correspondente em Reserva Mineral:"),
+     QStringLiteral("made by stored data no screen writes: the movement offers only the reserve's KVT substances, and "
+                    "a save of the reserve's correlation drops the movement's of its substances")},
+    {QStringLiteral("Água Mineral"),
+     QStringLiteral("Deve haver no mínimo 01 Complexo de Envasamento e/ou Balneário cadastrado."),
+     QStringLiteral("the complex the basic-data screen adds is in no grouping of titles and has no source, which "
+                    "other screens give")},
+    {QStringLiteral("Água Mineral"),
+     QStringLiteral("O(s) seguinte(s) Complexo(s) de Envasamento e/ou Balneário(s)/VELM deve(m) possuir no mínimo 01 "
+                    "Captação cadastrada:"),
+     QStringLiteral("the source the source screen adds has no classification, which the classification screen "
+                    "gives")},
 };
 
 // The control must be there for the user, enabled and shown, before a step uses it.
@@ -84,12 +146,15 @@ inline bool aoAlcance(const QWidget* controle)
     return controle->isEnabled() && controle->isVisibleTo(controle->window());
 }
 
-// Clicks the row of the declared list whose column holds the value.
-inline void clicaLinhaDe(const Teclado& maos, GradeLista* lista, const QString& coluna, const QVariant& valor)
+// Clicks the row of the list whose column holds the value.
+inline void clicaLinhaDe(const Teclado&, GradeLista* lista, const QString& coluna, const QVariant& valor)
 {
     for (int i = 0; i < lista->totalRegistros(); ++i)
         if (lista->campo(i, coluna) == valor) {
-            maos.clicaLinha(i);
+            QTableView* visao = lista->visao();
+            const QModelIndex indice = visao->model()->index(i, visao->horizontalHeader()->logicalIndex(0));
+            visao->scrollTo(indice);
+            QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(indice).center());
             return;
         }
     QFAIL(qPrintable(QStringLiteral("no row with %1 = %2").arg(coluna, valor.toString())));
@@ -134,6 +199,39 @@ inline void digitaCelula(GradeMatriz* grade, int linha, int coluna, const QStrin
     clicaCelula(grade, linha, coluna);
     Teclado::teclas(grade->visao(), texto);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+// A tab of a tab control clicked.
+inline void clicaAba(AbasTela* abas, int aba)
+{
+    QTabBar* barra = abas->barra();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(aba).center());
+}
+
+// Clicks into a box of several lines, selects what it holds and types over it.
+inline void digitaLinhas(QPlainTextEdit* caixa, const QString& texto)
+{
+    QTest::mouseClick(caixa->viewport(), Qt::LeftButton);
+    caixa->selectAll();
+    QTest::keyClick(caixa, Qt::Key_Delete);
+    Teclado::teclas(caixa, texto);
+}
+
+// A point south of the equator typed into a coordinates control, degrees and minutes as digits; with `outro`, added
+// after the points it holds ("Incluir Ponto" first).
+inline void digitaPonto(UCCoordenadas* coordenadas, const QString& latitude, const QString& longitude,
+                        bool outro = false)
+{
+    if (outro)
+        QTest::mouseClick(coordenadas->ToolbarMovCoord()->widgetForAction(coordenadas->botao(1)), Qt::LeftButton);
+    QTest::mouseClick(coordenadas->optSul(), Qt::LeftButton, {}, QPoint(6, coordenadas->optSul()->height() / 2));
+    for (const auto& [campo, texto] :
+         {std::pair{coordenadas->mskLatitude(), latitude}, {coordenadas->mskLongitude(), longitude}}) {
+        QTest::mouseClick(campo, Qt::LeftButton);
+        QTest::keyClick(campo, Qt::Key_Home);
+        Teclado::teclas(campo, texto);
+    }
+    QTest::keyClick(coordenadas->mskLongitude(), Qt::Key_Tab);
 }
 
 // In the KVT correlation dialog: each KVT substance with its share added for the substance offered, then OK.
@@ -243,16 +341,54 @@ inline void figurasDoComprador(const Teclado& maos, TelaCompradores* tela, const
     maos.clica(QStringLiteral("cmdIncluirUso_0"));
 }
 
-inline CapituloCritica capitulo(Unidade unidade)
+// The chapter a row's finding is in: the one it names, or its unit's (the registration's for a row of no unit).
+inline CapituloCritica CapituloDoCaso(const Caso& caso)
 {
-    return unidade == Unidade::Mina    ? CapituloLavra()
-           : unidade == Unidade::Usina ? CapituloBeneficiamento()
-                                       : CapituloAguaMineral();
+    if (caso.capitulo)
+        return caso.capitulo();
+    switch (caso.unidade) {
+    case Unidade::Mina:
+        return CapituloLavra();
+    case Unidade::Usina:
+        return CapituloBeneficiamento();
+    case Unidade::Complexo:
+        return CapituloAguaMineral();
+    case Unidade::Nenhuma:
+        break;
+    }
+    return CapituloCadastro();
+}
+
+// The catalogue of every chapter the program's check runs, in its order, by the chapter's label.
+inline QList<std::pair<QString, QList<Critica>>> Catalogos()
+{
+    return {
+        {QStringLiteral("Cadastro"), CriticasCadastro()},
+        {QStringLiteral("Direitos Minerários"), CriticasDireitosMinerarios()},
+        {QStringLiteral("Lavra"), CriticasLavra()},
+        {QStringLiteral("Beneficiamento"), CriticasBeneficiamento()},
+        {QStringLiteral("Água Mineral"), CriticasAguaMineral()},
+        {QStringLiteral("Máquinas e Equipamentos"), CriticasMaquinasEquipamentos()},
+        {QStringLiteral("Insumos"), CriticasInsumos()},
+        {QStringLiteral("Balanço Hídrico"), CriticasBalancoHidrico()},
+        {QStringLiteral("Matriz Energética"), CriticasMatrizEnergetica()},
+    };
+}
+
+// Whether a check of the chapter that words its message so is an error (a message may word an error and a warning).
+inline bool EhErro(const QString& capitulo, const QString& mensagem)
+{
+    for (const auto& [rotulo, criticas] : Catalogos())
+        if (rotulo == capitulo)
+            for (const Critica& critica : criticas)
+                if (critica.tipo == TipoPendencia::Erro && critica.mensagem.trimmed() == mensagem.trimmed())
+                    return true;
+    return false;
 }
 
 inline QStringList executa(const Caso& caso)
 {
-    VerificacaoPendencias verificacao(kChave, false, {caso.capitulo ? caso.capitulo() : capitulo(caso.unidade)});
+    VerificacaoPendencias verificacao(kChave, false, {CapituloDoCaso(caso)});
     if (!verificacao.executa())
         qWarning() << "the run stopped:" << verificacao.erro().text();
     QStringList texto;
@@ -261,47 +397,125 @@ inline QStringList executa(const Caso& caso)
     return texto;
 }
 
-// The report of the complete units, before each row.
+// The declarant's registration as its screens store it: the company's name, legal nature, activity and head office,
+// one representative, and the report's preparer, a mining engineer with registration and ART who lets the agency
+// publish the data.
+inline void CriaCadastro(const RelatorioTeste& r)
+{
+    Sql(QStringLiteral(
+            "INSERT INTO tb_Responsavel_ZEV (ResponsavelZevCPF, Nome, IdProfissao, NumeroCREA, IdJurisdicaoCREA, "
+            "Endereco, Bairro, IdMunicipio, CEP, Email, TelefoneFixo1, DivulgacaoDados) VALUES (?, 'JOSE', 1, "
+            "'12/SP', 26, 'RUA C, 30', 'CENTRO', 4889, '13010-000', 'jose@a.com', '(19)3333-0002', 1)"),
+        {kResponsavel});
+    r.declarante({{QStringLiteral("Nome"), QStringLiteral("MINERAÇÃO TESTE")},
+                  {QStringLiteral("IdNaturezaJuridica"), 5},
+                  {QStringLiteral("IdAtividadeEconomicaPrincipal"), 2},
+                  {QStringLiteral("ResponsavelZevCPF"), kResponsavel},
+                  {QStringLiteral("ResponsavelZevNumeroART"), QStringLiteral("ART-1")},
+                  {QStringLiteral("ResponsavelZevDataArt"), QStringLiteral("10/03/2008")},
+                  {QStringLiteral("ResponsavelZevIdJurisdicaoART"), 11}});
+    r.linha(QStringLiteral("tb_Endereco_Complementar"),
+            {{QStringLiteral("IdEnderecoComplementar"), 1},
+             {QStringLiteral("Sede"), 1},
+             {QStringLiteral("Endereco"), QStringLiteral("RUA A, 10")},
+             {QStringLiteral("Bairro"), QStringLiteral("CENTRO")},
+             {QStringLiteral("IdMunicipio"), 4889},
+             {QStringLiteral("CEP"), QStringLiteral("13010-000")},
+             {QStringLiteral("TelefoneFixo1"), QStringLiteral("(19)3333-0000")}});
+    r.linha(QStringLiteral("tb_Representante_VELM"),
+            {{QStringLiteral("RepresentanteVELMCPF"), kRepresentante},
+             {QStringLiteral("Nome"), QStringLiteral("JOANA")},
+             {QStringLiteral("Endereco"), QStringLiteral("RUA B, 20")},
+             {QStringLiteral("Bairro"), QStringLiteral("CENTRO")},
+             {QStringLiteral("IdMunicipio"), 4889},
+             {QStringLiteral("CEP"), QStringLiteral("13010-000")},
+             {QStringLiteral("TelefoneFixo1"), QStringLiteral("(19)3333-0001")}});
+}
+
+// The report of the complete registration and units, before each row; the user has switched the screens' tips off.
 inline void CriaRelatorio()
 {
+    ProgramaTeste::executa(
+        QStringLiteral("INSERT INTO tb_tela_dicas (Dicas, AgrupamentoLavra, AgrupamentoAgua, "
+                       "ReservaMineral, Retificacao, Geologia, Substancia) VALUES (1, 1, 1, 1, 1, 1, "
+                       "1)"));
     const RelatorioTeste r(kChave);
-    r.declarante({{QStringLiteral("Nome"), QStringLiteral("Mineração Teste")}});
+    CriaCadastro(r);
     CriaMinaCompleta(r, kMina);
     CriaUsinaCompleta(r, kUsina, kMina);
     CriaComplexoCompleto(r, kComplexo);
     CriaMatrizesEAgrupamentos(r, 1, {{kMina.id}, {{kDono, kUsina.id}}, {kComplexo.id}});
 }
 
-// A row's steps: the unit Falha added and its chapter "Ok", spoiled and its finding there, cleared on its screen
+// The row's unit Falha added to the report where the row puts it, with the complete unit that comes before it.
+inline void AcrescentaFalha(const Caso& c)
+{
+    const RelatorioTeste r(kChave);
+    const bool terceira = c.posicao == Posicao::Terceira;
+    switch (c.unidade) {
+    case Unidade::Mina:
+        for (const MinaTeste& mina :
+             terceira ? QList<MinaTeste>{kMinaAntiga, kMinaFalha} : QList<MinaTeste>{kMinaFalha}) {
+            CriaMinaCompleta(r, mina);
+            IncluiNasMatrizesEAgrupamentos(r, 1, {{mina.id}, {}, {}});
+        }
+        if (c.posicao == Posicao::Unica) {
+            // The complete mine's title deleted on the legal characterization, the mine on its basic data.
+            QSqlError erro;
+            QVERIFY2(direitos::ExcluirRegistro(kChave, {kMina.velm, kAnoMina}, &erro), qPrintable(erro.text()));
+            QVERIFY2(mineracao::ExcluiMina(kChave, kMina.id, QString(), &erro), qPrintable(erro.text()));
+        }
+        break;
+    case Unidade::Usina: {
+        const UsinaTeste falha = c.posicao == Posicao::OutroDono ? kUsinaOutroDono : kUsinaFalha;
+        for (const UsinaTeste& usina : terceira ? QList<UsinaTeste>{kUsinaAntiga, falha} : QList<UsinaTeste>{falha}) {
+            CriaUsinaCompleta(r, usina, kMina);
+            IncluiNasMatrizesEAgrupamentos(r, 1, {{}, {{usina.dono, usina.id}}, {}});
+        }
+        break;
+    }
+    case Unidade::Complexo:
+        for (const ComplexoTeste& complexo :
+             terceira ? QList<ComplexoTeste>{kComplexoAntigo, kComplexoFalha} : QList<ComplexoTeste>{kComplexoFalha}) {
+            CriaComplexoCompleto(r, complexo);
+            IncluiNasMatrizesEAgrupamentos(r, 1, {{}, {}, {complexo.id}});
+        }
+        break;
+    case Unidade::Nenhuma:
+        break;
+    }
+}
+
+// A row's steps: the unit Falha added and its chapter "Ok", spoiled and its findings there, cleared on its screen
 // and its chapter "Ok" again.
 inline void ResolveNaTela(const Caso& c, JanelaTeste& janela, ProgramaTeste& programa)
 {
-    const RelatorioTeste r(kChave);
-    if (c.unidade == Unidade::Mina) {
-        CriaMinaCompleta(r, kMinaFalha);
-        IncluiNasMatrizesEAgrupamentos(r, 1, {{kMinaFalha.id}, {}, {}});
-    } else if (c.unidade == Unidade::Usina) {
-        CriaUsinaCompleta(r, kUsinaFalha, kMina);
-        IncluiNasMatrizesEAgrupamentos(r, 1, {{}, {{kDono, kUsinaFalha.id}}, {}});
-    } else {
-        CriaComplexoCompleto(r, kComplexoFalha);
-        IncluiNasMatrizesEAgrupamentos(r, 1, {{}, {}, {kComplexoFalha.id}});
-    }
+    AcrescentaFalha(c);
+    if (QTest::currentTestFailed())
+        return;
     const QStringList ok = executa(c);
-    QCOMPARE(ok.size(), 1);
-    QVERIFY(ok.first().startsWith(QStringLiteral("Ok|")));
+    QVERIFY2(ok.size() == 1 && ok.first().startsWith(QStringLiteral("Ok|")), qPrintable(ok.join(QLatin1Char('\n'))));
 
     for (const QString& comando : c.estraga)
         ProgramaTeste::executa(comando);
     const QStringList achados = executa(c);
-    QVERIFY2(std::any_of(achados.cbegin(), achados.cend(),
-                         [&c](const QString& achado) { return achado.contains(c.mensagem); }),
-             qPrintable(achados.join(QStringLiteral("\n"))));
+    // A message that words an error is found as the error.
+    const QString capitulo = CapituloDoCaso(c).rotulo;
+    for (const QString& mensagem : QStringList{c.mensagem} + c.tambem) {
+        const QString tipo = EhErro(capitulo, mensagem) ? QStringLiteral("Erro|") : QString();
+        QVERIFY2(std::any_of(achados.cbegin(), achados.cend(),
+                             [&](const QString& achado) {
+                                 return achado.startsWith(tipo) && achado.contains(mensagem.trimmed());
+                             }),
+                 qPrintable(mensagem + QStringLiteral("\nnot among:\n") + achados.join(QStringLiteral("\n"))));
+    }
 
     Palco palco{janela, programa};
     c.resolve(palco);
-    if (QTest::currentTestFailed())
+    if (QTest::currentTestFailed()) {
+        qWarning() << "the screen told:" << Textos(programa.mensagens());
         return;
+    }
     QVERIFY(janela.fechaTela());
     QCOMPARE(executa(c), ok);
 }

@@ -1,32 +1,10 @@
 // Findings of the plant and mineral-water chapters that one screen alone can clear, each made on a plant or a
-// complex and cleared through that screen as the user clears it (CriticasResolvidas.h).
-#include "CriticasResolvidas.h"
-#include "MaosCusto.h"
-#include "controls/AbasTela.h"
-#include "controls/CampoMascara.h"
-#include "plant/balanco/frmProducaoBeneficiadaBalanco.h"
-#include "plant/cfem/frmProducaoBeneficiadaCFEM.h"
-#include "plant/custo/frmCustoTratamentoUsina.h"
-#include "plant/investimento/frmUsinaCustoInvestimento.h"
-#include "plant/maoobra/frmUsinaMaoDeObra.h"
-#include "plant/meioambiente/frmUsinaMeioAmbiente.h"
-#include "plant/mercado/frmUsinaMercConsumidor.h"
-#include "plant/mercado/frmUsinaMercConsumidorDistribuicao.h"
-#include "plant/movimento/frmProducaoBeneficiadaMP.h"
-#include "unidades/insumosmaquinas/TelaInsumosMaquinas.h"
-#include "unidades/matriz/TelaMatriz.h"
-#include "water/cfem/frmAguaMovCFEM.h"
-#include "water/classificacao/frmClassificacaoFonte.h"
-#include "water/custo/frmCustoProducaoAgua.h"
-#include "water/investimento/frmAguaMineralInvestimento.h"
-#include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
-#include "water/mercado/frmAguaMineralMercConsumidor.h"
-#include "water/mercado/frmAguaMineralMercConsumidorDistribuicao.h"
-#include "water/movimento/frmAguaMineralMovProducao.h"
-#include "water/tecnico/frmAguaMineralRespLavra.h"
-
-#include <QListWidget>
-#include <QTabBar>
+// complex and cleared through that screen as the user clears it (CasosUnidades.h).
+#include "CasosUnidades.h"
+#include "mining/dadosbasicos/frmMinDadBas.h"
+#include "plant/cadastro/frmUsinaDadosBasicos.h"
+#include "water/dadosbasicos/frmAguaMineralMina.h"
+#include "water/fonte/frmAguaMineralFonte.h"
 
 using namespace zev;
 using namespace zev::teste;
@@ -34,508 +12,97 @@ using namespace zev::teste::resolvidas;
 
 namespace {
 
-// On the cost screen of mineral water: the complex Falha's cost of a use, with its mean price, stored.
-void custoDoUso(Palco& p, const QString& uso, const QString& custo)
+// A complete unit's screen as the user saves it with nothing changed: the unit Falha shown, a field typed over with
+// what it holds; and the unit's rows the screen writes.
+struct Guardada {
+    Unidade unidade;
+    std::function<void(Palco&)> salva;
+    QStringList tabelas;
+    QString filtro; // the unit's rows in them
+};
+
+std::map<QString, Guardada> guardadas()
 {
-    auto* tela = p.abre<frmCustoProducaoAgua>();
-    MaosFolha maos(tela);
-    if (tela->OperacaoForm != 1)
-        maos.botao(TelaCapitulo::BotaoNovo);
-    maos.escolhe(QStringLiteral("UccmbMina"), kComplexoFalha.nome);
-    EscolheNaLista(tela->UCDenominaMinerio(), uso);
-    maos.digitaCustos({custo});
-    maos.digitaCelula(tela->TDBGrid2(), 0, frmCustoProducaoAgua::cUnitario, QStringLiteral("0,5"));
-    maos.botao(TelaCapitulo::BotaoSalvar);
-    QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
+    std::map<QString, Guardada> t;
+    t["complex's basic data"] = {Unidade::Complexo,
+                                 [](Palco& p) {
+                                     auto* tela = p.abre<frmAguaMineralMina>();
+                                     Teclado maos{tela};
+                                     clicaLinhaDe(maos, tela->dtgrdAguaMineral(), QStringLiteral("IdAguaMineral"), 2);
+                                     maos.digita(QStringLiteral("txtNumeroCapacitacoes"), QStringLiteral("1"));
+                                     maos.botao(TelaCapitulo::BotaoSalvar);
+                                 },
+                                 {QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
+                                  QStringLiteral("tb_Coordenada_Geografica_Mina"),
+                                  QStringLiteral("tb_Mina_Posicionamento_Geopolitico")},
+                                 QStringLiteral("IdAguaMineral = 2")};
+    t["complex's source"] = {
+        Unidade::Complexo,
+        [](Palco& p) {
+            auto* tela = p.abre<frmAguaMineralFonte>();
+            Teclado maos{tela};
+            clicaLinhaDe(maos, tela->Reservagrid(), QStringLiteral("IdAguaMineral"), 2);
+            MaosDistribuicao::digitaValor(tela->controle<ValorMonetario>(QStringLiteral("txtVazaoMedia")),
+                                          QStringLiteral("500"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+        },
+        {QStringLiteral("tb_Agua_Mineral_VELM_Fonte_Captacao"),
+         QStringLiteral("tb_Agua_Mineral_Fonte_Coordenada_Geografica"), QStringLiteral("tb_Agua_Mineral_Fonte_Uso")},
+        QStringLiteral("IdAguaMineral")};
+    t["mine's basic data"] = {
+        Unidade::Mina,
+        [](Palco& p) {
+            auto* tela = p.abre<frmMinDadBas>();
+            Teclado maos{tela};
+            clicaCelula(tela->DataGridDabosMina(), 1, 0);
+            QCOMPARE(maos.campo<QLineEdit>(QStringLiteral("txtMIDBCadMina"))->text(), kMinaFalha.nome);
+            clicaAba(tela->SSTab1(), 1);
+            MaosDistribuicao::digitaValor(tela->controle<ValorMonetario>(QStringLiteral("txtFrentesdeLavra")),
+                                          QStringLiteral("2"));
+            maos.botao(TelaCapitulo::BotaoSalvar);
+        },
+        {QStringLiteral("tb_Mina_Minerador"), QStringLiteral("tb_Coordenada_Geografica_Mina"),
+         QStringLiteral("tb_Mina_Posicionamento_Geopolitico"), QStringLiteral("tb_Mina_Minerador_Metodo_Lavra"),
+         QStringLiteral("tb_Mina_Minerador_Fase_Exaustao")},
+        QStringLiteral("IdMina")};
+    t["plant's basic data"] = {Unidade::Usina,
+                               [](Palco& p) {
+                                   auto* tela = p.abre<frmUsinaDadosBasicos>();
+                                   Teclado maos{tela};
+                                   clicaLinhaDe(maos, tela->DataGridUsinas(), QStringLiteral("ProprietarioCPF_CNPJ"),
+                                                kDono);
+                                   clicaAba(tela->SSTabCadUsinas(), 1);
+                                   clicaLinhaDe(maos, tela->DataGridUsinaCompl(), QStringLiteral("IdUsina"), 2);
+                                   maos.digita(QStringLiteral("txtNivelOciosidade"), QStringLiteral("10"));
+                                   maos.botao(TelaCapitulo::BotaoSalvar);
+                               },
+                               {QStringLiteral("tb_Usina"), QStringLiteral("tb_Coordenada_Geografica_Usina"),
+                                QStringLiteral("tb_Usina_Metodo_Beneficiamento")},
+                               QStringLiteral("IdUsina = 2")};
+    t["plant owner's data"] = {Unidade::Usina,
+                               [](Palco& p) {
+                                   auto* tela = p.abre<frmUsinaDadosBasicos>();
+                                   Teclado maos{tela};
+                                   clicaLinhaDe(maos, tela->DataGridUsinas(), QStringLiteral("ProprietarioCPF_CNPJ"),
+                                                kDono);
+                                   maos.digita(QStringLiteral("txtEnderecoUsina"), QStringLiteral("RUA DA USINA, 1"));
+                                   maos.botao(TelaCapitulo::BotaoSalvar);
+                               },
+                               {QStringLiteral("tb_Proprietario_Usina"), QStringLiteral("tb_Usina")},
+                               QStringLiteral("ProprietarioCPF_CNPJ = '33.333.333/0001-33'")};
+    return t;
 }
 
-std::map<QString, Caso> casos()
+QStringList linhasDaUnidade(const Guardada& g)
 {
-    const QString u = QStringLiteral(" WHERE IdUsina = 2");
-    const QString c = QStringLiteral(" WHERE IdAguaMineral = 2");
-    std::map<QString, Caso> t;
-
-    // The plants.
-    t["plant: ore transferred to it without its mass balance"] = {
-        Unidade::Usina,
-        {QStringLiteral("DELETE FROM tb_Balanco_Massa") + u},
-        QStringLiteral("Não há informação sobre Alimentação/Balanço de Massa da(s) seguinte(s) "
-                       "Usina(s)/Proprietário/Minério que tiveram Transferência/Tratamento em Produção Bruta: "),
-        [](Palco& p) {
-            auto* tela = p.abre<frmProducaoBeneficiadaBalanco>();
-            Teclado maos{tela};
-            if (tela->OperacaoForm != 1)
-                maos.botao(TelaCapitulo::BotaoNovo);
-            maos.escolhe(QStringLiteral("cmbUsina"), kUsinaFalha.nome);
-            // The ore the mine sent, with what it received.
-            QCOMPARE(tela->cmbMinerio()->Text(), QStringLiteral("Minério de Ferro Hematítico  (t)"));
-            QCOMPARE(tela->campo("txtQtdMinerioMinasProprias")->Text(), QStringLiteral("20"));
-            // Bought from no one else.
-            maos.clica(QStringLiteral("OptNao"));
-            MaosDistribuicao::digitaValor(tela->campo("txtMinerioEstoqInicial"), QStringLiteral("0"));
-            MaosDistribuicao::digitaValor(tela->campo("txtQtdTotalMinerio"), QStringLiteral("20"));
-            maos.botao(TelaCapitulo::BotaoSalvar);
-            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
-        }};
-    t["plant: fed ore without beneficiated movement"] = {
-        Unidade::Usina,
-        {QStringLiteral("DELETE FROM tb_Mov_Producao_Beneficiada_Producao") + u,
-         QStringLiteral("DELETE FROM tb_Mov_Producao_Beneficiada_Venda") + u,
-         QStringLiteral("DELETE FROM tb_Mov_Producao_Beneficiada_Substancia_KVT") + u,
-         QStringLiteral("DELETE FROM tb_Mov_Producao_Beneficiada_Substancia") + u,
-         QStringLiteral("DELETE FROM tb_Mov_Producao_Beneficiada_Minerio") + u},
-        QStringLiteral("Não há informação sobre Movimentação de Produção Beneficiada da(s) seguinte(s) "
-                       "Usina(s)/Proprietário/Minério/Produto que tiveram Alimentação/Balanço de Massa: "),
-        [](Palco& p) {
-            auto* tela = p.abre<frmProducaoBeneficiadaMP>();
-            Teclado maos{tela};
-            if (tela->OperacaoForm != 1)
-                maos.botao(TelaCapitulo::BotaoNovo);
-            // New offers the plants with a mass balance, and the ore it was fed.
-            maos.escolhe(QStringLiteral("cmbUsina"), kUsinaFalha.nome);
-            maos.escolhe(QStringLiteral("cmbMinerio"), QStringLiteral("Minério de Ferro Hematítico"));
-            maos.escolhe(QStringLiteral("cmbProdBeneficiado"), QStringLiteral("Minério de ferro granulado"));
-            MaosDistribuicao::digitaValor(tela->txtEstInicial(), QStringLiteral("0"));
-            digitaCelula(tela->TDBGridMovBeneficiada(), 0, frmProducaoBeneficiadaMP::QtdProducao, QStringLiteral("80"));
-            digitaCelula(tela->TDBGridMovBeneficiada(), 0, frmProducaoBeneficiadaMP::QtdVenda, QStringLiteral("80"));
-            digitaCelula(tela->TDBGridMovBeneficiadaVlr(), 0, frmProducaoBeneficiadaMP::ValorVenda,
-                         QStringLiteral("5600"));
-            maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("FERRO"));
-            maos.clica(QStringLiteral("cmdIncluirSubstancia"));
-            MaosDistribuicao::digitaValor(tela->txtResMedCont(), QStringLiteral("4800"));
-            maos.botao(TelaCapitulo::BotaoSalvar);
-            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
-        }};
-    t["plant: product declared by its use alone, its sales added since"] = {
-        Unidade::Usina,
-        {QStringLiteral("DELETE FROM tb_Usina_Distribuicao_Mercado_Consumidor_Municipio") + u,
-         QStringLiteral("DELETE FROM tb_Usina_Distribuicao_Mercado_Consumidor") + u},
-        QStringLiteral("Não há informação sobre Mercado Consumidor - Distribuição da(s) seguinte(s) "
-                       "Usina(s)/Proprietário/Produto Beneficiado que tiveram Movimentação de Produção Beneficiada - "
-                       "Venda/Transferência para Transformação: "),
-        [](Palco& p) {
-            alteraDistribuicao<frmUsinaMercConsumidorDistribuicao>(
-                p, QStringLiteral("IdUsina"), 2, [](const MaosDistribuicao& maos) {
-                    destino(maos, QStringLiteral("Brasil"), QStringLiteral("AC"), QStringLiteral("Acrelândia"),
-                            QStringLiteral("100"));
-                });
-        }};
-    t["plant: distribution below 80 %"] = {
-        Unidade::Usina,
-        {QStringLiteral("UPDATE tb_Usina_Distribuicao_Mercado_Consumidor_Municipio SET ParticipPercentualAproximada = "
-                        "50") +
-         u},
-        QStringLiteral(
-            "Não há informação suficiente sobre Mercado Consumidor - Distribuição da(s) seguinte(s) "
-            "Usina(s)/Proprietário/Produto Beneficiado que tiveram Movimentação de Produção Beneficiada - "
-            "Venda/Transferência para Transformação (pelo menos 80% da distribuição deverá ser informada): "),
-        [](Palco& p) {
-            alteraDistribuicao<frmUsinaMercConsumidorDistribuicao>(
-                p, QStringLiteral("IdUsina"), 2, [](const MaosDistribuicao& maos) {
-                    destino(maos, QStringLiteral("Argentina"), {}, {}, QStringLiteral("40"));
-                });
-        }};
-    t["plant: product without sector consumption"] = {
-        Unidade::Usina,
-        {QStringLiteral("DELETE FROM tb_Usina_Consumo_Setorial") + u},
-        QStringLiteral("Não há informação sobre Mercado Consumidor - Consumo Setorial da(s) seguinte(s) "
-                       "Usina(s)/Proprietário/Produto Beneficiado que tiveram Movimentação de Produção Beneficiada - "
-                       "Venda/Consumo/Transferência para Transformação: "),
-        [](Palco& p) {
-            // Its destinations alone do not declare the product: New offers it, to be declared whole.
-            auto* tela = p.abre<frmUsinaMercConsumidorDistribuicao>(QStringLiteral("UccmbMina"));
-            MaosDistribuicao maos(tela);
-            maos.botao(TelaCapitulo::BotaoNovo);
-            QCOMPARE(maos.itens(tela->listaUnidade()), QStringList{kUsinaFalha.nome});
-            destino(maos, QStringLiteral("Brasil"), QStringLiteral("AC"), QStringLiteral("Acrelândia"),
-                    QStringLiteral("100"));
-            maos.uso(QStringLiteral("Construção Civil"), QStringLiteral("Concreto"), QStringLiteral("100"));
-            maos.botao(TelaCapitulo::BotaoSalvar);
-            QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
-        }};
-    t["plant: sector consumption below 80 %"] = {
-        Unidade::Usina,
-        {QStringLiteral("UPDATE tb_Usina_Consumo_Setorial SET PercentualConsumo = 50") + u},
-        QStringLiteral("Não há informação suficiente sobre Mercado Consumidor - Consumo Setorial da(s) seguinte(s) "
-                       "Usina(s)/Proprietário/Produto Beneficiado que tiveram Movimentação de Produção Beneficiada - "
-                       "Venda/Consumo/Transferência para Transformação (pelo menos 80% do consumo setorial deverá ser "
-                       "informado): "),
-        [](Palco& p) {
-            alteraDistribuicao<frmUsinaMercConsumidorDistribuicao>(
-                p, QStringLiteral("IdUsina"), 2, [](const MaosDistribuicao& maos) {
-                    maos.uso(QStringLiteral("Construção Civil"), QStringLiteral("Argamassa e reboco"),
-                             QStringLiteral("40"));
-                });
-        }};
-    t["plant: sold product without principal buyers"] = {
-        Unidade::Usina,
-        {QStringLiteral("DELETE FROM tb_Usina_Mercado_Consumidor_Municipio") + u,
-         QStringLiteral("DELETE FROM tb_Usina_Mercado_Consumidor") + u},
-        QStringLiteral("Não há informação sobre Mercado Consumidor - Relação dos Principais Compradores da(s) "
-                       "seguinte(s) Usina(s)/Proprietário/Produto Beneficiado que tiveram Movimentação de Produção "
-                       "Beneficiada - Venda: "),
-        [](Palco& p) {
-            auto* tela = p.abre<frmUsinaMercConsumidor>(QStringLiteral("cmbUsina"));
-            Teclado maos{tela};
-            if (tela->OperacaoForm != 1)
-                maos.botao(TelaCapitulo::BotaoNovo);
-            maos.escolhe(QStringLiteral("cmbUsina"), kUsinaFalha.nome);
-            maos.escolhe(QStringLiteral("cmbProdBeneficiado"), QStringLiteral("Minério de ferro granulado"));
-            maos.digita(QStringLiteral("txtCPFCNPJ_0"), QStringLiteral("11144477735"));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            maos.digita(QStringLiteral("txtNomeConsumidor_0"), QStringLiteral("COMPRADORA"));
-            figurasDoComprador(maos, tela, QStringLiteral("80"), QStringLiteral("AC"), QStringLiteral("Acrelândia"));
-            maos.botao(TelaCapitulo::BotaoSalvar);
-            QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
-        }};
-    t["plant: principal buyers of half the sales"] = {
-        Unidade::Usina,
-        // Under an id a user could have typed: the stored one is not a valid CNPJ.
-        {QStringLiteral("UPDATE tb_Usina_Mercado_Consumidor SET Quantidade = 40, CPF_CNPJ = '111.444.777-35'") + u,
-         QStringLiteral("UPDATE tb_Usina_Mercado_Consumidor_Municipio SET CPF_CNPJ = '111.444.777-35'") + u},
-        QStringLiteral("Não há informação suficiente sobre Mercado Consumidor - Relação dos Principais Compradores "
-                       "da(s) seguinte(s) Usina(s)/Proprietário/Produto Beneficiado que tiveram Movimentação de "
-                       "Produção Beneficiada - Venda (pelo menos 80% da Quantidade Vendida deverá ser informada):"),
-        [](Palco& p) {
-            auto* tela = p.abre<frmUsinaMercConsumidor>(QStringLiteral("cmbUsina"));
-            Teclado maos{tela};
-            clicaLinhaDe(maos, tela->MSHFlexGrid1(), QStringLiteral("IdUsina"), 2);
-            QCOMPARE(tela->txtCPFCNPJ(0)->text(), QStringLiteral("111.444.777-35"));
-            // The buyer as stored has no name, value nor use: the save asks for them too.
-            maos.digita(QStringLiteral("txtNomeConsumidor_0"), QStringLiteral("COMPRADORA"));
-            MaosDistribuicao::digitaValor(tela->txtQtdProdBruto(0), QStringLiteral("80"));
-            MaosDistribuicao::digitaValor(tela->txtValorProdBruto(0), QStringLiteral("5600"));
-            maos.escolhe(QStringLiteral("cmbUso_0"), QStringLiteral("Construção Civil - Concreto"));
-            maos.clica(QStringLiteral("cmdIncluirUso_0"));
-            maos.botao(TelaCapitulo::BotaoSalvar);
-            QCOMPARE(p.ultima(), QStringLiteral("Registro alterado."));
-        }};
-    t["plant: sold product in no CFEM group"] = {
-        Unidade::Usina,
-        {QStringLiteral("DELETE FROM tb_CFEM_Grupo_Produto_Beneficiado_Detalhe") + u,
-         QStringLiteral("DELETE FROM tb_CFEM_Grupo_Produto_Beneficiado") + u},
-        QStringLiteral("Não há informação sobre CFEM da(s) seguinte(s) Usina(s)/Proprietário/Produto Beneficiado que "
-                       "tiveram Movimentação de Produção Beneficiada - Venda e/ou Consumo e/ou Transferência para "
-                       "Transformação: "),
-        [](Palco& p) {
-            auto* tela = p.abre<frmProducaoBeneficiadaCFEM>();
-            Teclado maos{tela};
-            if (tela->OperacaoForm != 1)
-                maos.botao(TelaCapitulo::BotaoNovo);
-            maos.escolhe(QStringLiteral("cmbUsina"), kUsinaFalha.nome);
-            QTest::mouseClick(tela->btGrid(), Qt::LeftButton);
-            QVERIFY(tela->TDBGMineriosII()->isVisible());
-            QCOMPARE(tela->TDBGMineriosII()->quantidadeLinhas(), 1);
-            clicaCelula(tela->TDBGMineriosII(), 0, 2);
-            QTest::mouseClick(tela->btGrid(), Qt::LeftButton);
-            QCOMPARE(tela->TxtProdutoBeneficiado()->text(), QStringLiteral("Minério de ferro granulado"));
-            maos.botao(TelaCapitulo::BotaoSalvar);
-            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
-        }};
-    t["plant: produced product without its treatment cost"] = {
-        Unidade::Usina,
-        {QStringLiteral("DELETE FROM tb_Usina_Grupo_Produto_Beneficiado_Custo") + u,
-         QStringLiteral("DELETE FROM tb_Usina_Grupo_Produto_Beneficiado_Detalhe") + u,
-         QStringLiteral("DELETE FROM tb_Usina_Grupo_Produto_Beneficiado") + u},
-        QStringLiteral("Não há informação sobre Custo de Beneficiamento da(s) seguinte(s) Usina(s)/Proprietário/"
-                       "Produto Beneficiado que tiveram Movimentação de Produção Beneficiada - Produção: "),
-        [](Palco& p) {
-            auto* tela = p.abre<frmCustoTratamentoUsina>();
-            MaosCusto maos(tela, frmCustoTratamentoUsina::cMarcaProduto);
-            if (tela->OperacaoForm != 1)
-                maos.botao(TelaCapitulo::BotaoNovo);
-            maos.escolhe(QStringLiteral("UccmbMina"), kUsinaFalha.nome);
-            maos.escolheLinhas({0});
-            maos.digitaCustos({QStringLiteral("900")});
-            maos.digitaCelula(tela->TDBGrid2(), 0, frmCustoTratamentoUsina::cUnitario, QStringLiteral("70"));
-            maos.botao(TelaCapitulo::BotaoSalvar);
-            QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
-        }};
-    t["plant: sold product without its average price"] = {
-        Unidade::Usina,
-        {QStringLiteral("UPDATE tb_Usina_Grupo_Produto_Beneficiado_Custo SET Custo = 0") + u +
-         QStringLiteral(" AND IdCusto = 8")},
-        QStringLiteral("Não há informação sobre Preço Médio da(s) seguinte(s) Usina(s) que tiveram Movimentação de "
-                       "Produção Beneficiada - Venda: "),
-        [](Palco& p) {
-            auto* tela = p.abre<frmCustoTratamentoUsina>();
-            MaosCusto maos(tela, frmCustoTratamentoUsina::cMarcaProduto);
-            clicaLinhaDe(maos, tela->TDBGridCusto(), QStringLiteral("IdUsina"), 2);
-            QCOMPARE(tela->UccmbMina()->Text(), kUsinaFalha.nome);
-            maos.digitaCelula(tela->TDBGrid2(), 0, frmCustoTratamentoUsina::cUnitario, QStringLiteral("70"));
-            maos.botao(TelaCapitulo::BotaoSalvar);
-            QCOMPARE(p.ultima(), QStringLiteral("Registro alterado."));
-        }};
-    t["plant: no answer on investments"] = {
-        Unidade::Usina,
-        {QStringLiteral("UPDATE tb_Usina SET InvestimentoAnoBase = NULL") + u},
-        QStringLiteral("Não há informação sobre Investimento da(s) seguinte(s) Usina(s)/Proprietário: "),
-        [](Palco& p) { semInvestimento(p.abre<frmUsinaCustoInvestimento>(), p, kUsinaFalha.nome); }};
-    t["plant with movement and no workforce"] = {
-        Unidade::Usina,
-        {QStringLiteral("DELETE FROM tb_Usina_Mao_Obra") + u},
-        QStringLiteral("Não há informação sobre Mão-de-Obra da(s) seguinte(s) Usina(s): "),
-        [](Palco& p) { maoDeObra(p.abre<frmUsinaMaoDeObra>(), p, kUsinaFalha.nome, true); }};
-    t["plant: no environment"] = {
-        Unidade::Usina,
-        {QStringLiteral("UPDATE tb_Usina SET AreaReflorestada = NULL") + u},
-        QStringLiteral("Não há informação sobre Meio Ambiente da(s) seguinte(s) Usina(s)/Proprietário: "),
-        [](Palco& p) {
-            auto* tela = p.abre<frmUsinaMeioAmbiente>();
-            Teclado maos{tela};
-            if (tela->OperacaoForm != 1)
-                maos.botao(TelaCapitulo::BotaoNovo);
-            maos.escolhe(QStringLiteral("cmbUsina"), kUsinaFalha.nome);
-            tela->lista(QStringLiteral("lstMedidas"))->item(0)->setCheckState(Qt::Checked);
-            for (const auto& [campo, quantidade] :
-                 {std::pair{"TxtReflorestada_Usina", "5"}, {"Txtefluentes", "300"}, {"txtRejeitos", "40"}})
-                MaosDistribuicao::digitaValor(maos.campo<ValorMonetario>(QLatin1String(campo)),
-                                              QLatin1String(quantidade));
-            maos.clica(QStringLiteral("OptNao"));
-            maos.botao(TelaCapitulo::BotaoSalvar);
-            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
-        }};
-
-    // The mineral-water complexes.
-    t["water: source without classification"] = {
-        Unidade::Complexo,
-        {QStringLiteral("UPDATE tb_Agua_Mineral_VELM_Fonte_Captacao SET ClassificacaoAguaVELM = NULL, "
-                        "IdClassificacaoTemperaturaFonte = NULL, AnaliseAguaData = NULL") +
-             c,
-         QStringLiteral("DELETE FROM tb_Fonte_Classificacao_Quimica") + c},
-        QStringLiteral("Não há informação sobre Classificação e Controle das Fontes do(s) seguinte(s) Complexo(s) de "
-                       "Envasamento e/ou Balneário(s)/VELM/Município/Captação:"),
-        [](Palco& p) {
-            auto* tela = p.abre<frmClassificacaoFonte>();
-            Teclado maos{tela};
-            if (tela->OperacaoForm != 1)
-                maos.botao(TelaCapitulo::BotaoNovo);
-            // New offers the source not classified yet, down the complex's chain.
-            maos.escolhe(QStringLiteral("UCcmbAguaMineral"), kComplexoFalha.nome);
-            QCOMPARE(maos.campo<UCComboBox>(QStringLiteral("UCcmbFonte"))->Text(), QStringLiteral("Fonte Azul"));
-            maos.digita(QStringLiteral("txtDenominacaoAgua"), QStringLiteral("oligomineral"));
-            auto* quimica = maos.campo<QListWidget>(QStringLiteral("lstClassifQuimica"));
-            quimica->findItems(QStringLiteral("OLIGOMINERAL"), Qt::MatchExactly).first()->setCheckState(Qt::Checked);
-            maos.escolhe(QStringLiteral("UCcmbClassifTemperatura"), QStringLiteral("Fria"));
-            for (const char* opcao : {"optAguaFluoretadaNao", "optAguaSodioNao", "chkLabProprio"})
-                maos.clica(QLatin1String(opcao));
-            auto* data = maos.campo<CampoMascara>(QStringLiteral("mskData"));
-            QTest::mouseClick(data, Qt::LeftButton);
-            data->setCursorPosition(0);
-            Teclado::teclas(data, QStringLiteral("01032008"));
-            maos.digita(QStringLiteral("txtQtdBoletim"), QStringLiteral("b-1"));
-            maos.digita(QStringLiteral("txtLaboratorio"), QStringLiteral("lab"));
-            maos.botao(TelaCapitulo::BotaoSalvar);
-            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
-        }};
-    t["water: technician assisting at another frequency, unspecified"] = {
-        Unidade::Complexo,
-        {QStringLiteral("UPDATE tb_Mina_Minerador_Responsavel_Tecnico_Lavra SET "
-                        "ResponsavelTecnicoLavraFrequenciaAssistencia = '4', DescFreqAssistenciaOutros = NULL") +
-         c},
-        QStringLiteral("É necessário especificar a freqüência de assistência do(s) Responsável(is) Técnico(s) pela "
-                       "execução da Lavra/Complexo(s) de Envasamento e/ou Balneário(s), quando 'Outra':"),
-        [](Palco& p) {
-            especificaTecnico(p, p.abre<frmAguaMineralRespLavra>(), QStringLiteral("IdAguaMineral"), 2,
-                              QStringLiteral("Command2"), {QStringLiteral("QUINZENAL")});
-        }};
-    t["water: technician of another profession, unspecified"] = {
-        Unidade::Complexo,
-        {QStringLiteral("UPDATE tb_Responsavel_Tecnico_Lavra SET IdProfissao = 3, DescProfissaoOutros = NULL, "
-                        "CONFEA_CREA = NULL")},
-        QStringLiteral("É necessário especificar a profissão vinculada ao sistema CONFEA/CREA's do(s) Responsável(is) "
-                       "Técnico(s) pela execução da Lavra/Complexo(s) de Envasamento e/ou Balneário(s), quando "
-                       "'Outros':"),
-        [](Palco& p) {
-            especificaTecnico(p, p.abre<frmAguaMineralRespLavra>(), QStringLiteral("IdAguaMineral"), 2,
-                              QStringLiteral("Command1"), {QStringLiteral("GEOFÍSICO"), QStringLiteral("RESOLUÇÃO 1")});
-        }};
-    t["water: no answer on investments"] = {
-        Unidade::Complexo,
-        {QStringLiteral("UPDATE tb_Agua_Mineral_Mina_Minerador SET InvestimentoAnoBase = NULL") + c},
-        QStringLiteral("Não há informação sobre Investimentos do(s) seguinte(s) Complexo(s) de Envasamento e/ou "
-                       "Balneário(s):"),
-        [](Palco& p) { semInvestimento(p.abre<frmAguaMineralInvestimento>(), p, kComplexoFalha.nome); }};
-    t["water: occupational diseases without the days lost"] = {
-        Unidade::Complexo,
-        // Two cases of silicosis, each a temporary incapacity.
-        {QStringLiteral("INSERT INTO tb_Mina_Minerador_Doenca_Profissional (MineradorCPF_CNPJ, AnoBaseZev, "
-                        "IdAguaMineral, IdDoencaProfissional, RegistroAnoBase) SELECT MineradorCPF_CNPJ, AnoBaseZev, "
-                        "IdAguaMineral, 1, 2 FROM tb_Agua_Mineral_Mina_Minerador") +
-             c,
-         QStringLiteral("INSERT INTO tb_Mina_Minerador_Dano (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral, "
-                        "IdCategoriaDano, QtdRegistrada, DoencaProfissional) SELECT MineradorCPF_CNPJ, AnoBaseZev, "
-                        "IdAguaMineral, 4, 2, 1 FROM tb_Agua_Mineral_Mina_Minerador") +
-             c},
-        QStringLiteral("Não há informação sobre 1º e/ou 2º Semestres de Total de Dias Perdidos por Doença "
-                       "Profissional do(s) seguinte(s) Complexo(s) de Envasamento e/ou Balneário(s) que possuem "
-                       "Doença(s) Profissional(is) registrada(s) Ano-Base:"),
-        [](Palco& p) {
-            auto* tela = p.abre<frmAguaMineralMaoObra_Acidente>();
-            Teclado maos{tela};
-            maos.escolhe(QStringLiteral("cmbMina"), kComplexoFalha.nome);
-            QTabBar* abas = tela->SSTabMaoObra()->barra();
-            QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(2).center());
-            for (const auto& [campo, dias] : {std::pair{"Txt1SemestreDP", "10"}, {"Txt2SemestreDP", "5"}}) {
-                ValorMonetario* numero = tela->campo(QLatin1String(campo));
-                QVERIFY2(aoAlcance(numero), campo);
-                MaosDistribuicao::digitaValor(numero, QLatin1String(dias));
-            }
-            tela->botaoAba(tela->tlbDoencaProf(), TelaCapitulo::BotaoSalvar)->trigger();
-            QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
-        }};
-    t["water: complex with movement and no workforce"] = {
-        Unidade::Complexo,
-        {QStringLiteral("DELETE FROM tb_Mina_Minerador_Mao_Obra") + c},
-        QStringLiteral("Não há informação sobre Mão-de-Obra do(s) seguinte(s) Complexo(s) de Envasamento e/ou "
-                       "Balneário(s) que tiveram Movimentação de Produção:"),
-        [](Palco& p) { maoDeObra(p.abre<frmAguaMineralMaoObra_Acidente>(), p, kComplexoFalha.nome, false); }};
-    t["water: use of a source without movement"] = {
-        Unidade::Complexo,
-        // The spring now serves a spa too.
-        {QStringLiteral(
-             "INSERT INTO tb_Agua_Mineral_Fonte_Uso (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral, VELM, "
-             "AnoVELM, IdMunicipio, IdFonteCaptacao, IdUsoDestinacao) SELECT MineradorCPF_CNPJ, AnoBaseZev, "
-             "IdAguaMineral, VELM, AnoVELM, IdMunicipio, IdFonteCaptacao, 1 FROM tb_Agua_Mineral_Fonte_Uso") +
-         c},
-        QStringLiteral("Não há informação sobre Movimentação de Produção do(s) seguinte(s) Complexo(s) de "
-                       "Envasamento e/ou Balneário(s)/VELM/Município:"),
-        [](Palco& p) {
-            auto* tela = p.abre<frmAguaMineralMovProducao>();
-            Teclado maos{tela};
-            clicaLinhaDe(maos, tela->TDBGrid3(), QStringLiteral("IdAguaMineral"), 2);
-            QTabBar* abas = tela->SStabProducao()->barra();
-            QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(1).center());
-            // The spa's column of the consumption grids, opened by the source's use.
-            QVERIFY(tela->TDBGConsumoQtd()->coluna(1).podeFoco);
-            digitaCelula(tela->TDBGConsumoQtd(), 0, 1, QStringLiteral("500"));
-            digitaCelula(tela->TDBGConsumoValor(), 0, 1, QStringLiteral("100"));
-            maos.botao(TelaCapitulo::BotaoSalvar);
-            QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
-            // The spa's litres call for its cost, a finding of the cost screen.
-            QVERIFY(p.janela.fechaTela());
-            custoDoUso(p, QStringLiteral("Balneário"), QStringLiteral("100"));
-        }};
-    t["water: movement line without CFEM"] = {
-        Unidade::Complexo,
-        {QStringLiteral("DELETE FROM tb_Agua_Mineral_CFEM") + c},
-        QStringLiteral("Não há informação sobre CFEM do(s) seguinte(s) Complexo(s) de Envasamento e/ou Balneário(s)/"
-                       "VELM/Município que tiveram Movimentação de Produção:"),
-        [](Palco& p) {
-            auto* tela = p.abre<frmAguaMovCFEM>();
-            Teclado maos{tela};
-            if (tela->OperacaoForm != 1)
-                maos.botao(TelaCapitulo::BotaoNovo);
-            QCOMPARE(tela->cmbMina()->Text(), kComplexoFalha.nome);
-            maos.botao(TelaCapitulo::BotaoSalvar);
-            QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
-        }};
-    t["water: bottled use without its cost"] = {
-        Unidade::Complexo,
-        {QStringLiteral("DELETE FROM tb_Agua_Mineral_Mina_Custo") + c},
-        QStringLiteral("Não há informação sobre Custo do(s) seguinte(s) Complexo(s) de Envasamento e/ou Balneário(s)/"
-                       "Uso/Destinação que tiveram Movimentação de Produção:"),
-        [](Palco& p) { custoDoUso(p, QStringLiteral("Envasamento"), QStringLiteral("300")); }};
-    t["water: sold package without distribution"] = {
-        Unidade::Complexo,
-        {QStringLiteral("DELETE FROM tb_Agua_Mineral_Distribuicao_Mercado_Consumidor_Municipio") + c,
-         QStringLiteral("DELETE FROM tb_Agua_Mineral_Distribuicao_Mercado_Consumidor") + c},
-        QStringLiteral("Não há informação sobre Mercado Consumidor - Distribuição do(s) seguinte(s) Complexo(s) de "
-                       "Envasamento e/ou Balneário(s)/Linha de Envase que tiveram Movimentação de Produção - Venda: "),
-        [](Palco& p) {
-            auto* tela = p.abre<frmAguaMineralMercConsumidorDistribuicao>(QStringLiteral("UccmbMina"));
-            MaosDistribuicao maos(tela);
-            maos.botao(TelaCapitulo::BotaoNovo);
-            QCOMPARE(maos.itens(tela->listaUnidade()), QStringList{kComplexoFalha.nome});
-            destino(maos, QStringLiteral("Brasil"), QStringLiteral("AC"), QStringLiteral("Acrelândia"),
-                    QStringLiteral("100"));
-            maos.botao(TelaCapitulo::BotaoSalvar);
-            QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
-        }};
-    t["water: distribution below 80 %"] = {
-        Unidade::Complexo,
-        {QStringLiteral("UPDATE tb_Agua_Mineral_Distribuicao_Mercado_Consumidor_Municipio SET "
-                        "ParticipPercentualAproximada = 50") +
-         c},
-        QStringLiteral("Não há informação suficiente sobre Mercado Consumidor - Distribuição do(s) seguinte(s) "
-                       "Complexo(s) de Envasamento e/ou Balneário(s)/Linha de Envase que tiveram Movimentação de "
-                       "Produção - Venda (pelo menos 80% da distribuição deverá ser informada):"),
-        [](Palco& p) {
-            alteraDistribuicao<frmAguaMineralMercConsumidorDistribuicao>(
-                p, QStringLiteral("IdAguaMineral"), 2, [](const MaosDistribuicao& maos) {
-                    destino(maos, QStringLiteral("Argentina"), {}, {}, QStringLiteral("40"));
-                });
-        }};
-    t["water: sold package without principal buyers"] = {
-        Unidade::Complexo,
-        {QStringLiteral("DELETE FROM tb_Agua_Mineral_Mercado_Consumidor_Municipio") + c,
-         QStringLiteral("DELETE FROM tb_Agua_Mineral_Mercado_Consumidor") + c},
-        QStringLiteral("Não há informação sobre Mercado Consumidor - Relação dos Principais Compradores do(s) "
-                       "seguinte(s) Complexo(s) de Envasamento e/ou Balneário(s)/Linha de Envase que tiveram "
-                       "Movimentação de Produção - Venda:"),
-        [](Palco& p) {
-            auto* tela = p.abre<frmAguaMineralMercConsumidor>();
-            Teclado maos{tela};
-            if (tela->OperacaoForm != 1)
-                maos.botao(TelaCapitulo::BotaoNovo);
-            maos.escolhe(QStringLiteral("cmbMinaAguaMineral"), kComplexoFalha.nome);
-            maos.escolhe(QStringLiteral("cmbProdComercializado"), QStringLiteral("Garrafa plástica"));
-            maos.digita(QStringLiteral("txtCPFCNPJ_0"), QStringLiteral("52998224725"));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            maos.digita(QStringLiteral("txtNomeConsumidor_0"), QStringLiteral("DISTRIBUIDORA"));
-            MaosDistribuicao::digitaValor(tela->txtQtdProdBruto(0), QStringLiteral("6000"));
-            MaosDistribuicao::digitaValor(tela->txtValorProdBruto(0), QStringLiteral("3000"));
-            maos.escolhe(QStringLiteral("cmbUF"), QStringLiteral("AC"));
-            maos.escolhe(QStringLiteral("cmbMunicipio"), QStringLiteral("Acrelândia"));
-            maos.clica(QStringLiteral("cmdIncluirMunicipioUF_0"));
-            maos.botao(TelaCapitulo::BotaoSalvar);
-            QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
-        }};
-    t["water: principal buyers of half the sales"] = {
-        Unidade::Complexo,
-        // Under an id a user could have typed: the stored one is not a valid CNPJ.
-        {QStringLiteral("UPDATE tb_Agua_Mineral_Mercado_Consumidor SET Quantidade = 3000, CPF_CNPJ = "
-                        "'529.982.247-25'") +
-             c,
-         QStringLiteral("UPDATE tb_Agua_Mineral_Mercado_Consumidor_Municipio SET CPF_CNPJ = '529.982.247-25'") + c},
-        QStringLiteral("Não há informação suficiente sobre Mercado Consumidor - Relação dos Principais Compradores "
-                       "do(s) seguinte(s) Complexo(s) de Envasamento e/ou Balneário(s)/Produto que tiveram "
-                       "Movimentação de Produção Bruta - Venda (pelo menos 80% da Quantidade Vendida deverá ser "
-                       "informada):"),
-        [](Palco& p) {
-            auto* tela = p.abre<frmAguaMineralMercConsumidor>();
-            Teclado maos{tela};
-            clicaLinhaDe(maos, tela->MSHFlexGrid1(), QStringLiteral("IdAguaMineral"), 2);
-            QCOMPARE(tela->txtCPFCNPJ(0)->text(), QStringLiteral("529.982.247-25"));
-            // The buyer as stored has no name nor value: the save asks for them too.
-            maos.digita(QStringLiteral("txtNomeConsumidor_0"), QStringLiteral("DISTRIBUIDORA"));
-            MaosDistribuicao::digitaValor(tela->txtQtdProdBruto(0), QStringLiteral("6000"));
-            MaosDistribuicao::digitaValor(tela->txtValorProdBruto(0), QStringLiteral("1000"));
-            maos.botao(TelaCapitulo::BotaoSalvar);
-            QCOMPARE(p.ultima(), QStringLiteral("Registro alterado."));
-        }};
-
-    // The groupings and matrices the plants and complexes belong to.
-    t["plant in no machinery grouping"] = {
-        Unidade::Usina,
-        {QStringLiteral("DELETE FROM tb_Agrupamento_Detalhe WHERE TipoAgrupamento = 'M' AND Usina <> 0 AND "
-                        "IdMina_Usina = 2")},
-        QStringLiteral("Não há informação sobre Máquinas e Equipamentos da(s) Usina(s): "),
-        [](Palco& p) {
-            incluiNoConjunto(p, p.abre<frmAgrupamentoMaqEquipamentos>(), QStringLiteral("lstUsina"), kUsinaFalha.nome);
-        },
-        CapituloMaquinasEquipamentos};
-    t["water: complex in no energy matrix"] = {
-        Unidade::Complexo,
-        {QStringLiteral("DELETE FROM tb_Matriz_Energetica_Hidrica_Detalhe WHERE Matriz = 'E' AND AguaMineral <> 0 "
-                        "AND IdMina_Usina_Agua = 2")},
-        QStringLiteral("Não há informação sobre Balanço Energético do(s) Complexo(s) de Envasamento e/ou "
-                       "Balneário(s): "),
-        [](Palco& p) {
-            incluiNoConjunto(p, p.abre<frmBalancoEnergetico>(), QStringLiteral("lstAguaMineral"), kComplexoFalha.nome);
-        },
-        CapituloMatrizEnergetica};
-    return t;
+    QStringList linhas;
+    for (const QString& tabela : g.tabelas) {
+        QStringList daTabela = Linhas(QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" WHERE ") + g.filtro);
+        daTabela.sort();
+        for (const QString& linha : daTabela)
+            linhas << tabela + QLatin1Char('|') + linha;
+    }
+    return linhas;
 }
 
 } // namespace
@@ -547,6 +114,8 @@ private Q_SLOTS:
     void cleanup();
     void resolvidaNaTela_data();
     void resolvidaNaTela();
+    void guardadaComoEsta_data();
+    void guardadaComoEsta();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -569,14 +138,39 @@ void TstCriticasResolvidasUnidades::cleanup()
 void TstCriticasResolvidasUnidades::resolvidaNaTela_data()
 {
     QTest::addColumn<QString>("caso");
-    for (const auto& [nome, caso] : casos())
+    for (const auto& [nome, caso] : CasosUnidades())
         QTest::newRow(qPrintable(nome)) << nome;
 }
 
 void TstCriticasResolvidasUnidades::resolvidaNaTela()
 {
     QFETCH(QString, caso);
-    ResolveNaTela(casos().at(caso), *m_janela, *m_programa);
+    ResolveNaTela(CasosUnidades().at(caso), *m_janela, *m_programa);
+}
+
+// The complete units are what their screens store: a save that changes nothing of the unit Falha shows no message but
+// the save's, stores every row of it as it was, and leaves its chapter "Ok".
+void TstCriticasResolvidasUnidades::guardadaComoEsta_data()
+{
+    QTest::addColumn<QString>("tela");
+    for (const auto& [nome, guardada] : guardadas())
+        QTest::newRow(qPrintable(nome)) << nome;
+}
+
+void TstCriticasResolvidasUnidades::guardadaComoEsta()
+{
+    QFETCH(QString, tela);
+    const Guardada g = guardadas().at(tela);
+    const Caso caso{g.unidade, {}, {}, {}};
+    AcrescentaFalha(caso);
+    const QStringList ok = executa(caso);
+    const QStringList antes = linhasDaUnidade(g);
+    Palco palco{*m_janela, *m_programa};
+    g.salva(palco);
+    QCOMPARE(Textos(m_programa->mensagens()).join(QLatin1Char('|')), QStringLiteral("Registro alterado."));
+    QVERIFY(m_janela->fechaTela());
+    QCOMPARE(linhasDaUnidade(g).join(QLatin1Char('\n')), antes.join(QLatin1Char('\n')));
+    QCOMPARE(executa(caso), ok);
 }
 
 QTEST_MAIN(TstCriticasResolvidasUnidades)

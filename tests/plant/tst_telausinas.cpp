@@ -750,28 +750,38 @@ void TstTelaUsinas::recuperacaoComDecimais()
 void TstTelaUsinas::limiteCem_data()
 {
     QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("antes"); // what the field holds, selected whole
     QTest::addColumn<QString>("teclas");
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QStringList>("mensagens");
     const QString ociosidade = QStringLiteral("O valor do Nível de Ociosidade não deve exceder 100%.");
     const QString recuperacao = QStringLiteral("O valor da Recuperação na Usina não deve exceder 100%.");
-    QTest::newRow("idle level reaches 100")
-        << QStringLiteral("txtNivelOciosidade") << QStringLiteral("100") << QStringLiteral("100") << QStringList();
-    QTest::newRow("idle level past 100 keeps 100") << QStringLiteral("txtNivelOciosidade") << QStringLiteral("1005")
-                                                   << QStringLiteral("100") << QStringList{ociosidade};
-    QTest::newRow("idle level 95 and one more digit")
-        << QStringLiteral("txtNivelOciosidade") << QStringLiteral("951") << QString() << QStringList{ociosidade};
-    QTest::newRow("recovery reaches 100")
-        << QStringLiteral("txtPercentual") << QStringLiteral("100") << QStringLiteral("100") << QStringList();
+    QTest::newRow("idle level reaches 100") << QStringLiteral("txtNivelOciosidade") << QString()
+                                            << QStringLiteral("100") << QStringLiteral("100") << QStringList();
+    QTest::newRow("idle level past 100 keeps 100")
+        << QStringLiteral("txtNivelOciosidade") << QString() << QStringLiteral("1005") << QStringLiteral("100")
+        << QStringList{ociosidade};
+    QTest::newRow("idle level 95 and one more digit") << QStringLiteral("txtNivelOciosidade") << QString()
+                                                      << QStringLiteral("951") << QString() << QStringList{ociosidade};
+    QTest::newRow("recovery reaches 100") << QStringLiteral("txtPercentual") << QString() << QStringLiteral("100")
+                                          << QStringLiteral("100") << QStringList();
     QTest::newRow("recovery at 100 takes no more digits, silently")
-        << QStringLiteral("txtPercentual") << QStringLiteral("1007") << QStringLiteral("100") << QStringList();
-    QTest::newRow("recovery 95 and one more digit")
-        << QStringLiteral("txtPercentual") << QStringLiteral("951") << QString() << QStringList{recuperacao};
+        << QStringLiteral("txtPercentual") << QString() << QStringLiteral("1007") << QStringLiteral("100")
+        << QStringList();
+    QTest::newRow("recovery 95 and one more digit") << QStringLiteral("txtPercentual") << QString()
+                                                    << QStringLiteral("951") << QString() << QStringList{recuperacao};
+    // The figure typed over the one shown is the figure judged.
+    QTest::newRow("idle level typed over its figure") << QStringLiteral("txtNivelOciosidade") << QStringLiteral("95")
+                                                      << QStringLiteral("80") << QStringLiteral("80") << QStringList();
+    QTest::newRow("idle level typed over its figure past 100")
+        << QStringLiteral("txtNivelOciosidade") << QStringLiteral("10") << QStringLiteral("101") << QString()
+        << QStringList{ociosidade};
 }
 
 void TstTelaUsinas::limiteCem()
 {
     QFETCH(QString, campo);
+    QFETCH(QString, antes);
     QFETCH(QString, teclas);
     QFETCH(QString, texto);
     QFETCH(QStringList, mensagens);
@@ -782,6 +792,8 @@ void TstTelaUsinas::limiteCem()
     QLineEdit* caixa = campo == QLatin1String("txtPercentual") ? m.campo<ValorMonetario>(campo)->txtValorMonetario()
                                                                : m.campo<QLineEdit>(campo);
     caixa->setFocus(Qt::MouseFocusReason);
+    Teclado::teclas(caixa, antes);
+    caixa->selectAll();
     Teclado::teclas(caixa, teclas);
     QCOMPARE(caixa->text(), texto);
     QCOMPARE(this->mensagens(), mensagens);

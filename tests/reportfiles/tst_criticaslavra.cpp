@@ -652,8 +652,12 @@ void TestCriticasLavra::umaMina_data()
         << QStringList{QStringLiteral("Aviso|Lavra|") + kDadosBasicos +
                        QStringLiteral("\r\rNão há informação sobre Coordenada Média da(s) seguinte(s) Mina(s): ") +
                        linha};
-    QTest::newRow("no mean coordinate under a concession and a licence: nothing")
-        << QStringList{s("DELETE FROM tb_Coordenada_Geografica_Mina WHERE Central = 'S'")} << QStringList{kOk};
+    // As the report of two such mines gives it: the concession's coordinate is missing whatever the licence.
+    QTest::newRow("no mean coordinate under a concession and a licence: an error")
+        << QStringList{s("DELETE FROM tb_Coordenada_Geografica_Mina WHERE Central = 'S'")}
+        << QStringList{QStringLiteral("Erro|Lavra|") + kDadosBasicos +
+                       QStringLiteral("\r\rNão há informação sobre Coordenada Média da(s) seguinte(s) Mina(s): ") +
+                       linha};
 }
 
 void TestCriticasLavra::umaMina()

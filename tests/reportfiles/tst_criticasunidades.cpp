@@ -385,7 +385,7 @@ void TestCriticasUnidades::agua_data()
     const QString compradores = QStringLiteral("NA TELA PRINCIPAIS COMPRADORES - ÁGUA MINERAL OU POTÁVEL DE MESA");
     const QString daCaptacao = QStringLiteral(" do(s) seguinte(s) Complexo(s) de Envasamento e/ou Balneário(s)/VELM/"
                                               "Município/Captação: ");
-    const QStringList captacao{QStringLiteral("Complexo Falha - 000012/1999 - Acrelândia - Fonte Azul")};
+    const QStringList captacao{QStringLiteral("Complexo Falha - 000012/1999 - Acrelândia - FONTE 2")};
     const QStringList titulo{QStringLiteral("Complexo Falha - 000012/1999")};
     const QStringList envase{QStringLiteral("Complexo Falha - Garrafa plástica")};
     const QString semPonto = QStringLiteral("Não há informação sobre Coordenada Geográfica da Captação") + daCaptacao;
@@ -421,7 +421,7 @@ void TestCriticasUnidades::agua_data()
                                                                          "Geográficas do(s) seguinte(s) ") +
                                                               c + QStringLiteral(": "))};
     QTest::newRow("no operating licence in activity")
-        << QStringList{complexo("NumeroLicencaOperacao = NULL")}
+        << QStringList{complexo("NumeroLicencaOperacao = NULL, DataValidade = NULL, OrgaoAmbientalEmissor = NULL")}
         << QStringList{aviso(dados, QStringLiteral("Não há informação sobre Licença de Operação do(s) seguinte(s) ") +
                                         c + QStringLiteral(": "))};
     QTest::newRow("no title grouped, and its title not grouped")

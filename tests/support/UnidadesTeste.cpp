@@ -21,21 +21,29 @@ void CriaUsinaCompleta(const RelatorioTeste& r, const UsinaTeste& u, const MinaT
 {
     Sql(QStringLiteral(
             "INSERT OR IGNORE INTO tb_Proprietario_Usina (MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJ, "
-            "Nome) VALUES (?, ?, ?, 'Dono')"),
+            "Nome, Endereco, IdMunicipio, CEP) VALUES (?, ?, ?, 'DONO', 'RUA DA USINA, 1', 1, '69945-000')"),
         {r.chave().declarante, r.chave().anoBase, u.dono});
     const Valores usina{{QStringLiteral("ProprietarioCPF_CNPJ"), u.dono}, {QStringLiteral("IdUsina"), u.id}};
-    r.linha(QStringLiteral("tb_Usina"), usina + Valores{{QStringLiteral("DescUsina"), u.nome},
-                                                        {QStringLiteral("PropriedadeUsina"), QStringLiteral("P")},
-                                                        {QStringLiteral("IdMunicipio"), m.municipio},
-                                                        {QStringLiteral("IdSubstancia"), MinaTeste::kSubstancia},
-                                                        {QStringLiteral("RecuperacaoMediaUsina"), 90},
-                                                        {QStringLiteral("CapacidadeInstaladaROM"), 1000},
-                                                        {QStringLiteral("SistemaAmostragem"), QStringLiteral("A")},
-                                                        {QStringLiteral("NivelOciosidade"), 10},
-                                                        {QStringLiteral("InvestimentoAnoBase"), QStringLiteral("N")},
-                                                        {QStringLiteral("AreaReflorestada"), 5}});
+    r.linha(QStringLiteral("tb_Usina"),
+            usina + Valores{{QStringLiteral("DescUsina"), u.nome},
+                            {QStringLiteral("PropriedadeUsina"), QStringLiteral("P")},
+                            {QStringLiteral("IdMunicipio"), m.municipio},
+                            {QStringLiteral("IdSubstancia"), MinaTeste::kSubstancia},
+                            {QStringLiteral("Endereco"), QStringLiteral("Pátio da mina")},
+                            {QStringLiteral("RecuperacaoMediaUsina"), 90},
+                            {QStringLiteral("CapacidadeInstaladaROM"), 1000},
+                            {QStringLiteral("UnidCapacidadeTotalROM"), QStringLiteral("t/ano")},
+                            {QStringLiteral("SistemaAmostragem"), QStringLiteral("A")},
+                            {QStringLiteral("NivelOciosidade"), 10},
+                            {QStringLiteral("InvestimentoAnoBase"), QStringLiteral("N")},
+                            {QStringLiteral("AreaReflorestada"), 5}});
+    // Its mean coordinate, in the mine's polygon.
     r.linha(QStringLiteral("tb_Coordenada_Geografica_Usina"),
-            usina + Valores{{QStringLiteral("IdCoordenadaGeografica"), 1}});
+            usina + Valores{{QStringLiteral("IdCoordenadaGeografica"), 1},
+                            {QStringLiteral("Ponto"), 1},
+                            {QStringLiteral("Posicionamento"), QStringLiteral("S")},
+                            {QStringLiteral("Latitude"), QStringLiteral("10°02'00''0")},
+                            {QStringLiteral("Longitude"), QStringLiteral("67°02'00''0")}});
     r.linha(QStringLiteral("tb_Usina_Metodo_Beneficiamento"),
             usina + Valores{{QStringLiteral("IdMetodoBeneficiamento"), 1}});
     r.linha(QStringLiteral("tb_Minerio_Transferencia_Usina"),
@@ -125,16 +133,35 @@ void CriaComplexoCompleto(const RelatorioTeste& r, const ComplexoTeste& c)
                                {QStringLiteral("IdMunicipio"), c.municipio},
                                {QStringLiteral("TotalFonteCaptacao"), 1},
                                {QStringLiteral("NumeroLicencaOperacao"), QStringLiteral("LO-9")},
+                               {QStringLiteral("DataValidade"), QStringLiteral("2010-12-31")},
+                               {QStringLiteral("OrgaoAmbientalEmissor"), QStringLiteral("FEAM")},
                                {QStringLiteral("InvestimentoAnoBase"), QStringLiteral("N")}});
     r.liga(c.velm, kAnoMina, QVariant(), c.id);
-    r.linha(QStringLiteral("tb_Coordenada_Geografica_Mina"),
-            complexo + Valores{{QStringLiteral("IdCoordenadaGeografica"), 1}});
+    r.linha(QStringLiteral("tb_Mina_Posicionamento_Geopolitico"),
+            complexo +
+                Valores{{QStringLiteral("IdMina"), QVariant()}, {QStringLiteral("IdPosicionamentoGeopolitico"), 1}});
+    // A square polygon around the source.
+    const auto ponto = [&](int numero, const char* latitude, const char* longitude) {
+        r.linha(QStringLiteral("tb_Coordenada_Geografica_Mina"),
+                complexo + Valores{{QStringLiteral("IdMina"), QVariant()},
+                                   {QStringLiteral("IdCoordenadaGeografica"), numero},
+                                   {QStringLiteral("Ponto"), numero},
+                                   {QStringLiteral("Posicionamento"), QStringLiteral("S")},
+                                   {QStringLiteral("Latitude"), QString::fromUtf8(latitude)},
+                                   {QStringLiteral("Longitude"), QString::fromUtf8(longitude)},
+                                   {QStringLiteral("Central"), QVariant()}});
+    };
+    ponto(1, "09°50'00''0", "67°20'00''0");
+    ponto(2, "09°50'00''0", "67°25'00''0");
+    ponto(3, "09°55'00''0", "67°25'00''0");
+    ponto(4, "09°55'00''0", "67°20'00''0");
 
-    // One spring in activity, classified and analysed.
+    // One spring in activity, classified and analysed, named by the complex's number (a report's sources take names of
+    // their own).
     const Valores lugar = titulo + complexo + Valores{{QStringLiteral("IdMunicipio"), c.municipio}};
-    const Valores fonte = lugar + Valores{{QStringLiteral("IdFonteCaptacao"), 1}};
+    const Valores fonte = lugar + Valores{{QStringLiteral("IdFonteCaptacao"), c.id}};
     r.linha(QStringLiteral("tb_Agua_Mineral_VELM_Fonte_Captacao"),
-            fonte + Valores{{QStringLiteral("DescFonteCaptacao"), QStringLiteral("Fonte Azul")},
+            fonte + Valores{{QStringLiteral("DescFonteCaptacao"), QStringLiteral("FONTE %1").arg(c.id)},
                             {QStringLiteral("TipoCaptacao"), QStringLiteral("S")},
                             {QStringLiteral("IdSituacaoOperacionalFonte"), 1},
                             {QStringLiteral("VazaoMedia"), 500},
@@ -145,7 +172,11 @@ void CriaComplexoCompleto(const RelatorioTeste& r, const ComplexoTeste& c)
                             {QStringLiteral("IdClassificacaoTemperaturaFonte"), 1},
                             {QStringLiteral("AnaliseAguaData"), QStringLiteral("2008-03-01")}});
     r.linha(QStringLiteral("tb_Agua_Mineral_Fonte_Coordenada_Geografica"),
-            fonte + Valores{{QStringLiteral("IdCoordenadaGeografica"), 1}});
+            fonte + Valores{{QStringLiteral("IdCoordenadaGeografica"), 1},
+                            {QStringLiteral("ponto"), 1},
+                            {QStringLiteral("Posicionamento"), QStringLiteral("S")},
+                            {QStringLiteral("Latitude"), QStringLiteral("09°52'00''0")},
+                            {QStringLiteral("Longitude"), QStringLiteral("67°22'00''0")}});
     r.linha(QStringLiteral("tb_Fonte_Classificacao_Quimica"),
             fonte + Valores{{QStringLiteral("IdClassificacaoQuimicaFonte"), 1}});
     r.linha(QStringLiteral("tb_Agua_Mineral_Fonte_Uso"), fonte + Valores{{QStringLiteral("IdUsoDestinacao"), 0}});

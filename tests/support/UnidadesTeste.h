@@ -2,14 +2,19 @@
 // A plant and a mineral-water complex that pass every check of their chapters, and the water balance, energy
 // matrix and groupings that declare a report's units, as the mine of MinaTeste passes the mining chapter.
 //
+// Both are stored as their screens store them: a save of their basic data or source with nothing changed keeps every
+// row of them.
+//
 // The plant (its owner's own) lies at a mine that treats its ore there, in the mine's municipality; it is fed that
 // ore, makes one product of it, sells its whole production to one buyer of the municipality and has everything the
-// chapter asks of it: basic data, point and method, mass balance, movement, CFEM group, distribution and sector
-// consumption, investment answer, workforce, an environment figure and a cost group with its average price.
+// chapter asks of it: basic data (location, capacity with its unit, mean coordinate) and method, mass balance,
+// movement, CFEM group, distribution and sector consumption, investment answer, workforce, an environment figure and
+// a cost group with its average price.
 //
-// The complex has a title of its own (mineral water, in activity, in the complex's municipality) grouped into it,
-// one spring in activity with its point, classification and analysis, a technician, bottled sales in one package
-// with CFEM, distribution and one buyer, and its investment answer, workforce, cost and inputs.
+// The complex has a title of its own (mineral water, in activity, in the complex's municipality) grouped into it, its
+// polygon, geopolitical position and operating licence with its validity and issuer, one spring in activity with its
+// point, classification and analysis, a technician, bottled sales in one package with CFEM, distribution and one
+// buyer, and its investment answer, workforce, cost and inputs.
 
 #include "MinaTeste.h"
 

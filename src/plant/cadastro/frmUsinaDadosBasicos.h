@@ -139,8 +139,9 @@ private:
     bool gravaProprietario(bool novo);
     bool gravaUsina();
     void informa(const QString& texto, int icone);
-    // The 100 % limit of the idle level and the recovery: true (the message shown) when the key would pass it.
-    bool limiteCem(const QString& texto, QChar tecla, const QString& mensagem);
+    // The 100 % limit of the idle level and the recovery: true (the message shown) when the text a key would make
+    // passes it.
+    bool limiteCem(const QString& texto, const QString& mensagem);
     bool recusaTransferencias(std::optional<qint64> idUsina);
 
     const std::optional<usina::AberturaUsinaTransferencia> m_transferencia;

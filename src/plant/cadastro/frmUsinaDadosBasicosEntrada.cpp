@@ -146,7 +146,7 @@ void frmUsinaDadosBasicos::ligaEventos()
         }
         if (codigo == teclado::vbKeyBack)
             return;
-        if (!limiteCem(percentual->Text(), QChar(codigo),
+        if (!limiteCem(percentual->Text() + QChar(codigo),
                        QStringLiteral("O valor da Recuperação na Usina não deve exceder 100%.")))
             return;
         codigo = 0;
@@ -154,9 +154,9 @@ void frmUsinaDadosBasicos::ligaEventos()
     });
 }
 
-bool frmUsinaDadosBasicos::limiteCem(const QString& texto, QChar tecla, const QString& mensagem)
+bool frmUsinaDadosBasicos::limiteCem(const QString& texto, const QString& mensagem)
 {
-    const std::optional<double> valor = LeNumero(texto.trimmed().isEmpty() ? QString(tecla) : texto + tecla);
+    const std::optional<double> valor = LeNumero(texto.trimmed());
     if (!valor || *valor <= 100)
         return false;
     MsgBox(mensagem, vbCritical, kLegenda);
@@ -168,9 +168,13 @@ bool frmUsinaDadosBasicos::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::KeyPress) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         auto* ociosidade = controle<QLineEdit>(QStringLiteral("txtNivelOciosidade"));
-        // The idle level reaches 100 and no more.
+        // The idle level reaches 100 and no more: the figure the key makes, where it takes the place of the text
+        // selected (a figure typed over the one shown is not refused for both together).
         if (objeto == ociosidade && tecla->text().size() == 1 && tecla->text().at(0).isDigit() &&
-            limiteCem(ociosidade->text(), tecla->text().at(0),
+            limiteCem(QString(ociosidade->text())
+                          .replace(ociosidade->hasSelectedText() ? ociosidade->selectionStart()
+                                                                 : ociosidade->cursorPosition(),
+                                   ociosidade->selectedText().size(), tecla->text()),
                       QStringLiteral("O valor do Nível de Ociosidade não deve exceder 100%."))) {
             ociosidade->setText(NumeroInicial(ociosidade->text()) == 100 ? QStringLiteral("100") : QString());
             return true;
