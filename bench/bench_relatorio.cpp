@@ -378,8 +378,9 @@ int main(int argc, char** argv)
                                       QStringLiteral("Print the costliest statements of the delete and cascades."));
     const QCommandLineOption escalaOpcao(
         QStringLiteral("scale"),
-        QStringLiteral("Also open every screen on a copy where the large report's units and replicas are multiplied "
-                       "by n, against the same at 1x."),
+        QStringLiteral("Also open every screen and dialog (with --files-only: run the check and open the summaries) "
+                       "on a copy where the large report's units and replicas are multiplied by n, against the same "
+                       "at 1x; given more than once, each n in turn."),
         QStringLiteral("n"), QStringLiteral("0"));
     const QCommandLineOption outrosOpcao(
         QStringLiteral("others"),
@@ -438,7 +439,10 @@ int main(int argc, char** argv)
         return PercorreArvore(opcoes.value(filhoMemoriaOpcao), {opcoes.value(relatorioMemoriaOpcao), kAno},
                               std::max(1, opcoes.value(passadasOpcao).toInt()));
     const int runs = std::max(1, opcoes.value(repeticoes).toInt());
-    const int escala = std::max(0, opcoes.value(escalaOpcao).toInt());
+    QList<int> escalas;
+    for (const QString& n : opcoes.values(escalaOpcao))
+        if (n.toInt() > 1)
+            escalas << n.toInt();
     const int outros = std::max(0, opcoes.value(outrosOpcao).toInt());
     // The parts measured: all of them, or the one an option names.
     const QList<const QCommandLineOption*> soUma = {&soTelasOpcao, &soInicioOpcao, &soArquivosOpcao, &soMemoriaOpcao,
@@ -705,22 +709,31 @@ int main(int argc, char** argv)
     if (memoriaUsuario)
         resultado << MedeMemoriaUsuario(programa, base, chave, pasta, std::max(1, opcoes.value(passadasOpcao).toInt()));
 
-    // (8) Growth with the report's size: every screen on the large report with its units and replicas multiplied,
-    // against the same at 1x.
-    if (telas && escala > 1) {
+    // (8) Growth with the report's size: every screen and dialog, the check and the summaries on the large report
+    // with its units and replicas multiplied, against the same at 1x.
+    for (const int escala : std::as_const(escalas)) {
+        if (!telas && !arquivos)
+            break;
         const QString escalado = pasta.filePath(QStringLiteral("escala.mdb"));
         copiaArquivo(programa.filePath(QStringLiteral("ZEV2009.mdb")), escalado);
         const Cronometro cronometro;
         geraBanco(escalado, kReplicasPequeno, escala);
+        const qint64 linhasEscalado = linhasDoRelatorio(escalado, id);
         s << QStringLiteral("generated the large report at %1x in %2 ms: %3 rows in the report\n")
                  .arg(escala)
                  .arg(cronometro.tempo(), 0, 'f', 0)
-                 .arg(linhasDoRelatorio(escalado, id));
+                 .arg(linhasEscalado);
         s.flush();
-        resultado << ComparaTelas(escalado, base, chave, runs, QStringLiteral("%1x / 1x").arg(escala),
-                                  QStringLiteral("the same screen on the report at 1x, same run"));
-        resultado << ComparaDialogos(escalado, base, modelo, chave, pasta, runs, QStringLiteral("%1x / 1x").arg(escala),
-                                     QStringLiteral("the same dialog on the report at 1x, same run"));
+        const QString variante = QStringLiteral("%1x / 1x").arg(escala);
+        if (telas) {
+            resultado << ComparaTelas(escalado, base, chave, runs, variante,
+                                      QStringLiteral("the same screen on the report at 1x, same run"));
+            resultado << ComparaDialogos(escalado, base, modelo, chave, pasta, runs, variante,
+                                         QStringLiteral("the same dialog on the report at 1x, same run"));
+        }
+        if (arquivos)
+            resultado << ComparaEntrega(escalado, linhasEscalado, base, linhasDoRelatorio(base, id), chave, pasta, runs,
+                                        variante);
     }
 
     // (9) Other reports' rows: every screen, the data commands and the person look-ups on a copy where the other

@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -12,11 +13,52 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <numeric>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace zev {
 
+// What a font's texts of the printable characters of the first 256 measure laid out on one line, taken from their
+// characters and the pairs they make: the text engine adds the advance of each character's glyph and, between two
+// glyphs, the pair's kerning; a line ends with what its last glyph reaches past its advance. Each figure is measured
+// once, when a text first needs it, in 64ths of a pixel, the text engine's unit, so that the sum is the width the
+// engine adds up.
+struct MedidasFonte {
+    // The characters measured so: the printable ones of the first 256, but the soft hyphen, which the text engine
+    // shows only where it breaks a line.
+    static constexpr int kCaracteres = (0x7F - 0x20) + (0x100 - 0xA0);
+    static constexpr qint16 kNaoMedido = std::numeric_limits<qint16>::min();
+    // A pair the engine does not set as two glyphs (a ligature): a text holding it is measured otherwise.
+    static constexpr qint16 kSemPar = std::numeric_limits<qint16>::max();
+
+    std::array<qint32, kCaracteres> avancos;
+    std::array<qint32, kCaracteres> saliencias;
+    std::vector<qint16> pares;
+    // Cleared when a text laid out measures otherwise than its characters and pairs add up to: from then on the
+    // font's texts are bounded by their advances alone.
+    bool somaExata = true;
+
+    MedidasFonte()
+    {
+        avancos.fill(-1);
+        saliencias.fill(-1);
+    }
+};
+
 namespace {
+
+// Where a character stands in a font's measures; -1 for one they do not hold.
+int posicaoMedida(char16_t c)
+{
+    if (c >= 0x20 && c < 0x7F)
+        return c - 0x20;
+    if (c >= 0xA0 && c <= 0xFF && c != 0xAD)
+        return (0x7F - 0x20) + (c - 0xA0);
+    return -1;
+}
 
 // Shares `sobra` among the shortfalls in proportion to them, each getting at most its own; what each gets.
 QVector<int> reparte(const QVector<int>& faltas, int sobra)
@@ -32,6 +74,23 @@ QVector<int> reparte(const QVector<int>& faltas, int sobra)
     return partes;
 }
 
+// A text laid out as the item view lays it out, so that the width is the one it draws.
+qreal larguraDisposta(QString texto, const QFont& fonte)
+{
+    QTextLayout disposicao(texto.replace(QLatin1Char('\n'), QChar::LineSeparator), fonte);
+    QTextOption opcao;
+    opcao.setWrapMode(QTextOption::WordWrap);
+    disposicao.setTextOption(opcao);
+    qreal largura = 0;
+    disposicao.beginLayout();
+    for (QTextLine linha = disposicao.createLine(); linha.isValid(); linha = disposicao.createLine()) {
+        linha.setLineWidth(1e6);
+        largura = std::max(largura, linha.naturalTextWidth());
+    }
+    disposicao.endLayout();
+    return largura;
+}
+
 // The width of each text laid out, by font, shared by every grid of the program: a grid's texts are measured again
 // whenever its rows change, it is resized or it scrolls, a screen opened again shows the texts it showed before, and
 // laying a text out costs far more than finding it.
@@ -40,14 +99,88 @@ struct MedidasTextos {
     qsizetype quantas = 0;
     // The room each heading asks, by the header's font and the heading's text.
     QHash<QString, int> cabecalhos;
-    // The advance of each of the first 256 characters alone, by font (-1: not measured yet).
-    QHash<QString, std::array<qreal, 256>> avancos;
+    // What each font's characters and pairs measure (a node's value stays where it is as others are added).
+    std::unordered_map<QString, MedidasFonte> fontes;
 };
 
 MedidasTextos& medidasTextos()
 {
     static MedidasTextos medidas;
     return medidas;
+}
+
+qint32 emSexagesimosQuartos(qreal pixels)
+{
+    return qRound(pixels * 64);
+}
+
+qint32 avanco(MedidasFonte& medidas, int posicao, char16_t c, const QFont& fonte)
+{
+    qint32& avanco = medidas.avancos[posicao];
+    if (avanco < 0)
+        avanco = emSexagesimosQuartos(QFontMetricsF(fonte).horizontalAdvance(QChar(c)));
+    return avanco;
+}
+
+// The width of the text in 64ths of a pixel, laid out on one line as the item view lays it out, from its characters
+// and their pairs; none when a character or a pair is not one the font's sum holds.
+std::optional<qint64> somaMedida(MedidasFonte& medidas, QStringView texto, const QFont& fonte)
+{
+    qint64 soma = 0;
+    int anterior = -1;
+    char16_t caractereAnterior = 0;
+    for (const QChar letra : texto) {
+        const char16_t c = letra.unicode();
+        const int posicao = posicaoMedida(c);
+        if (posicao < 0)
+            return std::nullopt;
+        soma += avanco(medidas, posicao, c, fonte);
+        if (anterior >= 0) {
+            if (medidas.pares.empty())
+                medidas.pares.assign(std::size_t(MedidasFonte::kCaracteres) * MedidasFonte::kCaracteres,
+                                     MedidasFonte::kNaoMedido);
+            qint16& par = medidas.pares[std::size_t(anterior) * MedidasFonte::kCaracteres + posicao];
+            if (par == MedidasFonte::kNaoMedido) {
+                const QString dois = QString(QChar(caractereAnterior)) + QChar(c);
+                QTextLayout disposicao(dois, fonte);
+                QTextOption opcao;
+                opcao.setFlags(QTextOption::IncludeTrailingSpaces);
+                disposicao.setTextOption(opcao);
+                disposicao.beginLayout();
+                disposicao.createLine().setLineWidth(1e6);
+                disposicao.endLayout();
+                qsizetype glifos = 0;
+                for (const QGlyphRun& corrida : disposicao.glyphRuns())
+                    glifos += corrida.glyphIndexes().size();
+                const qint32 kerning = emSexagesimosQuartos(QFontMetricsF(fonte).horizontalAdvance(dois)) -
+                                       avanco(medidas, anterior, caractereAnterior, fonte) -
+                                       avanco(medidas, posicao, c, fonte);
+                par = glifos == 2 && kerning > MedidasFonte::kNaoMedido && kerning < MedidasFonte::kSemPar
+                          ? static_cast<qint16>(kerning)
+                          : MedidasFonte::kSemPar;
+            }
+            if (par == MedidasFonte::kSemPar)
+                return std::nullopt;
+            soma += par;
+        }
+        anterior = posicao;
+        caractereAnterior = c;
+    }
+    if (anterior < 0)
+        return 0;
+    qint32& saliencia = medidas.saliencias[anterior];
+    if (saliencia < 0)
+        saliencia = std::max(0, emSexagesimosQuartos(larguraDisposta(QString(QChar(caractereAnterior)), fonte)) -
+                                    avanco(medidas, anterior, caractereAnterior, fonte));
+    return soma + saliencia;
+}
+
+// The text less the blanks at its end, which a line leaves out of its width.
+QStringView semBrancosFinais(QStringView texto)
+{
+    while (!texto.isEmpty() && texto.back().isSpace())
+        texto.chop(1);
+    return texto;
 }
 
 } // namespace
@@ -212,6 +345,8 @@ bool LargurasColunas::mede(int primeira, int ultima, int colunaInicial, int colu
     colunaFinal = std::min(colunaFinal, modelo->columnCount() - 1);
     if (m_necessidades.size() < modelo->columnCount())
         m_necessidades.resize(modelo->columnCount());
+    // The item view's text stands this far from each side of its cell.
+    m_margemCelula = m_visao->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_visao) + 1;
     bool mudou = false;
     for (int coluna = std::max(0, colunaInicial); coluna <= colunaFinal; ++coluna) {
         if (m_visao->isColumnHidden(coluna))
@@ -259,6 +394,17 @@ bool LargurasColunas::medeVisiveis()
     return mede(primeira, ultima < 0 ? modelo->rowCount() - 1 : ultima, 0, modelo->columnCount() - 1);
 }
 
+MedidasFonte& LargurasColunas::medidasFonte(const QFont& fonte) const
+{
+    // A font's key is costly to build and nearly every cell is in the grid's own font.
+    if (!(fonte == m_ultimaFonte) || m_medidasUltimaFonte == nullptr) {
+        m_ultimaFonte = fonte;
+        m_chaveUltimaFonte = fonte.key();
+        m_medidasUltimaFonte = &medidasTextos().fontes[m_chaveUltimaFonte];
+    }
+    return *m_medidasUltimaFonte;
+}
+
 qreal LargurasColunas::larguraTexto(const QString& texto, const QFont& fonte) const
 {
     // A grid scrolled through a long list sees many texts: past a few thousand kept, the widths are begun afresh.
@@ -268,28 +414,18 @@ qreal LargurasColunas::larguraTexto(const QString& texto, const QFont& fonte) co
         guardadas.porFonte.clear();
         guardadas.quantas = 0;
     }
-    // A font's key is costly to build and nearly every cell is in the grid's own font.
-    if (!(fonte == m_ultimaFonte) || m_chaveUltimaFonte.isEmpty()) {
-        m_ultimaFonte = fonte;
-        m_chaveUltimaFonte = fonte.key();
-    }
-    QHash<QString, qreal>& medidas = guardadas.porFonte[m_chaveUltimaFonte];
-    if (const auto medida = medidas.constFind(texto); medida != medidas.cend())
+    MedidasFonte& medidas = medidasFonte(fonte);
+    QHash<QString, qreal>& larguras = guardadas.porFonte[m_chaveUltimaFonte];
+    if (const auto medida = larguras.constFind(texto); medida != larguras.cend())
         return medida.value();
-    // Laid out as the item view lays it out, so that the width is the one it draws.
-    QString linhas = texto;
-    QTextLayout disposicao(linhas.replace(QLatin1Char('\n'), QChar::LineSeparator), fonte);
-    QTextOption opcao;
-    opcao.setWrapMode(QTextOption::WordWrap);
-    disposicao.setTextOption(opcao);
-    qreal largura = 0;
-    disposicao.beginLayout();
-    for (QTextLine linha = disposicao.createLine(); linha.isValid(); linha = disposicao.createLine()) {
-        linha.setLineWidth(1e6);
-        largura = std::max(largura, linha.naturalTextWidth());
+    const qreal largura = larguraDisposta(texto, fonte);
+    // Each text laid out checks the sum its characters and pairs give, which spares laying out the others.
+    if (medidas.somaExata) {
+        const std::optional<qint64> soma = somaMedida(medidas, semBrancosFinais(texto), fonte);
+        if (soma && *soma != emSexagesimosQuartos(largura))
+            medidas.somaExata = false;
     }
-    disposicao.endLayout();
-    medidas.insert(texto, largura);
+    larguras.insert(texto, largura);
     ++guardadas.quantas;
     return largura;
 }
@@ -332,10 +468,11 @@ int LargurasColunas::dicaCabecalho(int coluna) const
 
 bool LargurasColunas::cabe(const QModelIndex& indice, int coluna, const QString& texto) const
 {
-    // Most cells of a long grid ask less room than their column's widest text. The sum of the advances of a text's
-    // characters alone, with a margin for the pairs that shaping sets wider apart, is more than the text asks laid
-    // out: when even that fits in what the column already asks, the text cannot ask more, and laying it out (which
-    // costs far more) is spared.
+    // Most cells of a long grid ask less room than their column's widest text. A text of the font's measured
+    // characters is as wide as its characters and pairs add up to, which costs far less than laying it out; any other,
+    // or any once a font's texts laid out showed the sum to be off, is bounded by the sum of its characters' advances
+    // alone, with a margin for the pairs that shaping sets wider apart. When the text's width fits in what the column
+    // already asks, it cannot ask more, and laying it out is spared.
     if (coluna >= m_necessidades.size())
         return false;
     const int alvo = ehFigura(texto) ? m_necessidades[coluna].figura : m_necessidades[coluna].texto;
@@ -343,30 +480,24 @@ bool LargurasColunas::cabe(const QModelIndex& indice, int coluna, const QString&
         return false;
     const QVariant fonte = indice.data(Qt::FontRole);
     const QFont& letra = fonte.isValid() ? fonte.value<QFont>() : m_visao->font();
-    if (!(letra == m_ultimaFonte) || m_chaveUltimaFonte.isEmpty()) {
-        m_ultimaFonte = letra;
-        m_chaveUltimaFonte = letra.key();
+    MedidasFonte& medidas = medidasFonte(letra);
+    qreal largura = 0;
+    if (const std::optional<qint64> soma =
+            medidas.somaExata ? somaMedida(medidas, semBrancosFinais(texto), letra) : std::nullopt) {
+        largura = static_cast<qreal>(*soma) / 64;
+    } else {
+        qreal avancos = 0;
+        for (const QChar c : texto) {
+            // A tab stretches to the next stop, and a control character is drawn otherwise than alone.
+            const int posicao = posicaoMedida(c.unicode());
+            if (posicao < 0 && c.unicode() != 0xAD)
+                return false;
+            avancos += posicao < 0 ? QFontMetricsF(letra).horizontalAdvance(c)
+                                   : static_cast<qreal>(avanco(medidas, posicao, c.unicode(), letra)) / 64;
+        }
+        largura = avancos * 1.05 + 1;
     }
-    auto& avancos = medidasTextos().avancos;
-    auto tabela = avancos.find(m_chaveUltimaFonte);
-    if (tabela == avancos.end()) {
-        std::array<qreal, 256> vazia;
-        vazia.fill(-1);
-        tabela = avancos.insert(m_chaveUltimaFonte, vazia);
-    }
-    qreal soma = 0;
-    for (const QChar c : texto) {
-        // A tab stretches to the next stop, and a control character is drawn otherwise than alone.
-        if (c.unicode() > 0xFF || c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
-            return false;
-        qreal& avanco = (*tabela)[c.unicode()];
-        if (avanco < 0)
-            avanco = QFontMetricsF(letra).horizontalAdvance(c);
-        soma += avanco;
-    }
-    const qreal cota = soma * 1.05 + 1;
-    const int margem = m_visao->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_visao) + 1;
-    return qCeil(cota) + 2 * margem + (m_visao->showGrid() ? 1 : 0) <= alvo;
+    return qCeil(largura) + 2 * m_margemCelula + (m_visao->showGrid() ? 1 : 0) <= alvo;
 }
 
 int LargurasColunas::precisa(const QModelIndex& indice, QString texto) const

@@ -26,6 +26,8 @@ class QTableView;
 
 namespace zev {
 
+struct MedidasFonte;
+
 class LargurasColunas : public QObject {
     Q_OBJECT
 
@@ -76,6 +78,8 @@ private:
     void figurasNaBorda(const QVector<int>& colunas, QVector<int>& larguras) const;
     int dicaCabecalho(int coluna) const;
     qreal larguraTexto(const QString& texto, const QFont& fonte) const;
+    // What the font's characters and pairs measure, shared by every grid.
+    MedidasFonte& medidasFonte(const QFont& fonte) const;
 
     QTableView* m_visao;
     QWidget* m_viewport;
@@ -96,6 +100,9 @@ private:
     // Nearly every cell is in the grid's own font, whose key is costly to build.
     mutable QFont m_ultimaFonte;
     mutable QString m_chaveUltimaFonte;
+    mutable MedidasFonte* m_medidasUltimaFonte = nullptr;
+    // How far the item view's text stands from each side of its cell, taken as the texts are measured.
+    int m_margemCelula = 0;
 };
 
 } // namespace zev

@@ -7,11 +7,14 @@
 #include "controls/LargurasColunas.h"
 #include "controls/PreenchimentoGrade.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QTextLayout>
+#include <QtMath>
 
 using namespace zev;
 using namespace zev::teste;
@@ -44,6 +47,8 @@ private Q_SLOTS:
     void digitadaERodape();
     void colunaOcultaCedeEspaco();
     void textosMedidosPorInteiro();
+    void larguraDoMaisLargo_data();
+    void larguraDoMaisLargo();
     void preenchidaAosPoucos_data();
     void preenchidaAosPoucos();
 };
@@ -265,6 +270,98 @@ void TstLargurasColunas::textosMedidosPorInteiro()
                                                                                   .arg(modelo.item(i)->text())
                                                                                   .arg(visao.columnWidth(0))
                                                                                   .arg(precisa(visao, i, 0))));
+    }
+}
+
+void TstLargurasColunas::larguraDoMaisLargo_data()
+{
+    // Texts of nearly one width, which the column measures without laying most of them out: it takes the room of the
+    // widest exactly, whatever order they come in, the widest a text that kerning sets closer or one that does not.
+    // Pairs that shaping sets closer ("11", "AV", "To"), a last glyph that reaches past its advance ("a", "f"), blanks
+    // inside and at the end, accents and the no-break space.
+    QTest::addColumn<QString>("familia");
+    QTest::addColumn<bool>("negrito");
+    QTest::addColumn<QStringList>("textos");
+    const QStringList figuras = {QStringLiteral("1.111.111,11"),   QStringLiteral("1.011.101,10"),
+                                 QStringLiteral("0.000.000,00"),   QStringLiteral("7.111.171,17"),
+                                 QStringLiteral("1.111.111,1a"),   QStringLiteral("4.444.444,44 t"),
+                                 QStringLiteral("11.111.111,11 t")};
+    const QStringList nomes = {QStringLiteral("  VELM 111.111/2001  -  Canga"),
+                               QStringLiteral("  VELM 100.000/2001  -  Canga"),
+                               QStringLiteral("  VELM 100.000/2001  -  Cang0"),
+                               QStringLiteral("  VELM 111.000/2001  -  Cangf   "),
+                               QStringLiteral("AVATAR To Yo Wa Lj ÁVÓ"),
+                               QStringLiteral("AVATAR\u00A0To Yo Wa Lj ÁVÓ"),
+                               QStringLiteral("Ação de Mineração"),
+                               QStringLiteral("Acao de Mineracao")};
+    for (const bool negrito : {false, true}) {
+        const QString peso = negrito ? QStringLiteral(", bold") : QString();
+        QTest::newRow(qPrintable(QStringLiteral("figures, Liberation Sans") + peso))
+            << QStringLiteral("Liberation Sans") << negrito << figuras;
+        QTest::newRow(qPrintable(QStringLiteral("names, Liberation Sans") + peso))
+            << QStringLiteral("Liberation Sans") << negrito << nomes;
+        QTest::newRow(qPrintable(QStringLiteral("names, the system's font") + peso)) << QString() << negrito << nomes;
+    }
+}
+
+void TstLargurasColunas::larguraDoMaisLargo()
+{
+    QFETCH(QString, familia);
+    QFETCH(bool, negrito);
+    QFETCH(QStringList, textos);
+    for (qsizetype inicio = 0; inicio < textos.size(); ++inicio) {
+        // Each order in a size of its own, so that what the grids measured in another order is not found again.
+        QFont fonte = QApplication::font();
+        if (!familia.isEmpty())
+            fonte.setFamilies({familia});
+        fonte.setPointSizeF(8.25 + 0.01 * static_cast<double>(inicio));
+        QFont forte = fonte;
+        forte.setBold(true);
+        // The width of a column of 10 px that holds the texts, every other one in bold when asked for.
+        const auto largura = [&](const QStringList& lista) {
+            QStandardItemModel modelo(static_cast<int>(lista.size()), 1);
+            for (qsizetype i = 0; i < lista.size(); ++i) {
+                auto* item = new QStandardItem(lista[i]);
+                if (negrito && i % 2 == 1)
+                    item->setFont(forte);
+                modelo.setItem(static_cast<int>(i), item);
+            }
+            QTableView visao;
+            visao.setFont(fonte);
+            visao.resize(600, 400);
+            visao.setModel(&modelo);
+            LargurasColunas larguras(&visao);
+            larguras.defineLargura(0, 10);
+            visao.show();
+            if (!QTest::qWaitForWindowExposed(&visao))
+                return -1;
+            larguras.remede();
+            return visao.columnWidth(0);
+        };
+        // A text laid out on one line as the item view lays it out, the blanks at its end left out.
+        const auto disposta = [](QString texto, const QFont& letra) {
+            while (!texto.isEmpty() && texto.back().isSpace())
+                texto.chop(1);
+            QTextLayout disposicao(texto, letra);
+            disposicao.beginLayout();
+            QTextLine linha = disposicao.createLine();
+            linha.setLineWidth(1e6);
+            disposicao.endLayout();
+            return qCeil(linha.naturalTextWidth());
+        };
+        // What the column adds to a text's width: its margins and the grid line.
+        const int margens = largura({QStringLiteral("0000")}) - disposta(QStringLiteral("0000"), fonte);
+        QStringList lista;
+        int maior = 0;
+        for (qsizetype i = 0; i < textos.size(); ++i) {
+            lista << textos[(inicio + i) % textos.size()];
+            maior = std::max(maior, disposta(lista.back(), negrito && i % 2 == 1 ? forte : fonte) + margens);
+        }
+        const int todos = largura(lista);
+        QVERIFY2(
+            todos == maior,
+            qPrintable(
+                QStringLiteral("from \"%1\" on: %2 px, the widest text %3").arg(textos[inicio]).arg(todos).arg(maior)));
     }
 }
 
