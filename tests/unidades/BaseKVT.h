@@ -62,13 +62,17 @@ inline void CatalogoKVT()
 
 // The catalogue and both reports, each with one title, mine and plant of the unit layout, and the mine the records
 // worked on belong to.
+inline void RegistrosKVT(const ChaveRelatorio& r);
+
 inline void BaseKVT()
 {
     // One commit for the whole fixture: a commit per row makes the test wait on the disk.
     Transacao transacao;
     CatalogoKVT();
-    for (const ChaveRelatorio& r : {R1, R2})
+    for (const ChaveRelatorio& r : {R1, R2}) {
         RelatorioTeste(r).unidades({1, 1, 1, 0}).mina(kMina, QStringLiteral("MINA KVT"));
+        RegistrosKVT(r);
+    }
     QVERIFY(transacao.confirma());
 }
 
@@ -102,6 +106,17 @@ inline Valores ValoresBeneficiada()
             {QStringLiteral("IdUsina"), kUsina},
             {QStringLiteral("IdMinerio"), kMinerio},
             {QStringLiteral("IdProdutoBeneficiado"), kProduto}};
+}
+
+// The records the correlations belong to: the reserve's ore, the raw movement's lines (in both municipalities) and the
+// beneficiated line.
+inline void RegistrosKVT(const ChaveRelatorio& r)
+{
+    const RelatorioTeste relatorio(r);
+    relatorio.linha(QStringLiteral("tb_Recurso_Mineral_Minerio"), ValoresReserva());
+    for (const qint64 municipio : {kMunicipio, kOutroMunicipio})
+        relatorio.linha(QStringLiteral("tb_Mov_Producao_Bruta_Minerio"), ValoresBruta(municipio));
+    relatorio.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"), ValoresBeneficiada());
 }
 
 // The record's substance rows (the reserve's and the beneficiated line's hold their correlation rows).

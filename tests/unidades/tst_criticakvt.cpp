@@ -51,6 +51,8 @@ private Q_SLOTS:
     void gravacao_data();
     void gravacao();
     void gravacaoQueFalhaNaoMudaNada();
+    void registroExcluidoRecusado_data();
+    void registroExcluidoRecusado();
 };
 
 void TstCriticaKVT::criticaCampos_data()
@@ -220,6 +222,37 @@ void TstCriticaKVT::gravacaoQueFalhaNaoMudaNada()
     QSqlError erro;
     QVERIFY(!GravaCorrelacaoKVT(OrigemKVT::Reserva, R1, ChaveReserva(), grade, &erro));
     QVERIFY(erro.text().contains(QStringLiteral("recusado")));
+    QCOMPARE(TodasCorrelacoes(), antes);
+}
+
+// The record the dialog correlates (a reserve, a movement line) is deleted while the dialog is open: its save stores
+// no row for it.
+void TstCriticaKVT::registroExcluidoRecusado_data()
+{
+    QTest::addColumn<int>("origem");
+    QTest::addColumn<QString>("registro");
+    QTest::newRow("Reserva") << int(OrigemKVT::Reserva) << QStringLiteral("tb_Recurso_Mineral_Minerio");
+    QTest::newRow("Bruta") << int(OrigemKVT::Bruta) << QStringLiteral("tb_Mov_Producao_Bruta_Minerio");
+    QTest::newRow("Beneficiada") << int(OrigemKVT::Beneficiada)
+                                 << QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio");
+}
+
+void TstCriticaKVT::registroExcluidoRecusado()
+{
+    QFETCH(int, origem);
+    QFETCH(QString, registro);
+    ProgramaTeste programa;
+    BaseKVT();
+    Sql(QStringLiteral("DELETE FROM %1 WHERE MineradorCPF_CNPJ = ? AND IdMinerio = ?").arg(registro),
+        {R1.declarante, kMinerio});
+    const QStringList antes = TodasCorrelacoes();
+    const auto o = static_cast<OrigemKVT>(origem);
+    const ChaveKVT chave = o == OrigemKVT::Reserva ? ChaveReserva()
+                           : o == OrigemKVT::Bruta ? ChaveBruta()
+                                                   : ChaveBeneficiada();
+    QSqlError erro;
+    QVERIFY(!GravaCorrelacaoKVT(o, R1, chave, {{kBerilo, {}, kKvtB, {}, QStringLiteral("100"), true}}, &erro));
+    QCOMPARE(erro.text(), QStringLiteral("Registro não encontrado."));
     QCOMPARE(TodasCorrelacoes(), antes);
 }
 

@@ -19,17 +19,20 @@ const TabelaKVT& Tabela(OrigemKVT origem)
                                    {QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev"),
                                     QStringLiteral("IdMina"), QStringLiteral("VELM"), QStringLiteral("AnoVELM"),
                                     QStringLiteral("IdMinerio")},
-                                   QStringLiteral("tb_Recurso_Mineral_Substancia")};
+                                   QStringLiteral("tb_Recurso_Mineral_Substancia"),
+                                   QStringLiteral("tb_Recurso_Mineral_Minerio")};
     static const TabelaKVT bruta{QStringLiteral("tb_Mov_Producao_Bruta_Substancia_KVT"),
                                  {QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev"),
                                   QStringLiteral("IdMina"), QStringLiteral("VELM"), QStringLiteral("AnoVELM"),
                                   QStringLiteral("IdMinerio"), QStringLiteral("IdMunicipio")},
-                                 QString()};
+                                 QString(),
+                                 QStringLiteral("tb_Mov_Producao_Bruta_Minerio")};
     static const TabelaKVT beneficiada{QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT"),
                                        {QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev"),
                                         QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina"),
                                         QStringLiteral("IdMinerio"), QStringLiteral("IdProdutoBeneficiado")},
-                                       QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia")};
+                                       QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia"),
+                                       QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio")};
     switch (origem) {
     case OrigemKVT::Reserva:
         return reserva;
@@ -306,6 +309,11 @@ bool GravaCorrelacaoKVT(OrigemKVT origem, const ChaveRelatorio& relatorio, const
                     : unidades::ExigeUnidade(ex, relatorio, unidades::UnidadeRelatorio::Mina,
                                              {QStringLiteral("IdMina")}, {chave.idMina})))
             return false;
+        // A record deleted meanwhile (from another window, by a cascade) takes no correlation rows.
+        if (!ex.existe(QStringLiteral("SELECT 1 FROM ") + tabela.registro + QStringLiteral(" WHERE ") +
+                           CondicaoChave(origem),
+                       valoresChave))
+            return ex.ok() && ex.recusa(QStringLiteral("Registro não encontrado."));
         ex.executa(QStringLiteral("DELETE FROM ") + tabela.tabela + QStringLiteral(" WHERE ") + CondicaoChave(origem) +
                        QStringLiteral(" AND PermiteAlteracao = 1"),
                    valoresChave);

@@ -17,6 +17,8 @@ struct TabelaKVT {
     // The table of the record's substances whose rows the correlation rows depend on (none for raw
     // production, whose screen deletes its correlation rows itself).
     QString substancias;
+    // The record's own table (a reserve's ore, a movement line), keyed by the same columns.
+    QString registro;
 };
 
 const TabelaKVT& Tabela(OrigemKVT origem);
