@@ -44,6 +44,30 @@ inline const QStringList kTelasComDica = {QStringLiteral("frmDirCaracLegal"), QS
 // The nodes that open such a screen on a tab without a tip: the mineral-resources screen's research tab.
 inline const QStringList kNosSemDica = {QStringLiteral("C1.2.1.3.3")};
 
+// The tab pages of a window shown one after the other by a click on their tab, as the user shows them; each is
+// walked with the page shown, and the tab first shown is clicked again at the end.
+inline void PorAba(QWidget* janela, const std::function<void(const QString& aba)>& percorre)
+{
+    percorre({});
+    for (AbasTela* abas : janela->findChildren<AbasTela*>()) {
+        if (!abas->isVisible())
+            continue;
+        QTabBar* barra = abas->barra();
+        const int inicial = abas->tab();
+        for (int aba = 0; aba < abas->quantidadeAbas(); ++aba) {
+            if (aba == inicial || !abas->abaHabilitada(aba) || !abas->isVisible())
+                continue;
+            QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(aba).center());
+            // What the page shown sets up once it has shown (its tool bar's place in the order).
+            QCoreApplication::sendPostedEvents();
+            if (abas->tab() == aba)
+                percorre(QStringLiteral("%1:%2").arg(abas->objectName()).arg(aba));
+        }
+        if (abas->isVisible() && abas->tab() != inicial)
+            QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(inicial).center());
+    }
+}
+
 // A chapter screen from a node of the tree, closed by its window's close.
 inline JanelaVarrida PeloNo(const MaosPrograma& maos, const QString& chave, QList<JanelaVarrida> internas = {})
 {

@@ -19,30 +19,6 @@ namespace {
 
 enum class Conjunto { Menus, Telas, DoRelatorio };
 
-// The tab pages of a window shown one after the other by a click on their tab, as the user shows them; each is
-// walked with the page shown, and the tab first shown is clicked again at the end.
-void PorAba(QWidget* janela, const std::function<void(const QString& aba)>& percorre)
-{
-    percorre({});
-    for (AbasTela* abas : janela->findChildren<AbasTela*>()) {
-        if (!abas->isVisible())
-            continue;
-        QTabBar* barra = abas->barra();
-        const int inicial = abas->tab();
-        for (int aba = 0; aba < abas->quantidadeAbas(); ++aba) {
-            if (aba == inicial || !abas->abaHabilitada(aba) || !abas->isVisible())
-                continue;
-            QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(aba).center());
-            // What the page shown sets up once it has shown (its tool bar's place in the order).
-            QCoreApplication::sendPostedEvents();
-            if (abas->tab() == aba)
-                percorre(QStringLiteral("%1:%2").arg(abas->objectName()).arg(aba));
-        }
-        if (abas->isVisible() && abas->tab() != inicial)
-            QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(inicial).center());
-    }
-}
-
 // The first control of a tab page that takes the focus from Tab, that tab control's own (none of a tab control on the
 // page); the tabs themselves when the page has none.
 QWidget* PrimeiroDaPagina(AbasTela* abas)
@@ -150,7 +126,7 @@ QStringList Percorre(PalcoPrograma& palco, const QList<JanelaVarrida>& janelas,
     QStringList falhas;
     VarreduraJanelas varredura(palco.programa.mensagens());
     varredura.aoTrabalhar([&](QWidget* janela, const QString& caminho) {
-        PorAba(janela, [&](const QString& aba) {
+        janelas::PorAba(janela, [&](const QString& aba) {
             const QString onde = aba.isEmpty() ? caminho : caminho + QStringLiteral(" [") + aba + u']';
             const PercursoTabulacao percurso =
                 PercorreTabulacao(janela, palco.programa.mensagens(), ordens.value(onde));
