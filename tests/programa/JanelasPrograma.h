@@ -89,6 +89,19 @@ inline JanelaVarrida PeloBotao(const QString& nome, const QString& botao, const 
     return janela;
 }
 
+// The same once New was pressed on the screen's tool bar: a button a record shown locks.
+inline JanelaVarrida PeloBotaoAposNovo(const QString& nome, const QString& botao, const QString& objeto,
+                                       const QString& fechar)
+{
+    JanelaVarrida janela = PeloBotao(nome, botao, objeto, fechar);
+    janela.abre = [botao](QWidget* de) {
+        auto* tela = de->findChild<TelaCapitulo*>();
+        QTest::mouseClick(tela->ToolbarZEV()->widgetForAction(tela->botao(TelaCapitulo::BotaoNovo)), Qt::LeftButton);
+        Clica(de, botao);
+    };
+    return janela;
+}
+
 // A dialog that a list's choice opens the first time (the technician's other profession or frequency), its
 // button after.
 inline JanelaVarrida PelaEscolha(const QString& nome, const QString& lista, const QString& escolha,
@@ -163,6 +176,11 @@ QHash<QString, QList<JanelaVarrida>> DialogosDasTelas()
         Clica(de, QStringLiteral("optOperadaSim"));
         Clica(de, QStringLiteral("cmdOperadorMina"));
     };
+    // The raw product's button is locked with the buyer shown, the plant feed's ore button with the feed shown.
+    const JanelaVarrida produtoBruto =
+        PeloBotaoAposNovo("Produto Bruto", "cmdCadastrarProdBruto_1", "frmCadastroProdBruto", "cmdCancelar");
+    const JanelaVarrida minerioDaAlimentacao =
+        PeloBotaoAposNovo("Minério", "cmdCadastrarMinerio", "frmCadastroMinerio", "cmdCancelar");
     // The reserve shown has a substance that correlates with two of the KVT (kSubstanciaDuasKVT).
     const JanelaVarrida kvt = PeloBotao("Correlação KVT", "cmdSubstanciaKVT", "frmSubstanciaKVT", "cmdCancelar");
     return {
@@ -186,11 +204,12 @@ QHash<QString, QList<JanelaVarrida>> DialogosDasTelas()
          {PeloBotao("Alimentação das Usinas", "cmdTransferencia", "frmTransferencia", "cmdRetornar",
                     {F::Botao, F::Esc, F::Janela}, {usina}),
           PeloBotao("Detalhes de Lavra", "cmdDetalhesLavra", "frmMinaDetalhes", "cmdOk")}},
-        {"C1.2.1.6.2", {PeloBotao("Uso", "cmdCadastrarUso_1", "frmCadastroUso", "cmdCancelar")}},
+        {"C1.2.1.6.2", {PeloBotao("Uso", "cmdCadastrarUso_1", "frmCadastroUso", "cmdCancelar"), produtoBruto}},
         {"C1.2.1.10", {consolidado}},
         {"C1.3.1.2",
          {PeloBotao("Alimentação", "cmdDetalhesTransf", QStringLiteral("frmUsinaDetalhesdeTransferência"), "Command1"),
-          PeloBotao("Fornecedores", "cmdCadastrarFornecedor", "frmCadastroFornecedor", "cmdRetornar")}},
+          PeloBotao("Fornecedores", "cmdCadastrarFornecedor", "frmCadastroFornecedor", "cmdRetornar"),
+          minerioDaAlimentacao}},
         {"C1.3.1.2.2",
          {minerio,
           PeloBotao("Produto Beneficiado", "cmdCadastrarProdBeneficiado", "frmCadastroProdBeneficiado", {},

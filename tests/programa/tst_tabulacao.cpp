@@ -237,6 +237,18 @@ void TstTabulacao::ordemDaTela_data()
     QTest::newRow("executor da lavra") << Relatorio::Grande << "C1.2.1.1 > Executor da lavra" << QStringList{
         "cmdRetornar", "txtNome", "txtEndereco", "txtBairro", "cmbUF", "cmbMunicipio", "mskCEP", "txtCaixaPostal",
         "txthomepage", "txtemail", "cmbFixo", "txtDBFixoPF_0", "cmbFax", "txtDBFaxPF_0", "tlbOperadorMina_5"};
+    // The catalogue dialogs: the name, the unit below it, then the buttons (the product form's bar last).
+    QTest::newRow("cadastro de minério") << Relatorio::Grande << "C1.2.1.3 > Minério" << QStringList{
+        "TxtMinerio", "cmbUnidade", "cmdSalvar", "cmdCancelar"};
+    QTest::newRow("cadastro de uso") << Relatorio::Grande << "C1.2.1.6.2 > Uso" << QStringList{
+        "txtCadastroUso", "cmdSalvar", "cmdCancelar"};
+    QTest::newRow("cadastro de produto bruto") << Relatorio::Grande << "C1.2.1.6.2 > Produto Bruto" << QStringList{
+        "txtCadastroProdBruto", "cmdSalvar", "cmdCancelar"};
+    QTest::newRow("cadastro de produto beneficiado") << Relatorio::Grande << "C1.3.1.2.2 > Produto Beneficiado"
+        << QStringList{"txtCadastroProdBeneficiado", "cmbUnidade", "TDBGrid1", "ToolbarProdBenef_1",
+                       "ToolbarProdBenef_3", "ToolbarProdBenef_5", "ToolbarProdBenef_7"};
+    QTest::newRow("cadastro de grupo empresarial") << Relatorio::Grande << "C1.0.1.2 > Grupo Empresarial"
+        << QStringList{"txtGrupoEmpresarial", "cmdCancelar", "cmdCadastrarGrupo"};
     QTest::newRow("títulos") << Relatorio::Grande << "C1.1.1" << QStringList{
         "mskCaracLegalVELM", "UCcmbDiplomaLegal", "txtCaracLegalArea", "txtCaracLegalNumero", "mskCaracLegalDOU",
         "UCcmbSubstancia", "cmdDown", "cmdUp", "UCcmbUF", "UCcmbMunicipio", "cmdDownMuni", "cmdUpMuni",

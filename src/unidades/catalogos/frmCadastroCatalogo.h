@@ -59,6 +59,7 @@ protected:
     void refaz(UCComboBox* lista) const;
     void mensagem(const QString& texto, int icone) const;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
     // Shows the dialog's one instance without waiting, made with the arguments given before its parent; a second
     // call brings it forward.
