@@ -540,8 +540,11 @@ bool TelaCapitulo::teclaNoCampo(QWidget* campo, QKeyEvent* tecla)
         teclado::EnviaTab(campo);
         return true;
     }
-    // Esc changes nothing typed: it is the screen's, and marks nothing changed where it has no command.
+    // Esc types nothing: it is the screen's, and marks nothing changed where the screen gives it no command. A field
+    // that moves on from the keys it refuses moves on from it too.
     if (caractere == teclado::vbKeyEscape) {
+        if (regra != nullptr && !regra->aceita(QChar(caractere)) && regra->recusadaAvanca)
+            teclado::EnviaTab(campo);
         Esc();
         return true;
     }

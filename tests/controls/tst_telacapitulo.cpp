@@ -461,6 +461,8 @@ void TestTelaCapitulo::sequencias()
         } else if (passo == QLatin1String("esc sem comando")) {
             tela.escSemComando = true;
         } else if (passo == QLatin1String("E")) {
+            // Pressed in the name field, where the user is.
+            tela.txtNome->setFocus();
             QTest::keyClick(tela.txtNome, Qt::Key_Escape);
         } else {
             programa.mensagens().responde({vbYes});
