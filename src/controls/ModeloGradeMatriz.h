@@ -110,9 +110,10 @@ public:
         endResetModel();
     }
 
-    // Tells the view the rows the array gained or lost since it was last told.
-    void acompanhaLinhas()
+    // Tells the view the rows the array gained or lost since it was last told; returns the rows it had been told of.
+    int acompanhaLinhas()
     {
+        const int antes = m_linhas;
         const int linhas = linhasDaMatriz();
         if (linhas > m_linhas) {
             beginInsertRows({}, m_linhas, linhas - 1);
@@ -123,21 +124,23 @@ public:
             m_linhas = linhas;
             endRemoveRows();
         }
+        return antes;
     }
 
+    // A row just told as added is new to the view: only the rows it knew before are told as changed.
     void celulaMudou(int linha, int coluna)
     {
-        acompanhaLinhas();
+        const int conhecidas = acompanhaLinhas();
         const QModelIndex i = index(linha, coluna);
-        if (i.isValid())
+        if (linha < conhecidas && i.isValid())
             Q_EMIT dataChanged(i, i);
     }
 
     void linhasMudaram(int primeira, int ultima)
     {
-        acompanhaLinhas();
+        const int conhecidas = acompanhaLinhas();
         primeira = std::max(0, primeira);
-        ultima = std::min(ultima, rowCount() - 1);
+        ultima = std::min(ultima, std::min(conhecidas, rowCount()) - 1);
         if (primeira <= ultima && columnCount() > 0)
             Q_EMIT dataChanged(index(primeira, 0), index(ultima, columnCount() - 1));
     }
@@ -155,9 +158,10 @@ public:
 
     void tudoMudou()
     {
-        acompanhaLinhas();
-        if (rowCount() > 0 && columnCount() > 0)
-            Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        const int antes = acompanhaLinhas();
+        const int conhecidas = std::min(antes, rowCount());
+        if (conhecidas > 0 && columnCount() > 0)
+            Q_EMIT dataChanged(index(0, 0), index(conhecidas - 1, columnCount() - 1));
         Q_EMIT headerDataChanged(Qt::Horizontal, 0, std::max(0, columnCount() - 1));
     }
 
