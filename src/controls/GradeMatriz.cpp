@@ -442,6 +442,7 @@ void GradeMatriz::setRolagemContinua(bool continua)
 
 void GradeMatriz::setLinhaVisivel(int linha, bool visivel)
 {
+    m_modelo->acompanhaLinhas();
     m_visao->setRowHidden(linha, !visivel);
 }
 

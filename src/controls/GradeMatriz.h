@@ -73,7 +73,8 @@ public:
     PonteiroMatriz matriz() const { return m_matriz; }
     // Ends a pending edit and reads every cell from the array again (also new rows and columns).
     void reassocia();
-    // Repaints from the array.
+    // Repaints from the array. Here, and wherever the grid is told of a change of the array, the rows it gained or lost
+    // since the view was last told are told to it as rows added or removed.
     void atualiza();
     // Repaints the rows from primeira to ultima from the array: what a grid read a stretch at a time changed.
     void atualizaLinhas(int primeira, int ultima);

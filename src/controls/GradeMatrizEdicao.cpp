@@ -229,12 +229,14 @@ int GradeMatriz::colunaAtual() const
 
 int GradeMatriz::quantidadeLinhas() const
 {
-    return m_modelo->rowCount();
+    return m_matriz->linhas();
 }
 
 void GradeMatriz::mudaCelula(int linha, int coluna)
 {
     confirmaEdicao();
+    // A row the screen wrote past those the view was told of is told before the move to it.
+    m_modelo->acompanhaLinhas();
     if (linha < 0 || linha >= m_modelo->rowCount() || coluna < 0 || coluna >= m_modelo->columnCount())
         return;
     const QModelIndex destino = m_modelo->index(linha, coluna);

@@ -1,5 +1,8 @@
 #pragma once
-// The array grid's model: the grid's declared columns over its bound array (part of GradeMatriz).
+// The array grid's model: the grid's declared columns over its bound array (part of GradeMatriz). The screen writes
+// the array and then tells the grid; the rows the model gives are those told to the view, so that an array grown past
+// them (or shrunk below them) is told as rows added (or removed) when the grid is next told of a change, as Qt's own
+// models tell theirs, and the view's row count follows.
 
 #include "controls/GradeMatriz.h"
 
@@ -14,10 +17,7 @@ class ModeloGradeMatriz : public QAbstractTableModel {
 public:
     explicit ModeloGradeMatriz(GradeMatriz* grade) : QAbstractTableModel(grade), m_grade(grade) {}
 
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() || !m_grade->m_matriz ? 0 : m_grade->m_matriz->linhas();
-    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_linhas; }
     int columnCount(const QModelIndex& parent = {}) const override
     {
         return parent.isValid() ? 0 : m_grade->quantidadeColunas();
@@ -25,7 +25,8 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (!index.isValid())
+        // A row the array no longer holds, until the view is told it is gone, shows nothing.
+        if (!index.isValid() || index.row() >= linhasDaMatriz())
             return {};
         const int linha = index.row();
         const int col = index.column();
@@ -105,41 +106,71 @@ public:
     void reinicia()
     {
         beginResetModel();
+        m_linhas = linhasDaMatriz();
         endResetModel();
     }
 
+    // Tells the view the rows the array gained or lost since it was last told; returns the rows it had been told of.
+    int acompanhaLinhas()
+    {
+        const int antes = m_linhas;
+        const int linhas = linhasDaMatriz();
+        if (linhas > m_linhas) {
+            beginInsertRows({}, m_linhas, linhas - 1);
+            m_linhas = linhas;
+            endInsertRows();
+        } else if (linhas < m_linhas) {
+            beginRemoveRows({}, linhas, m_linhas - 1);
+            m_linhas = linhas;
+            endRemoveRows();
+        }
+        return antes;
+    }
+
+    // A row just told as added is new to the view: only the rows it knew before are told as changed.
     void celulaMudou(int linha, int coluna)
     {
+        const int conhecidas = acompanhaLinhas();
         const QModelIndex i = index(linha, coluna);
-        Q_EMIT dataChanged(i, i);
+        if (linha < conhecidas && i.isValid())
+            Q_EMIT dataChanged(i, i);
     }
 
     void linhasMudaram(int primeira, int ultima)
     {
+        const int conhecidas = acompanhaLinhas();
         primeira = std::max(0, primeira);
-        ultima = std::min(ultima, rowCount() - 1);
+        ultima = std::min(ultima, std::min(conhecidas, rowCount()) - 1);
         if (primeira <= ultima && columnCount() > 0)
             Q_EMIT dataChanged(index(primeira, 0), index(ultima, columnCount() - 1));
     }
 
     void acrescentaLinhas(int quantidade)
     {
+        acompanhaLinhas();
         MatrizGrade& matriz = *m_grade->m_matriz;
         const int antes = matriz.linhas();
         beginInsertRows({}, antes, antes + quantidade - 1);
         matriz.redimensiona(antes + quantidade, matriz.colunas());
+        m_linhas = matriz.linhas();
         endInsertRows();
     }
 
     void tudoMudou()
     {
-        if (rowCount() > 0 && columnCount() > 0)
-            Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        const int antes = acompanhaLinhas();
+        const int conhecidas = std::min(antes, rowCount());
+        if (conhecidas > 0 && columnCount() > 0)
+            Q_EMIT dataChanged(index(0, 0), index(conhecidas - 1, columnCount() - 1));
         Q_EMIT headerDataChanged(Qt::Horizontal, 0, std::max(0, columnCount() - 1));
     }
 
 private:
+    int linhasDaMatriz() const { return m_grade->m_matriz ? m_grade->m_matriz->linhas() : 0; }
+
     GradeMatriz* m_grade;
+    // The rows told to the view.
+    int m_linhas = 0;
 };
 
 } // namespace zev

@@ -279,6 +279,17 @@ void TelaCapitulo::Esc()
     MostraArmazenado([this] { TeclaEsc(); });
 }
 
+bool TelaCapitulo::TeclaNumCampo() const
+{
+    const QWidget* foco = QApplication::focusWidget();
+    if (foco == nullptr || foco == this || !isAncestorOf(foco))
+        return false;
+    for (const QWidget* w = foco; w != this; w = w->parentWidget())
+        if (qobject_cast<const QToolBar*>(w) != nullptr)
+            return false;
+    return true;
+}
+
 bool TelaCapitulo::CriticaGravacao()
 {
     for (const RegraCritica& regra : std::as_const(m_regras)) {
@@ -529,6 +540,14 @@ bool TelaCapitulo::teclaNoCampo(QWidget* campo, QKeyEvent* tecla)
         teclado::EnviaTab(campo);
         return true;
     }
+    // Esc types nothing: it is the screen's, and marks nothing changed where the screen gives it no command. A field
+    // that moves on from the keys it refuses moves on from it too.
+    if (caractere == teclado::vbKeyEscape) {
+        if (regra != nullptr && !regra->aceita(QChar(caractere)) && regra->recusadaAvanca)
+            teclado::EnviaTab(campo);
+        Esc();
+        return true;
+    }
     SetaTooBox();
     bool tratada = false;
     if (regra != nullptr && caractere != teclado::vbKeyBack) {
@@ -536,7 +555,7 @@ bool TelaCapitulo::teclaNoCampo(QWidget* campo, QKeyEvent* tecla)
             tratada = true;
             if (regra->recusadaAvanca)
                 teclado::EnviaTab(campo);
-        } else if (caractere != teclado::vbKeyEscape) {
+        } else {
             const QString convertido = regra->aplica(tecla->text());
             if (convertido != tecla->text()) {
                 // The field gets the character in the rule's case, as if it had been typed so.
@@ -546,10 +565,6 @@ bool TelaCapitulo::teclaNoCampo(QWidget* campo, QKeyEvent* tecla)
                 tratada = true;
             }
         }
-    }
-    if (caractere == teclado::vbKeyEscape) {
-        Esc();
-        return true;
     }
     if (!tratada && regra != nullptr && regra->figura && !caixa->isReadOnly()) {
         // The field handles the key it takes now, so that its edit is known for typing: only an edit that comes

@@ -139,6 +139,11 @@ protected:
     virtual void TeclaEsc();
     // Esc as the frame runs it; a screen's own key handling that takes Esc calls this.
     void Esc();
+    // Whether the key being handled was pressed in one of the screen's fields, for a screen whose Esc acts only when it
+    // reaches the screen itself: not when the screen or one of its tool bars has the focus. The bars' buttons stand in
+    // the tab order for the keyboard user, and a tool bar's command leaves the focus on them, but a key pressed on one
+    // reaches the screen, as in a window whose tool bar takes no focus.
+    bool TeclaNumCampo() const;
     // Esc on these controls, whatever part of them has the focus (a grid's cell or its editor, a number field's
     // box), is the screen's before the control's own key handling sees it, as the screen previewed its keys:
     // controls whose key handlers discard every character they do not take would otherwise swallow it. Their

@@ -2,14 +2,17 @@
 // array keeping the old one, tick boxes, locked columns, Enter walking, value lists, footers read back
 // as numbers, per-row styles and the array growing instead of failing.
 #include "controls/GradeMatriz.h"
+#include "controls/PreenchimentoGrade.h"
 #include "controls/Teclado.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -41,6 +44,8 @@ private Q_SLOTS:
     void rodapesLidosComoNumeros();
     void formatoNumericoSoNaExibicao();
     void matrizCresceAoEscreverForaDosLimites();
+    void linhasAlemDasMostradas_data();
+    void linhasAlemDasMostradas();
     void estiloDeLinhaEColunasOcultasNaTabela();
     void perdaDeFocoGravaEdicaoPendente();
     void botaoEMultilinha();
@@ -496,6 +501,70 @@ void TestGradeMatriz::matrizCresceAoEscreverForaDosLimites()
     m_grade->setValor(3, QStringLiteral("-1"));
     QCOMPARE(m_matriz->colunas(), 4);
     QCOMPARE(m_matriz->texto(3, 3), QStringLiteral("-1"));
+}
+
+// How the screen tells the grid what it wrote into the array.
+enum class Aviso { Atualiza, AtualizaLinhas, Preenchimento, MoveParaLinha, Valor };
+
+void TestGradeMatriz::linhasAlemDasMostradas_data()
+{
+    QTest::addColumn<Aviso>("aviso");
+    QTest::addColumn<int>("linhas");
+    QTest::newRow("repaint, grown") << Aviso::Atualiza << 30;
+    QTest::newRow("repaint, shrunk") << Aviso::Atualiza << 5;
+    QTest::newRow("rows repainted, grown") << Aviso::AtualizaLinhas << 30;
+    QTest::newRow("rows repainted, emptied") << Aviso::AtualizaLinhas << 0;
+    QTest::newRow("long fill, grown") << Aviso::Preenchimento << 400;
+    QTest::newRow("move to a row written") << Aviso::MoveParaLinha << 30;
+    QTest::newRow("a cell written, shrunk") << Aviso::Valor << 5;
+}
+
+// The array grown past the rows the view shows, or shrunk below them, by the screen: once the grid is told, the view
+// is told of rows added or removed, as Qt's models tell theirs, and shows the array's rows, no more and no fewer.
+void TestGradeMatriz::linhasAlemDasMostradas()
+{
+    QFETCH(Aviso, aviso);
+    QFETCH(int, linhas);
+    auto* visao = qobject_cast<QTableView*>(m_grade->visao());
+    QAbstractItemModel* modelo = visao->model();
+    QAbstractItemModelTester verificador(modelo, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy inseridas(modelo, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removidas(modelo, &QAbstractItemModel::rowsRemoved);
+    QCoreApplication::processEvents();
+    QCOMPARE(visao->verticalHeader()->count(), 12);
+    m_matriz->redimensiona(linhas, 4);
+    for (int l = 12; l < linhas; ++l)
+        m_matriz->setValor(l, 1, QString::number(l));
+    switch (aviso) {
+    case Aviso::Atualiza:
+        m_grade->atualiza();
+        break;
+    case Aviso::AtualizaLinhas:
+        m_grade->atualizaLinhas(std::min(12, linhas), linhas - 1);
+        break;
+    case Aviso::Preenchimento: {
+        PreenchimentoGrade preenchimento(m_grade, 0);
+        for (int l = 12; l < linhas; ++l)
+            preenchimento.escreveu(l);
+        preenchimento.mostra();
+        break;
+    }
+    case Aviso::MoveParaLinha:
+        m_grade->setCelulaAtual(linhas - 1, 1);
+        QCOMPARE(m_grade->linhaAtual(), linhas - 1);
+        break;
+    case Aviso::Valor:
+        m_grade->setCelulaAtual(0, 1);
+        m_grade->setValor(2, QStringLiteral("7"));
+        break;
+    }
+    QCOMPARE(modelo->rowCount(), linhas);
+    QCOMPARE(visao->verticalHeader()->count(), linhas);
+    QCOMPARE(m_grade->quantidadeLinhas(), linhas);
+    QCOMPARE(inseridas.size() > 0, linhas > 12);
+    QCOMPARE(removidas.size() > 0, linhas < 12);
+    if (linhas > 12)
+        QCOMPARE(modelo->index(linhas - 1, 1).data().toString(), QString::number(linhas - 1));
 }
 
 void TestGradeMatriz::estiloDeLinhaEColunasOcultasNaTabela()

@@ -42,6 +42,8 @@ public:
     bool alteraSemGravar = false;
     // Esc as many screens word it: the stored record shown again by code, the mode and the buttons put back.
     bool escMostraPeloCodigo = false;
+    // Esc with no command on the screen.
+    bool escSemComando = false;
 
     TelaTeste() : TelaCapitulo(QStringLiteral("frmTeste"), QStringLiteral("Tela de Teste"))
     {
@@ -111,6 +113,8 @@ protected:
     void Form_Activate() override { ++ativacoes; }
     void TeclaEsc() override
     {
+        if (escSemComando)
+            return;
         if (!escMostraPeloCodigo) {
             TelaCapitulo::TeclaEsc();
             return;
@@ -409,6 +413,11 @@ void TestTelaCapitulo::sequencias_data()
     QTest::newRow("Esc da tela sem registros: segue a inclusão")
         << QStringList{} << QStringList{"esc da tela", "t:Caio", "E"} << 1 << false << "0100" << QStringList{}
         << QStringList{};
+    // Esc typed in a field types nothing: where the screen gives it no command, nothing is marked changed.
+    QTest::newRow("Esc sem comando depois de novo: segue o novo, sem alteração")
+        << um << QStringList{"esc sem comando", "N", "E"} << 1 << false << "0101" << QStringList{} << um;
+    QTest::newRow("Esc sem comando no registro mostrado: nada alterado")
+        << um << QStringList{"esc sem comando", "E"} << 0 << false << "1010" << QStringList{} << um;
     QTest::newRow("excluir com outros registros")
         << dois << QStringList{"D"} << 0 << false << "1010" << QStringList{excluir, excluido} << QStringList{"Bia"};
     QTest::newRow("excluir o último") << um << QStringList{"D"} << 1 << false << "0100"
@@ -449,7 +458,11 @@ void TestTelaCapitulo::sequencias()
             tela.alteraSemGravar = true;
         } else if (passo == QLatin1String("esc da tela")) {
             tela.escMostraPeloCodigo = true;
+        } else if (passo == QLatin1String("esc sem comando")) {
+            tela.escSemComando = true;
         } else if (passo == QLatin1String("E")) {
+            // Pressed in the name field, where the user is.
+            tela.txtNome->setFocus();
             QTest::keyClick(tela.txtNome, Qt::Key_Escape);
         } else {
             programa.mensagens().responde({vbYes});

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void ordemDaLista();
     void cpfVazioNaoEncontra();
     void escEFrequenciaDoRelatorio();
+    void frequenciaDesconhecida();
     void deleteEmCampoVazio_data();
     void deleteEmCampoVazio();
     void barraNaOrdemDeTabulacao();
@@ -636,6 +637,23 @@ void TstFrmMinRTExecLavra::barraNaOrdemDeTabulacao()
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(Foco(), QStringLiteral("txtRespCelular_0"));
+}
+
+// A period stored with a frequency code the list does not hold shows no frequency, at opening as after New and Undo.
+void TstFrmMinRTExecLavra::frequenciaDesconhecida()
+{
+    Tecnico(kCpfTecnico, QStringLiteral("MARIA"));
+    Periodo(R1, 1, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-06-30"));
+    Sql(QStringLiteral("UPDATE tb_Mina_Minerador_Responsavel_Tecnico_Lavra SET "
+                       "ResponsavelTecnicoLavraFrequenciaAssistencia = '9'"));
+    frmMinRTExecLavra* tela = abre();
+    Maos maos(tela);
+    auto* frequencia = maos.campo<QComboBox>(QStringLiteral("cmbFrequencia"));
+    QCOMPARE(frequencia->currentIndex(), -1);
+    maos.botao(TelaCapitulo::BotaoNovo);
+    maos.botao(TelaCapitulo::BotaoCancelar);
+    QCOMPARE(maos.texto(QStringLiteral("txtNomeRespLavra")), QStringLiteral("MARIA"));
+    QCOMPARE(frequencia->currentIndex(), -1);
 }
 
 QTEST_MAIN(TstFrmMinRTExecLavra)

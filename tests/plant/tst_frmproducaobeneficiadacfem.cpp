@@ -644,7 +644,7 @@ void TstFrmProducaoBeneficiadaCFEM::falhaAoGravar()
     QCOMPARE(linhasGravadas(), (QList<int>{1, 1, 1, 0, 0, 0, 1, 1}));
 }
 
-// F11 opens the product catalogue once the products were chosen, not before.
+// F11 opens the product catalogue once the products were chosen, not before; it holds the screen until closed.
 void TstFrmProducaoBeneficiadaCFEM::cadastroDeProdutoPorF11()
 {
     const auto catalogo = [] {
@@ -658,11 +658,17 @@ void TstFrmProducaoBeneficiadaCFEM::cadastroDeProdutoPorF11()
     QTest::keyClick(m_tela->cmbUsina()->cmbBox(), Qt::Key_F11);
     QVERIFY(catalogo() == nullptr);
     escolheProdutos({lGranulado});
+    QString titulo;
+    AoMostrarModal(
+        this,
+        [&titulo](QWidget* dialogo) {
+            titulo = dialogo->windowTitle();
+            dialogo->close();
+        },
+        true);
     QTest::keyClick(m_tela->cmbUsina()->cmbBox(), Qt::Key_F11);
-    QWidget* aberto = catalogo();
-    QVERIFY(aberto != nullptr);
-    QCOMPARE(aberto->windowTitle(), QStringLiteral("Cadastro de Produto Beneficiado"));
-    aberto->close();
+    QCOMPARE(titulo, QStringLiteral("Cadastro de Produto Beneficiado"));
+    QVERIFY(catalogo() == nullptr);
     // Nothing was read again: the group being entered is as it was.
     QCOMPARE(m_tela->TxtProdutoBeneficiado()->text(), QStringLiteral("Minério de ferro granulado"));
 }

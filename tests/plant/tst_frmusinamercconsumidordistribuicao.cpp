@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 
 using namespace zev;
 using namespace zev::platform;
@@ -93,6 +94,8 @@ private Q_SLOTS:
     void avisosAoMostrar();
     void caixaDoUsoSoMostra();
     void virgulaIniciaDecimais();
+    void novoEEscPelaBarra_data();
+    void novoEEscPelaBarra();
 
 private:
     Tela* abre() { return m_janela->abre<Tela>(R1, QStringLiteral("UCcmbMina")); }
@@ -728,6 +731,40 @@ void TstFrmUsinaMercConsumidorDistribuicao::virgulaIniciaDecimais()
     QTest::keyClick(grade->visao(), Qt::Key_Return);
     QCOMPARE(grade->rodape(Tela::cPercentual), QStringLiteral("30,50"));
     QCOMPARE(textos(), QStringList());
+}
+
+void TstFrmUsinaMercConsumidorDistribuicao::novoEEscPelaBarra_data()
+{
+    QTest::addColumn<bool>("teclado");
+    QTest::newRow("New by the mouse") << false;
+    QTest::newRow("New by the keyboard") << true;
+}
+
+// New pressed on the tool bar, then Esc where the focus is, on the bar's button New left it to: a key pressed on the
+// bar reaches the screen, which shows the stored distribution again and browses it; Save has nothing to store.
+void TstFrmUsinaMercConsumidorDistribuicao::novoEEscPelaBarra()
+{
+    QFETCH(bool, teclado);
+    distribuida();
+    Tela* tela = abre();
+    MaosDistribuicao maos(tela);
+    QWidget* novo = tela->ToolbarZEV()->widgetForAction(tela->botao(TelaCapitulo::BotaoNovo));
+    novo->setFocus(Qt::TabFocusReason);
+    if (teclado)
+        QTest::keyClick(novo, Qt::Key_Space);
+    else
+        QTest::mouseClick(novo, Qt::LeftButton);
+    QCOMPARE(tela->OperacaoForm, 1);
+    QCOMPARE(tela->xaMunicipios()->linhas(), 0);
+    QVERIFY(tela->ToolbarZEV()->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QCOMPARE(tela->xaMunicipios()->linhas(), 2);
+    QCOMPARE(tela->UCcmbMinerio()->Text(), QStringLiteral("Sinter feed"));
+    tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList());
+    QCOMPARE(destinosGravados(m_u.a).size(), 2);
 }
 
 QTEST_MAIN(TstFrmUsinaMercConsumidorDistribuicao)

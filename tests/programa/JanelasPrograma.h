@@ -44,6 +44,30 @@ inline const QStringList kTelasComDica = {QStringLiteral("frmDirCaracLegal"), QS
 // The nodes that open such a screen on a tab without a tip: the mineral-resources screen's research tab.
 inline const QStringList kNosSemDica = {QStringLiteral("C1.2.1.3.3")};
 
+// The tab pages of a window shown one after the other by a click on their tab, as the user shows them; each is
+// walked with the page shown, and the tab first shown is clicked again at the end.
+inline void PorAba(QWidget* janela, const std::function<void(const QString& aba)>& percorre)
+{
+    percorre({});
+    for (AbasTela* abas : janela->findChildren<AbasTela*>()) {
+        if (!abas->isVisible())
+            continue;
+        QTabBar* barra = abas->barra();
+        const int inicial = abas->tab();
+        for (int aba = 0; aba < abas->quantidadeAbas(); ++aba) {
+            if (aba == inicial || !abas->abaHabilitada(aba) || !abas->isVisible())
+                continue;
+            QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(aba).center());
+            // What the page shown sets up once it has shown (its tool bar's place in the order).
+            QCoreApplication::sendPostedEvents();
+            if (abas->tab() == aba)
+                percorre(QStringLiteral("%1:%2").arg(abas->objectName()).arg(aba));
+        }
+        if (abas->isVisible() && abas->tab() != inicial)
+            QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(inicial).center());
+    }
+}
+
 // A chapter screen from a node of the tree, closed by its window's close.
 inline JanelaVarrida PeloNo(const MaosPrograma& maos, const QString& chave, QList<JanelaVarrida> internas = {})
 {
@@ -62,6 +86,19 @@ inline JanelaVarrida PeloBotao(const QString& nome, const QString& botao, const 
 {
     JanelaVarrida janela{nome, [botao](QWidget* de) { Clica(de, botao); }, objeto, fechar, std::move(fechamentos)};
     janela.internas = std::move(internas);
+    return janela;
+}
+
+// The same once New was pressed on the screen's tool bar: a button a record shown locks.
+inline JanelaVarrida PeloBotaoAposNovo(const QString& nome, const QString& botao, const QString& objeto,
+                                       const QString& fechar)
+{
+    JanelaVarrida janela = PeloBotao(nome, botao, objeto, fechar);
+    janela.abre = [botao](QWidget* de) {
+        auto* tela = de->findChild<TelaCapitulo*>();
+        QTest::mouseClick(tela->ToolbarZEV()->widgetForAction(tela->botao(TelaCapitulo::BotaoNovo)), Qt::LeftButton);
+        Clica(de, botao);
+    };
     return janela;
 }
 
@@ -139,6 +176,11 @@ QHash<QString, QList<JanelaVarrida>> DialogosDasTelas()
         Clica(de, QStringLiteral("optOperadaSim"));
         Clica(de, QStringLiteral("cmdOperadorMina"));
     };
+    // The raw product's button is locked with the buyer shown, the plant feed's ore button with the feed shown.
+    const JanelaVarrida produtoBruto =
+        PeloBotaoAposNovo("Produto Bruto", "cmdCadastrarProdBruto_1", "frmCadastroProdBruto", "cmdCancelar");
+    const JanelaVarrida minerioDaAlimentacao =
+        PeloBotaoAposNovo("Minério", "cmdCadastrarMinerio", "frmCadastroMinerio", "cmdCancelar");
     // The reserve shown has a substance that correlates with two of the KVT (kSubstanciaDuasKVT).
     const JanelaVarrida kvt = PeloBotao("Correlação KVT", "cmdSubstanciaKVT", "frmSubstanciaKVT", "cmdCancelar");
     return {
@@ -162,11 +204,12 @@ QHash<QString, QList<JanelaVarrida>> DialogosDasTelas()
          {PeloBotao("Alimentação das Usinas", "cmdTransferencia", "frmTransferencia", "cmdRetornar",
                     {F::Botao, F::Esc, F::Janela}, {usina}),
           PeloBotao("Detalhes de Lavra", "cmdDetalhesLavra", "frmMinaDetalhes", "cmdOk")}},
-        {"C1.2.1.6.2", {PeloBotao("Uso", "cmdCadastrarUso_1", "frmCadastroUso", "cmdCancelar")}},
+        {"C1.2.1.6.2", {PeloBotao("Uso", "cmdCadastrarUso_1", "frmCadastroUso", "cmdCancelar"), produtoBruto}},
         {"C1.2.1.10", {consolidado}},
         {"C1.3.1.2",
          {PeloBotao("Alimentação", "cmdDetalhesTransf", QStringLiteral("frmUsinaDetalhesdeTransferência"), "Command1"),
-          PeloBotao("Fornecedores", "cmdCadastrarFornecedor", "frmCadastroFornecedor", "cmdRetornar")}},
+          PeloBotao("Fornecedores", "cmdCadastrarFornecedor", "frmCadastroFornecedor", "cmdRetornar"),
+          minerioDaAlimentacao}},
         {"C1.3.1.2.2",
          {minerio,
           PeloBotao("Produto Beneficiado", "cmdCadastrarProdBeneficiado", "frmCadastroProdBeneficiado", {},

@@ -19,30 +19,6 @@ namespace {
 
 enum class Conjunto { Menus, Telas, DoRelatorio };
 
-// The tab pages of a window shown one after the other by a click on their tab, as the user shows them; each is
-// walked with the page shown, and the tab first shown is clicked again at the end.
-void PorAba(QWidget* janela, const std::function<void(const QString& aba)>& percorre)
-{
-    percorre({});
-    for (AbasTela* abas : janela->findChildren<AbasTela*>()) {
-        if (!abas->isVisible())
-            continue;
-        QTabBar* barra = abas->barra();
-        const int inicial = abas->tab();
-        for (int aba = 0; aba < abas->quantidadeAbas(); ++aba) {
-            if (aba == inicial || !abas->abaHabilitada(aba) || !abas->isVisible())
-                continue;
-            QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(aba).center());
-            // What the page shown sets up once it has shown (its tool bar's place in the order).
-            QCoreApplication::sendPostedEvents();
-            if (abas->tab() == aba)
-                percorre(QStringLiteral("%1:%2").arg(abas->objectName()).arg(aba));
-        }
-        if (abas->isVisible() && abas->tab() != inicial)
-            QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(inicial).center());
-    }
-}
-
 // The first control of a tab page that takes the focus from Tab, that tab control's own (none of a tab control on the
 // page); the tabs themselves when the page has none.
 QWidget* PrimeiroDaPagina(AbasTela* abas)
@@ -150,7 +126,7 @@ QStringList Percorre(PalcoPrograma& palco, const QList<JanelaVarrida>& janelas,
     QStringList falhas;
     VarreduraJanelas varredura(palco.programa.mensagens());
     varredura.aoTrabalhar([&](QWidget* janela, const QString& caminho) {
-        PorAba(janela, [&](const QString& aba) {
+        janelas::PorAba(janela, [&](const QString& aba) {
             const QString onde = aba.isEmpty() ? caminho : caminho + QStringLiteral(" [") + aba + u']';
             const PercursoTabulacao percurso =
                 PercorreTabulacao(janela, palco.programa.mensagens(), ordens.value(onde));
@@ -261,6 +237,18 @@ void TstTabulacao::ordemDaTela_data()
     QTest::newRow("executor da lavra") << Relatorio::Grande << "C1.2.1.1 > Executor da lavra" << QStringList{
         "cmdRetornar", "txtNome", "txtEndereco", "txtBairro", "cmbUF", "cmbMunicipio", "mskCEP", "txtCaixaPostal",
         "txthomepage", "txtemail", "cmbFixo", "txtDBFixoPF_0", "cmbFax", "txtDBFaxPF_0", "tlbOperadorMina_5"};
+    // The catalogue dialogs: the name, the unit below it, then the buttons (the product form's bar last).
+    QTest::newRow("cadastro de minério") << Relatorio::Grande << "C1.2.1.3 > Minério" << QStringList{
+        "TxtMinerio", "cmbUnidade", "cmdSalvar", "cmdCancelar"};
+    QTest::newRow("cadastro de uso") << Relatorio::Grande << "C1.2.1.6.2 > Uso" << QStringList{
+        "txtCadastroUso", "cmdSalvar", "cmdCancelar"};
+    QTest::newRow("cadastro de produto bruto") << Relatorio::Grande << "C1.2.1.6.2 > Produto Bruto" << QStringList{
+        "txtCadastroProdBruto", "cmdSalvar", "cmdCancelar"};
+    QTest::newRow("cadastro de produto beneficiado") << Relatorio::Grande << "C1.3.1.2.2 > Produto Beneficiado"
+        << QStringList{"txtCadastroProdBeneficiado", "cmbUnidade", "TDBGrid1", "ToolbarProdBenef_1",
+                       "ToolbarProdBenef_3", "ToolbarProdBenef_5", "ToolbarProdBenef_7"};
+    QTest::newRow("cadastro de grupo empresarial") << Relatorio::Grande << "C1.0.1.2 > Grupo Empresarial"
+        << QStringList{"txtGrupoEmpresarial", "cmdCancelar", "cmdCadastrarGrupo"};
     QTest::newRow("títulos") << Relatorio::Grande << "C1.1.1" << QStringList{
         "mskCaracLegalVELM", "UCcmbDiplomaLegal", "txtCaracLegalArea", "txtCaracLegalNumero", "mskCaracLegalDOU",
         "UCcmbSubstancia", "cmdDown", "cmdUp", "UCcmbUF", "UCcmbMunicipio", "cmdDownMuni", "cmdUpMuni",

@@ -147,15 +147,16 @@ void TstDigitacaoCadastro::digitacao_data()
                                   << "" << int(Qt::Key_Return) << ""
                                   << "cmbDBUFPF"
                                   << "1000";
-    // Esc shows the stored address again and browses it, whatever the field made of the key.
+    // Esc shows the stored address again and browses it, whatever the field made of the key: typing nothing, it
+    // leaves the bar as the address shown sets it (the only address cannot be deleted).
     QTest::newRow("Esc mostra o gravado") << "txtDBBairroPF"
                                           << "" << int(Qt::Key_Escape) << ""
                                           << "txtDBBairroPF"
-                                          << "1010";
+                                          << "1000";
     QTest::newRow("Esc no telefone avança") << "txtDBFixoPF_0"
                                             << "" << int(Qt::Key_Escape) << "1111"
                                             << "txtDBFaxPF_0"
-                                            << "1010";
+                                            << "1000";
 }
 // clang-format on
 

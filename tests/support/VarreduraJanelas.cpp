@@ -3,6 +3,8 @@
 #include "AjudaTela.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
@@ -90,7 +92,55 @@ QString nomeForma(Fechamento forma)
     return {};
 }
 
+// The walk under way, whose messages of the model checker are its failures; the handler it took the messages from.
+VarreduraJanelas* s_emCurso = nullptr;
+QtMessageHandler s_anterior = nullptr;
+// Models telling the end of a reset. The checker checks the model again as it hears of the end, before it notes the
+// end itself, and fetches more rows of a list read as it scrolls: the rows the list then adds it takes for rows added
+// during the reset.
+int s_fimDeReinicio = 0;
+
 } // namespace
+
+void VarreduraJanelas::verificaModelos(const QWidget* janela)
+{
+    QList<QAbstractItemModel*> modelos = janela->findChildren<QAbstractItemModel*>();
+    for (const QAbstractItemView* visao : janela->findChildren<QAbstractItemView*>())
+        if (visao->model() != nullptr)
+            modelos << visao->model();
+    for (QAbstractItemModel* modelo : std::as_const(modelos)) {
+        if (modelo->findChild<QAbstractItemModelTester*>(QString(), Qt::FindDirectChildrenOnly) != nullptr)
+            continue;
+        // Around the checker's own hearing of a reset's end: connected before it, and after it.
+        auto* antes = new QObject(modelo);
+        QObject::connect(modelo, &QAbstractItemModel::modelReset, antes, [] { ++s_fimDeReinicio; });
+        auto* verificador =
+            new QAbstractItemModelTester(modelo, QAbstractItemModelTester::FailureReportingMode::Warning, modelo);
+        QObject::connect(modelo, &QAbstractItemModel::modelReset, verificador, [] { --s_fimDeReinicio; });
+        QObject::connect(verificador, &QObject::destroyed, antes, [antes] { delete antes; });
+        // A list widget empties its model as it is destroyed, when it is no list any more: the checker goes as its
+        // holder starts going.
+        if (QObject* dono = modelo->parent())
+            QObject::connect(dono, &QObject::destroyed, verificador, [verificador] { delete verificador; });
+    }
+}
+
+void VarreduraJanelas::mensagemQt(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
+{
+    const bool verificador = qstrcmp(contexto.category, "qt.modeltest") == 0;
+    if (verificador && s_fimDeReinicio > 0 && texto.contains(QLatin1String("changeInFlight")))
+        return;
+    if (s_emCurso != nullptr && tipo == QtWarningMsg && verificador) {
+        const auto& passos = s_emCurso->m_passos;
+        const QString onde =
+            passos.isEmpty() ? QString() : passos.at(std::min(s_emCurso->m_atual, int(passos.size()) - 1)).caminho;
+        const QString falha = onde + QStringLiteral(": the model checker: ") + texto;
+        if (!s_emCurso->m_modelos.contains(falha))
+            s_emCurso->m_modelos << falha;
+    }
+    if (s_anterior != nullptr)
+        s_anterior(tipo, contexto, texto);
+}
 
 void VarreduraJanelas::planeja(const JanelaVarrida& janela, const QString& caminho)
 {
@@ -134,10 +184,16 @@ void VarreduraJanelas::varre(const QList<JanelaVarrida>& janelas)
         connect(&m_vigia, &QTimer::timeout, this, &VarreduraJanelas::verifica);
     }
     m_vigia.start();
+    m_modelos.clear();
+    s_emCurso = this;
+    s_anterior = qInstallMessageHandler(&VarreduraJanelas::mensagemQt);
     inicia();
     // The steps run from the timer, in whichever event loop turns; this one only waits for the end.
     while (!m_terminou)
         QTest::qWait(10);
+    qInstallMessageHandler(s_anterior);
+    s_emCurso = nullptr;
+    m_falhas << m_modelos;
 }
 
 void VarreduraJanelas::inicia()
@@ -174,6 +230,9 @@ void VarreduraJanelas::inicia()
         [[fallthrough]];
     case Passo::Aciona:
         // Posted too: a button may open a modal dialog on the way out.
+        // The models the window made while it was worked are watched as it closes.
+        if (QWidget* janela = m_abertas.last().janela)
+            verificaModelos(janela);
         QTimer::singleShot(0, this,
                            [this, janela = m_abertas.last().janela, forma = passo.forma, botao = passo.janela->botao] {
                                if (janela)
@@ -262,6 +321,7 @@ void VarreduraJanelas::verifica()
         if (janela != nullptr && livre && (comJanelaAoAbrir || !ocupada(janela))) {
             Aberta& aberta = m_abertas.last();
             aberta.janela = janela;
+            verificaModelos(janela);
             aberta.antes.removeAll(janela);
             aberta.vivasAntes.removeAll(janela);
             ++m_atual;

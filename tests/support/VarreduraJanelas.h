@@ -8,6 +8,10 @@
 //
 // The steps run from the event loop of whatever window is open (a modal dialog runs its own), so an opening
 // may well block in the dialog's loop.
+//
+// Qt's model checker (QAbstractItemModelTester) watches every item model under a window the walk opens (a grid's, a
+// list's, a combo box's), from when the window is found open until the model goes: each fault it finds, as the walk
+// works and closes the window or later, is a failure of the walk, named after the window being walked then.
 
 #include "MensagensRoteirizadas.h"
 
@@ -100,6 +104,9 @@ private:
     void verifica();
     void falha(const QString& texto);
     QWidget* achaAberta(const Passo& passo) const;
+    // The model checker on the models under the window that it does not watch yet.
+    static void verificaModelos(const QWidget* janela);
+    static void mensagemQt(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto);
     void fecha(QWidget* janela, Fechamento forma, const QString& botao);
 
     RoteiroMensagens& m_mensagens;
@@ -112,6 +119,8 @@ private:
     QTimer m_vigia;
     QStringList m_falhas;
     QStringList m_visitas;
+    // What the model checker found, "path: fault", each once.
+    QStringList m_modelos;
     int m_mensagensAntes = 0;
     std::function<void(QWidget*, const QString&)> m_trabalho;
     bool m_trabalhando = false;

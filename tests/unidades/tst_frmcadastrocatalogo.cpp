@@ -80,6 +80,8 @@ private Q_SLOTS:
     void digitacaoEColagem();
     void produtoBruto();
     void minerioSemTela();
+    void enterSoNoBotaoComFoco_data();
+    void enterSoNoBotaoComFoco();
 
 private:
     QStringList mensagens() const;
@@ -198,6 +200,84 @@ void TstFrmCadastroCatalogo::minerioSemTela()
     QCOMPARE(escalar(Conexao(), QStringLiteral("SELECT count(*) FROM tb_Minerio WHERE DescMinerio = 'CAULIM'")).toInt(),
              0);
     dialogo->close();
+}
+
+void TstFrmCadastroCatalogo::enterSoNoBotaoComFoco_data()
+{
+    QTest::addColumn<QString>("dialogo");
+    QTest::addColumn<QString>("alvo");
+    QTest::addColumn<QStringList>("esperadas");
+    QTest::addColumn<bool>("fecha");
+    const QString minerio = QStringLiteral("Cadastramento de Minério");
+    QTest::newRow("use, Enter in the name") << "uso"
+                                            << "nome" << QStringList{} << false;
+    QTest::newRow("use, Enter on Salvar")
+        << "uso"
+        << "cmdSalvar" << QStringList{kUso + QStringLiteral(": Campo obrigatório não informado.")} << false;
+    QTest::newRow("use, Enter on Cancelar") << "uso"
+                                            << "cmdCancelar" << QStringList{} << true;
+    QTest::newRow("raw product, Enter in the name") << "bruto"
+                                                    << "nome" << QStringList{} << false;
+    QTest::newRow("raw product, Enter on Salvar")
+        << "bruto"
+        << "cmdSalvar"
+        << QStringList{kProduto + QStringLiteral(": Primeiro selecione uma Mina e um Minério para continuar ...")}
+        << false;
+    QTest::newRow("ore, Enter in the name") << "minerio"
+                                            << "nome" << QStringList{} << false;
+    QTest::newRow("ore, Enter in the unit list") << "minerio"
+                                                 << "cmbUnidade" << QStringList{} << false;
+    QTest::newRow("ore, Enter on Salvar")
+        << "minerio"
+        << "cmdSalvar"
+        << QStringList{minerio + QStringLiteral(": Abra a tela que receberá o minério antes de cadastrá-lo.")} << false;
+    QTest::newRow("ore, Enter on Cancelar") << "minerio"
+                                            << "cmdCancelar" << QStringList{} << true;
+}
+
+// Enter presses a button only while the button has the focus: in the name box or the unit list it stores nothing
+// and tells nothing, as no button is the dialog's default.
+void TstFrmCadastroCatalogo::enterSoNoBotaoComFoco()
+{
+    QFETCH(QString, dialogo);
+    QFETCH(QString, alvo);
+    QFETCH(QStringList, esperadas);
+    QFETCH(bool, fecha);
+    Compradores opener;
+    opener.interno->setChecked(true);
+    QPointer<frmCadastroCatalogo> aberto;
+    if (dialogo == QLatin1String("uso"))
+        aberto = frmCadastroUso::Mostra(&opener.janela, TipoMercado::Mina);
+    else if (dialogo == QLatin1String("bruto"))
+        aberto = frmCadastroProdBruto::Mostra(&opener.janela);
+    else
+        aberto = frmCadastroMinerio::Mostra(&opener.janela);
+    QVERIFY(!aberto->isModal());
+    if (auto* unidade = aberto->findChild<QComboBox*>(QStringLiteral("cmbUnidade")))
+        unidade->setCurrentText(QStringLiteral("t"));
+    const QString nome = alvo == QLatin1String("cmdSalvar") && dialogo != QLatin1String("minerio")
+                             ? QString()
+                             : QStringLiteral("CAULIM");
+    aberto->caixaNome()->setText(nome);
+    const auto linhas = [] {
+        return escalar(Conexao(), QStringLiteral("SELECT (SELECT count(*) FROM tb_Uso_Destinacao) + (SELECT count(*) "
+                                                 "FROM tb_Produto_Bruto_Comercializado) + (SELECT count(*) FROM "
+                                                 "tb_Minerio)"))
+            .toInt();
+    };
+    const int antes = linhas();
+    QWidget* destino = alvo == QLatin1String("nome") ? aberto->caixaNome() : aberto->findChild<QWidget*>(alvo);
+    destino->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(destino, Qt::Key_Return);
+    QCOMPARE(mensagens(), esperadas);
+    QCOMPARE(linhas(), antes);
+    if (fecha) {
+        QTRY_VERIFY(aberto.isNull());
+        return;
+    }
+    QVERIFY(aberto->isVisible());
+    QCOMPARE(aberto->caixaNome()->text(), nome);
+    aberto->close();
 }
 
 QTEST_MAIN(TstFrmCadastroCatalogo)

@@ -208,7 +208,7 @@ bool frmProducaoBeneficiadaCFEM::ChavePreenchida()
 void frmProducaoBeneficiadaCFEM::cmdCadastrarProdBeneficiado_Click()
 {
     // The catalogue form reads and hands back nothing: nothing here is read again once it closes.
-    frmCadastroProdBeneficiado::Mostra(this);
+    frmCadastroProdBeneficiado::Abre(this);
 }
 
 // ---- the frame's procedures ---------------------------------------------------------------------------------

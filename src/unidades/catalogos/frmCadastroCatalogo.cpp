@@ -80,21 +80,27 @@ frmCadastroCatalogo::frmCadastroCatalogo(const QString& nome, const QString& leg
     setFixedSize(px(5280), px(altura));
     const QString f1 = QStringLiteral("Frame1");
     using T = TipoControle;
+    // The table order is the tab order: the name, the unit below it, then the buttons.
     // clang-format off
-    m_layout.cria({
+    QVector<ItemLayout> itens{
         {f1, T::Moldura, {}, 60, 0, 5160, altura - 660},
         {QStringLiteral("Label1"), T::Rotulo, rotulo, 120, 240, 4900, 195, 0, f1},
         {nomeCaixa, T::Texto, {}, 120, 480, 4900, 315, 50, f1},
-        {QStringLiteral("cmdSalvar"), T::Botao, QStringLiteral("&Salvar"), 2580, altura - 600, 1215, 375},
-        {QStringLiteral("cmdCancelar"), T::Botao, QStringLiteral("&Cancelar"), 3900, altura - 600, 1215, 375},
-    });
-    if (campoExtra) {
-        m_layout.cria({
+    };
+    if (campoExtra)
+        itens << QVector<ItemLayout>{
             {QStringLiteral("Label2"), T::Rotulo, QStringLiteral("Unidade:"), 120, 920, 1200, 195, 0, f1},
             {QStringLiteral("cmbUnidade"), T::Combo, {}, 120, 1160, 1575, 315, 0, f1},
-        });
-    }
+        };
+    itens << QVector<ItemLayout>{
+        {QStringLiteral("cmdSalvar"), T::Botao, QStringLiteral("&Salvar"), 2580, altura - 600, 1215, 375},
+        {QStringLiteral("cmdCancelar"), T::Botao, QStringLiteral("&Cancelar"), 3900, altura - 600, 1215, 375},
+    };
+    m_layout.cria(itens);
     // clang-format on
+    // No button is the dialog's default: Enter presses the one that has the focus (keyPressEvent), and none else.
+    for (QPushButton* b : {cmdSalvar(), cmdCancelar()})
+        b->setAutoDefault(false);
     PintaFundo(caixaNome(), QColor(0xFF, 0xFF, 0xE1));
     caixaNome()->installEventFilter(this);
     connect(cmdSalvar(), &QPushButton::clicked, this, [this] { Grava(); });
@@ -176,6 +182,17 @@ bool frmCadastroCatalogo::eventFilter(QObject* objeto, QEvent* evento)
         }
     }
     return QDialog::eventFilter(objeto, evento);
+}
+
+void frmCadastroCatalogo::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        if (auto* botao = qobject_cast<QPushButton*>(focusWidget()); botao != nullptr && botao->isEnabled())
+            botao->click();
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
 }
 
 // ---- uses and destinations --------------------------------------------------------------------------

@@ -2,8 +2,10 @@
 // The three small dialogs that add an entry to a catalogue from the screen that lacks it: a use or destination
 // (frmCadastroUso, from the buyers screens), a raw product (frmCadastroProdBruto, from the mine buyers screen)
 // and an ore with its unit (frmCadastroMinerio, from the geology tab of the mineral-resources screen and from
-// the plant feed screen). They are one design: a name box, "&Salvar" and "&Cancelar"; Save checks the name,
-// stores the row, refills the opener's list so that it holds the entry, selects the entry there and closes.
+// the plant feed screen). They are one design: a name box (and the ore's unit list below it), "&Salvar" and
+// "&Cancelar", in that tab order; Save checks the name, stores the row, refills the opener's list so that it holds
+// the entry, selects the entry there and closes. No button is the default one: Enter presses the button that has the
+// focus, and does nothing in the name box or the unit list.
 //
 // A dialog does not block its opener and exists once: pressing the opener's button again brings the same
 // dialog forward. It knows nothing of the opener's class: it finds the controls it reads and refills by their
@@ -60,6 +62,7 @@ protected:
     void refaz(UCComboBox* lista) const;
     void mensagem(const QString& texto, int icone) const;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
     // Shows the dialog's one instance without waiting, made with the arguments given before its parent; a second
     // call brings it forward.

@@ -19,8 +19,7 @@ frmCadastroProdBeneficiado::frmCadastroProdBeneficiado(QWidget* parent) : QDialo
     setWindowTitle(QStringLiteral("Cadastro de Produto Beneficiado"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFixedSize(px(6000), px(4620));
-    // Not modal, and gone once closed.
-    setModal(false);
+    // Gone once closed.
     setAttribute(Qt::WA_DeleteOnClose);
     MarcaJanelaDoRelatorio(this);
     const QString f1 = QStringLiteral("Frame1");
@@ -52,6 +51,12 @@ frmCadastroProdBeneficiado* frmCadastroProdBeneficiado::Mostra(QWidget* abridor)
     instancia->raise();
     instancia->activateWindow();
     return instancia.data();
+}
+
+void frmCadastroProdBeneficiado::Abre(QWidget* abridor)
+{
+    auto* dialogo = new frmCadastroProdBeneficiado(abridor != nullptr ? abridor->window() : nullptr);
+    dialogo->exec();
 }
 
 } // namespace zev

@@ -654,8 +654,7 @@ void TelaDistribuicao::RecarregaAposExcluir()
 void TelaDistribuicao::TeclaEsc()
 {
     // Where Esc is the screen's alone, one typed in a field (the key passed on by the field) does nothing.
-    const QWidget* foco = QApplication::focusWidget();
-    if (!m_perfil.escNosCampos && foco != nullptr && foco != this && isAncestorOf(foco))
+    if (!m_perfil.escNosCampos && TeclaNumCampo())
         return;
     TelaCapitulo::TeclaEsc();
 }

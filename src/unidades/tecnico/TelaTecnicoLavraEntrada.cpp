@@ -115,6 +115,8 @@ void TelaTecnicoLavra::ligaCampos()
     connect(ctl<CampoMascara>(kFinal), &CampoMascara::LostFocus, this, [this] { mskPeriodoFinal_LostFocus(); });
 
     QComboBox* frequencia = ctl<QComboBox>(kFrequencia);
+    // No frequency is chosen until a period shows one: a stored code the list does not hold leaves it so.
+    frequencia->setCurrentIndex(-1);
     MonitoraCampo(frequencia);
     connect(frequencia, &QComboBox::currentIndexChanged, this, &TelaTecnicoLavra::cmbFrequencia_Click);
 
