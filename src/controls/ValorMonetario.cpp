@@ -180,7 +180,9 @@ bool ValorMonetario::excedeTamanho() const
 {
     bool ok = false;
     const double limite = m_tamanhoMax.toString().trimmed().toDouble(&ok);
-    return ok && m_txt->text().size() > limite;
+    // The limit is on what the field holds once the key takes the selection's place, not on what it replaces: over a
+    // figure that fills the field, selected whole, the keys type as into the empty field.
+    return ok && m_txt->text().size() - SelLength() > limite;
 }
 
 bool ValorMonetario::digitosCompletos() const

@@ -69,8 +69,8 @@ public:
     // text is assigned: a stored figure shown and saved again keeps what was stored.
     void setText(const QString& texto);
 
-    // Typing stops once the whole text (points and comma included) is longer than this: a number or a
-    // numeric text.
+    // Typing stops once the whole text (points and comma included) is longer than this, the selection a key replaces
+    // not counted: a number or a numeric text.
     QVariant TamanhoMax() const { return m_tamanhoMax; }
     void setTamanhoMax(const QVariant& tamanho) { m_tamanhoMax = tamanho; }
 
