@@ -44,6 +44,9 @@ struct ColunaGrade {
     Tipo tipo = Tipo::Texto;
     int tamanhoMaximo = 0; // characters taken while a cell is edited (0: no limit)
     QString formatoNumero; // display pattern of numeric cells ("##,##0.#0"); the array keeps the text
+    // The cells hold figures shown as they were typed (a column with a display pattern holds figures too): a text
+    // pasted into a cell is read as the figure it shows, as in a column with a pattern.
+    bool figuras = false;
     // Typed and pasted decimals stop at the ones the display pattern shows, so that a cell never holds a figure
     // that it shows rounded.
     bool decimaisAteMostradas = true;
@@ -100,6 +103,11 @@ struct ColunaGrade {
         formatoNumero = std::move(padrao);
         return *this;
     }
+    ColunaGrade& deFiguras()
+    {
+        figuras = true;
+        return *this;
+    }
     // The cell keeps every decimal typed, beyond the ones it shows.
     ColunaGrade& decimaisLivres()
     {
@@ -136,6 +144,7 @@ struct ColunaGrade {
     }
 
     bool editavel() const { return !travada && tipo != Tipo::Botao; }
+    bool temFiguras() const { return figuras || !formatoNumero.isEmpty(); }
 };
 
 } // namespace zev

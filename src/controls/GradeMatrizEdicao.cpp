@@ -509,7 +509,7 @@ void GradeMatriz::colaTexto(const QString& texto)
     const int coluna = m_editando ? m_colunaEdicao : colunaAtual();
     if (!m_editando && (!celulaEditavel(linhaAtual(), coluna) || m_colunas[coluna].tipo != ColunaGrade::Tipo::Texto))
         return;
-    const bool figura = !m_colunas[coluna].formatoNumero.isEmpty();
+    const bool figura = m_colunas[coluna].temFiguras();
     const bool editava = m_editando;
     const int linha = editava ? m_linhaEdicao : linhaAtual();
     const QString celula = textoParaEditar(linha, coluna);
@@ -664,7 +664,7 @@ bool GradeMatriz::excedeTamanho(int coluna, const QString& texto) const
     const ColunaGrade& col = this->coluna(coluna);
     if (col.tamanhoMaximo > 0 && texto.size() > col.tamanhoMaximo)
         return true;
-    return !col.formatoNumero.isEmpty() &&
+    return col.temFiguras() &&
            std::count_if(texto.cbegin(), texto.cend(), [](QChar c) { return c.isDigit(); }) > kDigitosFigura;
 }
 

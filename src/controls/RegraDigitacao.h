@@ -6,8 +6,14 @@
 //     MonitoraCampo(txtDBNomePF, {RegraDigitacao::Maiusculas});
 //     MonitoraCampo(txtDBFixoPF_0, {RegraDigitacao::Livre, QStringLiteral("()-0123456789xX"), true});
 //     MonitoraCampo(txtNacional, RegraDigitacao::Figura(QStringLiteral("0123456789,")));
+//
+// A field no chapter screen watches (a dialog's) takes its rule with AplicaRegra; both ways paste through ColaNaCaixa.
 
 #include <QString>
+
+#include <utility>
+
+class QLineEdit;
 
 namespace zev {
 
@@ -40,5 +46,33 @@ struct RegraDigitacao {
     // The text in the field's case, without the characters it refuses and without control characters.
     QString aplica(const QString& texto) const;
 };
+
+// A text put into a one-line field whole by other ways than typing (pasted with the keyboard, the context menu or the
+// mouse, dropped), in place of `trocados` characters from `inicio` of the text the field holds. A field of figures
+// reads it as the figure it shows, over its whole text, or as digits, into a part of it, and types it key by key: the
+// key handlers of the field and of its screen take each key as they take a typed one. Any other field takes the text,
+// without the blanks and line breaks around it where it takes no blank, in its case: a field that takes only some
+// characters, digits among them, takes it whole or, where it has a character the field refuses (a line break inside
+// it included), as the figure it shows, typed so; one that takes text drops the control characters of the text (a line
+// break, a tab) and takes what its length lets in, as typing does. What the field would not take whole (a character
+// it refuses, a figure whose keys it would not all take, more characters than a field of figures holds) is refused:
+// the field keeps what it had. True when the field's text changed.
+bool ColaNaCaixa(QLineEdit* caixa, const RegraDigitacao& regra, const QString& colado, int inicio, int trocados);
+
+// An edit of a one-line field that no key made (a paste with the mouse or the context menu, a drop), reported by the
+// field after it took the text in: the field is given back the text it held before (`antes`, with `selecao`, its
+// caret and selection length then) and takes the text that came in through ColaNaCaixa, the whole text pasted where
+// the field cut it to its length. True when the field's text changed.
+bool ColaEdicaoSemTecla(QLineEdit* caixa, const RegraDigitacao& regra, const QString& antes,
+                        std::pair<int, int> selecao);
+
+// While ColaNaCaixa types a pasted figure or puts a text into this field: the field's edits then are the paste's own.
+bool ColandoNaCaixa(const QLineEdit* caixa);
+
+// Holds a one-line field that no chapter screen watches (a dialog's) to a rule: each typed character it refuses is
+// dropped (moving the focus on when the rule says so), the others take its case, and what comes in without a key or
+// with Ctrl+V goes through ColaNaCaixa. A key handler installed on the field after this one sees the keys first,
+// a pasted figure's keys included.
+void AplicaRegra(QLineEdit* caixa, const RegraDigitacao& regra);
 
 } // namespace zev

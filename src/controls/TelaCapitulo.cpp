@@ -9,7 +9,6 @@
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
-#include "core/Numeros.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
 
@@ -381,8 +380,6 @@ void TelaCapitulo::MonitoraCampo(QWidget* campo, const RegraDigitacao& regra)
     }
     connect(caixa, &QLineEdit::textChanged, this, [this, caixa] { m_textos[caixa].anterior = caixa->text(); });
     connect(caixa, &QLineEdit::textEdited, this, [this, caixa] { textoEditado(caixa); });
-    if (!regra.figura)
-        return;
     // The caret and the selection as they stand before the next edit (the field reports them after its text).
     const auto guardaSelecao = [this, caixa] {
         m_textos[caixa].selecao = {caixa->hasSelectedText() ? caixa->selectionStart() : caixa->cursorPosition(),
@@ -400,86 +397,23 @@ const RegraDigitacao* TelaCapitulo::RegraDoCampo(const QWidget* campo) const
 
 void TelaCapitulo::textoEditado(QLineEdit* caixa)
 {
-    // The line edit reports the user's edit before its text change: what came in lies between the parts
-    // of the text before the edit that stayed.
+    // A paste's own edits: the paste marks the screen once it is done.
+    if (ColandoNaCaixa(caixa))
+        return;
+    // The line edit reports the user's edit before its text change, and its caret and selection after it.
     const CampoTexto campo = m_textos.value(caixa);
-    const QString antes = campo.anterior;
-    const QString agora = caixa->text();
-    const int menor = static_cast<int>(std::min(antes.size(), agora.size()));
-    int inicio = 0;
-    while (inicio < menor && antes[inicio] == agora[inicio])
-        ++inicio;
-    int fim = 0;
-    while (fim < menor - inicio && antes[antes.size() - 1 - fim] == agora[agora.size() - 1 - fim])
-        ++fim;
-    const QString entrou = agora.mid(inicio, agora.size() - inicio - fim);
+    const QString entrou = TextoQueEntrou(campo.anterior, caixa->text(), campo.selecao).texto;
     // What no key typed (a paste with the mouse or the context menu, a drop, an undo) into a field of figures, however
-    // little of the text it changed: it took the place of the selection the field had.
-    if (campo.regra.figura && !entrou.isEmpty() && !m_colandoFigura && !m_teclaNaFigura) {
-        const int total = static_cast<int>(antes.size());
-        const int de = std::clamp(campo.selecao.first, 0, total);
-        const int trocados = std::clamp(campo.selecao.second, 0, total - de);
-        const bool guardada = agora.startsWith(antes.left(de)) && agora.endsWith(antes.mid(de + trocados)) &&
-                              agora.size() >= total - trocados;
-        const int comeco = guardada ? de : inicio;
-        const int substituidos = guardada ? trocados : total - inicio - fim;
-        QString colado = agora.mid(comeco, agora.size() - (total - substituidos));
-        // The field cut a pasted text to its length before it told of it: the figure pasted is the clipboard's whole.
-        if (agora.size() == caixa->maxLength())
-            for (const QClipboard::Mode modo : {QClipboard::Clipboard, QClipboard::Selection})
-                if (const QString inteiro = QApplication::clipboard()->text(modo);
-                    inteiro.size() > colado.size() && inteiro.startsWith(colado))
-                    colado = inteiro;
-        if (colaFigura(caixa, colado, antes, comeco, substituidos))
+    // little of the text it changed, and what came into another field with a character its rule would not take: it
+    // took the place of the selection the field had, and is pasted there under the field's rule.
+    const bool semTecla = campo.regra.figura ? !m_teclaNaFigura : campo.regra.aplica(entrou) != entrou;
+    if (!entrou.isEmpty() && semTecla) {
+        if (ColaEdicaoSemTecla(caixa, campo.regra, campo.anterior, campo.selecao))
             SetaTooBox(caixa);
         return;
     }
-    const QString aceito = campo.regra.aplica(entrou);
-    if (aceito != entrou) {
-        caixa->setSelection(inicio, static_cast<int>(entrou.size()));
-        caixa->insert(aceito);
-    }
-    // What the rule took out again leaves the field as it was: nothing changed.
-    if (caixa->text() != antes)
+    if (caixa->text() != campo.anterior)
         SetaTooBox(caixa);
-}
-
-bool TelaCapitulo::colaFigura(QLineEdit* caixa, const QString& colado, const QString& antes, int inicio, int trocados)
-{
-    // Over the whole text, the figure the pasted text shows; into a part of a figure, digits alone. Its keys go to the
-    // field as typed ones do, through the screen's key handling and the field's rule, and a figure they would not
-    // take whole is refused: the field keeps what it had, rather than the figure its accepted keys would make.
-    QString teclas;
-    if (antes.isEmpty() || trocados == antes.size()) {
-        if (const std::optional<FiguraColada> figura = LeFiguraColada(colado))
-            teclas = figura->digitada();
-    } else {
-        teclas = colado.trimmed();
-        if (!std::all_of(teclas.cbegin(), teclas.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-            teclas.clear();
-    }
-    const auto volta = [&] {
-        caixa->setText(antes);
-        if (trocados > 0)
-            caixa->setSelection(inicio, trocados);
-        else
-            caixa->setCursorPosition(inicio);
-    };
-    volta();
-    if (teclas.isEmpty())
-        return false;
-    ColagemEmCurso colagem;
-    {
-        const QScopedValueRollback<bool> colando(m_colandoFigura, true);
-        for (const QChar c : teclas) {
-            QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(caixa, &tecla);
-        }
-    }
-    if (caixa->text() != antes.left(inicio) + teclas + antes.mid(inicio + trocados))
-        volta();
-    colagem.alterou(caixa->text() != antes);
-    return caixa->text() != antes;
 }
 
 void TelaCapitulo::EscDaTela(const QList<QWidget*>& controles)
@@ -518,14 +452,10 @@ bool TelaCapitulo::teclaNoCampo(QWidget* campo, QKeyEvent* tecla)
     // Pasted with the keyboard, the text takes the field's rule before the field cuts it to its length.
     if (regra != nullptr && !qobject_cast<CampoMascara*>(campo) && !caixa->isReadOnly() &&
         tecla->matches(QKeySequence::Paste)) {
-        if (regra->figura) {
-            const int inicio = caixa->hasSelectedText() ? caixa->selectionStart() : caixa->cursorPosition();
-            if (colaFigura(caixa, QApplication::clipboard()->text(), caixa->text(), inicio,
-                           static_cast<int>(caixa->selectedText().size())))
-                SetaTooBox(caixa);
-        } else {
-            caixa->insert(regra->aplica(QApplication::clipboard()->text()));
-        }
+        if (ColaNaCaixa(caixa, *regra, QApplication::clipboard()->text(),
+                        caixa->hasSelectedText() ? caixa->selectionStart() : caixa->cursorPosition(),
+                        static_cast<int>(caixa->selectedText().size())))
+            SetaTooBox(caixa);
         return true;
     }
     if (teclado::CodigoTecla(tecla) == teclado::vbKeyDelete) {

@@ -93,8 +93,8 @@ public:
     // Wires a field so that whatever changes it through the user calls SetaTooBox: characters typed (Esc
     // included), Backspace and Delete, text pasted or cut (with the keyboard, the context menu or the middle
     // button), a choice in a combo, a click of a button or box. Enter in a one-line field moves to the next
-    // one. A one-line text field applies the rule to what is typed and pasted into it, and takes no control
-    // character; a masked field's mask does that for it, and the rule's characters filter its keys.
+    // one. A one-line text field applies the rule to what is typed into it and pastes through ColaNaCaixa, taking
+    // no control character; a masked field's mask does that for it, and the rule's characters filter its keys.
     void MonitoraCampo(QWidget* campo, const RegraDigitacao& regra = {});
     // The rule a one-line field was wired with; none for a field MonitoraCampo did not wire.
     const RegraDigitacao* RegraDoCampo(const QWidget* campo) const;
@@ -185,9 +185,6 @@ private:
 
     bool teclaNoCampo(QWidget* campo, QKeyEvent* tecla);
     void textoEditado(QLineEdit* caixa);
-    // A text pasted into a field of figures over the selection given (at the caret when its length is 0). True when
-    // it changed the field's text.
-    bool colaFigura(QLineEdit* caixa, const QString& colado, const QString& antes, int inicio, int trocados);
     QWidget* controleAtivo() const;
     void posicionaNaArea();
     void ligaAreaMdi();
@@ -213,7 +210,6 @@ private:
     bool m_ativa = false;
     bool m_recarregandoAusente = false;
     bool m_reenviando = false;    // a key converted by a field's rule is on its way to the field
-    bool m_colandoFigura = false; // the keys of a pasted figure are on their way to its field
     bool m_teclaNaFigura = false; // a field of figures is handling a key: its edit is typing, not a paste
 };
 

@@ -176,19 +176,25 @@ void ValorMonetario::setSelText(const QString& texto)
     m_txt->insert(texto);
 }
 
+QString ValorMonetario::TextoQueFica() const
+{
+    const QString texto = m_txt->text();
+    const int inicio = SelStart();
+    return texto.left(inicio) + texto.mid(inicio + SelLength());
+}
+
 bool ValorMonetario::excedeTamanho() const
 {
     bool ok = false;
     const double limite = m_tamanhoMax.toString().trimmed().toDouble(&ok);
-    return ok && m_txt->text().size() > limite;
+    // The limit is on what the field holds once the key takes the selection's place, not on what it replaces: over a
+    // figure that fills the field, selected whole, the keys type as into the empty field.
+    return ok && TextoQueFica().size() > limite;
 }
 
 bool ValorMonetario::digitosCompletos() const
 {
-    // What stays of the text once a digit takes the place of the selection.
-    const QString texto = m_txt->text();
-    const int inicio = SelStart();
-    const QString resta = texto.left(inicio) + texto.mid(inicio + SelLength());
+    const QString resta = TextoQueFica();
     return std::count_if(resta.cbegin(), resta.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }) >=
            kDigitosFigura;
 }

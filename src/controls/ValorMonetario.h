@@ -69,10 +69,13 @@ public:
     // text is assigned: a stored figure shown and saved again keeps what was stored.
     void setText(const QString& texto);
 
-    // Typing stops once the whole text (points and comma included) is longer than this: a number or a
-    // numeric text.
+    // Typing stops once the whole text (points and comma included) is longer than this, the selection a key replaces
+    // not counted: a number or a numeric text.
     QVariant TamanhoMax() const { return m_tamanhoMax; }
     void setTamanhoMax(const QVariant& tamanho) { m_tamanhoMax = tamanho; }
+
+    // The text the box keeps once a key typed now takes the place of the selection: what a key's checks look at.
+    QString TextoQueFica() const;
 
     int SelStart() const;
     void setSelStart(int inicio);

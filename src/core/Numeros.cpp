@@ -210,7 +210,9 @@ QString FiguraColada::digitada() const
 
 std::optional<FiguraColada> LeFiguraColada(QStringView texto)
 {
-    static const QRegularExpression programa(QStringLiteral("^(-?)([0-9]{1,3}(?:\\.[0-9]{3})+|[0-9]+)(?:,([0-9]*))?$"));
+    // A group of thousands never starts with a zero: "0.125" can only be the plain notation.
+    static const QRegularExpression programa(
+        QStringLiteral("^(-?)([1-9][0-9]{0,2}(?:\\.[0-9]{3})+|[0-9]+)(?:,([0-9]*))?$"));
     static const QRegularExpression simples(QStringLiteral("^(-?)([0-9]+)(?:\\.([0-9]+))?$"));
     const QString limpo = texto.trimmed().toString();
     QRegularExpressionMatch achado = programa.match(limpo);

@@ -36,9 +36,9 @@ struct FiguraColada {
 };
 
 // Reads a pasted text as a figure: in the program's notation ("1.500,50", "1500,5", "1.500": points only between
-// groups of three digits, one comma before the decimals) or, when it cannot be that, in the plain notation with a point
-// before the decimals ("1500.5"), with blanks around it and a minus sign before it. Anything else (an exponent, a
-// letter, a second comma, thousands commas) is no figure.
+// groups of three digits after a first group that does not start with 0, one comma before the decimals) or, when it
+// cannot be that, in the plain notation with a point before the decimals ("1500.5", "0.125"), with blanks around it and
+// a minus sign before it. Anything else (an exponent, a letter, a second comma, thousands commas) is no figure.
 std::optional<FiguraColada> LeFiguraColada(QStringView texto);
 
 // The value of a typed figure, 0 when the text is not a number.

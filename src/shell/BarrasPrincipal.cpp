@@ -4,10 +4,13 @@
 #include "platform/Twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QIconEngine>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QStatusBar>
 #include <QStyle>
 #include <QThread>
@@ -166,6 +169,35 @@ public:
     using QMenu::QMenu;
 
 protected:
+    // A click outside the open menus closes them. A window system that does not pass that click on (an X server) would
+    // leave the focus where it was before the menu opened: the field the user clicked would not take it, and Ctrl+A
+    // typed there next would be this menu's Abrir. The control clicked takes the focus, as a click gives it.
+    void mousePressEvent(QMouseEvent* evento) override
+    {
+        const QPoint ponto = evento->globalPosition().toPoint();
+        QPointer<QWidget> clicado =
+            rect().contains(evento->position().toPoint()) ? nullptr : QApplication::widgetAt(ponto);
+        QMenu::mousePressEvent(evento);
+        if (clicado.isNull() || QApplication::activePopupWidget() != nullptr || qobject_cast<QMenuBar*>(clicado) ||
+            !clicado->isEnabled() || !(clicado->focusPolicy() & Qt::ClickFocus))
+            return;
+        clicado->setFocus(Qt::MouseFocusReason);
+    }
+
+    // The window system may go on taking a closed menu for the window with the focus until its next events: a key that
+    // reaches the menu then belongs to the control that has the focus, which takes it (Ctrl+A in a field selects its
+    // text there) before any shortcut of the menus is tried.
+    bool event(QEvent* evento) override
+    {
+        const QEvent::Type tipo = evento->type();
+        QWidget* foco = QApplication::focusWidget();
+        if (isVisible() || foco == nullptr || foco->window() == this ||
+            (tipo != QEvent::ShortcutOverride && tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease))
+            return QMenu::event(evento);
+        QCoreApplication::sendEvent(foco, evento);
+        return true;
+    }
+
     void hideEvent(QHideEvent* evento) override
     {
         QMenu::hideEvent(evento);

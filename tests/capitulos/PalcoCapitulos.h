@@ -4,42 +4,140 @@
 // input on every tab, a grid's cell made current with the focus in the grid.
 
 #include "AjudaTela.h"
+#include "DialogosTelas.h"
 #include "JanelaTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioFiguras.h"
 #include "capitulos/TelasCapitulos.h"
 #include "controls/AbasTela.h"
 #include "controls/GradeMatriz.h"
+#include "core/EstadoGlobal.h"
 #include "shell/Despachante.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace zev::teste {
 
-// The screen as the chapter dispatcher opens it; the dialogs it shows (a tip, a notice) are closed.
+// The bench's large report, made once for the test program (in its initTestCase, GuardaRelatorioGrande): each dialog
+// row opens a copy of the file it was kept in.
+inline const ChaveRelatorio kChaveGrande{QStringLiteral("11.222.333/0001-81"), QStringLiteral("2008")};
+inline QString& ArquivoGrande()
+{
+    static QString arquivo;
+    return arquivo;
+}
+
+// The screen as the chapter dispatcher opens it, on the report whose screens all show a stored record; the dialogs it
+// shows (a tip, a notice) are closed, but for those its buttons open while CadaDialogo walks them. On the large report
+// (PreparaRelatorioGrande) no screen is opened: CadaDialogo opens the screens of the nodes whose dialogs it walks.
 struct Palco {
     ProgramaTeste programa;
     std::unique_ptr<JanelaTeste> janela;
     RegistroTelas registro;
-    RecusaModais fecha;
+    std::optional<RecusaModais> fecha{std::in_place};
     TelaCapitulo* tela = nullptr;
 
-    explicit Palco(const char* nome)
+    explicit Palco(const char* nome, bool grande = false)
     {
-        figuras::RelatorioFiguras();
+        if (grande) {
+            FechaConexao();
+            const QString banco = programa.arquivo(QStringLiteral("ZEV2009.mdb"));
+            if (!QFile::remove(banco) || !QFile::copy(ArquivoGrande(), banco) || !AbreConexao(banco))
+                qFatal("the large report did not open");
+        } else {
+            figuras::RelatorioFiguras();
+        }
         janela = std::make_unique<JanelaTeste>();
-        janela->abreRelatorio(figuras::kRelatorio);
+        janela->abreRelatorio(grande ? kChaveGrande : figuras::kRelatorio);
         RegistraTelasCapitulos(registro);
-        tela = janela->mostra(registro.cria(QString::fromLatin1(nome), QString()));
+        if (!grande)
+            tela = janela->mostra(registro.cria(QString::fromLatin1(nome), QString()));
         QCoreApplication::processEvents();
     }
 };
+
+// The nodes of the chapter tree that open the screen on the large report and the dialogs the screen opens from each
+// (the window walks' list).
+inline QList<std::pair<QString, QList<JanelaVarrida>>> DialogosDaTela(const char* nome)
+{
+    QList<std::pair<QString, QList<JanelaVarrida>>> nos;
+    const QHash<QString, QList<JanelaVarrida>> todos = janelas::DialogosDasTelas();
+    for (auto it = todos.cbegin(); it != todos.cend(); ++it)
+        if (TelaDoNo(it.key(), kChaveGrande.declarante) == QLatin1String(nome))
+            nos << std::pair{it.key(), it.value()};
+    std::sort(nos.begin(), nos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return nos;
+}
+
+// The dialogs the screen opens from its buttons and choices (the window walks' list): the screen opened from each node
+// that opens them (its tip closed) and closed again with its window's close, the changes the dialogs left not saved,
+// each dialog opened from it as the user opens it and closed its first way, with the windows it opens in turn.
+// `trabalho` works in each dialog once it shows, given its window and its path ("frmX > Dialog"). `recusaModais`
+// turns off the closing of every dialog that shows, for the walk. Returns what the walk could not do (a dialog that
+// did not open or close).
+template <class Trabalho>
+QStringList CadaDialogo(JanelaTeste& janela, const RegistroTelas& registro, RoteiroMensagens& mensagens,
+                        const char* nome, const std::function<void(bool)>& recusaModais, Trabalho trabalho)
+{
+    const auto primeiraForma = [](JanelaVarrida& j, auto& propria) -> void {
+        j.fechamentos = {j.fechamentos.value(0, Fechamento::Botao)};
+        for (QList<JanelaVarrida>* lista : {&j.internas, &j.aoAbrir, &j.aposBotao})
+            for (JanelaVarrida& outra : *lista)
+                propria(outra, propria);
+    };
+    const QString tela = QString::fromLatin1(nome);
+    QList<JanelaVarrida> telas;
+    for (const auto& [no, dialogos] : DialogosDaTela(nome)) {
+        JanelaVarrida pelaTela{tela,
+                               [&janela, &registro, no = no](QWidget*) {
+                                   AbreTelaDoNo(*janela.area, registro, no, g.gstrMineradorCPF_CNPJ);
+                               },
+                               tela,
+                               {},
+                               {Fechamento::Janela}};
+        pelaTela.aoAbrir = janelas::DicaAoAbrir(no, tela);
+        pelaTela.internas = dialogos;
+        for (JanelaVarrida& dialogo : pelaTela.internas)
+            primeiraForma(dialogo, primeiraForma);
+        pelaTela.respostasAoFechar = {platform::vbNo};
+        telas << pelaTela;
+    }
+    recusaModais(false);
+    VarreduraJanelas varredura(mensagens);
+    varredura.aoTrabalhar([&trabalho, &tela](QWidget* j, const QString& caminho) {
+        if (caminho.startsWith(tela + QStringLiteral(" > ")) && !caminho.endsWith(QStringLiteral(" > dica")))
+            trabalho(j, caminho);
+    });
+    varredura.varre(telas);
+    recusaModais(true);
+    return varredura.falhas();
+}
+
+template <class Trabalho> QStringList CadaDialogo(Palco& palco, const char* nome, Trabalho trabalho)
+{
+    return CadaDialogo(
+        *palco.janela, palco.registro, palco.programa.mensagens(), nome,
+        [&palco](bool recusa) {
+            if (recusa)
+                palco.fecha.emplace();
+            else
+                palco.fecha.reset();
+        },
+        trabalho);
+}
 
 inline bool AceitaFoco(const GradeMatriz* g, int c)
 {
@@ -125,8 +223,41 @@ inline bool VaiPara(GradeMatriz* g, int linha, int coluna)
     return TemFoco(g);
 }
 
-// The screen as it first shows, then each tab it offers brought to the front in turn.
-template <class Acao> void CadaAba(TelaCapitulo* tela, Acao acao)
+// A letter typed into the cell is refused: the column takes figures. The cell keeps what it held.
+inline bool RecusaLetra(GradeMatriz* g, int linha, int coluna)
+{
+    if (!VaiPara(g, linha, coluna))
+        return false;
+    Digita(QStringLiteral("a"));
+    const bool recusada = !g->emEdicao() || !g->textoEdicao().contains(u'a', Qt::CaseInsensitive);
+    g->cancelaEdicao();
+    return recusada;
+}
+
+// A letter typed into the emptied field is refused: the field takes figures. The field gets its text back.
+inline bool RecusaLetra(QLineEdit* caixa)
+{
+    const QString antes = caixa->text();
+    caixa->setText(QString());
+    caixa->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(caixa, Qt::Key_A);
+    const bool recusada = !caixa->text().contains(u'a', Qt::CaseInsensitive);
+    caixa->setText(antes);
+    return recusada;
+}
+
+// A one-line field the user types into: not a numeric box's inner field, nor a list's, a grid's or a spin box's editor.
+inline bool CampoDeLinha(const QLineEdit* caixa)
+{
+    const QWidget* pai = caixa->parentWidget();
+    return caixa->isVisible() && caixa->isEnabled() && !caixa->isReadOnly() && !caixa->objectName().isEmpty() &&
+           !pai->inherits("zev::ValorMonetario") && !qobject_cast<const QComboBox*>(pai) &&
+           !pai->inherits("QAbstractItemView") && !pai->inherits("QAbstractSpinBox") &&
+           !pai->inherits("zev::GradeMatriz");
+}
+
+// The screen (or dialog) as it first shows, then each tab it offers brought to the front in turn.
+template <class Acao> void CadaAba(QWidget* tela, Acao acao)
 {
     acao();
     for (AbasTela* abas : tela->findChildren<AbasTela*>())
@@ -138,8 +269,8 @@ template <class Acao> void CadaAba(TelaCapitulo* tela, Acao acao)
             }
 }
 
-// The grids of the screen that take input, each once, on the tab that shows it.
-template <class Acao> void CadaGrade(TelaCapitulo* tela, Acao acao)
+// The grids of the screen (or dialog) that take input, each once, on the tab that shows it.
+template <class Acao> void CadaGrade(QWidget* tela, Acao acao)
 {
     QList<GradeMatriz*> vistas;
     CadaAba(tela, [&] {

@@ -1,24 +1,34 @@
 // Every chapter screen the program registers, on the report whose screens all show a stored record of a mine, a plant
-// and a mineral-water complex: into every figure cell of its grids, every numeric field the user can type in and every
-// one-line field of figures, texts are pasted, each set against its figure typed there as the user types it. A pasted
-// figure holds what typing that figure holds; where the cell's or field's own rules would not let the figure be typed
-// whole (a fraction in whole reais, a sign, more digits than it takes), the paste is refused and the cell or field
-// keeps what it had; a text that is no figure is refused too. No paste ever leaves a figure other than the one pasted,
-// nor one a double cannot hold as shown. A paste that leaves the figure as it was (refused, or the figure shown pasted
-// again) leaves the screen as it was: the stored record shown is not marked changed.
+// and a mineral-water complex, and the dialogs each screen opens: into every grid column and one-line field that takes
+// figures (one that refuses a letter typed into it) and every numeric field the user can type in, texts are pasted,
+// each set against its figure typed there as the user types it, and, into a one-line field, against the text itself
+// typed as it stands where the field takes every character of it (a number with its points and strokes). A pasted
+// figure holds what typing that figure holds (the figure a cell's own rule puts in the place of one it does not take,
+// too), or what typing the text as it stands holds; where the control's own rules would let neither be typed whole (a
+// fraction in whole reais, a sign, more digits than it takes, a letter), the paste is refused and the control keeps
+// what it had. No paste ever
+// leaves a figure other than the one pasted, nor one a double cannot hold as shown. A paste that leaves the figure as
+// it was (refused, or the figure shown pasted again) leaves the screen or the dialog as it was: the stored record
+// shown is not marked changed. Into the grid columns and the fields that take text, and the masked fields, a text of
+// two lines is pasted: no line break stays in the one-line cell or field. The dialogs are walked on the large report,
+// which holds what opens each of them. Each screen and dialog tells how many columns and fields it walked.
 //
 // By hand, one screen:  ZEV_COLAGEM_TELA=frmMinCusInv ctest -R capitulos_colagem -V
 #include "PalcoCapitulos.h"
+#include "RelatorioGrande.h"
 #include "TelasVarridas.h"
+#include "controls/CampoMascara.h"
 #include "controls/ValorMonetario.h"
 #include "core/Numeros.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
+#include <utility>
 
 using namespace zev;
 using namespace zev::teste;
@@ -40,9 +50,13 @@ const QList<Colado>& Colados()
         {QStringLiteral("1500,50"), QStringLiteral("1500,5")},
         {QStringLiteral("1500.5"), QStringLiteral("1500,5")},
         {QStringLiteral("1.500"), QStringLiteral("1500")},
+        {QStringLiteral("0.125"), QStringLiteral("0,125")},
         {QStringLiteral("-3"), QStringLiteral("-3")},
         {QStringLiteral("1e5"), std::nullopt},
         {QStringLiteral("12a"), std::nullopt},
+        {QStringLiteral("1a00"), std::nullopt},
+        {QStringLiteral("20a08"), std::nullopt},
+        {QStringLiteral("2,5,1"), std::nullopt},
         {QStringLiteral(" 7 "), QStringLiteral("7")},
         {QStringLiteral("1.500,50\t"), QStringLiteral("1500,5")},
         {QStringLiteral("\u00a01.500,50\u00a0"), QStringLiteral("1500,5")},
@@ -58,18 +72,45 @@ const QList<Colado>& Colados()
     return colados;
 }
 
-// The screen's mode, changed mark and tool bar, given back before each paste so that each is judged alone.
+// The messages shown, which the rules of a control tell the user with.
+const RoteiroMensagens* g_mensagens = nullptr;
+
+// A text of two lines, pasted into what takes text.
+const QString kDuasLinhas = QStringLiteral("AREIA\nFINA");
+
+// The text as it stands, typed where a control that takes figures could take it whole: blanks around it dropped; none
+// where it holds a letter or a control character, which such a control refuses, or where it types as its figure does.
+std::optional<QString> ComoEsta(const Colado& colado)
+{
+    const QString texto = colado.texto.trimmed();
+    const bool estranho = std::any_of(texto.cbegin(), texto.cend(),
+                                      [](QChar c) { return c.isLetter() || c.category() == QChar::Other_Control; });
+    if (colado.mostrado || estranho || texto.isEmpty() || (colado.figura && texto == *colado.figura))
+        return std::nullopt;
+    return texto;
+}
+
+bool TemControle(const QString& texto)
+{
+    return std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// The mode, changed mark and tool bar of the screen or dialog, given back before each paste so that each is judged
+// alone.
 struct Estado {
     int modo = 0;
     bool alterado = false;
     MaquinaModos::EstadoBarra barra = MaquinaModos::EstadoBarra::Navegacao;
 
-    static Estado De(const TelaCapitulo* tela) { return {tela->OperacaoForm, tela->blnAlteraCampo, tela->estado()}; }
-    void volta(TelaCapitulo* tela) const
+    static Estado De(const MaquinaModos* maquina)
     {
-        tela->OperacaoForm = modo;
-        tela->blnAlteraCampo = alterado;
-        tela->DefineEstado(barra);
+        return {maquina->OperacaoForm, maquina->blnAlteraCampo, maquina->estado()};
+    }
+    void volta(MaquinaModos* maquina) const
+    {
+        maquina->OperacaoForm = modo;
+        maquina->blnAlteraCampo = alterado;
+        maquina->DefineEstado(barra);
     }
     bool operator==(const Estado&) const = default;
 };
@@ -93,11 +134,12 @@ QString Texto(const QVariant& valor)
     return valor.isNull() ? QStringLiteral("<null>") : valor.toString();
 }
 
-// Two values of a cell that hold one figure, however written ("0" and "0,00").
+// Two values of a cell that hold one figure, however written ("0" and "0,00"), or none (empty, or null).
 bool MesmaFigura(const QVariant& a, const QVariant& b)
 {
     const std::optional<double> x = LeNumero(Texto(a));
-    return Texto(a) == Texto(b) || (x && x == LeNumero(Texto(b)));
+    const auto vazio = [](const QVariant& v) { return v.isNull() || v.toString().isEmpty(); };
+    return Texto(a) == Texto(b) || (x && x == LeNumero(Texto(b))) || (vazio(a) && vazio(b));
 }
 
 // The cell made current with the focus in the grid, without waiting for the grid to paint each move. A grid
@@ -121,23 +163,63 @@ bool Celula(GradeMatriz* g, int linha, int coluna)
     return VaiPara(g, linha, coluna);
 }
 
-// The figure cells of a grid, each pasted into: the value the cell holds after each paste, against the value typing
-// the figure gives, or the cell's own value where typing the figure would not take every key; a paste that leaves the
-// value as it was, the cell's own text pasted again included, leaves the screen unmarked.
-void ColaNaGrade(TelaCapitulo* tela, GradeMatriz* g, const QString& grade, QStringList& achados)
+// What the columns and fields walked in a screen or a dialog count.
+struct Contagem {
+    int grades = 0;
+    int colunasFiguras = 0;
+    int colunasTexto = 0;
+    int numericos = 0;
+    int linhasFiguras = 0;
+    int linhasTexto = 0;
+    int mascaras = 0;
+};
+
+// A grid's columns that take figures, each pasted into in every row: the value the cell holds after each paste,
+// against the value typing the figure gives, or the cell's own value where typing would not take the figure whole; a
+// paste refused, or of the cell's own text, leaves the screen unmarked. Into its columns that take text, two lines
+// pasted leave no line break.
+void ColaNaGrade(MaquinaModos* maquina, GradeMatriz* g, const QString& grade, QStringList& achados, Contagem& conta)
 {
-    const Estado inicial = Estado::De(tela);
+    const Estado inicial = Estado::De(maquina);
     for (int c = 0; c < g->quantidadeColunas(); ++c) {
-        if (!Digitavel(g, c) || g->coluna(c).formatoNumero.isEmpty())
+        if (!Digitavel(g, c))
             continue;
         if (!Celula(g, PrimeiraLinha(g), c)) {
             achados << grade + QStringLiteral(": the grid takes no focus");
             return;
         }
+        const bool figuras = RecusaLetra(g, PrimeiraLinha(g), c);
+        inicial.volta(maquina);
+        if (!figuras) {
+            ++conta.colunasTexto;
+            const int l = PrimeiraLinha(g);
+            const QVariant original = g->matriz()->valor(l, c);
+            Celula(g, l, c);
+            QGuiApplication::clipboard()->setText(kDuasLinhas);
+            Tecla(Qt::Key_V, Qt::ControlModifier);
+            g->confirmaEdicao();
+            if (TemControle(g->matriz()->texto(l, c)))
+                achados << QStringLiteral("%1 row %2 column %3: two lines pasted hold '%4'")
+                               .arg(grade)
+                               .arg(l)
+                               .arg(c)
+                               .arg(g->matriz()->texto(l, c));
+            g->cancelaEdicao();
+            g->matriz()->setValor(l, c, original);
+            g->atualizaLinhas(l, l);
+            inicial.volta(maquina);
+            continue;
+        }
+        ++conta.colunasFiguras;
+        // The rows holding a figure, and the first without one (any other empty row of the column takes a paste as
+        // that one does).
+        bool vazia = false;
         for (int l = 0; l < g->quantidadeLinhas(); ++l) {
             if (!g->linhaVisivel(l))
                 continue;
             const QVariant original = g->matriz()->valor(l, c);
+            if (original.toString().isEmpty() && std::exchange(vazia, true))
+                continue;
             const auto volta = [&] {
                 g->cancelaEdicao();
                 g->matriz()->setValor(l, c, original);
@@ -147,47 +229,60 @@ void ColaNaGrade(TelaCapitulo* tela, GradeMatriz* g, const QString& grade, QStri
             if (const QString mostrado = g->textoCelula(l, c); !mostrado.isEmpty())
                 colados << Colado{mostrado, std::nullopt, true};
             for (const Colado& colado : std::as_const(colados)) {
-                QVariant esperado = original;
-                if (colado.figura) {
-                    if (!Celula(g, l, c)) {
-                        achados << grade + QStringLiteral(": the grid takes no focus");
-                        return;
-                    }
+                // The value typing the figure leaves in the cell where the cell takes every key; where it does not, its
+                // own value, or what a rule that tells the user of it leaves (a share above 100 becomes 100).
+                QList<QVariant> esperados;
+                bool recusado = true;
+                bool avisado = false;
+                if (colado.figura && Celula(g, l, c)) {
+                    const int avisos = g_mensagens->quantidade();
                     Digita(*colado.figura);
                     const bool inteira = g->emEdicao() && g->textoEdicao() == *colado.figura;
                     g->confirmaEdicao();
-                    if (inteira)
-                        esperado = g->matriz()->valor(l, c);
+                    recusado = !inteira;
+                    // A rule that tells the user of a figure it does not take as typed may put another in its place.
+                    avisado = g_mensagens->quantidade() > avisos;
+                    if (inteira || avisado)
+                        esperados << g->matriz()->valor(l, c);
                     volta();
+                    inicial.volta(maquina);
                 }
+                if (recusado)
+                    esperados << original;
                 Celula(g, l, c);
-                inicial.volta(tela);
+                inicial.volta(maquina);
                 QGuiApplication::clipboard()->setText(colado.texto);
                 Tecla(Qt::Key_V, Qt::ControlModifier);
                 g->confirmaEdicao();
                 const QVariant colou = g->matriz()->valor(l, c);
                 const bool comoEra = MesmaFigura(colou, original);
+                const bool esperado = std::any_of(esperados.cbegin(), esperados.cend(),
+                                                  [&colou](const QVariant& v) { return MesmaFigura(colou, v); });
                 // The cell's own text stands for the figure it shows, fewer decimals than it holds perhaps.
-                if (!colado.mostrado && !MesmaFigura(colou, esperado))
+                if (!colado.mostrado && !esperado) {
+                    QStringList textos;
+                    for (const QVariant& v : std::as_const(esperados))
+                        textos << Texto(v);
                     achados << QStringLiteral("%1 row %2 column %3: \"%4\" pasted holds '%5', typed '%6'")
                                    .arg(grade)
                                    .arg(l)
                                    .arg(c)
-                                   .arg(colado.texto, Texto(colou), Texto(esperado));
-                else if (colado.mostrado && !MesmaFigura(colou, colado.texto))
+                                   .arg(colado.texto, Texto(colou), textos.join(QStringLiteral("' or '")));
+                } else if (colado.mostrado && !MesmaFigura(colou, colado.texto)) {
                     achados << QStringLiteral("%1 row %2 column %3: its own text \"%4\" pasted holds '%5'")
                                    .arg(grade)
                                    .arg(l)
                                    .arg(c)
                                    .arg(colado.texto, Texto(colou));
-                if (comoEra && !(Estado::De(tela) == inicial))
+                }
+                if (comoEra && ((recusado && !avisado) || colado.mostrado) && !(Estado::De(maquina) == inicial))
                     achados << QStringLiteral("%1 row %2 column %3: \"%4\" pasted leaves '%5' and marks the screen")
                                    .arg(grade)
                                    .arg(l)
                                    .arg(c)
                                    .arg(colado.texto, Texto(colou));
                 volta();
-                inicial.volta(tela);
+                inicial.volta(maquina);
             }
         }
     }
@@ -210,9 +305,9 @@ QString Padrao(const ValorMonetario* campo)
 // format, against the text the figure's keys typed over the selection leave, or its own text where they would not
 // type the figure. What it holds is stored as a double and shown again from it as it is shown now; a paste that leaves
 // the text as it was, the text itself pasted again included, leaves the screen unmarked.
-void ColaNoCampo(TelaCapitulo* tela, ValorMonetario* campo, const QString& nome, QStringList& achados)
+void ColaNoCampo(MaquinaModos* maquina, ValorMonetario* campo, const QString& nome, QStringList& achados)
 {
-    const Estado inicial = Estado::De(tela);
+    const Estado inicial = Estado::De(maquina);
     QLineEdit* caixa = campo->txtValorMonetario();
     const QString original = campo->Text();
     const auto seleciona = [&] {
@@ -237,10 +332,10 @@ void ColaNoCampo(TelaCapitulo* tela, ValorMonetario* campo, const QString& nome,
                 esperado = campo->Text();
         }
         seleciona();
-        inicial.volta(tela);
+        inicial.volta(maquina);
         QGuiApplication::clipboard()->setText(colado.texto);
         Controle(caixa, Qt::Key_V);
-        const Estado depois = Estado::De(tela);
+        const Estado depois = Estado::De(maquina);
         campo->Executa_txtValorMonetario_Lostfocus();
         const QString colou = campo->Text();
         if (colou != esperado)
@@ -255,45 +350,127 @@ void ColaNoCampo(TelaCapitulo* tela, ValorMonetario* campo, const QString& nome,
                 << QStringLiteral("%1: \"%2\" pasted leaves '%3' and marks the screen").arg(nome, colado.texto, colou);
     }
     campo->setText(original);
-    inicial.volta(tela);
+    inicial.volta(maquina);
 }
 
-// A one-line field of figures, its whole text selected and pasted over: the text it holds after each paste, against
-// the text typing the figure over the selection leaves, or its own text where typing would not take every key of the
-// figure; a paste that leaves the text as it was leaves the screen unmarked.
-void ColaNaLinha(TelaCapitulo* tela, QLineEdit* caixa, const QString& nome, QStringList& achados)
+// A one-line field that takes figures, its whole text selected and pasted over: the text it holds after each paste,
+// against the texts typing the figure, or the text as it stands, over the selection leave, or its own text where
+// typing would take neither whole; a paste that leaves the text as it was leaves the screen unmarked.
+void ColaNaLinha(MaquinaModos* maquina, QLineEdit* caixa, const QString& nome, QStringList& achados)
 {
-    const Estado inicial = Estado::De(tela);
+    const Estado inicial = Estado::De(maquina);
     const QString original = caixa->text();
     const auto seleciona = [&] {
         caixa->setText(original);
         caixa->setFocus(Qt::MouseFocusReason);
         caixa->selectAll();
     };
+    // The keys go to the field itself: one that refuses a key may send the focus on. What they leave where the field
+    // takes them all, or where a rule of the field tells the user of what it does not take.
+    bool recusado = true;
+    bool avisado = false;
+    const auto digitado = [&](const QString& teclas) -> std::optional<QString> {
+        seleciona();
+        const int avisos = g_mensagens->quantidade();
+        for (const QChar tecla : teclas)
+            QTest::keyClick(caixa, tecla.toLatin1());
+        recusado = recusado && caixa->text() != teclas;
+        avisado = avisado || g_mensagens->quantidade() > avisos;
+        const std::optional<QString> texto = caixa->text() == teclas || g_mensagens->quantidade() > avisos
+                                                 ? std::optional(caixa->text())
+                                                 : std::optional<QString>();
+        inicial.volta(maquina);
+        return texto;
+    };
     QList<Colado> colados = Colados();
     if (!original.isEmpty())
         colados << Colado{original, std::nullopt, true};
     for (const Colado& colado : std::as_const(colados)) {
-        QString esperado = original;
-        if (colado.figura) {
-            seleciona();
-            Digita(*colado.figura);
-            if (caixa->text() == *colado.figura)
-                esperado = caixa->text();
-        }
+        QStringList esperados;
+        recusado = true;
+        avisado = false;
+        for (const std::optional<QString>& teclas : {colado.figura, ComoEsta(colado)})
+            if (teclas)
+                if (const std::optional<QString> texto = digitado(*teclas))
+                    esperados << *texto;
+        if (recusado)
+            esperados << original;
         seleciona();
-        inicial.volta(tela);
+        inicial.volta(maquina);
         QGuiApplication::clipboard()->setText(colado.texto);
         Controle(caixa, Qt::Key_V);
-        if (caixa->text() != esperado)
+        if (!esperados.contains(caixa->text()))
             achados << QStringLiteral("%1: \"%2\" pasted holds '%3', typed '%4'")
-                           .arg(nome, colado.texto, caixa->text(), esperado);
-        if (caixa->text() == original && !(Estado::De(tela) == inicial))
+                           .arg(nome, colado.texto, caixa->text(), esperados.join(QStringLiteral("' or '")));
+        if (caixa->text() == original && ((recusado && !avisado) || colado.mostrado) &&
+            !(Estado::De(maquina) == inicial))
             achados << QStringLiteral("%1: \"%2\" pasted leaves '%3' and marks the screen")
                            .arg(nome, colado.texto, caixa->text());
     }
     caixa->setText(original);
-    inicial.volta(tela);
+    inicial.volta(maquina);
+}
+
+// A one-line field that takes text: two lines pasted over its text leave no line break in it.
+void ColaDuasLinhas(MaquinaModos* maquina, QLineEdit* caixa, const QString& nome, QStringList& achados)
+{
+    const Estado inicial = Estado::De(maquina);
+    const QString original = caixa->text();
+    caixa->setFocus(Qt::MouseFocusReason);
+    caixa->selectAll();
+    QGuiApplication::clipboard()->setText(kDuasLinhas);
+    Controle(caixa, Qt::Key_V);
+    if (TemControle(caixa->text()))
+        achados << QStringLiteral("%1: two lines pasted hold '%2'").arg(nome, caixa->text());
+    caixa->setText(original);
+    inicial.volta(maquina);
+}
+
+// Every grid, numeric field and one-line field of a screen or dialog, on each of its tabs, pasted into; `maquina` is
+// the mode machine whose marks a paste may make (the dialog's own, or else its screen's).
+Contagem ColaNaJanela(MaquinaModos* maquina, QWidget* janela, const QString& nome, QStringList& achados)
+{
+    Contagem conta;
+    CadaGrade(janela, [&](GradeMatriz* g) {
+        ++conta.grades;
+        ColaNaGrade(maquina, g, nome + u'/' + g->objectName(), achados, conta);
+    });
+    QList<QWidget*> vistos;
+    CadaAba(janela, [&] {
+        for (ValorMonetario* campo : janela->findChildren<ValorMonetario*>()) {
+            if (vistos.contains(campo) || !campo->isVisible() || !campo->isEnabled() || campo->Locked())
+                continue;
+            vistos << campo;
+            ++conta.numericos;
+            ColaNoCampo(maquina, campo, nome + u'/' + campo->objectName(), achados);
+        }
+        for (QLineEdit* caixa : janela->findChildren<QLineEdit*>()) {
+            if (vistos.contains(caixa) || !CampoDeLinha(caixa))
+                continue;
+            vistos << caixa;
+            // A masked field takes what its mask has places for, no figure: it is looked at for the line break.
+            if (qobject_cast<CampoMascara*>(caixa) != nullptr) {
+                ++conta.mascaras;
+                ColaDuasLinhas(maquina, caixa, nome + u'/' + caixa->objectName(), achados);
+                continue;
+            }
+            const Estado inicial = Estado::De(maquina);
+            const bool figuras = RecusaLetra(caixa);
+            inicial.volta(maquina);
+            if (figuras) {
+                ++conta.linhasFiguras;
+                ColaNaLinha(maquina, caixa, nome + u'/' + caixa->objectName(), achados);
+            } else {
+                ++conta.linhasTexto;
+                ColaDuasLinhas(maquina, caixa, nome + u'/' + caixa->objectName(), achados);
+            }
+        }
+    });
+    qInfo("%s: %d grids (%d columns of figures, %d of text), %d numeric fields, %d one-line fields of figures, %d of "
+          "text, %d masked",
+          qPrintable(nome), conta.grades, conta.colunasFiguras, conta.colunasTexto, conta.numericos,
+          conta.linhasFiguras, conta.linhasTexto, conta.mascaras);
+    return conta;
 }
 
 } // namespace
@@ -301,47 +478,42 @@ void ColaNaLinha(TelaCapitulo* tela, QLineEdit* caixa, const QString& nome, QStr
 class tst_capitulos_colagem : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void tela_data();
     void tela();
+
+private:
+    QTemporaryDir m_bancos;
 };
+
+void tst_capitulos_colagem::initTestCase()
+{
+    ArquivoGrande() = GuardaRelatorioGrande(kChaveGrande, m_bancos);
+}
 
 void tst_capitulos_colagem::tela_data()
 {
-    LinhasDasTelas("ZEV_COLAGEM_TELA");
+    LinhasDasTelas("ZEV_COLAGEM_TELA", true);
 }
 
 void tst_capitulos_colagem::tela()
 {
     QFETCH(int, indice);
+    QFETCH(bool, dialogos);
     const char* nome = TelasCapitulos().at(indice).nome;
-    Palco palco(nome);
-    QVERIFY(palco.tela != nullptr);
+    Palco palco(nome, dialogos);
+    g_mensagens = &palco.programa.mensagens();
     QStringList achados;
-    int grades = 0;
-    CadaGrade(palco.tela, [&](GradeMatriz* g) {
-        ++grades;
-        ColaNaGrade(palco.tela, g, QString::fromLatin1(nome) + u'/' + g->objectName(), achados);
-    });
-    QList<ValorMonetario*> vistos;
-    QList<QLineEdit*> linhas;
-    CadaAba(palco.tela, [&] {
-        for (ValorMonetario* campo : palco.tela->findChildren<ValorMonetario*>()) {
-            if (vistos.contains(campo) || !campo->isVisible() || !campo->isEnabled() || campo->Locked())
-                continue;
-            vistos << campo;
-            ColaNoCampo(palco.tela, campo, QString::fromLatin1(nome) + u'/' + campo->objectName(), achados);
-        }
-        for (QLineEdit* caixa : palco.tela->findChildren<QLineEdit*>()) {
-            const RegraDigitacao* regra = palco.tela->RegraDoCampo(caixa);
-            if (linhas.contains(caixa) || regra == nullptr || !regra->figura || !caixa->isVisible() ||
-                !caixa->isEnabled() || caixa->isReadOnly())
-                continue;
-            linhas << caixa;
-            ColaNaLinha(palco.tela, caixa, QString::fromLatin1(nome) + u'/' + caixa->objectName(), achados);
-        }
-    });
-    qInfo("%s: %d grids, %d numeric fields, %d fields of figures", nome, grades, static_cast<int>(vistos.size()),
-          static_cast<int>(linhas.size()));
+    if (dialogos) {
+        achados << CadaDialogo(palco, nome, [&](QWidget* dialogo, const QString& caminho) {
+            auto* propria = dynamic_cast<MaquinaModos*>(dialogo);
+            ColaNaJanela(propria != nullptr ? propria : palco.janela->telaAberta<TelaCapitulo>(), dialogo, caminho,
+                         achados);
+        });
+    } else {
+        QVERIFY(palco.tela != nullptr);
+        ColaNaJanela(palco.tela, palco.tela, QString::fromLatin1(nome), achados);
+    }
     for (const QString& achado : std::as_const(achados))
         qInfo("%s", qPrintable(achado));
     QVERIFY2(achados.isEmpty(), "pasted figures held otherwise than typed (above)");

@@ -1,17 +1,20 @@
 // Every numeric field of every chapter screen the program registers, on the report whose screens all show a stored
-// record, typed into as the user types: over its whole text selected with Ctrl+A and with the mouse, the same keys
-// give the same figure as in the emptied field, over the figure the field shows and over one that ends in zeros. It
-// runs on a real X server too (its twin labelled xcb), where the keys and the mouse go where the window system sends
-// them.
+// record, and of the dialogs each screen opens, on the large report, typed into as the user types: over its whole text
+// selected with Ctrl+A and with the mouse, the same keys give the same figure as in the emptied field, over the figure
+// the field shows, over one that ends in zeros and over the widest the field takes (nines typed until it takes no
+// more), which fills it to its length limit. It runs on a real X server too (its twin labelled xcb), where the keys
+// and the mouse go where the window system sends them.
 //
 // By hand, one screen:  ZEV_DIGITACAO_TELA=frmMinaMercConsumidor ctest -R capitulos_digitacaocampos -V
 #include "PalcoCapitulos.h"
+#include "RelatorioGrande.h"
 #include "TelasVarridas.h"
 #include "controls/ValorMonetario.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zev;
@@ -71,45 +74,29 @@ QString DigitaSobre(ValorMonetario* campo, const QString& texto, const QString& 
     return campo->Text();
 }
 
-} // namespace
-
-class tst_capitulos_digitacaocampos : public QObject {
-    Q_OBJECT
-private Q_SLOTS:
-    void tela_data();
-    void tela();
-};
-
-void tst_capitulos_digitacaocampos::tela_data()
+// Every numeric field of the window, on each of its tabs, typed over its text selected; returns how many it walked.
+int DigitaNosCampos(QWidget* janela, const QString& nome, QStringList& achados)
 {
-    LinhasDasTelas("ZEV_DIGITACAO_TELA");
-}
-
-void tst_capitulos_digitacaocampos::tela()
-{
-    QFETCH(int, indice);
-    const char* nome = TelasCapitulos().at(indice).nome;
-    Palco palco(nome);
-    QVERIFY(palco.tela != nullptr);
-    QStringList achados;
     QList<ValorMonetario*> vistos;
-    CadaAba(palco.tela, [&] {
-        for (ValorMonetario* campo : palco.tela->findChildren<ValorMonetario*>()) {
+    CadaAba(janela, [&] {
+        for (ValorMonetario* campo : janela->findChildren<ValorMonetario*>()) {
             if (vistos.contains(campo) || !campo->isVisible() || !campo->isEnabled() || campo->Locked())
                 continue;
             vistos << campo;
             // A field its screen closes as it is entered (nothing chosen that it belongs to) takes no typing.
             if (!Foca(campo->txtValorMonetario()) || !campo->isEnabled()) {
-                qInfo("%s/%s takes no focus", nome, qPrintable(campo->objectName()));
+                qInfo("%s/%s takes no focus", qPrintable(nome), qPrintable(campo->objectName()));
                 continue;
             }
             const QString original = campo->Text();
-            const QString rotulo = QString::fromLatin1(nome) + u'/' + campo->objectName();
+            const QString rotulo = nome + u'/' + campo->objectName();
+            QString falha;
+            // The widest figure the field takes: nines typed into it emptied until it takes no more.
+            const QString cheio = DigitaSobre(campo, QString(), QString(), QString(30, u'9'), &falha);
             for (const QString& teclas : kTeclas) {
-                QString falha;
                 const QString vazio = DigitaSobre(campo, QString(), QString(), teclas, &falha);
-                // Over the stored figure, and over one whose last digits are zeros.
-                for (const QString& texto : {original, QStringLiteral("10")}) {
+                // Over the stored figure, over one whose last digits are zeros, and over one that fills the field.
+                for (const QString& texto : {original, QStringLiteral("10"), cheio}) {
                     for (const QString& selecao : {QStringLiteral("ctrl+a"), QStringLiteral("mouse")}) {
                         const QString sobre = DigitaSobre(campo, texto, selecao, teclas, &falha);
                         if (!falha.isEmpty())
@@ -125,7 +112,47 @@ void tst_capitulos_digitacaocampos::tela()
             campo->setText(original);
         }
     });
-    qInfo("%s: %d fields", nome, static_cast<int>(vistos.size()));
+    qInfo("%s: %d fields", qPrintable(nome), static_cast<int>(vistos.size()));
+    return static_cast<int>(vistos.size());
+}
+
+} // namespace
+
+class tst_capitulos_digitacaocampos : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void tela_data();
+    void tela();
+
+private:
+    QTemporaryDir m_bancos;
+};
+
+void tst_capitulos_digitacaocampos::initTestCase()
+{
+    ArquivoGrande() = GuardaRelatorioGrande(kChaveGrande, m_bancos);
+}
+
+void tst_capitulos_digitacaocampos::tela_data()
+{
+    LinhasDasTelas("ZEV_DIGITACAO_TELA", true);
+}
+
+void tst_capitulos_digitacaocampos::tela()
+{
+    QFETCH(int, indice);
+    QFETCH(bool, dialogos);
+    const char* nome = TelasCapitulos().at(indice).nome;
+    Palco palco(nome, dialogos);
+    QStringList achados;
+    if (dialogos) {
+        achados << CadaDialogo(
+            palco, nome, [&](QWidget* dialogo, const QString& caminho) { DigitaNosCampos(dialogo, caminho, achados); });
+    } else {
+        QVERIFY(palco.tela != nullptr);
+        DigitaNosCampos(palco.tela, QString::fromLatin1(nome), achados);
+    }
     for (const QString& achado : std::as_const(achados))
         qInfo("%s", qPrintable(achado));
     QVERIFY2(achados.isEmpty(), "typing over a selection gave other figures than typing into the empty field (above)");

@@ -1,18 +1,21 @@
 // The array grids of every chapter screen the program registers, typed into as the user types, on a report whose
-// screens all show a stored record. In each grid that takes input: Tab from a cell inside the grid, Tab and Shift+Tab
-// from its last cell go where the chapter's rule for that grid sends them (out of the grid, along the row, through
-// every cell) and Enter from the last cell too, each leaving in the cell the figure typed; a long run of digits typed
-// into a cell stops where the cell stops typing, and pasted there stops at the same place in a text cell and is
-// refused whole by a figure cell; and a stored text opened with F2 and left keeps every character it had. On the three
-// production movement screens the footers follow a figure as soon as its cell is left.
+// screens all show a stored record, and the grids of the dialogs each screen opens, on the large report. In each grid
+// that takes input: Tab from a cell inside the grid, Tab and Shift+Tab from its last cell go where the chapter's rule
+// for that grid sends them (out of the grid, along the row, through every cell) and Enter from the last cell too, each
+// leaving in the cell the figure typed; a long run of digits typed into a cell stops where the cell stops typing, and
+// pasted there stops at the same place in a cell that takes text and is refused whole by a cell that takes figures
+// (one that refuses a letter typed into it); and a stored text opened with F2 and left keeps every character it had.
+// On the three production movement screens the footers follow a figure as soon as its cell is left.
 //
 // By hand, one screen:  ZEV_DIGITACAO_TELA=frmMinCusInv ctest -R capitulos_digitacaogrades -V
 #include "PalcoCapitulos.h"
+#include "RelatorioGrande.h"
 #include "TelasVarridas.h"
 #include "core/Numeros.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -84,148 +87,175 @@ QString Digitos(const QString& texto)
     return d;
 }
 
+// The grid typed into as the user types it (see above); `grade` names it for the findings.
+void DigitaNaGrade(GradeMatriz* g, const QString& grade, QStringList& achados)
+{
+    const Tab regra = TabDaGrade(grade);
+    const auto achado = [&](const QString& texto) { achados << grade + QStringLiteral(": ") + texto; };
+    // The columns that take figures: a letter typed into their first row is refused.
+    QList<int> figuras;
+    for (int c = 0; c < g->quantidadeColunas(); ++c)
+        if (Digitavel(g, c) && RecusaLetra(g, PrimeiraLinha(g), c))
+            figuras << c;
+
+    // Where a key leaves the cell cursor: (row, column) inside the grid, or out of it.
+    const auto onde = [g]() -> std::pair<int, int> {
+        if (!TemFoco(g))
+            return {-1, -1};
+        return {g->linhaAtual(), g->colunaAtual()};
+    };
+    const bool saiPorTab = HaOutroControle(g);
+    const auto destinoTab = [&](int linha, int coluna, bool adiante) -> std::pair<int, int> {
+        const std::pair<int, int> fora = saiPorTab ? std::pair{-1, -1} : std::pair{linha, coluna};
+        const int passo = adiante ? 1 : -1;
+        if (regra == Tab::Sai)
+            return fora;
+        if (const int c = ColunaVizinha(g, coluna, passo); c >= 0)
+            return {linha, c};
+        if (regra == Tab::Coluna)
+            return fora;
+        const int inicio = adiante ? ColunaVizinha(g, -1, 1) : ColunaVizinha(g, g->quantidadeColunas(), -1);
+        for (int l = linha + passo; l >= 0 && l < g->quantidadeLinhas(); l += passo)
+            if (g->linhaVisivel(l))
+                return {l, inicio};
+        return fora;
+    };
+    // A figure typed into the cell (where it takes one), then the key: the figure is in the cell and the cell
+    // cursor or the focus where the rule leads.
+    const auto tecla = [&](const QString& caso, int linha, int coluna, Qt::Key k, Qt::KeyboardModifiers m,
+                           std::optional<std::pair<int, int>> destino) {
+        if (!VaiPara(g, linha, coluna))
+            return achado(caso + QStringLiteral(": the grid takes no focus"));
+        QString digitado;
+        if (Digitavel(g, coluna)) {
+            Digita(QStringLiteral("7"));
+            digitado = g->emEdicao() ? g->textoEdicao() : QString();
+        }
+        Tecla(k, m);
+        QCoreApplication::processEvents();
+        if (g->emEdicao())
+            achado(caso + QStringLiteral(": the cell is still being typed"));
+        if (!digitado.isEmpty() && !Digitos(g->matriz()->texto(linha, coluna)).startsWith(Digitos(digitado)))
+            achado(caso +
+                   QStringLiteral(": typed %1, the cell holds '%2'").arg(digitado, g->matriz()->texto(linha, coluna)));
+        if (destino && onde() != *destino)
+            achado(caso + QStringLiteral(": went to %1,%2 instead of %3,%4")
+                              .arg(onde().first)
+                              .arg(onde().second)
+                              .arg(destino->first)
+                              .arg(destino->second));
+    };
+
+    const int ultima = UltimaLinha(g);
+    const int ultimaColuna = ColunaVizinha(g, g->quantidadeColunas(), -1);
+    if (const int primeira = PrimeiraLinha(g); primeira != ultima)
+        tecla(QStringLiteral("Tab from the end of the first row"), primeira, ultimaColuna, Qt::Key_Tab, {},
+              destinoTab(primeira, ultimaColuna, true));
+    if (const int anterior = ColunaVizinha(g, ultimaColuna, -1); anterior >= 0)
+        tecla(QStringLiteral("Tab inside"), ultima, anterior, Qt::Key_Tab, {}, destinoTab(ultima, anterior, true));
+    tecla(QStringLiteral("Tab from the last cell"), ultima, ultimaColuna, Qt::Key_Tab, {},
+          destinoTab(ultima, ultimaColuna, true));
+    tecla(QStringLiteral("Shift+Tab from the last cell"), ultima, ultimaColuna, Qt::Key_Backtab, Qt::ShiftModifier,
+          destinoTab(ultima, ultimaColuna, false));
+    tecla(QStringLiteral("Enter from the last cell"), ultima, ultimaColuna, Qt::Key_Return, {}, std::nullopt);
+
+    // Thirty digits (years the projects take) typed and pasted into each cell of the first row that takes them:
+    // typed, they stop where typing stops, and a figure keeps no more digits than a figure holds exactly; pasted,
+    // a text cell takes what typing takes and a figure cell none of them; the figure left in the cell, opened with
+    // F2 and left again, keeps every character.
+    const QString longo = QStringLiteral("200820082008200820082008200820");
+    const int primeira = PrimeiraLinha(g);
+    for (int c = 0; c < g->quantidadeColunas(); ++c) {
+        if (!Digitavel(g, c))
+            continue;
+        const QString coluna = QStringLiteral("column %1").arg(c);
+        const QVariant original = g->matriz()->valor(primeira, c);
+        if (!VaiPara(g, primeira, c)) {
+            achado(coluna + QStringLiteral(": the grid takes no focus"));
+            break;
+        }
+        const QString antes = g->matriz()->texto(primeira, c);
+        QGuiApplication::clipboard()->setText(longo);
+        Tecla(Qt::Key_V, Qt::ControlModifier);
+        const bool figura = figuras.contains(c);
+        const bool recusado = !g->emEdicao() && g->matriz()->texto(primeira, c) == antes;
+        const QString colado = g->textoEdicao();
+        VaiPara(g, primeira, c);
+        Digita(longo);
+        const QString digitado = g->textoEdicao();
+        if (figura && !recusado)
+            achado(coluna + QStringLiteral(": pasted, '%1' taken").arg(colado));
+        else if (!figura && colado != digitado)
+            achado(coluna + QStringLiteral(": typed '%1', pasted '%2'").arg(digitado, colado));
+        if (figura && Digitos(digitado).size() > 15)
+            achado(coluna + QStringLiteral(": a figure of %1 digits taken").arg(Digitos(digitado).size()));
+        // Left for another cell and back, it holds the figure as the screen shows it.
+        g->confirmaEdicao();
+        if (const int outra = ColunaVizinha(g, c, 1) >= 0 ? ColunaVizinha(g, c, 1) : ColunaVizinha(g, c, -1);
+            outra >= 0)
+            VaiPara(g, primeira, outra);
+        else if (primeira != UltimaLinha(g))
+            VaiPara(g, UltimaLinha(g), c);
+        const QString guardado = g->matriz()->texto(primeira, c);
+        VaiPara(g, primeira, c);
+        Tecla(Qt::Key_F2);
+        g->confirmaEdicao();
+        if (g->matriz()->texto(primeira, c) != guardado)
+            achado(coluna + QStringLiteral(": '%1' opened with F2 and left became '%2'")
+                                .arg(guardado, g->matriz()->texto(primeira, c)));
+        // The cell gets its figure back, so that no check of the screen's on the long one holds the next look.
+        g->matriz()->setValor(primeira, c, original);
+        g->atualiza();
+    }
+    g->cancelaEdicao();
+    qInfo("%s: %d columns of figures", qPrintable(grade), static_cast<int>(figuras.size()));
+}
+
 } // namespace
 
 class tst_capitulos_digitacaogrades : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void tela_data();
     void tela();
     void totaisMovimento_data();
     void totaisMovimento();
+
+private:
+    QTemporaryDir m_bancos;
 };
+
+void tst_capitulos_digitacaogrades::initTestCase()
+{
+    ArquivoGrande() = GuardaRelatorioGrande(kChaveGrande, m_bancos);
+}
 
 void tst_capitulos_digitacaogrades::tela_data()
 {
-    LinhasDasTelas("ZEV_DIGITACAO_TELA");
+    LinhasDasTelas("ZEV_DIGITACAO_TELA", true);
 }
 
 void tst_capitulos_digitacaogrades::tela()
 {
     QFETCH(int, indice);
+    QFETCH(bool, dialogos);
     const char* nome = TelasCapitulos().at(indice).nome;
-    Palco palco(nome);
-    QVERIFY(palco.tela != nullptr);
+    Palco palco(nome, dialogos);
     QStringList achados;
     int grades = 0;
-    CadaGrade(palco.tela, [&](GradeMatriz* g) {
-        ++grades;
-        const QString grade = QString::fromLatin1(nome) + u'/' + g->objectName();
-        const Tab regra = TabDaGrade(grade);
-        const auto achado = [&](const QString& texto) { achados << grade + QStringLiteral(": ") + texto; };
-
-        // Where a key leaves the cell cursor: (row, column) inside the grid, or out of it.
-        const auto onde = [g]() -> std::pair<int, int> {
-            if (!TemFoco(g))
-                return {-1, -1};
-            return {g->linhaAtual(), g->colunaAtual()};
-        };
-        const bool saiPorTab = HaOutroControle(g);
-        const auto destinoTab = [&](int linha, int coluna, bool adiante) -> std::pair<int, int> {
-            const std::pair<int, int> fora = saiPorTab ? std::pair{-1, -1} : std::pair{linha, coluna};
-            const int passo = adiante ? 1 : -1;
-            if (regra == Tab::Sai)
-                return fora;
-            if (const int c = ColunaVizinha(g, coluna, passo); c >= 0)
-                return {linha, c};
-            if (regra == Tab::Coluna)
-                return fora;
-            const int inicio = adiante ? ColunaVizinha(g, -1, 1) : ColunaVizinha(g, g->quantidadeColunas(), -1);
-            for (int l = linha + passo; l >= 0 && l < g->quantidadeLinhas(); l += passo)
-                if (g->linhaVisivel(l))
-                    return {l, inicio};
-            return fora;
-        };
-        // A figure typed into the cell (where it takes one), then the key: the figure is in the cell and the cell
-        // cursor or the focus where the rule leads.
-        const auto tecla = [&](const QString& caso, int linha, int coluna, Qt::Key k, Qt::KeyboardModifiers m,
-                               std::optional<std::pair<int, int>> destino) {
-            if (!VaiPara(g, linha, coluna))
-                return achado(caso + QStringLiteral(": the grid takes no focus"));
-            QString digitado;
-            if (Digitavel(g, coluna)) {
-                Digita(QStringLiteral("7"));
-                digitado = g->emEdicao() ? g->textoEdicao() : QString();
-            }
-            Tecla(k, m);
-            QCoreApplication::processEvents();
-            if (g->emEdicao())
-                achado(caso + QStringLiteral(": the cell is still being typed"));
-            if (!digitado.isEmpty() && !Digitos(g->matriz()->texto(linha, coluna)).startsWith(Digitos(digitado)))
-                achado(
-                    caso +
-                    QStringLiteral(": typed %1, the cell holds '%2'").arg(digitado, g->matriz()->texto(linha, coluna)));
-            if (destino && onde() != *destino)
-                achado(caso + QStringLiteral(": went to %1,%2 instead of %3,%4")
-                                  .arg(onde().first)
-                                  .arg(onde().second)
-                                  .arg(destino->first)
-                                  .arg(destino->second));
-        };
-
-        const int ultima = UltimaLinha(g);
-        const int ultimaColuna = ColunaVizinha(g, g->quantidadeColunas(), -1);
-        if (const int primeira = PrimeiraLinha(g); primeira != ultima)
-            tecla(QStringLiteral("Tab from the end of the first row"), primeira, ultimaColuna, Qt::Key_Tab, {},
-                  destinoTab(primeira, ultimaColuna, true));
-        if (const int anterior = ColunaVizinha(g, ultimaColuna, -1); anterior >= 0)
-            tecla(QStringLiteral("Tab inside"), ultima, anterior, Qt::Key_Tab, {}, destinoTab(ultima, anterior, true));
-        tecla(QStringLiteral("Tab from the last cell"), ultima, ultimaColuna, Qt::Key_Tab, {},
-              destinoTab(ultima, ultimaColuna, true));
-        tecla(QStringLiteral("Shift+Tab from the last cell"), ultima, ultimaColuna, Qt::Key_Backtab, Qt::ShiftModifier,
-              destinoTab(ultima, ultimaColuna, false));
-        tecla(QStringLiteral("Enter from the last cell"), ultima, ultimaColuna, Qt::Key_Return, {}, std::nullopt);
-
-        // Thirty digits (years the projects take) typed and pasted into each cell of the first row that takes them:
-        // typed, they stop where typing stops, and a figure keeps no more digits than a figure holds exactly; pasted,
-        // a text cell takes what typing takes and a figure cell none of them; the figure left in the cell, opened with
-        // F2 and left again, keeps every character.
-        const QString longo = QStringLiteral("200820082008200820082008200820");
-        const int primeira = PrimeiraLinha(g);
-        for (int c = 0; c < g->quantidadeColunas(); ++c) {
-            if (!Digitavel(g, c))
-                continue;
-            const QString coluna = QStringLiteral("column %1").arg(c);
-            const QVariant original = g->matriz()->valor(primeira, c);
-            if (!VaiPara(g, primeira, c)) {
-                achado(coluna + QStringLiteral(": the grid takes no focus"));
-                break;
-            }
-            const QString antes = g->matriz()->texto(primeira, c);
-            QGuiApplication::clipboard()->setText(longo);
-            Tecla(Qt::Key_V, Qt::ControlModifier);
-            const bool figura = !g->coluna(c).formatoNumero.isEmpty();
-            const bool recusado = !g->emEdicao() && g->matriz()->texto(primeira, c) == antes;
-            const QString colado = g->textoEdicao();
-            VaiPara(g, primeira, c);
-            Digita(longo);
-            const QString digitado = g->textoEdicao();
-            if (figura && !recusado)
-                achado(coluna + QStringLiteral(": pasted, '%1' taken").arg(colado));
-            else if (!figura && colado != digitado)
-                achado(coluna + QStringLiteral(": typed '%1', pasted '%2'").arg(digitado, colado));
-            if (!g->coluna(c).formatoNumero.isEmpty() && Digitos(digitado).size() > 15)
-                achado(coluna + QStringLiteral(": a figure of %1 digits taken").arg(Digitos(digitado).size()));
-            // Left for another cell and back, it holds the figure as the screen shows it.
-            g->confirmaEdicao();
-            if (const int outra = ColunaVizinha(g, c, 1) >= 0 ? ColunaVizinha(g, c, 1) : ColunaVizinha(g, c, -1);
-                outra >= 0)
-                VaiPara(g, primeira, outra);
-            else if (primeira != UltimaLinha(g))
-                VaiPara(g, UltimaLinha(g), c);
-            const QString guardado = g->matriz()->texto(primeira, c);
-            VaiPara(g, primeira, c);
-            Tecla(Qt::Key_F2);
-            g->confirmaEdicao();
-            if (g->matriz()->texto(primeira, c) != guardado)
-                achado(coluna + QStringLiteral(": '%1' opened with F2 and left became '%2'")
-                                    .arg(guardado, g->matriz()->texto(primeira, c)));
-            // The cell gets its figure back, so that no check of the screen's on the long one holds the next look.
-            g->matriz()->setValor(primeira, c, original);
-            g->atualiza();
-        }
-        g->cancelaEdicao();
-    });
+    const auto digita = [&](QWidget* janela, const QString& caminho) {
+        CadaGrade(janela, [&](GradeMatriz* g) {
+            ++grades;
+            DigitaNaGrade(g, caminho + u'/' + g->objectName(), achados);
+        });
+    };
+    if (dialogos) {
+        achados << CadaDialogo(palco, nome, digita);
+    } else {
+        QVERIFY(palco.tela != nullptr);
+        digita(palco.tela, QString::fromLatin1(nome));
+    }
     qInfo("%s: %d grids", nome, grades);
     for (const QString& achado : std::as_const(achados))
         qInfo("%s", qPrintable(achado));

@@ -1,15 +1,18 @@
 // Every chapter screen the program registers, on a report whose stored figures carry more decimals than the screens
 // show (every figure of the report's tables given a fraction of a hundredth): each record the screen lists is shown,
-// every figure cell of its grids opened and left as it stands, the record saved as it stands and saved again after a
-// keystroke that changes nothing in a text field, and every row of the report is then what was stored, column by
-// column. The figures a save works out from others (totals, the stock that follows from the movement) are stored in
-// the fixture as that computation gives them, so they too must come back equal.
+// every figure cell of its grids (a column that refuses a letter typed into it takes figures) opened and left as it
+// stands, the record saved as it stands and saved again after a keystroke that changes nothing in a text field, and
+// every row of the report is then what was stored, column by column. The figures a save works out from others (totals,
+// the stock that follows from the movement) are stored in the fixture as that computation gives them, so they too must
+// come back equal. The dialogs each screen opens are looked at on the large report, every figure of it given the
+// fraction too: the figure cells of their grids opened with F2 and left as they stand.
 //
 // By hand, one screen:  ZEV_FIGURAS_TELA=frmProducaoBeneficiadaMP ctest -R capitulos_figuras -V
 #include "AjudaTela.h"
 #include "JanelaTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioFiguras.h"
+#include "RelatorioGrande.h"
 #include "RelatorioTeste.h"
 #include "TecladoTeste.h"
 #include "TelasVarridas.h"
@@ -29,6 +32,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -55,9 +59,8 @@ QStringList TabelasDoRelatorio()
     return tabelas;
 }
 
-// Every figure of the report's tables takes the fraction (a zero, which stands for nothing, stays zero); then the
-// figures a save works out from them are worked out again.
-void DaFracoes()
+// Every figure of the report's tables takes the fraction (a zero, which stands for nothing, stays zero).
+void DaFracoes(const ChaveRelatorio& chave)
 {
     for (const QString& tabela : TabelasDoRelatorio())
         for (const ColunaTabela& coluna : colunasDeclaradas(Conexao(), tabela))
@@ -66,10 +69,8 @@ void DaFracoes()
                 Sql(QStringLiteral("UPDATE %1 SET \"%2\" = \"%2\" + ? WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? "
                                    "AND \"%2\" <> 0")
                         .arg(tabela, coluna.nome),
-                    {coluna.tipo == QLatin1String("REAL") ? kFracao : kFracaoDinheiro, kRelatorio.declarante,
-                     kRelatorio.anoBase});
-    for (const QString& recalculo : figuras::Recalculos())
-        Sql(recalculo);
+                    {coluna.tipo == QLatin1String("REAL") ? kFracao : kFracaoDinheiro, chave.declarante,
+                     chave.anoBase});
 }
 
 // A value as the comparison sees it: figures to nine decimals (far below the fraction, far above a sum's last bits).
@@ -171,22 +172,34 @@ void MostraAba(TelaCapitulo* quadro)
         }
 }
 
-// Every figure cell of the frame's grids the user can edit, opened with F2 and left as it stands: the editor holds the
-// cell's figure in the program's notation, every decimal kept ("60,125", never the database's "60.125", which reads
-// as sixty thousand, nor cut to the typing limit), so that what the user types or erases there works on the figure
-// the cell shows; and the record is not marked changed.
-QStringList EditoresDeFiguras(TelaCapitulo* quadro)
+// Every cell the user can edit of the frame's (or dialog's) grid columns that take figures (a letter typed into them
+// is refused), opened with F2 and left as it stands: the editor holds the cell's figure in the program's notation,
+// every decimal kept ("60,125", never the database's "60.125", which reads as sixty thousand, nor cut to the typing
+// limit), so that what the user types or erases there works on the figure the cell shows; and the record is not
+// marked changed. `maquina` holds the marks of the frame or dialog.
+QStringList EditoresDeFiguras(QWidget* quadro, MaquinaModos* maquina)
 {
     QStringList achados;
-    const bool marcado = quadro->blnAlteraCampo;
+    const bool marcado = maquina->blnAlteraCampo;
+    const int modo = maquina->OperacaoForm;
+    const MaquinaModos::EstadoBarra barra = maquina->estado();
+    int colunas = 0;
     for (GradeMatriz* grade : quadro->findChildren<GradeMatriz*>()) {
-        if (QuadroDe(grade) != quadro || !grade->isVisible() || !grade->isEnabled())
+        if ((qobject_cast<TelaCapitulo*>(quadro) != nullptr && QuadroDe(grade) != quadro) || !grade->isVisible() ||
+            !grade->isEnabled() || grade->somenteLeitura() || PrimeiraLinha(grade) < 0)
             continue;
         for (int c = 0; c < grade->quantidadeColunas(); ++c) {
             const ColunaGrade& coluna = grade->coluna(c);
-            if (!coluna.visivel || !coluna.editavel() || coluna.tipo != ColunaGrade::Tipo::Texto ||
-                coluna.formatoNumero.isEmpty())
+            if (!coluna.visivel || !coluna.editavel() || coluna.tipo != ColunaGrade::Tipo::Texto)
                 continue;
+            // The letter typed to tell a column that takes figures leaves the record as it was.
+            const bool figuras = RecusaLetra(grade, PrimeiraLinha(grade), c);
+            maquina->blnAlteraCampo = marcado;
+            maquina->OperacaoForm = modo;
+            maquina->DefineEstado(barra);
+            if (!figuras)
+                continue;
+            ++colunas;
             for (int r = 0; r < grade->quantidadeLinhas(); ++r) {
                 const QVariant valor = grade->matriz()->valor(r, c);
                 const bool numero = valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::LongLong ||
@@ -210,8 +223,9 @@ QStringList EditoresDeFiguras(TelaCapitulo* quadro)
             }
         }
     }
-    if (quadro->blnAlteraCampo && !marcado)
+    if (maquina->blnAlteraCampo && !marcado)
         achados << QStringLiteral("marked changed by cells left as they stood");
+    qInfo("%s: %d grid columns of figures", qPrintable(quadro->objectName()), colunas);
     return achados;
 }
 
@@ -253,22 +267,58 @@ QHash<QString, QStringList> Escolhas()
 class tst_capitulos_figuras : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void tela_data();
     void tela();
+
+private:
+    QTemporaryDir m_bancos;
 };
+
+void tst_capitulos_figuras::initTestCase()
+{
+    ArquivoGrande() = GuardaRelatorioGrande(kChaveGrande, m_bancos);
+}
 
 void tst_capitulos_figuras::tela_data()
 {
-    LinhasDasTelas("ZEV_FIGURAS_TELA");
+    LinhasDasTelas("ZEV_FIGURAS_TELA", true);
+}
+
+// The dialogs the screen opens, on the large report with every figure given the fraction: the figure cells of their
+// grids opened with F2 and left as they stand.
+QStringList EditoresDosDialogos(const char* nome)
+{
+    Palco palco(nome, true);
+    DaFracoes(kChaveGrande);
+    QStringList achados;
+    achados << CadaDialogo(palco, nome, [&](QWidget* dialogo, const QString& caminho) {
+        auto* propria = dynamic_cast<MaquinaModos*>(dialogo);
+        for (const QString& achado :
+             EditoresDeFiguras(dialogo, propria != nullptr ? propria : palco.janela->telaAberta<TelaCapitulo>()))
+            achados << caminho + QStringLiteral(": ") + achado;
+    });
+    return achados;
 }
 
 void tst_capitulos_figuras::tela()
 {
     QFETCH(int, indice);
+    QFETCH(bool, dialogos);
     const TelaDoCapitulo& registrada = TelasCapitulos().at(indice);
+    if (dialogos) {
+        const QStringList achados = EditoresDosDialogos(registrada.nome);
+        for (const QString& achado : achados)
+            qInfo("%s", qPrintable(achado));
+        QVERIFY2(achados.isEmpty(), "figures edited otherwise than shown (above)");
+        return;
+    }
     ProgramaTeste programa;
     figuras::RelatorioFiguras();
-    DaFracoes();
+    DaFracoes(kRelatorio);
+    // The figures a save works out from others are worked out again.
+    for (const QString& recalculo : figuras::Recalculos())
+        Sql(recalculo);
     const QMap<QString, QStringList> guardado = Relatorio();
 
     JanelaTeste janela;
@@ -319,7 +369,7 @@ void tst_capitulos_figuras::tela()
             if (auto* lista = quadro->findChild<UCComboBox*>(nome);
                 lista != nullptr && lista->isVisible() && lista->ListIndex() < 0 && lista->ListCount() > 0)
                 EscolheNaLista(lista, lista->cmbBox()->itemText(0), Qt::MatchExactly);
-        for (const QString& achado : EditoresDeFiguras(quadro))
+        for (const QString& achado : EditoresDeFiguras(quadro, quadro))
             if (!achados.contains(onde + QStringLiteral(": ") + achado))
                 achados << onde + QStringLiteral(": ") + achado;
         // The natural person's screen lists the report's declarant, here a company, whose CNPJ it refuses.

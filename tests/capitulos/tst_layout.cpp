@@ -1,12 +1,15 @@
 // Every chapter screen the program registers, opened the way the chapter dispatcher opens it: it stands at the work
 // area's top left and its layout passes the shared check (controls, captions, tab strips, grid headings and every
 // figure shown), on each of its tabs. Each screen opens on three reports: a small one, the bench's large report,
-// and the small one with every figure at the largest a field takes; on the last, every editable figure column of
-// the screen's grids is filled with the widest figure it takes as typed, and every grid footer shows its total whole.
+// and the small one with every figure at the largest a field takes; on the last, every editable grid column that
+// takes figures (one that refuses a letter typed into it) is filled with the widest figure it takes as typed, and
+// every grid footer shows its total whole. On the large report, each dialog the screen opens shows its grids' figures
+// and footers whole, as it shows and with its grids' figure columns at their widest figures.
 #include "AjudaTela.h"
-#include "GeradorRelatorios.h"
 #include "JanelaTeste.h"
+#include "PalcoCapitulos.h"
 #include "ProgramaTeste.h"
+#include "RelatorioGrande.h"
 #include "RelatorioTeste.h"
 #include "VerificaLayout.h"
 #include "capitulos/TelasCapitulos.h"
@@ -15,12 +18,14 @@
 #include "core/BancoDados.h"
 #include "shell/Despachante.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QSqlError>
 #include <QTabBar>
 #include <QTableView>
@@ -39,26 +44,38 @@ const ChaveRelatorio kRelatorio{QStringLiteral("11.111.111/0001-11"), QStringLit
 // The report a screen opens on.
 enum Relatorio { Pequeno, Grande, MaioresFiguras };
 
-// The widest figure a grid column takes as typed: as many nines as the column takes characters, which its
-// pattern shows with its thousands points and decimals.
-QString maiorDigitada(const ColunaGrade& coluna)
+// Every editable column that takes figures of the window's grids on view, not filled before, holds in every row the
+// widest figure it takes as typed: the nines typed into its first row until it takes no more (as many as its length
+// lets in, its own rules stopping them where they stop a figure).
+int digitaMaioresFiguras(QWidget* tela, QList<GradeMatriz*>& cheias)
 {
-    return QString(coluna.tamanhoMaximo, QLatin1Char('9'));
-}
-
-// Every editable figure column of every grid of the screen holds its widest figure in every row.
-void digitaMaioresFiguras(QWidget* tela)
-{
+    int colunas = 0;
     for (GradeMatriz* grade : tela->findChildren<GradeMatriz*>()) {
+        if (cheias.contains(grade) || !grade->isVisible() || !grade->isEnabled() || grade->somenteLeitura() ||
+            PrimeiraLinha(grade) < 0)
+            continue;
+        cheias << grade;
         for (int c = 0; c < grade->quantidadeColunas(); ++c) {
-            const ColunaGrade& coluna = grade->coluna(c);
-            if (coluna.formatoNumero.isEmpty() || coluna.tamanhoMaximo <= 0 || !coluna.editavel())
+            if (!Digitavel(grade, c) || !RecusaLetra(grade, PrimeiraLinha(grade), c) ||
+                !VaiPara(grade, PrimeiraLinha(grade), c))
                 continue;
+            Digita(QString(30, QLatin1Char('9')));
+            const QString maior = grade->emEdicao() ? grade->textoEdicao() : QString();
+            grade->cancelaEdicao();
+            if (maior.isEmpty())
+                continue;
+            ++colunas;
             for (int l = 0; l < grade->matriz()->linhas(); ++l)
-                grade->matriz()->setValor(l, c, maiorDigitada(coluna));
+                grade->matriz()->setValor(l, c, maior);
         }
         grade->atualiza();
+        // The grid shown from its start again, as the screen shows it, whatever cell the typing scrolled it to.
+        if (auto* visao = qobject_cast<QAbstractScrollArea*>(grade->visao())) {
+            visao->horizontalScrollBar()->setValue(0);
+            visao->verticalScrollBar()->setValue(0);
+        }
     }
+    return colunas;
 }
 
 // The footers of the screen's grids that do not show their text whole.
@@ -104,19 +121,7 @@ private:
 void tst_capitulos_layout::initTestCase()
 {
     // The bench's large report, made once: each screen opens on a copy.
-    ProgramaTeste programa;
-    ProgramaTeste::executa(QStringLiteral("PRAGMA foreign_keys = OFF"));
-    QSqlError erro;
-    {
-        Transacao transacao;
-        QVERIFY2(bench::GeraRelatorio({kRelatorio.declarante, kRelatorio.anoBase, 1, bench::kReplicasGrande}, &erro),
-                 qPrintable(erro.text()));
-        QVERIFY2(bench::GeraDadosCompartilhados(&erro), qPrintable(erro.text()));
-        QVERIFY(transacao.confirma());
-    }
-    FechaConexao();
-    m_grande = QDir(m_bancos.path()).filePath(QStringLiteral("grande.mdb"));
-    QVERIFY(QFile::copy(programa.arquivo(QStringLiteral("ZEV2009.mdb")), m_grande));
+    m_grande = GuardaRelatorioGrande(kChaveGrande, m_bancos);
 }
 
 void tst_capitulos_layout::tela_data()
@@ -150,7 +155,7 @@ void tst_capitulos_layout::tela()
             r.maioresFiguras();
     }
     JanelaTeste janela;
-    janela.abreRelatorio(kRelatorio);
+    janela.abreRelatorio(relatorio == Grande ? kChaveGrande : kRelatorio);
     RegistroTelas registro;
     RegistraTelasCapitulos(registro);
     // A dialog a screen shows on opening or on a tab (a tip, a notice) is closed: only the screen is looked at.
@@ -172,8 +177,10 @@ void tst_capitulos_layout::tela()
     QMdiSubWindow* sub = janela.area->activeSubWindow();
     QVERIFY(sub != nullptr);
     QCOMPARE(sub->pos(), QPoint(0, 0));
+    QList<GradeMatriz*> cheias;
+    int colunas = 0;
     if (relatorio == MaioresFiguras)
-        digitaMaioresFiguras(tela);
+        colunas += digitaMaioresFiguras(tela, cheias);
     QCoreApplication::processEvents();
     VERIFICA_LAYOUT(sub);
     QVERIFY2(rodapesCortados(tela).isEmpty(), qPrintable(rodapesCortados(tela).join(QLatin1Char('\n'))));
@@ -186,10 +193,42 @@ void tst_capitulos_layout::tela()
                 continue;
             abas->setTab(aba);
             QCoreApplication::processEvents();
+            if (relatorio == MaioresFiguras) {
+                colunas += digitaMaioresFiguras(tela, cheias);
+                QCoreApplication::processEvents();
+            }
             VERIFICA_LAYOUT(sub);
             QVERIFY2(rodapesCortados(tela).isEmpty(), qPrintable(rodapesCortados(tela).join(QLatin1Char('\n'))));
         }
     }
+    if (relatorio == MaioresFiguras)
+        qInfo("%s: %d grid columns of figures at their widest", registrada.nome, colunas);
+    if (relatorio != Grande)
+        return;
+    // The figures of the dialogs the screen opens, each as it shows and with its grids' figure columns at their widest
+    // figures, from the screen opened again from their nodes: every figure and footer shows whole.
+    sub->close();
+    QStringList achados;
+    achados << CadaDialogo(
+        janela, registro, programa.mensagens(), registrada.nome,
+        [&fecha](bool recusa) {
+            if (recusa)
+                fecha.start();
+            else
+                fecha.stop();
+        },
+        [&achados](QWidget* dialogo, const QString& caminho) {
+            QList<GradeMatriz*> cheias;
+            for (int vez = 0; vez < 2; ++vez) {
+                QCoreApplication::processEvents();
+                for (const QString& problema : FigurasQueNaoCabem(dialogo) + rodapesCortados(dialogo))
+                    achados << caminho + QStringLiteral(": ") + problema;
+                if (vez == 0)
+                    qInfo("%s: %d grid columns of figures at their widest", qPrintable(caminho),
+                          digitaMaioresFiguras(dialogo, cheias));
+            }
+        });
+    QVERIFY2(achados.isEmpty(), qPrintable(achados.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_capitulos_layout)

@@ -828,55 +828,69 @@ void TestGradeMatriz::colagemPassaPelasRegras()
     QCOMPARE(m_matriz->texto(0, 1), gravado);
 }
 
-// A text pasted into a figure cell is read as the figure it shows and typed as that figure: what the cell's rules
-// would not take whole (a fraction where the screen refuses the comma, a sign, more than the column takes) is refused
-// and the cell keeps what it had; a text that is no figure is refused too. Into a part of a figure being typed, only
-// digits go.
+// A text pasted into a figure cell, of a column with a pattern or of figures shown as typed, is read as the figure it
+// shows and typed as that figure: what the cell's rules would not take whole (a fraction where the screen refuses the
+// comma, a sign, more than the column takes) is refused and the cell keeps what it had; a text that is no figure is
+// refused too. Into a part of a figure being typed, only digits go.
 void TestGradeMatriz::colagemDeFigura_data()
 {
     QTest::addColumn<bool>("virgula"); // the screen's key filter lets the comma in
     QTest::addColumn<QString>("via");  // "celula", "selecao" (F2 and all selected), "fim" (after a 1 typed), "menu"
     QTest::addColumn<QString>("colado");
     QTest::addColumn<QString>("gravado");
+    QTest::addColumn<bool>("padrao"); // the column shows its figures with a pattern; without one, as typed
     const QString c = QStringLiteral("celula");
     QTest::newRow("notação do programa") << true << c << "1.500,50"
-                                         << "1500,5";
+                                         << "1500,5" << true;
     QTest::newRow("sem pontos") << true << c << "1500,50"
-                                << "1500,5";
+                                << "1500,5" << true;
     QTest::newRow("ponto decimal") << true << c << "1500.5"
-                                   << "1500,5";
+                                   << "1500,5" << true;
     QTest::newRow("milhar") << true << c << "1.500"
-                            << "1500";
+                            << "1500" << true;
     QTest::newRow("brancos") << true << c << " 7 "
-                             << "7";
+                             << "7" << true;
     QTest::newRow("linha de planilha") << true << c << "300\r\n"
-                                       << "300";
+                                       << "300" << true;
     QTest::newRow("sinal") << true << c << "-3"
-                           << "100";
+                           << "100" << true;
     QTest::newRow("expoente") << true << c << "1e5"
-                              << "100";
+                              << "100" << true;
     QTest::newRow("letra") << true << c << "12a"
-                           << "100";
+                           << "100" << true;
     QTest::newRow("casas demais") << true << c << "1,234"
-                                  << "100";
+                                  << "100" << true;
     QTest::newRow("maior que a coluna") << true << c << "12345678901234"
-                                        << "100";
+                                        << "100" << true;
     QTest::newRow("reais inteiros, com fração") << false << c << "1.500,50"
-                                                << "100";
+                                                << "100" << true;
     QTest::newRow("reais inteiros, fração zero") << false << c << "1.500,00"
-                                                 << "1500";
+                                                 << "1500" << true;
     QTest::newRow("sobre a seleção") << true << QStringLiteral("selecao") << "2.000,5"
-                                     << "2000,5";
+                                     << "2000,5" << true;
     QTest::newRow("sobre a seleção, recusada") << true << QStringLiteral("selecao") << "abc"
-                                               << "100";
+                                               << "100" << true;
     QTest::newRow("no fim, dígitos") << true << QStringLiteral("fim") << "23"
-                                     << "123";
+                                     << "123" << true;
     QTest::newRow("no fim, separador") << true << QStringLiteral("fim") << ",5"
-                                       << "1";
+                                       << "1" << true;
     QTest::newRow("menu de contexto") << true << QStringLiteral("menu") << "1.500,50"
-                                      << "1500,5";
+                                      << "1500,5" << true;
     QTest::newRow("menu de contexto, recusada") << false << QStringLiteral("menu") << "1.500,50"
-                                                << "100";
+                                                << "100" << true;
+    // A column of figures shown as typed reads a paste as the figure it shows all the same.
+    QTest::newRow("sem padrão, notação do programa") << true << c << "1.500,50"
+                                                     << "1500,5" << false;
+    QTest::newRow("sem padrão, notação simples") << true << c << "0.125"
+                                                 << "0,125" << false;
+    QTest::newRow("sem padrão, letra no meio") << true << c << "2a5"
+                                               << "100" << false;
+    QTest::newRow("sem padrão, duas vírgulas") << true << c << "2,5,1"
+                                               << "100" << false;
+    QTest::newRow("sem padrão, sinal") << true << c << "-50"
+                                       << "100" << false;
+    QTest::newRow("sem padrão, menu de contexto") << true << QStringLiteral("menu") << "20a08"
+                                                  << "100" << false;
 }
 
 void TestGradeMatriz::colagemDeFigura()
@@ -885,8 +899,10 @@ void TestGradeMatriz::colagemDeFigura()
     QFETCH(QString, via);
     QFETCH(QString, colado);
     QFETCH(QString, gravado);
+    QFETCH(bool, padrao);
+    const ColunaGrade valor = ColunaGrade(QStringLiteral("Valor"), 1400).direita().maximo(13);
     m_grade->defineColunas({m_grade->coluna(0),
-                            ColunaGrade(QStringLiteral("Valor"), 1400).direita().formato("##,##0.00").maximo(13),
+                            padrao ? ColunaGrade(valor).formato("##,##0.00") : ColunaGrade(valor).deFiguras(),
                             m_grade->coluna(2), m_grade->coluna(3)});
     connect(m_grade, &GradeMatriz::TeclaDigitada, this, [virgula](int& c) {
         if (c != 8 && c != 13 && !(virgula && c == 44) && (c < '0' || c > '9'))

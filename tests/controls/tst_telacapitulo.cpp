@@ -546,9 +546,15 @@ void TestTelaCapitulo::edicaoPeloUsuario_data()
     QTest::newRow("texto colado sem caracteres de controle") << "txtNome" << "colar" << "Ana\r\nMaria\t"
                                                              << "AnaMaria" << true;
     QTest::newRow("texto por código") << "txtNome" << "código" << "Ana" << "Ana" << false;
-    // What the field's rule takes of a pasted text goes in; a text of which it takes nothing changes nothing.
-    QTest::newRow("telefone, Ctrl+V") << "txtFone" << "Ctrl+V" << "(31) 3333-4444" << "(31)3333-4444" << true;
-    QTest::newRow("telefone colado") << "txtFone" << "colar" << "(31) 3333-4444" << "(31)3333-4444" << true;
+    // A pasted text the field's rule takes whole goes in; one with a character it refuses, a line inside, or a figure
+    // its keys would not type, changes nothing; a figure it types goes in as typed.
+    QTest::newRow("telefone, Ctrl+V") << "txtFone" << "Ctrl+V" << "(31)3333-4444 " << "(31)3333-4444" << true;
+    QTest::newRow("telefone colado") << "txtFone" << "colar" << "(31)3333-4444" << "(31)3333-4444" << true;
+    QTest::newRow("telefone com um branco") << "txtFone" << "Ctrl+V" << "(31) 3333-4444" << "" << false;
+    QTest::newRow("telefone colado com um branco") << "txtFone" << "colar" << "(31) 3333-4444" << "" << false;
+    QTest::newRow("telefone, a figura de milhar") << "txtFone" << "Ctrl+V" << "1.500" << "1500" << true;
+    QTest::newRow("telefone, figura com decimais") << "txtFone" << "colar" << "1.500,50" << "" << false;
+    QTest::newRow("telefone, duas linhas") << "txtFone" << "Ctrl+V" << "3333\n4444" << "" << false;
     QTest::newRow("telefone, Ctrl+V sem nada que a regra aceite") << "txtFone" << "Ctrl+V" << "abc" << "" << false;
     QTest::newRow("telefone colado sem nada que a regra aceite") << "txtFone" << "colar" << "abc" << "" << false;
     QTest::newRow("máscara, Ctrl+V") << "mskCep" << "Ctrl+V" << "13010-000" << "13010-000" << true;

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void typing();
     void maximumLength_data();
     void maximumLength();
+    void maximumLengthOverSelection_data();
+    void maximumLengthOverSelection();
     void editing_data();
     void editing();
     void typingOverSelection_data();
@@ -160,6 +162,46 @@ void TestValorMonetario::maximumLength()
     QFETCH(QString, expected);
     box->setNumDecimais(decimals);
     box->setTamanhoMax(maximum);
+    type(keys);
+    QCOMPARE(box->Text(), expected);
+}
+
+// The limit is on what the box holds once a key takes the selection's place: over a figure that fills the box, selected
+// whole, the keys type as into the empty box; with the caret after it, none goes in.
+// clang-format off
+void TestValorMonetario::maximumLengthOverSelection_data()
+{
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QVariant>("maximum");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("from"); // -1: Ctrl+A
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("0: full, Ctrl+A") << 0 << QVariant(QStringLiteral("8")) << "1.234.567" << -1 << 0 << "12" << "12";
+    QTest::newRow("0: full, the caret at the end") << 0 << QVariant(QStringLiteral("8")) << "1.234.567" << 9 << 0 << "8" << "1.234.567";
+    QTest::newRow("0: full, its last group") << 0 << QVariant(QStringLiteral("8")) << "1.234.567" << 6 << 3 << "8" << "12.348";
+    QTest::newRow("2: full, Ctrl+A") << 2 << QVariant(5) << "123,45" << -1 << 0 << "78" << "7,8";
+}
+// clang-format on
+
+void TestValorMonetario::maximumLengthOverSelection()
+{
+    QFETCH(int, decimals);
+    QFETCH(QVariant, maximum);
+    QFETCH(QString, start);
+    QFETCH(int, from);
+    QFETCH(int, length);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    box->setNumDecimais(decimals);
+    box->setTamanhoMax(maximum);
+    box->setText(start);
+    QLineEdit* field = box->txtValorMonetario();
+    if (from < 0)
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    else
+        field->setSelection(from, length);
     type(keys);
     QCOMPARE(box->Text(), expected);
 }

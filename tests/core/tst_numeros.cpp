@@ -175,6 +175,11 @@ void TestNumeros::pastedFigure_data()
     QTest::newRow("point decimal")        << "1500.5"   << "1500,5";
     QTest::newRow("one group")            << "1.500"    << "1500";
     QTest::newRow("short group is plain") << "1.50"     << "1,5";
+    QTest::newRow("zero before a group is plain") << "0.125" << "0,125";
+    QTest::newRow("zero before zeros")    << "0.500"    << "0,5";
+    QTest::newRow("negative zero before") << "-0.250"   << "-0,25";
+    QTest::newRow("zeros before a group") << "00.125"   << "0,125";
+    QTest::newRow("zero group and comma") << "0.125,5"  << "";
     QTest::newRow("groups of millions")   << "12.345.678,9" << "12345678,9";
     QTest::newRow("negative")             << "-3"       << "-3";
     QTest::newRow("blanks and a line")    << " 7 \n"    << "7";

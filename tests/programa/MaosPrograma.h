@@ -4,6 +4,7 @@
 // grid's rows clicked.
 
 #include "AjudaTela.h"
+#include "DialogosTelas.h"
 
 #include "shell/MDIfrmPrincipal.h"
 
@@ -88,15 +89,5 @@ private:
             qFatal("menu %s did not open", qPrintable(menu->title()));
     }
 };
-
-// A button of a window clicked, found by its object name (a button the user cannot reach is said so).
-inline void Clica(QWidget* janela, const QString& botao)
-{
-    auto* b = janela ? janela->findChild<QAbstractButton*>(botao) : nullptr;
-    if (b == nullptr || !b->isVisible() || !b->isEnabled())
-        qWarning("button %s is not there to click", qPrintable(botao));
-    else
-        QTest::mouseClick(b, Qt::LeftButton);
-}
 
 } // namespace zev::teste

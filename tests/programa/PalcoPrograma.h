@@ -8,6 +8,7 @@
 #include "LancadorTeste.h"
 #include "MaosPrograma.h"
 #include "ProgramaTeste.h"
+#include "RelatorioGrande.h"
 #include "RelatorioTeste.h"
 
 #include "controls/GradeLista.h"
@@ -44,8 +45,6 @@ inline const ChaveRelatorio kChavePessoa{QStringLiteral("529.982.247-25"), QStri
 inline constexpr int kOuro = 1;
 inline constexpr int kAguaMineral = 4;
 inline constexpr int kDecretoLavra = 0;
-// A substance of the catalogue that correlates with two substances of the KVT.
-inline constexpr int kSubstanciaDuasKVT = 30;
 
 class PalcoPrograma {
 public:
@@ -56,7 +55,7 @@ public:
                 .declarante({{QStringLiteral("Nome"), QStringLiteral("Declarante Vazio")}})
                 .titulo(Velm(1), QStringLiteral("2001"), kDecretoLavra, {kOuro, kAguaMineral});
         else if (relatorio == Relatorio::Grande)
-            geraGrande();
+            GeraRelatorioGrande(chave);
         principal.reset(AbreJanelaPrincipal(programa.pasta()));
         if (!principal)
             qFatal("the main window did not load");
@@ -100,28 +99,6 @@ public:
         maos().escolhe(QStringLiteral("mnuZEVAbrir"));
         if (g.gstrMineradorCPF_CNPJ != chave.declarante)
             qFatal("the report did not open");
-    }
-
-private:
-    static void geraGrande()
-    {
-        QSqlError erro;
-        ProgramaTeste::executa(QStringLiteral("PRAGMA foreign_keys = OFF"));
-        {
-            Transacao transacao;
-            if (!bench::GeraRelatorio({kChavePalco.declarante, kChavePalco.anoBase, 1, bench::kReplicasGrande},
-                                      &erro) ||
-                !bench::GeraDadosCompartilhados(&erro) || !transacao.confirma())
-                qFatal("the large report was not made: %s", qPrintable(erro.text()));
-        }
-        ProgramaTeste::executa(QStringLiteral("PRAGMA foreign_keys = ON"));
-        // The reserves' substances correlate with two of the KVT, so the correlation dialog has something to ask.
-        Sql(QStringLiteral("UPDATE tb_Recurso_Mineral_Substancia SET IdSubstancia = ? WHERE MineradorCPF_CNPJ = ? AND "
-                           "AnoBaseZev = ?"),
-            {kSubstanciaDuasKVT, kChavePalco.declarante, kChavePalco.anoBase});
-        Sql(QStringLiteral(
-                "DELETE FROM tb_Recurso_Mineral_Substancia_KVT WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
-            {kChavePalco.declarante, kChavePalco.anoBase});
     }
 };
 

@@ -197,14 +197,15 @@ void TstDigitacaoCadastro::colagem_data()
                                                         << "ANAMARIA";
     QTest::newRow("endereço colado pelo menu") << "txtDBEnderecoPF" << "colar" << "rua b, 5\n" << "RUA B, 5";
     QTest::newRow("e-mail em minúsculas") << "txtDBEMailPF" << "colar" << "Ana@X.COM" << "ana@x.com";
-    QTest::newRow("telefone só com o que aceita") << "txtDBFixoPF_0" << "Ctrl+V" << "(19) 3333-0000 ramal 5"
-                                                   << "(19)3333-00005";
-    QTest::newRow("telefone colado pelo menu") << "txtDBFaxPF_0" << "colar" << "(19) 3333-0001" << "(19)3333-0001";
+    QTest::newRow("telefone sem os brancos em volta") << "txtDBFixoPF_0" << "Ctrl+V" << " (19)3333-0000\r\n"
+                                                      << "(19)3333-0000";
+    QTest::newRow("telefone colado pelo menu") << "txtDBFaxPF_0" << "colar" << "(19)3333-0001" << "(19)3333-0001";
     QTest::newRow("CEP pela máscara") << "mskDBCepPF" << "colar" << "32600 000" << "32600-000";
 }
 // clang-format on
 
-// Pasted text follows the field's typing rules and is an edit: the screen asks before dropping it.
+// Pasted text follows the field's typing rules and is an edit: the screen asks before dropping it. (A text with a
+// character the field refuses is refused whole: the screen's tests of the shared rule tell it.)
 void TstDigitacaoCadastro::colagem()
 {
     QFETCH(QString, campo);

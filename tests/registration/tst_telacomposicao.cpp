@@ -293,12 +293,13 @@ void TstTelaComposicao::percentualColadoSemNumero()
     maos.socio(0, QStringLiteral("A"), QStringLiteral("100"), false);
     maos.digitaCelula(maos.socios(), 1, cpNome, QStringLiteral("B"));
     maos.clicaCelula(maos.socios(), 1, cpNacional);
-    // Pasted, a share takes two commas and reads as no number: the row is refused, never stored without its share.
+    // A share pasted with two commas is no figure: the cell refuses it and stays empty, and the row is refused, never
+    // stored without its share.
     maos.clicaCelula(maos.socios(), 1, cpPercentual);
     QApplication::clipboard()->setText(QStringLiteral("0,0,5"));
     QTest::keyClick(MaosComposicao::visao(maos.socios()), Qt::Key_V, Qt::ControlModifier);
     maos.clicaCelula(maos.socios(), 2, cpNome);
-    QCOMPARE(maos.socios()->textoCelula(1, cpPercentual), QStringLiteral("0,0,5"));
+    QCOMPARE(maos.socios()->textoCelula(1, cpPercentual), QString());
     maos.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(textos(), QStringList{QStringLiteral("Existe uma linha incompleta na Grade")});
     QCOMPARE(maos.socios()->linhaAtual(), 1);

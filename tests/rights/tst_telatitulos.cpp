@@ -1176,10 +1176,13 @@ void TstTelaTitulos::digitacao()
     Teclado t{tela};
     t.digita(QStringLiteral("txtCaracLegalNumero"), QStringLiteral("ab 1,2:c-d/e.f"));
     QCOMPARE(t.campo<QLineEdit>(QStringLiteral("txtCaracLegalNumero"))->text(), QStringLiteral("AB12C-D/E."));
-    // Pasted, the same characters stay out.
+    // Pasted, a text with one of those characters is refused whole; one without them goes in, in upper case.
     auto* numero = t.campo<QLineEdit>(QStringLiteral("txtCaracLegalNumero"));
     numero->clear();
     QApplication::clipboard()->setText(QStringLiteral("n 7;8"));
+    QTest::keyClick(numero, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(numero->text(), QString());
+    QApplication::clipboard()->setText(QStringLiteral("n78"));
     QTest::keyClick(numero, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(numero->text(), QStringLiteral("N78"));
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));

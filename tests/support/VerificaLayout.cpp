@@ -390,6 +390,15 @@ QStringList ProblemasLayout(const QWidget* janela)
     return problemas;
 }
 
+QStringList FigurasQueNaoCabem(const QWidget* janela)
+{
+    QStringList problemas;
+    for (const QTableView* grade : janela->findChildren<QTableView*>())
+        if (daJanela(grade, janela) && grade->isVisibleTo(janela))
+            valoresNaoCabem(grade, problemas);
+    return problemas;
+}
+
 bool LayoutSemProblemas(const QWidget* janela, QByteArray& relato)
 {
     const QStringList problemas = ProblemasLayout(janela);

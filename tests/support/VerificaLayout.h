@@ -20,6 +20,9 @@ namespace zev::teste {
 // there is none.
 QStringList ProblemasLayout(const QWidget* janela);
 
+// Of those, the figures of the window's grids in view that do not show whole.
+QStringList FigurasQueNaoCabem(const QWidget* janela);
+
 // For QVERIFY2: true when the layout has no problem; otherwise false, with the problems in `relato`.
 bool LayoutSemProblemas(const QWidget* janela, QByteArray& relato);
 

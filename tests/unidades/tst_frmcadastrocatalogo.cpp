@@ -147,11 +147,18 @@ void TstFrmCadastroCatalogo::digitacaoEColagem()
     nome->setFocus();
     QTest::keyClicks(nome, QStringLiteral("a\"reia' fina"));
     QCOMPARE(nome->text(), QStringLiteral("AREIA FINA"));
-    // Pasted text keeps its case.
+    // Pasted text keeps its case; a one-line name takes no line break, with the keyboard or the mouse.
     nome->clear();
     QApplication::clipboard()->setText(QStringLiteral("Areia"));
     QTest::keySequence(nome, QKeySequence::Paste);
     QCOMPARE(nome->text(), QStringLiteral("Areia"));
+    QApplication::clipboard()->setText(QStringLiteral("AREIA\nFINA\r\n"));
+    nome->selectAll();
+    QTest::keySequence(nome, QKeySequence::Paste);
+    QCOMPARE(nome->text(), QStringLiteral("AREIAFINA"));
+    nome->selectAll();
+    nome->paste();
+    QCOMPARE(nome->text(), QStringLiteral("AREIAFINA"));
     dialogo->close();
 }
 

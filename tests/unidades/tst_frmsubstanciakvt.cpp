@@ -11,6 +11,7 @@
 #include "unidades/kvt/frmSubstanciaKVT.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -76,6 +77,12 @@ private Q_SLOTS:
     void listasDoAbridor();
     void incluirRecusaSemEscolhas();
     void teclasDoPercentual();
+    void teclasSobreParteDoPercentual_data();
+    void teclasSobreParteDoPercentual();
+    void colagemDoPercentual_data();
+    void colagemDoPercentual();
+    void colagemNaGrade_data();
+    void colagemNaGrade();
     void dividirCorrigirNaGradeEGravar();
     void grade();
     void excluirLinha();
@@ -307,6 +314,127 @@ void TstFrmSubstanciaKVT::teclasDoPercentual()
     QTest::keyClicks(caixa, QStringLiteral("1005"));
     QCOMPARE(caixa->text(), QStringLiteral("100"));
     QCOMPARE(mensagens(), QStringList());
+}
+
+// A digit typed over a part of the share takes that part's place: the box's check looks at the share the key leaves.
+// clang-format off
+void TstFrmSubstanciaKVT::teclasSobreParteDoPercentual_data()
+{
+    QTest::addColumn<int>("inicio");
+    QTest::addColumn<int>("tamanho");
+    QTest::addColumn<QString>("tecla");
+    QTest::addColumn<QString>("depois");
+    QTest::addColumn<QStringList>("avisos");
+    QTest::newRow("its last digit") << 1 << 1 << "9" << "59" << QStringList();
+    QTest::newRow("its first digit") << 0 << 1 << "9" << "90" << QStringList();
+    QTest::newRow("the caret inside") << 1 << 0 << "9" << "590" << QStringList{QStringLiteral("crítico: A Participação Percentual não deve exceder 100%.")};
+}
+// clang-format on
+
+void TstFrmSubstanciaKVT::teclasSobreParteDoPercentual()
+{
+    QFETCH(int, inicio);
+    QFETCH(int, tamanho);
+    QFETCH(QString, tecla);
+    QFETCH(QString, depois);
+    QFETCH(QStringList, avisos);
+    abre(OrigemKVT::Reserva, ChaveReserva(), QString());
+    auto* caixa = campo<QLineEdit>(QStringLiteral("txtPercentual"));
+    digitaPercentual(QStringLiteral("50"));
+    caixa->setSelection(inicio, tamanho);
+    QTest::keyClicks(caixa, tecla);
+    QCOMPARE(mensagens(), avisos);
+    if (avisos.isEmpty())
+        QCOMPARE(caixa->text(), depois);
+}
+
+// A share pasted is the figure the text shows, typed into the box as the user types it: one the box's keys would not
+// take whole (a sign, decimals, more than three digits, above 100) or a text that is no figure leaves the box as it
+// was; the box's own check tells of a share above 100 as it tells of one typed.
+// clang-format off
+void TstFrmSubstanciaKVT::colagemDoPercentual_data()
+{
+    const QString acima = QStringLiteral("crítico: A Participação Percentual não deve exceder 100%.");
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<QString>("colado");
+    QTest::addColumn<QString>("depois");
+    QTest::addColumn<QStringList>("avisos");
+    QTest::newRow("a share") << "" << "40" << "40" << QStringList();
+    QTest::newRow("blanks around") << "50" << " 75 " << "75" << QStringList();
+    QTest::newRow("a hundred") << "" << "100" << "100" << QStringList();
+    QTest::newRow("thousands") << "" << "4.000" << "" << QStringList{acima};
+    QTest::newRow("decimals") << "50" << "40,5" << "50" << QStringList();
+    QTest::newRow("a sign and a point") << "" << "-1." << "" << QStringList();
+    QTest::newRow("an exponent") << "" << "1e5" << "" << QStringList();
+    QTest::newRow("below zero") << "50" << "-5" << "50" << QStringList();
+    QTest::newRow("a letter") << "" << "12a" << "" << QStringList();
+    QTest::newRow("above 100") << "50" << "150" << "50" << QStringList{acima};
+}
+// clang-format on
+
+void TstFrmSubstanciaKVT::colagemDoPercentual()
+{
+    QFETCH(QString, antes);
+    QFETCH(QString, colado);
+    QFETCH(QString, depois);
+    QFETCH(QStringList, avisos);
+    abre(OrigemKVT::Reserva, ChaveReserva(), QString());
+    auto* caixa = campo<QLineEdit>(QStringLiteral("txtPercentual"));
+    QApplication::clipboard()->setText(colado);
+    // With Ctrl+V and with the context menu's Paste, which reaches the box without a key.
+    for (const bool teclado : {true, false}) {
+        caixa->setText(antes);
+        caixa->setFocus();
+        caixa->selectAll();
+        if (teclado)
+            QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+        else
+            caixa->paste();
+        QVERIFY2(caixa->text() == depois, qPrintable(QString::number(teclado) + u' ' + caixa->text()));
+        QCOMPARE(mensagens(), avisos);
+    }
+}
+
+// A share pasted into the grid's cell is read once as the figure it shows and typed as typed: what the cell's keys
+// would not take whole is refused, the cell keeping its share; a share above 100 is told once, though Ctrl goes up
+// after the V.
+// clang-format off
+void TstFrmSubstanciaKVT::colagemNaGrade_data()
+{
+    QTest::addColumn<QString>("colado");
+    QTest::addColumn<QString>("depois");
+    QTest::addColumn<QStringList>("avisos");
+    QTest::newRow("a share") << "40" << "40" << QStringList();
+    QTest::newRow("decimals") << "33,5" << "33,5" << QStringList();
+    QTest::newRow("the plain notation") << "5.0" << "5" << QStringList();
+    QTest::newRow("a letter inside") << "1a00" << "60" << QStringList();
+    QTest::newRow("a letter after") << "12a" << "60" << QStringList();
+    QTest::newRow("a sign") << "-50" << "60" << QStringList();
+    QTest::newRow("above 100") << "150" << "150" << QStringList{QStringLiteral("crítico: Participação Máxima é de 100%.")};
+}
+// clang-format on
+
+void TstFrmSubstanciaKVT::colagemNaGrade()
+{
+    QFETCH(QString, colado);
+    QFETCH(QString, depois);
+    QFETCH(QStringList, avisos);
+    abre(OrigemKVT::Reserva, ChaveReserva(), QString());
+    auto* grade = campo<GradeMatriz>(QStringLiteral("tdbgSubstancia"));
+    auto* visao = qobject_cast<QTableView*>(grade->visao());
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(visao->model()->index(1, 4)).center());
+    QApplication::clipboard()->setText(colado);
+    // Ctrl goes down, V goes down and up, Ctrl goes up.
+    QWidget* foco = QApplication::focusWidget();
+    QTest::keyPress(foco, Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyPress(foco, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+    QCOMPARE(mensagens(), avisos);
+    if (grade->emEdicao())
+        QCOMPARE(grade->textoEdicao(), depois);
+    else
+        QCOMPARE(grade->textoCelula(1, 4), depois);
 }
 
 void TstFrmSubstanciaKVT::dividirCorrigirNaGradeEGravar()

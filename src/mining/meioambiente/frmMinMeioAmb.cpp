@@ -324,8 +324,9 @@ bool frmMinMeioAmb::teclaQuantidade(ValorMonetario* campo, QEvent* evento)
     SetaTooBox(campo);
     if (!apaga && !(texto.size() == 1 && texto.at(0).isDigit()))
         return true;
-    // Once ten digits are there, no typed key is taken, Backspace included.
-    QString digitos = campo->Text();
+    // Once ten digits are there, no typed key is taken, Backspace included; the digits a key would replace, selected,
+    // are not counted.
+    QString digitos = campo->TextoQueFica();
     digitos.remove(QLatin1Char('.'));
     return !digitos.trimmed().isEmpty() && digitos.size() >= kDigitosQuantidade;
 }

@@ -5,6 +5,7 @@
 #include "controls/GradeFlex.h"
 #include "controls/MaquinaModos.h"
 #include "controls/RecusaSaida.h"
+#include "controls/RegraDigitacao.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
 #include "platform/Mensagens.h"
@@ -98,6 +99,8 @@ void frmProducaoBeneficiadaCFEM::criaQuotas()
 
     QLineEdit* quota = txtQuota();
     PintaFundo(quota, CorFundoCampo(quota));
+    // A share typed or pasted is a figure: the screen's own key check, installed after, sees each key first.
+    AplicaRegra(quota, RegraDigitacao::Figura(QStringLiteral("0123456789,")));
     quota->installEventFilter(this);
     connect(quota, &QLineEdit::textEdited, this, &frmProducaoBeneficiadaCFEM::txtQuota_Editado);
     connect(quota, &QLineEdit::textChanged, this, [this, quota] { PintaFundo(quota, CorFundoCampo(quota)); });
@@ -397,6 +400,9 @@ bool frmProducaoBeneficiadaCFEM::txtQuota_TeclaRecusada(const QKeyEvent* tecla)
 void frmProducaoBeneficiadaCFEM::txtQuota_Editado(const QString& texto)
 {
     QLineEdit* quota = txtQuota();
+    // An edit the field's rule took back, to put in what came without a key as its keys, is told by those keys.
+    if (texto != quota->text())
+        return;
     const std::optional<QString> aceito = QuotaDigitada(texto);
     if (!aceito) {
         // The edit is taken back: a share is at most 100.

@@ -64,7 +64,7 @@ void frmComposicaoSocietaria::criaGrades()
     socios->defineColunas({
         ColunaGrade(QString(), 600).oculta().semFoco(),
         ColunaGrade(QStringLiteral("Nome / Razão Social"), kLarguraNome).maximo(80).fundo(fundo),
-        ColunaGrade(QStringLiteral("Participação %"), kLarguraPercentual).maximo(10).direita().fundo(fundo),
+        ColunaGrade(QStringLiteral("Participação %"), kLarguraPercentual).maximo(10).direita().deFiguras().fundo(fundo),
         ColunaGrade(QStringLiteral("Nacional"), kLarguraNacional).marcacao().fundo(fundo),
         ColunaGrade(QStringLiteral("Estrangeira"), kLarguraEstrangeira).marcacao().fundo(fundo),
         ColunaGrade(QString(), 600).oculta().semFoco(),

@@ -2,6 +2,7 @@
 
 #include "controls/JanelaDoRelatorio.h"
 #include "controls/RegraCritica.h"
+#include "controls/RegraDigitacao.h"
 #include "controls/TelaCapitulo.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
@@ -102,6 +103,9 @@ frmCadastroCatalogo::frmCadastroCatalogo(const QString& nome, const QString& leg
     for (QPushButton* b : {cmdSalvar(), cmdCancelar()})
         b->setAutoDefault(false);
     PintaFundo(caixaNome(), QColor(0xFF, 0xFF, 0xE1));
+    // A one-line name: a pasted text goes in without its line breaks; the filter below, which sees the keys first, acts
+    // on typing only.
+    AplicaRegra(caixaNome(), {});
     caixaNome()->installEventFilter(this);
     connect(cmdSalvar(), &QPushButton::clicked, this, [this] { Grava(); });
     connect(cmdCancelar(), &QPushButton::clicked, this, &QDialog::close);
@@ -164,7 +168,7 @@ void frmCadastroCatalogo::mensagem(const QString& texto, int icone) const
 
 bool frmCadastroCatalogo::eventFilter(QObject* objeto, QEvent* evento)
 {
-    // Only what is typed is filtered: pasted text reaches the box as it is.
+    // Only what is typed is filtered: pasted text reaches the box in its own case and with its quotes.
     if (objeto == caixaNome() && evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const QString texto = tecla->text();

@@ -4,6 +4,7 @@
 #include "controls/JanelaDoRelatorio.h"
 #include "controls/MaquinaModos.h"
 #include "controls/MarcasFalha.h"
+#include "controls/RegraDigitacao.h"
 #include "platform/Twips.h"
 
 #include <QLineEdit>
@@ -33,7 +34,10 @@ frmCadastroProdBeneficiado::frmCadastroProdBeneficiado(QWidget* parent) : QDialo
         {QStringLiteral("TDBGrid1"), TipoControle::GradeMatriz, {}, 60, 1980, 5880, 2580},
     });
     // clang-format on
-    PintaFundo(m_layout.controle<QLineEdit>(QStringLiteral("txtCadastroProdBeneficiado")), QColor(0xFF, 0xFF, 0xE1));
+    auto* nome = m_layout.controle<QLineEdit>(QStringLiteral("txtCadastroProdBeneficiado"));
+    PintaFundo(nome, QColor(0xFF, 0xFF, 0xE1));
+    // A one-line name: a pasted text goes in without its line breaks.
+    AplicaRegra(nome, {});
     auto* grade = m_layout.controle<GradeMatriz>(QStringLiteral("TDBGrid1"));
     grade->defineColunas(
         {ColunaGrade(QStringLiteral("Produto Beneficiado"), 3900), ColunaGrade(QStringLiteral("Unidade"), 1500)});

@@ -64,7 +64,7 @@ void TelaFolhaCusto::preenchegrid()
          fixa(QString(), 2100).direita().formato(QStringLiteral("##,##0.#0")),
          porUnidade(fixa(QString(), unitario).direita(), m_perfil.folha.padraoCustoUnitario)});
     TDBGrid2()->defineColunas({fixa(QString(), 600).centralizada(), fixa(QString(), descricao), fixa(QString(), 2100),
-                               ColunaGrade(QString(), unitario).direita().maximo(20)});
+                               ColunaGrade(QString(), unitario).direita().maximo(20).deFiguras()});
     msfgCustoMedioTotal()->setSomenteLeitura(true);
     TDBGrid3()->setMatriz(m_xaProducao);
     TDBGrid2()->setMatriz(m_xaPrecoVenda);

@@ -107,8 +107,8 @@ void TelaInvestimento::criaGrades()
         ColunaGrade(QStringLiteral("Id_projeto"), doTipo({600, 705, 600})).oculta().semFoco(),
         ColunaGrade(QStringLiteral("Nome"), nome).maximo(80).fundo(fundo),
         ColunaGrade(QStringLiteral("Tipo do Projeto"), tipo).lista(tipos).fundo(fundo),
-        ColunaGrade(QStringLiteral("Ano Inicial"), anoInicial).maximo(4).fundo(fundo),
-        ColunaGrade(QStringLiteral("Ano Final"), anoFinal).maximo(4).fundo(fundo),
+        ColunaGrade(QStringLiteral("Ano Inicial"), anoInicial).maximo(4).deFiguras().fundo(fundo),
+        ColunaGrade(QStringLiteral("Ano Final"), anoFinal).maximo(4).deFiguras().fundo(fundo),
         ColunaGrade(QStringLiteral("Situação"), doTipo({1950, 1665, 1560})).lista(situacoes).fundo(fundo),
     });
     // After the record selectors (16 pixels), the name and the type.

@@ -2,6 +2,7 @@
 
 #include "controls/GradeMatriz.h"
 #include "controls/RegraCritica.h"
+#include "controls/RegraDigitacao.h"
 #include "controls/Teclado.h"
 #include "controls/TelaCapitulo.h"
 #include "controls/UCComboBox.h"
@@ -81,7 +82,7 @@ frmSubstanciaKVT::frmSubstanciaKVT(AbridorKVT abridor, QWidget* parent)
         ColunaGrade(QStringLiteral("Substância(s) do ZEV"), 3600).trava(),
         ColunaGrade(QStringLiteral("idKVT"), 0).oculta(),
         ColunaGrade(QStringLiteral("Substância(s) do KVT"), 3600).trava(),
-        ColunaGrade(QStringLiteral("%"), 660).direita(),
+        ColunaGrade(QStringLiteral("%"), 660).direita().deFiguras(),
         ColunaGrade(QStringLiteral("PermiteAlteracao"), 0).oculta(),
     });
     // clang-format on
@@ -92,6 +93,8 @@ frmSubstanciaKVT::frmSubstanciaKVT(AbridorKVT abridor, QWidget* parent)
     for (UCComboBox* lista : {UCcmbSubstancia(), UCcmbKVT()})
         lista->setConexao(Conexao());
     PintaFundo(txtPercentual(), CorFundoCampo(txtPercentual()));
+    // A share typed or pasted is a figure: the box's own key rules, installed after, see each key first.
+    AplicaRegra(txtPercentual(), RegraDigitacao::Figura(QStringLiteral("0123456789")));
     txtPercentual()->installEventFilter(this);
     tdbgSubstancia()->setSeletoresRegistro(false);
     tdbgSubstancia()->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaCelula);
@@ -247,7 +250,8 @@ void frmSubstanciaKVT::Incluir_Linha()
     if (texto.isEmpty())
         return recusa(QStringLiteral("Preencha o campo Percentual."), txtPercentual());
     const double percentual = ValorNumerico(texto);
-    if (percentual == 0)
+    // A share is above zero.
+    if (percentual <= 0)
         return recusa(QStringLiteral("O Percentual deve ser maior que ZERO."), txtPercentual());
     if (percentual > 100)
         return recusa(QStringLiteral("O Percentual não poderá ser maior que 100%."), txtPercentual());
@@ -358,7 +362,10 @@ bool frmSubstanciaKVT::txtPercentual_KeyPress(int caractere)
     QLineEdit* caixa = txtPercentual();
     if (caixa->selectedText().size() == 2)
         caixa->clear();
-    const QString t = caixa->text() + QChar(caractere);
+    // The text the key leaves: the character takes the place of the selection, or goes in at the caret.
+    const int inicio = caixa->hasSelectedText() ? caixa->selectionStart() : caixa->cursorPosition();
+    const QString texto = caixa->text();
+    const QString t = texto.left(inicio) + QChar(caractere) + texto.mid(inicio + caixa->selectedText().size());
     if (t.size() < 4 && numeroInicial(t) > 100) {
         caixa->setText(t);
         mensagem(QStringLiteral("A Participação Percentual não deve exceder 100%."), vbCritical);
@@ -385,7 +392,9 @@ void frmSubstanciaKVT::tdbgSubstancia_TeclaDigitada(int& caractere)
 
 void frmSubstanciaKVT::tdbgSubstancia_TeclaSolta(int& codigo, int)
 {
-    if (codigo == teclado::vbKeyLeft || codigo == teclado::vbKeyDelete || codigo == teclado::vbKeyReturn)
+    // Nor Shift, Ctrl or Alt, which change nothing: the Ctrl of a paste does not tell of it again.
+    if (codigo == teclado::vbKeyLeft || codigo == teclado::vbKeyDelete || codigo == teclado::vbKeyReturn ||
+        codigo == teclado::vbKeyShift || codigo == teclado::vbKeyControl || codigo == teclado::vbKeyMenu)
         return;
     GradeMatriz* grade = tdbgSubstancia();
     if (grade->colunaAtual() != cPercentual)

@@ -207,7 +207,8 @@ void TeclaContido(ValorMonetario* campo, int& caractere, const std::function<voi
         teclado::EnviaTab(campo);
         return;
     }
-    const QString texto = campo->Text();
+    // The checks look at what the field keeps once the key takes the selection's place.
+    const QString texto = campo->TextoQueFica();
     if (caractere == ',') {
         if (texto.contains(QLatin1Char(',')))
             caractere = 0;

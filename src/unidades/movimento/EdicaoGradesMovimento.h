@@ -88,7 +88,8 @@ int PercorreSubstancias(QListWidget* lista, const ValorMonetario* contido, const
                         const std::function<void(int)>& avalia);
 
 // The keys of a contained-quantity field: any key but Enter is an edit (setaTooBox); Enter moves on; digits,
-// Backspace and one decimal comma pass, no other key; and once the whole part has twelve digits no digit more.
+// Backspace and one decimal comma pass, no other key; and once the whole part has twelve digits no digit more. What a
+// key would replace, selected, is not counted.
 void TeclaContido(ValorMonetario* campo, int& caractere, const std::function<void()>& setaTooBox);
 
 // The keys of a stock field: any key but Enter is an edit (setaTooBox); Enter is taken by `enter` (the next field,
