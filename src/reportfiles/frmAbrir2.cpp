@@ -169,8 +169,11 @@ void frmAbrir2::RelatoriosAlterados()
                                        marcados.contains(Grid1()->texto(linha, kColunaDeclarante) + u'|' +
                                                          Grid1()->texto(linha, kColunaAnoBase)));
     TotSel = static_cast<int>(linhasMarcadas().size());
+    // As the screen opens: nothing listed, nothing selected.
     if (TotGer > 0)
         mostraContador();
+    else
+        mostraNadaSelecionado();
     IniciarCopia()->setEnabled(TotSel > 0);
 }
 
