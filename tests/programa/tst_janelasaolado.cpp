@@ -61,6 +61,7 @@ private Q_SLOTS:
     void entregaFechaORelatorioAbertoDepois();
     void copiaFechaORelatorioAbertoDepois();
     void entregaECopiaSeguemAExclusao();
+    void entregaLeODeclaranteGravado();
     void catalogoFechaComORelatorio();
 
 private:
@@ -193,6 +194,29 @@ void TstJanelasAoLado::entregaECopiaSeguemAExclusao()
              QStringList{chave(kOutro)});
     QCOMPARE(copia->Grid1()->marcada(linhaDe(copia->Grid1(), frmAbrir2::kColunaDeclarante, kOutro.declarante)), true);
     QVERIFY(copia->IniciarCopia()->isEnabled());
+}
+
+void TstJanelasAoLado::entregaLeODeclaranteGravado()
+{
+    // The chosen report's declarant renamed on its screen, opened in the main window under the delivery screen: the
+    // delivery's receipt bears the name stored.
+    PalcoPrograma palco(Relatorio::Vazio);
+    Sql(QStringLiteral("INSERT INTO tb_Endereco_Complementar (MineradorCPF_CNPJ, AnoBaseZev, IdEnderecoComplementar, "
+                       "Sede, Endereco, IdMunicipio, CEP, TelefoneFixo1) VALUES (?, ?, 1, 1, 'RUA 1', 4889, "
+                       "'13010-000', '1111')"),
+        {palco.chave.declarante, palco.chave.anoBase});
+    frmClienteEnvioZev* envio = abreEntrega(palco, palco.chave);
+    QCOMPARE(envio->lbNome()->text(), QStringLiteral("Declarante Vazio"));
+    abreEDigita(palco);
+    palco.programa.mensagens().limpa();
+    qobject_cast<TelaCapitulo*>(palco.maos().telaAberta())->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Textos(palco.programa.mensagens()), QStringList{QStringLiteral("Registro alterado.")});
+    palco.maos().escolhe(QStringLiteral("mnuZEVFechar"));
+    QVERIFY(g.gstrMineradorCPF_CNPJ.isEmpty());
+    QCOMPARE(envio->lbNome()->text(), QStringLiteral("DECLARANTE VAZIO X"));
+    QCOMPARE(envio->vlNomeMinerador, QStringLiteral("DECLARANTE VAZIO X"));
+    QCOMPARE(envio->txtCPFCNPJ()->text(), palco.chave.declarante);
+    QVERIFY(envio->ComdGravar()->isEnabled());
 }
 
 void TstJanelasAoLado::catalogoFechaComORelatorio()
