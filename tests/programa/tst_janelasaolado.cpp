@@ -9,6 +9,7 @@
 #include "reportfiles/frmAbrir2.h"
 #include "reportfiles/frmClienteEnvioZev.h"
 #include "reportfiles/frmExcluir.h"
+#include "reportfiles/frmNovo.h"
 #include "unidades/catalogos/frmCadastroCatalogo.h"
 
 #include <QDir>
@@ -63,6 +64,7 @@ private Q_SLOTS:
     void entregaECopiaSeguemAExclusao();
     void entregaLeODeclaranteGravado();
     void catalogoFechaComORelatorio();
+    void catalogoFechaComORelatorioDeixadoPeloNovo();
 
 private:
     static frmClienteEnvioZev* abreEntrega(PalcoPrograma& palco, const ChaveRelatorio& escolhido);
@@ -237,6 +239,33 @@ void TstJanelasAoLado::catalogoFechaComORelatorio()
     QTest::keyClicks(dialogo->caixaNome(), QStringLiteral("uso digitado"));
     palco.maos().escolhe(QStringLiteral("mnuZEVFechar"));
     QVERIFY(g.gstrMineradorCPF_CNPJ.isEmpty());
+    QTRY_VERIFY(dialogo.isNull() || !dialogo->isVisible());
+}
+
+void TstJanelasAoLado::catalogoFechaComORelatorioDeixadoPeloNovo()
+{
+    PalcoPrograma palco(Relatorio::Nenhum);
+    RelatorioTeste(palco.chave).unidades({1, 1, 0, 0});
+    palco.maos().escolhe(QStringLiteral("mnuZEVNovo"));
+    QPointer<frmNovo> novo = palco.principal->findChild<frmNovo*>();
+    QVERIFY(novo != nullptr && novo->isVisible());
+    palco.abreRelatorio();
+    palco.maos().clicaNo(QStringLiteral("C1.2.1.6.2"));
+    QWidget* tela = palco.maos().telaAberta();
+    QVERIFY(tela != nullptr);
+    const QString botao = tela->findChild<QPushButton*>(QStringLiteral("cmdCadastrarUso_0"))->isVisible()
+                              ? "cmdCadastrarUso_0"
+                              : "cmdCadastrarUso_1";
+    Clica(tela, botao);
+    QPointer<frmCadastroUso> dialogo = palco.principal->findChild<frmCadastroUso*>();
+    QVERIFY(dialogo != nullptr && dialogo->isVisible());
+    QTest::keyClicks(dialogo->caixaNome(), QStringLiteral("uso digitado"));
+    // The new report typed in the dialog left open: the report under it closes.
+    novo->activateWindow();
+    novo->txtCGC()->setFocus();
+    QTest::keyClicks(novo->txtCGC(), QStringLiteral("11144477735"));
+    novo->CmdOk_Click();
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, QStringLiteral("111.444.777-35"));
     QTRY_VERIFY(dialogo.isNull() || !dialogo->isVisible());
 }
 
