@@ -3,6 +3,7 @@
 // meanwhile, its screens asking their save question, before they act (No or Cancel stops the action); the catalogue
 // dialogs a screen left open close with the report, and what was typed in them goes.
 #include "PalcoPrograma.h"
+#include "TecladoTeste.h"
 
 #include "controls/GradeFlex.h"
 #include "controls/GradeLista.h"
@@ -63,6 +64,7 @@ private Q_SLOTS:
     void copiaFechaORelatorioAbertoDepois();
     void entregaECopiaSeguemAExclusao();
     void entregaLeODeclaranteGravado();
+    void copiaNaoSegueSemORelatorioMarcado();
     void catalogoFechaComORelatorio();
     void catalogoFechaComORelatorioDeixadoPeloNovo();
 
@@ -72,6 +74,8 @@ private:
     static frmAbrir2* abreCopia(PalcoPrograma& palco);
     // The report opened in the main window, and something typed on a chapter screen of it.
     static void abreEDigita(PalcoPrograma& palco);
+    // The empty report's declarant given an address, so that its screen saves.
+    static void comEndereco(const PalcoPrograma& palco);
 };
 
 frmClienteEnvioZev* TstJanelasAoLado::abreEntrega(PalcoPrograma& palco, const ChaveRelatorio& escolhido)
@@ -109,6 +113,14 @@ void TstJanelasAoLado::abreEDigita(PalcoPrograma& palco)
     QTest::keyClick(nome, Qt::Key_End);
     QTest::keyClicks(nome, QStringLiteral(" X"));
     QVERIFY(tela->temAlteracoes());
+}
+
+void TstJanelasAoLado::comEndereco(const PalcoPrograma& palco)
+{
+    Sql(QStringLiteral("INSERT INTO tb_Endereco_Complementar (MineradorCPF_CNPJ, AnoBaseZev, IdEnderecoComplementar, "
+                       "Sede, Endereco, IdMunicipio, CEP, TelefoneFixo1) VALUES (?, ?, 1, 1, 'RUA 1', 4889, "
+                       "'13010-000', '1111')"),
+        {palco.chave.declarante, palco.chave.anoBase});
 }
 
 void TstJanelasAoLado::entregaFechaORelatorioAbertoDepois()
@@ -203,10 +215,7 @@ void TstJanelasAoLado::entregaLeODeclaranteGravado()
     // The chosen report's declarant renamed on its screen, opened in the main window under the delivery screen: the
     // delivery's receipt bears the name stored.
     PalcoPrograma palco(Relatorio::Vazio);
-    Sql(QStringLiteral("INSERT INTO tb_Endereco_Complementar (MineradorCPF_CNPJ, AnoBaseZev, IdEnderecoComplementar, "
-                       "Sede, Endereco, IdMunicipio, CEP, TelefoneFixo1) VALUES (?, ?, 1, 1, 'RUA 1', 4889, "
-                       "'13010-000', '1111')"),
-        {palco.chave.declarante, palco.chave.anoBase});
+    comEndereco(palco);
     frmClienteEnvioZev* envio = abreEntrega(palco, palco.chave);
     QCOMPARE(envio->lbNome()->text(), QStringLiteral("Declarante Vazio"));
     abreEDigita(palco);
@@ -219,6 +228,41 @@ void TstJanelasAoLado::entregaLeODeclaranteGravado()
     QCOMPARE(envio->vlNomeMinerador, QStringLiteral("DECLARANTE VAZIO X"));
     QCOMPARE(envio->txtCPFCNPJ()->text(), palco.chave.declarante);
     QVERIFY(envio->ComdGravar()->isEnabled());
+}
+
+void TstJanelasAoLado::copiaNaoSegueSemORelatorioMarcado()
+{
+    // Both reports marked; the first one's declarant id corrected on its screen, opened in the main window under the
+    // backup screen. The copy does not go on without it: the list shows the reports as stored, to be marked again.
+    PalcoPrograma palco(Relatorio::Vazio);
+    comEndereco(palco);
+    RelatorioTeste(kOutro).declarante({{QStringLiteral("Nome"), QStringLiteral("Outro Declarante")}});
+    frmAbrir2* copia = abreCopia(palco);
+    QVERIFY(copia->Grid1()->marcada(linhaDe(copia->Grid1(), frmAbrir2::kColunaDeclarante, palco.chave.declarante)));
+    palco.abreRelatorio();
+    palco.maos().clicaNo(QStringLiteral("C1.0.1.1"));
+    auto* tela = qobject_cast<TelaCapitulo*>(palco.maos().telaAberta());
+    QVERIFY(tela != nullptr);
+    const Teclado t{tela};
+    t.digita(QStringLiteral("mskDBCPFPF"), QStringLiteral("11144477735"));
+    t.digita(QStringLiteral("txtDBNomePF"), QStringLiteral("declarante corrigido"));
+    RoteiroMensagens& mensagens = palco.programa.mensagens();
+    mensagens.limpa();
+    tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Textos(mensagens), QStringList{QStringLiteral("Registro alterado.")});
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, QStringLiteral("111.444.777-35"));
+
+    mensagens.limpa();
+    mensagens.responde({vbYes});
+    QTest::mouseClick(copia->IniciarCopia(), Qt::LeftButton);
+    QCOMPARE(Textos(mensagens), QStringList{kFechaParaCopiar});
+    QVERIFY(g.gstrMineradorCPF_CNPJ.isEmpty());
+    QCOMPARE(QDir(copia->pastaCopias()).entryList(QDir::Files), QStringList{});
+    const QStringList listados = linhas(copia->Grid1(), frmAbrir2::kColunaDeclarante, frmAbrir2::kColunaAnoBase);
+    QCOMPARE(listados, (QStringList{QStringLiteral("111.444.777-35|2008"), chave(kOutro)}));
+    QVERIFY(!copia->Grid1()->marcada(
+        linhaDe(copia->Grid1(), frmAbrir2::kColunaDeclarante, QStringLiteral("111.444.777-35"))));
+    QVERIFY(copia->Grid1()->marcada(linhaDe(copia->Grid1(), frmAbrir2::kColunaDeclarante, kOutro.declarante)));
 }
 
 void TstJanelasAoLado::catalogoFechaComORelatorio()
