@@ -283,6 +283,8 @@ bool preparaNumeracao(QSqlDatabase& db, const QString& caminho, QSqlError* erro)
         if (auto* sqlite = *static_cast<sqlite3**>(handle.data())) {
             sqlite3_create_function_v2(sqlite, numeracao::kFuncaoNumeroPerdido, -1, SQLITE_UTF8, nullptr,
                                        numeracao::NumeroPerdido, nullptr, nullptr, nullptr);
+            sqlite3_create_function_v2(sqlite, numeracao::kFuncaoNumeroDado, -1, SQLITE_UTF8, nullptr,
+                                       numeracao::NumeroDado, nullptr, nullptr, nullptr);
             sqlite3_commit_hook(sqlite, numeracao::AoConfirmar, nullptr);
             sqlite3_rollback_hook(sqlite, numeracao::AoDesfazer, nullptr);
         }

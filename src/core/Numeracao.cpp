@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -24,12 +25,13 @@ QStringList doRelatorio(std::initializer_list<const char*> outras = {})
 }
 
 // The lost numbers of the file the shared connection has open: per kind and scope, the greatest lost by the
-// commands committed, and those of the transaction under way, which count once it commits (a command that replaces
-// its own rows numbers them again as it did; a command undone lost nothing).
+// commands committed, and those of the transaction under way, which count once it commits unless a row of the
+// transaction took them again (a command that replaces its own rows numbers them again as it did, each time; a
+// command undone lost nothing).
 struct Perdidos {
     QString banco;
     QHash<QString, qint64> maiores;
-    QHash<QString, qint64> pendentes;
+    QHash<QString, QSet<qint64>> pendentes;
 };
 
 Perdidos& perdidos()
@@ -50,29 +52,43 @@ QString aspas(const QString& nome)
     return QLatin1Char('"') + nome + QLatin1Char('"');
 }
 
-// The two triggers of a kind: a row deleted, and a row whose number or scope changed, give up the old number.
+// The three triggers of a kind: a row deleted gives up its number, a row stored takes its own, and a row whose number
+// or scope changed does both.
 QStringList gatilhos(qsizetype tipo, const Numerado& n)
 {
-    QStringList velhos{n.leitura.arg(QStringLiteral("OLD.") + aspas(n.coluna))};
+    const auto chamada = [&](const char* funcao, const QString& linha) {
+        QStringList argumentos{QString::number(tipo), n.leitura.arg(linha + aspas(n.coluna))};
+        for (const QString& c : n.escopo)
+            argumentos << linha + aspas(c);
+        return QStringLiteral(" SELECT %1(%2);").arg(QLatin1String(funcao), argumentos.join(QStringLiteral(", ")));
+    };
+    const QString perdido = chamada(kFuncaoNumeroPerdido, QStringLiteral("OLD."));
+    const QString dado = chamada(kFuncaoNumeroDado, QStringLiteral("NEW."));
     QStringList colunas{aspas(n.coluna)};
     QStringList mudou{QStringLiteral("OLD.%1 IS NOT NEW.%1").arg(aspas(n.coluna))};
     for (const QString& c : n.escopo) {
-        velhos << QStringLiteral("OLD.") + aspas(c);
         colunas << aspas(c);
         mudou << QStringLiteral("OLD.%1 IS NOT NEW.%1").arg(aspas(c));
     }
-    const QString corpo = QStringLiteral(" BEGIN SELECT %1(%2, %3); END")
-                              .arg(QLatin1String(kFuncaoNumeroPerdido))
-                              .arg(tipo)
-                              .arg(velhos.join(QStringLiteral(", ")));
-    return {QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS zev_numero_%1_apagado AFTER DELETE ON %2")
-                    .arg(tipo)
-                    .arg(aspas(n.tabela)) +
-                corpo,
-            QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS zev_numero_%1_mudado AFTER UPDATE OF %2 ON %3 WHEN %4")
-                    .arg(tipo)
+    const QString prefixo = QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS zev_numero_%1_").arg(tipo);
+    return {prefixo + QStringLiteral("apagado AFTER DELETE ON %1 BEGIN").arg(aspas(n.tabela)) + perdido +
+                QStringLiteral(" END"),
+            prefixo + QStringLiteral("dado AFTER INSERT ON %1 BEGIN").arg(aspas(n.tabela)) + dado +
+                QStringLiteral(" END"),
+            prefixo +
+                QStringLiteral("mudado AFTER UPDATE OF %1 ON %2 WHEN %3 BEGIN")
                     .arg(colunas.join(QStringLiteral(", ")), aspas(n.tabela), mudou.join(QStringLiteral(" OR "))) +
-                corpo};
+                perdido + dado + QStringLiteral(" END")};
+}
+
+// The key of the kind and scope of a trigger's call: kind, number, scope values...
+QString chaveDe(int quantos, sqlite3_value** argumentos)
+{
+    QStringList valores;
+    for (int i = 2; i < quantos; ++i)
+        valores << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argumentos[i])),
+                                     sqlite3_value_bytes(argumentos[i]));
+    return chave(sqlite3_value_int64(argumentos[0]), valores);
 }
 
 } // namespace
@@ -157,25 +173,32 @@ qint64 ProximoNumero(Execucao& ex, const QString& tabela, const QString& coluna,
 
 void NumeroPerdido(sqlite3_context* contexto, int quantos, sqlite3_value** argumentos)
 {
-    // kind, number, scope values...
     sqlite3_result_null(contexto);
     if (quantos < 2 || sqlite3_value_type(argumentos[1]) == SQLITE_NULL)
         return;
-    QStringList valores;
-    for (int i = 2; i < quantos; ++i)
-        valores << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argumentos[i])),
-                                     sqlite3_value_bytes(argumentos[i]));
-    qint64& maior = perdidos().pendentes[chave(sqlite3_value_int64(argumentos[0]), valores)];
-    maior = std::max(maior, sqlite3_value_int64(argumentos[1]));
+    perdidos().pendentes[chaveDe(quantos, argumentos)].insert(sqlite3_value_int64(argumentos[1]));
+}
+
+void NumeroDado(sqlite3_context* contexto, int quantos, sqlite3_value** argumentos)
+{
+    sqlite3_result_null(contexto);
+    // Most rows are stored with nothing lost before them in their transaction.
+    QHash<QString, QSet<qint64>>& pendentes = perdidos().pendentes;
+    if (pendentes.isEmpty() || quantos < 2 || sqlite3_value_type(argumentos[1]) == SQLITE_NULL)
+        return;
+    const auto numeros = pendentes.find(chaveDe(quantos, argumentos));
+    if (numeros != pendentes.end())
+        numeros->remove(sqlite3_value_int64(argumentos[1]));
 }
 
 int AoConfirmar(void*)
 {
     Perdidos& p = perdidos();
-    for (auto it = p.pendentes.cbegin(); it != p.pendentes.cend(); ++it) {
-        qint64& maior = p.maiores[it.key()];
-        maior = std::max(maior, it.value());
-    }
+    for (auto it = p.pendentes.cbegin(); it != p.pendentes.cend(); ++it)
+        if (!it->isEmpty()) {
+            qint64& maior = p.maiores[it.key()];
+            maior = std::max(maior, *std::max_element(it->cbegin(), it->cend()));
+        }
     p.pendentes.clear();
     return 0;
 }

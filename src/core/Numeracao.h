@@ -7,8 +7,8 @@
 // this is stored, and a gap may follow a delete.
 //
 // The shared connection keeps the lost numbers itself (temporary triggers, made as it opens, on every table below),
-// so no command has to tell them. The numbers a command loses count from its commit: a save that replaces its own rows
-// numbers them as before.
+// so no command has to tell them. The numbers a command loses count from its commit, but for those its own rows took
+// again: a save that replaces its own rows numbers them as before, however often it runs.
 
 #include <QList>
 #include <QString>
@@ -48,12 +48,15 @@ qint64 ProximoNumero(Execucao& ex, const QString& tabela, const QString& coluna,
                      const QVariantList& valores = {});
 
 // What the shared connection runs as it opens, on the file at that path, to keep the numbers its rows lose: the
-// engine function its triggers call (registered under kFuncaoNumeroPerdido), its commit and rollback hooks, then the
-// statements that make the triggers of a kind whose table the database has. A number counts as lost once the command
-// that lost it commits. A database of another file starts with none lost; the same file opened again keeps what was
-// lost before.
+// engine functions its triggers call as a row gives up its number and as a row takes one (registered under
+// kFuncaoNumeroPerdido and kFuncaoNumeroDado), its commit and rollback hooks, then the statements that make the
+// triggers of a kind whose table the database has. A number counts as lost once the command that lost it commits
+// without having stored it again. A database of another file starts with none lost; the same file opened again keeps
+// what was lost before.
 inline constexpr const char* kFuncaoNumeroPerdido = "zev_numero_perdido";
+inline constexpr const char* kFuncaoNumeroDado = "zev_numero_dado";
 void NumeroPerdido(sqlite3_context* contexto, int quantos, sqlite3_value** argumentos);
+void NumeroDado(sqlite3_context* contexto, int quantos, sqlite3_value** argumentos);
 int AoConfirmar(void*);
 void AoDesfazer(void*);
 void ComecaNumeracao(const QString& caminho);

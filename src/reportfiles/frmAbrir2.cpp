@@ -213,12 +213,15 @@ void frmAbrir2::filtro(int opcao)
 void frmAbrir2::IniciarCopia_Click()
 {
     // A copy holds what is stored: a report opened meanwhile in the main window is closed first, its screens saving
-    // or leaving what they hold.
+    // or leaving what they hold. A marked report that what was saved there took from the list (its id corrected)
+    // leaves the list to be marked again: the copy never goes on without it.
+    const qsizetype marcados = linhasMarcadas().size();
     if (!g.gstrMineradorCPF_CNPJ.isEmpty() &&
         (MsgBox(QStringLiteral("Será necessário fechar o formulário corrente para proceder a rotina de Cópia de "
                                "Segurança. Confirma esta operação?"),
                 vbQuestion + vbYesNo, windowTitle()) != vbYes ||
-         !fechaRelatorio || !fechaRelatorio() || !g.gstrMineradorCPF_CNPJ.isEmpty() || linhasMarcadas().isEmpty()))
+         !fechaRelatorio || !fechaRelatorio() || !g.gstrMineradorCPF_CNPJ.isEmpty() ||
+         linhasMarcadas().size() != marcados))
         return;
     blnCopiou = true;
     GeracaoCopiaSeguranca geracao(pastaPrograma(), pastaCopias());

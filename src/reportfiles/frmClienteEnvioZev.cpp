@@ -256,10 +256,15 @@ void frmClienteEnvioZev::RelatoriosAlterados()
     preencheLista();
     if (vlCPFCNPJMineradorGravarZev.isEmpty())
         return;
+    // The chosen report still stored is shown as stored now: its name (the receipt's) may have been changed meanwhile.
     for (int r = lista->linhasFixas(); r < lista->linhas(); ++r)
         if (lista->texto(r, 1) == vlCPFCNPJMineradorGravarZev &&
-            lista->texto(r, 3) == QString::number(vlAnoBaseGravarZev))
+            lista->texto(r, 3) == QString::number(vlAnoBaseGravarZev)) {
+            lbNome()->setText(lista->texto(r, 2));
+            vlNomeMinerador = lista->texto(r, 2);
+            vZevRetificador = lista->texto(r, 4);
             return;
+        }
     txtCPFCNPJ()->clear();
     lbNome()->clear();
     lbAnoBase()->clear();

@@ -1,6 +1,7 @@
 #include "reportfiles/frmNovo.h"
 
 #include "controls/DialogoDica.h"
+#include "controls/JanelaDoRelatorio.h"
 #include "controls/MarcasFalha.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
@@ -51,8 +52,9 @@ QString retiraFormato(const QString& t)
     return t;
 }
 
-// Closes the chapter screens still open, each with its save question, so that none goes on showing a
-// report under another report's key. False when one stays open.
+// Closes the chapter screens still open, each with its save question, and the windows that serve them (a report may
+// have been opened under this dialog), so that none goes on showing a report under another report's key. False when
+// one stays open.
 bool fechaTelasCapitulo()
 {
     for (QWidget* w : QApplication::allWidgets()) {
@@ -63,6 +65,7 @@ bool fechaTelasCapitulo()
         if (!(janela != nullptr ? janela->close() : tela->close()))
             return false;
     }
+    FechaJanelasDoRelatorio();
     return true;
 }
 

@@ -358,9 +358,7 @@ bool MDIfrmPrincipal::FechaRelatorio()
         return false;
     }
     // The windows that serve the report's screens (the catalogue dialogs) go with it, and what was typed in them.
-    for (QWidget* janela : QApplication::topLevelWidgets())
-        if (EJanelaDoRelatorio(janela) && janela->isVisible())
-            janela->close();
+    FechaJanelasDoRelatorio();
     m_barra->hide();
     treSubGrupos()->Limpa();
     for (int i = 1; i <= 3; ++i)

@@ -204,13 +204,19 @@ bool RemoveUnidade(const QVariantHash& registro)
 }
 
 // Registers another unit of the kind the record's columns name, as its basic-data screen stores a new one. False when
-// the program refuses it.
+// the program refuses it. A complex takes a number above the report's mines as well as its complexes: the mines at or
+// above the gone complex's number go first, so that a number given again would be the gone complex's.
 bool RegistraOutraUnidade(const QVariantHash& registro)
 {
     QSqlError erro;
     qint64 numero = 0;
     bool ok = false;
     if (registro.contains(QStringLiteral("IdAguaMineral"))) {
+        for (const QString& mina : Linhas(
+                 QStringLiteral("SELECT IdMina FROM tb_Mina_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? "
+                                "AND IdMina >= ?"),
+                 {kRelatorio.declarante, kRelatorio.anoBase, registro.value(QStringLiteral("IdAguaMineral"))}))
+            RemoveUnidade({{QStringLiteral("IdMina"), mina.toLongLong()}});
         agua::RegistroComplexo complexo;
         complexo.descAguaMineral = QStringLiteral("COMPLEXO NOVO");
         complexo.idMunicipio = 1;

@@ -140,16 +140,25 @@ void tst_core_numeracao::cascataERenumeracaoPerdemONumero()
     const qint64 grupos = gruposDaMina3();
     QVERIFY(grupos > 0);
 
-    // A command that deletes rows of its own and stores them again numbers them as before.
+    // A command that deletes rows of its own and stores them again numbers them as before, each time it runs.
     const numeracao::Numerado linhas{QStringLiteral("tb_Mina_Distribuicao_Mercado_Consumidor"),
                                      QStringLiteral("IdNumRegistro")};
     const qint64 antes = maior(linhas);
     QVERIFY(antes > 0);
-    QVERIFY(EmTransacao(nullptr, [&](Execucao& ex) {
-        ex.executa(QStringLiteral("DELETE FROM tb_Mina_Distribuicao_Mercado_Consumidor WHERE IdNumRegistro = ?"),
-                   {antes});
-        return ex.ok() && numeracao::ProximoNumero(ex, linhas.tabela, linhas.coluna) == antes;
-    }));
+    Sql(QStringLiteral("CREATE TEMP TABLE guardada AS SELECT * FROM tb_Mina_Distribuicao_Mercado_Consumidor WHERE "
+                       "IdNumRegistro = ?"),
+        {antes});
+    for (int vez = 1; vez <= 3; ++vez) {
+        qint64 dado = 0;
+        QVERIFY(EmTransacao(nullptr, [&](Execucao& ex) {
+            ex.executa(QStringLiteral("DELETE FROM tb_Mina_Distribuicao_Mercado_Consumidor WHERE IdNumRegistro = ?"),
+                       {antes});
+            dado = numeracao::ProximoNumero(ex, linhas.tabela, linhas.coluna);
+            return ex.executa(QStringLiteral("INSERT INTO tb_Mina_Distribuicao_Mercado_Consumidor SELECT * FROM "
+                                             "temp.guardada"));
+        }));
+        QCOMPARE(dado, antes);
+    }
     QCOMPARE(maior(linhas), antes);
 
     // A mine renumbered gives up its number; the mine's cost groups go with it in the cascade and keep theirs lost.

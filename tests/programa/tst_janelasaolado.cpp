@@ -3,12 +3,14 @@
 // meanwhile, its screens asking their save question, before they act (No or Cancel stops the action); the catalogue
 // dialogs a screen left open close with the report, and what was typed in them goes.
 #include "PalcoPrograma.h"
+#include "TecladoTeste.h"
 
 #include "controls/GradeFlex.h"
 #include "controls/GradeLista.h"
 #include "reportfiles/frmAbrir2.h"
 #include "reportfiles/frmClienteEnvioZev.h"
 #include "reportfiles/frmExcluir.h"
+#include "reportfiles/frmNovo.h"
 #include "unidades/catalogos/frmCadastroCatalogo.h"
 
 #include <QDir>
@@ -61,7 +63,10 @@ private Q_SLOTS:
     void entregaFechaORelatorioAbertoDepois();
     void copiaFechaORelatorioAbertoDepois();
     void entregaECopiaSeguemAExclusao();
+    void entregaLeODeclaranteGravado();
+    void copiaNaoSegueSemORelatorioMarcado();
     void catalogoFechaComORelatorio();
+    void catalogoFechaComORelatorioDeixadoPeloNovo();
 
 private:
     static frmClienteEnvioZev* abreEntrega(PalcoPrograma& palco, const ChaveRelatorio& escolhido);
@@ -69,6 +74,8 @@ private:
     static frmAbrir2* abreCopia(PalcoPrograma& palco);
     // The report opened in the main window, and something typed on a chapter screen of it.
     static void abreEDigita(PalcoPrograma& palco);
+    // The empty report's declarant given an address, so that its screen saves.
+    static void comEndereco(const PalcoPrograma& palco);
 };
 
 frmClienteEnvioZev* TstJanelasAoLado::abreEntrega(PalcoPrograma& palco, const ChaveRelatorio& escolhido)
@@ -106,6 +113,14 @@ void TstJanelasAoLado::abreEDigita(PalcoPrograma& palco)
     QTest::keyClick(nome, Qt::Key_End);
     QTest::keyClicks(nome, QStringLiteral(" X"));
     QVERIFY(tela->temAlteracoes());
+}
+
+void TstJanelasAoLado::comEndereco(const PalcoPrograma& palco)
+{
+    Sql(QStringLiteral("INSERT INTO tb_Endereco_Complementar (MineradorCPF_CNPJ, AnoBaseZev, IdEnderecoComplementar, "
+                       "Sede, Endereco, IdMunicipio, CEP, TelefoneFixo1) VALUES (?, ?, 1, 1, 'RUA 1', 4889, "
+                       "'13010-000', '1111')"),
+        {palco.chave.declarante, palco.chave.anoBase});
 }
 
 void TstJanelasAoLado::entregaFechaORelatorioAbertoDepois()
@@ -195,6 +210,61 @@ void TstJanelasAoLado::entregaECopiaSeguemAExclusao()
     QVERIFY(copia->IniciarCopia()->isEnabled());
 }
 
+void TstJanelasAoLado::entregaLeODeclaranteGravado()
+{
+    // The chosen report's declarant renamed on its screen, opened in the main window under the delivery screen: the
+    // delivery's receipt bears the name stored.
+    PalcoPrograma palco(Relatorio::Vazio);
+    comEndereco(palco);
+    frmClienteEnvioZev* envio = abreEntrega(palco, palco.chave);
+    QCOMPARE(envio->lbNome()->text(), QStringLiteral("Declarante Vazio"));
+    abreEDigita(palco);
+    palco.programa.mensagens().limpa();
+    qobject_cast<TelaCapitulo*>(palco.maos().telaAberta())->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Textos(palco.programa.mensagens()), QStringList{QStringLiteral("Registro alterado.")});
+    palco.maos().escolhe(QStringLiteral("mnuZEVFechar"));
+    QVERIFY(g.gstrMineradorCPF_CNPJ.isEmpty());
+    QCOMPARE(envio->lbNome()->text(), QStringLiteral("DECLARANTE VAZIO X"));
+    QCOMPARE(envio->vlNomeMinerador, QStringLiteral("DECLARANTE VAZIO X"));
+    QCOMPARE(envio->txtCPFCNPJ()->text(), palco.chave.declarante);
+    QVERIFY(envio->ComdGravar()->isEnabled());
+}
+
+void TstJanelasAoLado::copiaNaoSegueSemORelatorioMarcado()
+{
+    // Both reports marked; the first one's declarant id corrected on its screen, opened in the main window under the
+    // backup screen. The copy does not go on without it: the list shows the reports as stored, to be marked again.
+    PalcoPrograma palco(Relatorio::Vazio);
+    comEndereco(palco);
+    RelatorioTeste(kOutro).declarante({{QStringLiteral("Nome"), QStringLiteral("Outro Declarante")}});
+    frmAbrir2* copia = abreCopia(palco);
+    QVERIFY(copia->Grid1()->marcada(linhaDe(copia->Grid1(), frmAbrir2::kColunaDeclarante, palco.chave.declarante)));
+    palco.abreRelatorio();
+    palco.maos().clicaNo(QStringLiteral("C1.0.1.1"));
+    auto* tela = qobject_cast<TelaCapitulo*>(palco.maos().telaAberta());
+    QVERIFY(tela != nullptr);
+    const Teclado t{tela};
+    t.digita(QStringLiteral("mskDBCPFPF"), QStringLiteral("11144477735"));
+    t.digita(QStringLiteral("txtDBNomePF"), QStringLiteral("declarante corrigido"));
+    RoteiroMensagens& mensagens = palco.programa.mensagens();
+    mensagens.limpa();
+    tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Textos(mensagens), QStringList{QStringLiteral("Registro alterado.")});
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, QStringLiteral("111.444.777-35"));
+
+    mensagens.limpa();
+    mensagens.responde({vbYes});
+    QTest::mouseClick(copia->IniciarCopia(), Qt::LeftButton);
+    QCOMPARE(Textos(mensagens), QStringList{kFechaParaCopiar});
+    QVERIFY(g.gstrMineradorCPF_CNPJ.isEmpty());
+    QCOMPARE(QDir(copia->pastaCopias()).entryList(QDir::Files), QStringList{});
+    const QStringList listados = linhas(copia->Grid1(), frmAbrir2::kColunaDeclarante, frmAbrir2::kColunaAnoBase);
+    QCOMPARE(listados, (QStringList{QStringLiteral("111.444.777-35|2008"), chave(kOutro)}));
+    QVERIFY(!copia->Grid1()->marcada(
+        linhaDe(copia->Grid1(), frmAbrir2::kColunaDeclarante, QStringLiteral("111.444.777-35"))));
+    QVERIFY(copia->Grid1()->marcada(linhaDe(copia->Grid1(), frmAbrir2::kColunaDeclarante, kOutro.declarante)));
+}
+
 void TstJanelasAoLado::catalogoFechaComORelatorio()
 {
     PalcoPrograma palco(Relatorio::Nenhum);
@@ -213,6 +283,33 @@ void TstJanelasAoLado::catalogoFechaComORelatorio()
     QTest::keyClicks(dialogo->caixaNome(), QStringLiteral("uso digitado"));
     palco.maos().escolhe(QStringLiteral("mnuZEVFechar"));
     QVERIFY(g.gstrMineradorCPF_CNPJ.isEmpty());
+    QTRY_VERIFY(dialogo.isNull() || !dialogo->isVisible());
+}
+
+void TstJanelasAoLado::catalogoFechaComORelatorioDeixadoPeloNovo()
+{
+    PalcoPrograma palco(Relatorio::Nenhum);
+    RelatorioTeste(palco.chave).unidades({1, 1, 0, 0});
+    palco.maos().escolhe(QStringLiteral("mnuZEVNovo"));
+    QPointer<frmNovo> novo = palco.principal->findChild<frmNovo*>();
+    QVERIFY(novo != nullptr && novo->isVisible());
+    palco.abreRelatorio();
+    palco.maos().clicaNo(QStringLiteral("C1.2.1.6.2"));
+    QWidget* tela = palco.maos().telaAberta();
+    QVERIFY(tela != nullptr);
+    const QString botao = tela->findChild<QPushButton*>(QStringLiteral("cmdCadastrarUso_0"))->isVisible()
+                              ? "cmdCadastrarUso_0"
+                              : "cmdCadastrarUso_1";
+    Clica(tela, botao);
+    QPointer<frmCadastroUso> dialogo = palco.principal->findChild<frmCadastroUso*>();
+    QVERIFY(dialogo != nullptr && dialogo->isVisible());
+    QTest::keyClicks(dialogo->caixaNome(), QStringLiteral("uso digitado"));
+    // The new report typed in the dialog left open: the report under it closes.
+    novo->activateWindow();
+    novo->txtCGC()->setFocus();
+    QTest::keyClicks(novo->txtCGC(), QStringLiteral("11144477735"));
+    novo->CmdOk_Click();
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, QStringLiteral("111.444.777-35"));
     QTRY_VERIFY(dialogo.isNull() || !dialogo->isVisible());
 }
 
