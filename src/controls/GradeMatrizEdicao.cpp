@@ -614,6 +614,10 @@ void GradeMatriz::textoEntrouSemTecla()
     else
         m_editor->setCursorPosition(entrou.inicio);
     colaTexto(entrou.texto);
+    // The screen looks at a pasted text when the V of Ctrl+V goes up (a share above 100): a paste no key made is
+    // looked at as that one is.
+    QKeyEvent solta(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
+    teclaSolta(&solta);
 }
 
 void GradeMatriz::insereNoEditor(const QString& texto)
