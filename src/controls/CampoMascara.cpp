@@ -124,17 +124,20 @@ bool CampoMascara::aceita(int i, QChar& c) const
         c = c.toUpper();
     else if (p.caixa < 0)
         c = c.toLower();
+    // A digit is one of 0 to 9: another script's digits (Arabic-Indic, full-width), typed or pasted, would make an id
+    // or a date that reads as zeros.
+    const bool digito = c >= u'0' && c <= u'9';
     switch (p.tipo.unicode()) {
     case '#':
-        return c.isDigit();
+        return digito;
     case '9':
-        return c.isDigit() || c == QLatin1Char(' ');
+        return digito || c == QLatin1Char(' ');
     case '?':
         return c.isLetter();
     case 'A':
-        return c.isLetterOrNumber();
+        return c.isLetter() || digito;
     case 'a':
-        return c.isLetterOrNumber() || c == QLatin1Char(' ');
+        return c.isLetter() || digito || c == QLatin1Char(' ');
     default:
         return c.isPrint();
     }

@@ -2,7 +2,7 @@
 // The masked field: a text field whose text follows a mask. The text always holds the mask's literal
 // characters and the prompt character in every position not typed ("___.___.___-__" for an empty
 // CPF); the clipped text holds only what was typed ("12345678901"). Placeholders of the mask: "#" a
-// digit, "9" a digit or blank, "?" a letter, "A" a letter or digit, "a" the same or blank, "&" and
+// digit (0 to 9), "9" a digit or blank, "?" a letter, "A" a letter or digit, "a" the same or blank, "&" and
 // "C" any character; ">" and "<" turn the following letters to upper or lower case; "\" makes the next
 // character a literal; every other character is a literal. Without a mask it is a plain text field.
 // Whatever reaches the text through the user passes through the mask: typed keys, and text pasted or cut

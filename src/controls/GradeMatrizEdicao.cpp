@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
@@ -424,6 +425,13 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
                 iniciaEdicao(textoParaEditar(linhaAtual(), colunaAtual()));
                 return true;
             }
+            // Ctrl+A selects the cell's text, in its edit, as in any field: it never reaches a menu's shortcut.
+            if (evento->matches(QKeySequence::SelectAll)) {
+                iniciaEdicao(textoParaEditar(linhaAtual(), colunaAtual()));
+                if (m_editando)
+                    m_editor->selectAll();
+                return true;
+            }
             if (codigo == teclado::vbKeyF4 || (codigo == teclado::vbKeyDown && (shift & 4))) {
                 iniciaEdicaoLista();
                 return true;
@@ -614,6 +622,10 @@ void GradeMatriz::textoEntrouSemTecla()
     else
         m_editor->setCursorPosition(entrou.inicio);
     colaTexto(entrou.texto);
+    // The screen looks at a pasted text when the V of Ctrl+V goes up (a share above 100): a paste no key made is
+    // looked at as that one is.
+    QKeyEvent solta(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
+    teclaSolta(&solta);
 }
 
 void GradeMatriz::insereNoEditor(const QString& texto)
@@ -749,8 +761,9 @@ void GradeMatriz::focoMudou(QWidget* anterior, QWidget* atual)
     const bool tinha = anterior != nullptr && contem(anterior);
     const bool tem = atual != nullptr && contem(atual);
     if (tinha && !tem) {
-        // A message box or dialog taking the focus for a moment is not the user leaving the grid.
-        if (atual == nullptr || atual->window() != window())
+        // A message box or dialog taking the focus for a moment is not the user leaving the grid, nor is the menu bar
+        // taking it from Alt: Esc there gives it back to the cell being edited, as to any field.
+        if (atual == nullptr || atual->window() != window() || qobject_cast<QMenuBar*>(atual) != nullptr)
             return;
         confirmaEdicao();
         Q_EMIT LostFocus();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
@@ -112,6 +113,18 @@ int CodigoCaractere(const QKeyEvent* evento)
     if (c.unicode() < 32 || c.unicode() == 127)
         return 0;
     return c.unicode();
+}
+
+QString TextoComCaractere(const QLineEdit* caixa, int caractere)
+{
+    QString texto = caixa->text();
+    const int selecionados = static_cast<int>(caixa->selectedText().size());
+    const int inicio = selecionados > 0 ? caixa->selectionStart() : caixa->cursorPosition();
+    if (caractere != vbKeyBack)
+        return texto.replace(inicio, selecionados, QChar(caractere));
+    if (selecionados == 0 && inicio > 0)
+        return texto.remove(inicio - 1, 1);
+    return texto.remove(inicio, selecionados);
 }
 
 bool EhTab(const QEvent* evento)

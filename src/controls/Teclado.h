@@ -7,10 +7,12 @@
 
 #include <QList>
 #include <QPointer>
+#include <QString>
 
 class QAbstractButton;
 class QEvent;
 class QKeyEvent;
+class QLineEdit;
 class QToolBar;
 class QWidget;
 
@@ -49,6 +51,10 @@ int CodigoTecla(const QKeyEvent* evento);
 // The character code of a key event: the character typed, 8 for Backspace, 13 for Enter, 27 for Esc;
 // 0 when the key types nothing (arrows, Delete, function keys, Ctrl combinations).
 int CodigoCaractere(const QKeyEvent* evento);
+
+// The text a character typed into a one-line field leaves there, as the field takes it: in the place of the selection,
+// or at the caret; Backspace takes the selection, or the character before the caret, away. What a key check looks at.
+QString TextoComCaractere(const QLineEdit* caixa, int caractere);
 
 // True for a Tab or Shift+Tab key press (which reaches a widget's event() before keyPressEvent).
 bool EhTab(const QEvent* evento);

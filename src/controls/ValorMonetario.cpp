@@ -7,6 +7,8 @@
 #include "controls/Teclado.h"
 #include "core/Numeros.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -275,6 +277,9 @@ bool ValorMonetario::teclaPressionada(QKeyEvent* evento)
 {
     if (evento->key() == Qt::Key_Tab || evento->key() == Qt::Key_Backtab)
         return false;
+    // A paste of an empty clipboard pastes nothing: the field would take the selected figure away.
+    if (evento->matches(QKeySequence::Paste) && QApplication::clipboard()->text().isEmpty())
+        return true;
     int keyCode = teclado::CodigoTecla(evento);
     if (keyCode != 0) {
         Q_EMIT TeclaPressionada(keyCode, teclado::Deslocamento(evento->modifiers()));

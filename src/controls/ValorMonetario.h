@@ -17,10 +17,11 @@
 // the box as the user types that figure: the screen's TeclaDigitada handlers and the box's own key filter take each
 // key as they take a typed one. What goes into a part of the text can only be digits, typed there. A text that is no
 // figure, a figure the box cannot hold as typed (a sign, more decimals than it shows, more characters than its length
-// limit lets in) or one a key handler refuses a key of is refused whole: the box keeps the figure it had. An assigned
-// text that is no figure empties the box, and what a deletion leaves without a digit (a sign or a separator alone)
-// empties it too. The screen's handlers hear a pasted figure's keys, but the marks of a changed record they make on
-// them stand only when the paste changed the figure the box holds (ColagemEmCurso).
+// limit lets in) or one a key handler refuses a key of is refused whole: the box keeps the figure it had, as it does
+// for Ctrl+V with the clipboard empty. An assigned text that is no figure empties the box, and what a deletion leaves
+// without a digit (a sign or a separator alone) empties it too. The screen's handlers hear a pasted figure's keys, but
+// the marks of a changed record they make on them stand only when the paste changed the figure the box holds
+// (ColagemEmCurso).
 
 #include <QColor>
 #include <QString>

@@ -55,6 +55,12 @@ protected:
             keyPressEvent(static_cast<QKeyEvent*>(evento));
             return true;
         }
+        // Ctrl+A is the grid's (it selects the cell's text), before the window's shortcuts are tried.
+        if (evento->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(evento)->matches(QKeySequence::SelectAll)) {
+            evento->accept();
+            return true;
+        }
         return QTableView::event(evento);
     }
 

@@ -9,9 +9,11 @@
 // what it had. No paste ever
 // leaves a figure other than the one pasted, nor one a double cannot hold as shown. A paste that leaves the figure as
 // it was (refused, or the figure shown pasted again) leaves the screen or the dialog as it was: the stored record
-// shown is not marked changed. Into the grid columns and the fields that take text, and the masked fields, a text of
-// two lines is pasted: no line break stays in the one-line cell or field. The dialogs are walked on the large report,
-// which holds what opens each of them. Each screen and dialog tells how many columns and fields it walked.
+// shown is not marked changed. Into a grid cell's edit, a text pasted from the context menu, which no key makes, holds
+// what Ctrl+V holds and tells the same messages. Into the grid columns and the fields that take text, and the masked
+// fields, a text of two lines is pasted: no line break stays in the one-line cell or field. The dialogs are walked on
+// the large report, which holds what opens each of them. Each screen and dialog tells how many columns and fields it
+// walked.
 //
 // By hand, one screen:  ZEV_COLAGEM_TELA=frmMinCusInv ctest -R capitulos_colagem -V
 #include "PalcoCapitulos.h"
@@ -163,6 +165,25 @@ bool Celula(GradeMatriz* g, int linha, int coluna)
     return VaiPara(g, linha, coluna);
 }
 
+// The text pasted over the cell's whole text in its edit (opened with F2) from the editor's context menu: the value the
+// cell holds once the edit ends and how many messages the paste told; none where F2 opens no edit.
+std::optional<std::pair<QVariant, int>> ColaPeloMenu(GradeMatriz* g, int linha, int coluna, const QString& texto)
+{
+    Celula(g, linha, coluna);
+    Tecla(Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!g->emEdicao() || editor == nullptr || !g->isAncestorOf(editor)) {
+        g->cancelaEdicao();
+        return std::nullopt;
+    }
+    editor->selectAll();
+    QGuiApplication::clipboard()->setText(texto);
+    const int antes = g_mensagens->quantidade();
+    editor->paste();
+    g->confirmaEdicao();
+    return std::pair{g->matriz()->valor(linha, coluna), g_mensagens->quantidade() - antes};
+}
+
 // What the columns and fields walked in a screen or a dialog count.
 struct Contagem {
     int grades = 0;
@@ -252,8 +273,10 @@ void ColaNaGrade(MaquinaModos* maquina, GradeMatriz* g, const QString& grade, QS
                 Celula(g, l, c);
                 inicial.volta(maquina);
                 QGuiApplication::clipboard()->setText(colado.texto);
+                const int avisosAntes = g_mensagens->quantidade();
                 Tecla(Qt::Key_V, Qt::ControlModifier);
                 g->confirmaEdicao();
+                const int avisos = g_mensagens->quantidade() - avisosAntes;
                 const QVariant colou = g->matriz()->valor(l, c);
                 const bool comoEra = MesmaFigura(colou, original);
                 const bool esperado = std::any_of(esperados.cbegin(), esperados.cend(),
@@ -281,6 +304,21 @@ void ColaNaGrade(MaquinaModos* maquina, GradeMatriz* g, const QString& grade, QS
                                    .arg(l)
                                    .arg(c)
                                    .arg(colado.texto, Texto(colou));
+                volta();
+                inicial.volta(maquina);
+                // Pasted over the cell's text in its edit from the context menu, which no key makes: what Ctrl+V
+                // holds and tells.
+                if (const std::optional<std::pair<QVariant, int>> menu = ColaPeloMenu(g, l, c, colado.texto);
+                    menu && (!MesmaFigura(menu->first, colou) || menu->second != avisos))
+                    achados << QStringLiteral("%1 row %2 column %3: \"%4\" pasted from the context menu holds '%5' "
+                                              "and tells %6 messages, with Ctrl+V '%7' and %8")
+                                   .arg(grade)
+                                   .arg(l)
+                                   .arg(c)
+                                   .arg(colado.texto, Texto(menu->first))
+                                   .arg(menu->second)
+                                   .arg(Texto(colou))
+                                   .arg(avisos);
                 volta();
                 inicial.volta(maquina);
             }

@@ -146,6 +146,9 @@ void TestCampoMascara::colagem_data()
     QTest::newRow("ponto fora do lugar")  << cpf  << "111"   << "1.234"             << "111.___.___-__";
     QTest::newRow("data")                 << data << ""      << "01/02/2008"        << "01/02/2008";
     QTest::newRow("data sem zeros")       << data << "0101"  << "1/2/2008"          << "01/01/____";
+    // A digit is one of 0 to 9: another script's would make an id or a date that reads as zeros.
+    QTest::newRow("dígitos arábicos")     << cpf  << ""      << "\u0661\u0662\u0663" << "___.___.___-__";
+    QTest::newRow("dígitos largos")       << data << ""      << "\uFF10\uFF11/\uFF10\uFF12/\uFF12\uFF10\uFF10\uFF18" << "__/__/____";
 }
 // clang-format on
 

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void pasteFormattedFigure();
     void pastedTextIsTyped_data();
     void pastedTextIsTyped();
+    void pasteOfAnEmptyClipboard_data();
+    void pasteOfAnEmptyClipboard();
     void showsWhatItHolds_data();
     void showsWhatItHolds();
     void assignedText();
@@ -478,6 +480,30 @@ void TestValorMonetario::pastedTextIsTyped()
         if (!seen.isEmpty())
             QCOMPARE(seen.last(), box->Text());
     }
+}
+
+// Ctrl+V or Shift+Insert while the clipboard holds nothing pastes nothing: the figure selected stays, unchanged.
+void TestValorMonetario::pasteOfAnEmptyClipboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifier");
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
+    QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+}
+
+void TestValorMonetario::pasteOfAnEmptyClipboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifier);
+    QLineEdit* field = box->txtValorMonetario();
+    box->setNumDecimais(2);
+    box->setText(QStringLiteral("12,34"));
+    field->selectAll();
+    QSignalSpy edits(box, &ValorMonetario::Editado);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifier));
+    QCOMPARE(box->Text(), QStringLiteral("12,34"));
+    QVERIFY(edits.isEmpty());
 }
 
 // clang-format off

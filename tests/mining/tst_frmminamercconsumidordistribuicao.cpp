@@ -13,11 +13,13 @@
 #include "controls/GradeMatriz.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
+#include "core/Numeros.h"
 #include "mining/mercado/DistribuicaoMercadoMina.h"
 #include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,6 +75,9 @@ private Q_SLOTS:
     void recusasDasLinhas();
     void digitacaoDaParticipacao();
     void edicaoNaLista();
+    void participacaoSobreParte();
+    void participacaoColadaNaLista_data();
+    void participacaoColadaNaLista();
     void movimentoDecideOsMinerios();
     void outraEscolhaEsvaziaLinhas_data();
     void outraEscolhaEsvaziaLinhas();
@@ -299,6 +304,65 @@ void TstFrmMinaMercConsumidorDistribuicao::edicaoNaLista()
     QCOMPARE(textos(), QStringList{QStringLiteral("O percentual total da Distribuição da Produção "
                                                   "Comercializada/Utilizada não poderá exceder 100%.")});
     QCOMPARE(destinosGravados(), (QStringList{"14|MG|1411|60", "12|NC|9999|40"}));
+}
+
+// A digit typed over a part of a share takes that part's place: the check of the 100% looks at the share the key
+// leaves, 59 over the 0 of 50 selected, 510 with the caret before 10 (refused, the field keeping 10).
+void TstFrmMinaMercConsumidorDistribuicao::participacaoSobreParte()
+{
+    Tela* tela = abre();
+    Maos maos(tela);
+    maos.escolhe(QStringLiteral("UCcmbMinerio"), QStringLiteral("Minério d'Ouro"));
+    for (ValorMonetario* campo : {tela->txtPercentual(), tela->txtPercentualSetorial()}) {
+        QLineEdit* caixa = campo->txtValorMonetario();
+        campo->setText(QStringLiteral("50"));
+        caixa->setFocus();
+        caixa->setSelection(1, 1);
+        QTest::keyClick(caixa, Qt::Key_9);
+        QCOMPARE(textos(), QStringList());
+        QCOMPARE(LeNumero(campo->Text()), 59);
+        campo->setText(QStringLiteral("10"));
+        caixa->setCursorPosition(0);
+        QTest::keyClick(caixa, Qt::Key_5);
+        QCOMPARE(textos().size(), 1);
+        QVERIFY(textos().constFirst().endsWith(QStringLiteral("não deve exceder 100%.")));
+        QCOMPARE(LeNumero(campo->Text()), 10);
+        m_programa->mensagens().limpa();
+    }
+}
+
+// A share above 100 pasted into the list is told once, as one typed is, whichever way it is pasted: with Ctrl+V (Ctrl
+// going down and up around the V), or from the cell editor's context menu, which no key makes.
+void TstFrmMinaMercConsumidorDistribuicao::participacaoColadaNaLista_data()
+{
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("Ctrl+V") << false;
+    QTest::newRow("context menu") << true;
+}
+
+void TstFrmMinaMercConsumidorDistribuicao::participacaoColadaNaLista()
+{
+    QFETCH(bool, menu);
+    declarada();
+    Tela* tela = abre();
+    Maos maos(tela);
+    GradeMatriz* grade = tela->tdbgMunicipios();
+    maos.clicaLinha(grade, 0, Tela::cParticipacao);
+    QTest::keyClick(grade->visao(), Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr && grade->emEdicao());
+    editor->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("150"));
+    if (menu) {
+        editor->paste();
+    } else {
+        QTest::keyPress(editor, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyPress(editor, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+    }
+    QCOMPARE(textos(), QStringList{QStringLiteral("Participação Máxima é de 100% ou Confira o Valor Digitado.")});
+    QCOMPARE(grade->textoEdicao(), QStringLiteral("150"));
 }
 
 void TstFrmMinaMercConsumidorDistribuicao::movimentoDecideOsMinerios()

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void marcasSaemAoMostrar();
     void camposDeCapital_data();
     void camposDeCapital();
+    void capitalSobreParte_data();
+    void capitalSobreParte();
     void capitalColado_data();
     void capitalColado();
     void projetosDigitados();
@@ -475,6 +477,45 @@ void TstTelaInvestimentoMina::camposDeCapital()
     }
     QTest::keyClick(tela->txtNacional(), Qt::Key_Tab);
     QCOMPARE(tela->txtNacional()->text(), aoSair);
+}
+
+// A key typed over a part of a share takes that part's place, or goes in at the caret: the check of the 100% looks at
+// the share the key leaves.
+// clang-format off
+void TstTelaInvestimentoMina::capitalSobreParte_data()
+{
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<int>("inicio");
+    QTest::addColumn<int>("tamanho");
+    QTest::addColumn<QString>("tecla");
+    QTest::addColumn<QString>("depois"); // empty: refused with the message
+    QTest::newRow("over the 0 of 50") << "50" << 1 << 1 << "9" << "59";
+    QTest::newRow("over the 5 of 50") << "50" << 0 << 1 << "9" << "90";
+    QTest::newRow("over the zeros of 100") << "100" << 1 << 2 << "5" << "15";
+    QTest::newRow("a zero before 99") << "99" << 0 << 0 << "0" << "099";
+    QTest::newRow("over the comma of 12,5: 1295") << "12,5" << 2 << 1 << "9" << "";
+}
+// clang-format on
+
+void TstTelaInvestimentoMina::capitalSobreParte()
+{
+    QFETCH(QString, antes);
+    QFETCH(int, inicio);
+    QFETCH(int, tamanho);
+    QFETCH(QString, tecla);
+    QFETCH(QString, depois);
+    frmMinCusInv* tela = m_janela->abre();
+    MaosInvestimento maos(tela);
+    maos.clica(QStringLiteral("OptSim"));
+    QLineEdit* campo = tela->txtNacional();
+    campo->setFocus();
+    campo->setText(antes);
+    campo->setSelection(inicio, tamanho);
+    QTest::keyClicks(campo, tecla);
+    QCOMPARE(textos(), depois.isEmpty()
+                           ? QStringList{QStringLiteral("O valor da Composição de Capital não deve exceder 100%.")}
+                           : QStringList{});
+    QCOMPARE(campo->text(), depois);
 }
 
 // A share pasted over the national field is the figure it shows, typed as its keys are: the plain notation's point

@@ -776,6 +776,11 @@ void TstTelaUsinas::limiteCem_data()
     QTest::newRow("idle level typed over its figure past 100")
         << QStringLiteral("txtNivelOciosidade") << QStringLiteral("10") << QStringLiteral("101") << QString()
         << QStringList{ociosidade};
+    // Three digits are the most the recovery holds, not what a key typed over them may replace.
+    QTest::newRow("recovery typed over 100") << QStringLiteral("txtPercentual") << QStringLiteral("100")
+                                             << QStringLiteral("85") << QStringLiteral("85") << QStringList();
+    QTest::newRow("recovery 100 erased with Backspace") << QStringLiteral("txtPercentual") << QStringLiteral("100")
+                                                        << QStringLiteral("\b") << QString() << QStringList();
 }
 
 void TstTelaUsinas::limiteCem()

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
     void percentualColadoSemNumero();
+    void percentualAcimaDe100Colado_data();
+    void percentualAcimaDe100Colado();
 
 private:
     frmComposicaoSocietaria* abre() { return m_janela->abre<frmComposicaoSocietaria>(kEmpresa); }
@@ -305,6 +307,39 @@ void TstTelaComposicao::percentualColadoSemNumero()
     QCOMPARE(maos.socios()->linhaAtual(), 1);
     QCOMPARE(maos.socios()->colunaAtual(), int(cpPercentual));
     QCOMPARE(Composicoes().filter(QStringLiteral("S|11.111.111/0001-11|2008")), QStringList());
+}
+
+// A share above 100 pasted into its cell is told once and taken back to 100, whichever way it is pasted: with Ctrl+V
+// (Ctrl going down and up around the V), or from the cell editor's context menu, which no key makes.
+void TstTelaComposicao::percentualAcimaDe100Colado_data()
+{
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("Ctrl+V") << false;
+    QTest::newRow("context menu") << true;
+}
+
+void TstTelaComposicao::percentualAcimaDe100Colado()
+{
+    QFETCH(bool, menu);
+    frmComposicaoSocietaria* tela = abre();
+    MaosComposicao maos(tela);
+    maos.socio(0, QStringLiteral("A"), QStringLiteral("50"), false);
+    maos.clicaCelula(maos.socios(), 0, cpPercentual);
+    QTest::keyClick(MaosComposicao::visao(maos.socios()), Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr && maos.socios()->emEdicao());
+    editor->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("150"));
+    if (menu) {
+        editor->paste();
+    } else {
+        QTest::keyPress(editor, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyPress(editor, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+    }
+    QCOMPARE(textos(), QStringList{QStringLiteral("Participação Máxima é de 100%")});
+    QCOMPARE(maos.socios()->textoEdicao(), QStringLiteral("100"));
 }
 
 QTEST_MAIN(TstTelaComposicao)

@@ -88,36 +88,47 @@ void TstCalculoDistribuicao::estatistica()
 void TstCalculoDistribuicao::teclaPercentual_data()
 {
     QTest::addColumn<QString>("antes");
+    QTest::addColumn<int>("inicio");
     QTest::addColumn<int>("selecionados");
     QTest::addColumn<int>("tecla");
     QTest::addColumn<bool>("aceita");
     QTest::addColumn<bool>("excedeu");
     QTest::addColumn<QString>("depois");
     // clang-format off
-    QTest::newRow("digit") << "1" << 0 << int('0') << true << false << "1";
-    QTest::newRow("100 passes") << "10" << 0 << int('0') << true << false << "10";
-    QTest::newRow("101 refused, 10 left") << "10" << 0 << int('1') << false << true << "10";
-    QTest::newRow("comma refused") << "10" << 0 << int(',') << false << false << "10";
-    QTest::newRow("point refused") << "10" << 0 << int('.') << false << false << "10";
-    QTest::newRow("enter refused") << "10" << 0 << 13 << false << false << "10";
-    QTest::newRow("backspace") << "10" << 0 << 8 << true << false << "10";
-    QTest::newRow("two selected: a digit alone") << "99" << 2 << int('7') << true << false << "";
-    QTest::newRow("two selected: refused key empties") << "99" << 2 << int('x') << false << false << "";
-    QTest::newRow("four characters pass here") << "100" << 0 << int('0') << true << false << "100";
+    QTest::newRow("digit") << "1" << 1 << 0 << int('0') << true << false << "1";
+    QTest::newRow("100 passes") << "10" << 2 << 0 << int('0') << true << false << "10";
+    QTest::newRow("101 refused, 10 left") << "10" << 2 << 0 << int('1') << false << true << "10";
+    QTest::newRow("comma refused") << "10" << 2 << 0 << int(',') << false << false << "10";
+    QTest::newRow("point refused") << "10" << 2 << 0 << int('.') << false << false << "10";
+    QTest::newRow("enter refused") << "10" << 2 << 0 << 13 << false << false << "10";
+    QTest::newRow("backspace") << "10" << 2 << 0 << 8 << true << false << "10";
+    QTest::newRow("two selected: a digit alone") << "99" << 0 << 2 << int('7') << true << false << "";
+    QTest::newRow("two selected: refused key empties") << "99" << 0 << 2 << int('x') << false << false << "";
+    QTest::newRow("four characters pass here") << "100" << 3 << 0 << int('0') << true << false << "100";
+    // The key takes the place of the selection, or goes in at the caret: the figure it leaves is the one looked at.
+    QTest::newRow("over the last digit: 59") << "50" << 1 << 1 << int('9') << true << false << "50";
+    QTest::newRow("over the first digit: 90") << "50" << 0 << 1 << int('9') << true << false << "50";
+    QTest::newRow("two of three selected: 15") << "100" << 1 << 2 << int('5') << true << false << "100";
+    QTest::newRow("over the last of 100: 105 refused") << "100" << 2 << 1 << int('5') << false << true << "100";
+    QTest::newRow("before the figure: 099") << "99" << 0 << 0 << int('0') << true << false << "99";
+    QTest::newRow("before the figure: 510 refused, 10 kept") << "10" << 0 << 0 << int('5') << false << true << "10";
+    QTest::newRow("before a figure with its comma: 510 refused") << "10," << 0 << 0 << int('5') << false << true << "10,";
+    QTest::newRow("decimals are not looked at") << "100," << 4 << 0 << int('5') << true << false << "100,";
     // clang-format on
 }
 
 void TstCalculoDistribuicao::teclaPercentual()
 {
     QFETCH(QString, antes);
+    QFETCH(int, inicio);
     QFETCH(int, selecionados);
     QFETCH(int, tecla);
-    const TeclaPercentual r = CriticaTeclaPercentual(antes, selecionados, tecla);
+    const TeclaPercentual r = CriticaTeclaPercentual(antes, inicio, selecionados, tecla);
     QTEST(r.aceita, "aceita");
     QTEST(r.excedeu, "excedeu");
     QTEST(r.texto, "depois");
     if (r.excedeu)
-        QCOMPARE(r.candidato, antes + QChar(tecla));
+        QCOMPARE(r.candidato, QString(antes).replace(inicio, selecionados, QChar(tecla)));
 }
 
 void TstCalculoDistribuicao::inclusaoDestino_data()

@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -90,6 +91,8 @@ private Q_SLOTS:
     void limiteDaLista();
     void idDigitado_data();
     void idDigitado();
+    void idColado_data();
+    void idColado();
     void declaranteRecusado();
     void idRecusadoEsquecidoAoDesfazer();
     void fornecedorListado_data();
@@ -639,6 +642,29 @@ void TstFrmCadastroFornecedor::cliqueEDesfazer()
     QCOMPARE(m_dialogo->OperacaoForm, 0);
     QCOMPARE(m_tela.matriz(2).Nome, QStringLiteral("FORNECEDOR 2"));
     QCOMPARE(m_tela.alteracoes, 0);
+}
+
+// A pasted id keeps its digits, 0 to 9, without the separators of a formatted one; another script's digits are no
+// digits of an id (they would be checked as zeros).
+void TstFrmCadastroFornecedor::idColado_data()
+{
+    QTest::addColumn<QString>("colado");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("formatted") << "111.444.777-35"
+                               << "11144477735";
+    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("\u0661\u0661\u0661.\u0664\u0664\u0664") << "";
+    QTest::newRow("full-width digits") << QString::fromUtf8("\uFF11\uFF11\uFF11") << "";
+}
+
+void TstFrmCadastroFornecedor::idColado()
+{
+    QFETCH(QString, colado);
+    abre();
+    auto* caixa = campo<QLineEdit>(QStringLiteral("txtCPFCNPJ"));
+    caixa->setFocus(Qt::MouseFocusReason);
+    QApplication::clipboard()->setText(colado);
+    QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+    QTEST(caixa->text(), "texto");
 }
 
 QTEST_MAIN(TstFrmCadastroFornecedor)

@@ -316,23 +316,27 @@ void TstFrmSubstanciaKVT::teclasDoPercentual()
     QCOMPARE(mensagens(), QStringList());
 }
 
-// A digit typed over a part of the share takes that part's place: the box's check looks at the share the key leaves.
+// A digit typed over a part of the share takes that part's place: the box's check looks at the share the key leaves,
+// and a share above 100 leaves the box as it was.
 // clang-format off
 void TstFrmSubstanciaKVT::teclasSobreParteDoPercentual_data()
 {
+    QTest::addColumn<QString>("antes");
     QTest::addColumn<int>("inicio");
     QTest::addColumn<int>("tamanho");
     QTest::addColumn<QString>("tecla");
     QTest::addColumn<QString>("depois");
     QTest::addColumn<QStringList>("avisos");
-    QTest::newRow("its last digit") << 1 << 1 << "9" << "59" << QStringList();
-    QTest::newRow("its first digit") << 0 << 1 << "9" << "90" << QStringList();
-    QTest::newRow("the caret inside") << 1 << 0 << "9" << "590" << QStringList{QStringLiteral("crítico: A Participação Percentual não deve exceder 100%.")};
+    QTest::newRow("its last digit") << "50" << 1 << 1 << "9" << "59" << QStringList();
+    QTest::newRow("its first digit") << "50" << 0 << 1 << "9" << "90" << QStringList();
+    QTest::newRow("the caret inside") << "50" << 1 << 0 << "9" << "50" << QStringList{QStringLiteral("crítico: A Participação Percentual não deve exceder 100%.")};
+    QTest::newRow("two of three digits") << "100" << 1 << 2 << "5" << "15" << QStringList();
 }
 // clang-format on
 
 void TstFrmSubstanciaKVT::teclasSobreParteDoPercentual()
 {
+    QFETCH(QString, antes);
     QFETCH(int, inicio);
     QFETCH(int, tamanho);
     QFETCH(QString, tecla);
@@ -340,12 +344,11 @@ void TstFrmSubstanciaKVT::teclasSobreParteDoPercentual()
     QFETCH(QStringList, avisos);
     abre(OrigemKVT::Reserva, ChaveReserva(), QString());
     auto* caixa = campo<QLineEdit>(QStringLiteral("txtPercentual"));
-    digitaPercentual(QStringLiteral("50"));
+    digitaPercentual(antes);
     caixa->setSelection(inicio, tamanho);
     QTest::keyClicks(caixa, tecla);
     QCOMPARE(mensagens(), avisos);
-    if (avisos.isEmpty())
-        QCOMPARE(caixa->text(), depois);
+    QCOMPARE(caixa->text(), depois);
 }
 
 // A share pasted is the figure the text shows, typed into the box as the user types it: one the box's keys would not

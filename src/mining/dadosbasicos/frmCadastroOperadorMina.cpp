@@ -330,7 +330,7 @@ void frmCadastroOperadorMina::ligaCampos()
     // Only digits enter the field, pasted ones too.
     connect(id, &CampoMascara::Editado, this, [id] {
         QString digitos = id->texto();
-        digitos.removeIf([](QChar c) { return !c.isDigit(); });
+        digitos.removeIf([](QChar c) { return c < u'0' || c > u'9'; });
         if (digitos != id->texto())
             id->setTexto(digitos);
     });

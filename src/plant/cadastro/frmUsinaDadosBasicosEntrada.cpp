@@ -136,18 +136,16 @@ void frmUsinaDadosBasicos::ligaEventos()
     connect(percentual, &ValorMonetario::TeclaDigitada, this, [this, percentual](int& codigo) {
         if (codigo != teclado::vbKeyBack && !QChar(codigo).isDigit())
             return;
-        // Two characters selected: the key starts the figure again.
-        if (percentual->SelLength() == 2)
-            percentual->setText(QString());
-        // Three whole digits are the most (100); not even Backspace changes them then.
-        if (!percentual->Text().contains(u',') && QString::number(NumeroInicial(percentual->Text())).size() > 2) {
+        // What the key leaves, in the place of the selection or at the caret, is looked at: three whole digits are the
+        // most (100), and the figure goes up to 100.
+        const QString deixa = teclado::TextoComCaractere(percentual->txtValorMonetario(), codigo);
+        if (!deixa.contains(u',') && QString::number(NumeroInicial(deixa)).size() > 3) {
             codigo = 0;
             return;
         }
         if (codigo == teclado::vbKeyBack)
             return;
-        if (!limiteCem(percentual->Text() + QChar(codigo),
-                       QStringLiteral("O valor da Recuperação na Usina não deve exceder 100%.")))
+        if (!limiteCem(deixa, QStringLiteral("O valor da Recuperação na Usina não deve exceder 100%.")))
             return;
         codigo = 0;
         percentual->setText(NumeroInicial(percentual->Text()) == 100 ? QStringLiteral("100") : QString());

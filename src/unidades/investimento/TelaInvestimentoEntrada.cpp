@@ -130,13 +130,15 @@ bool TelaInvestimento::capital_TeclaDigitada(QLineEdit* campo, int caractere)
     PintaFundo(txtNacional(), CorFundoCampo(txtNacional()));
     if (caractere != teclado::vbKeyReturn)
         SetaTooBox(campo);
-    if (campo->selectedText().size() == 2)
+    // Two characters selected, the whole text, start it again.
+    if (campo->selectedText().size() == 2 && campo->text().size() == 2)
         campo->clear();
     if (caractere == teclado::vbKeyReturn)
         return false;
     if (caractere != teclado::vbKeyBack && caractere != ',' && !digito(caractere))
         return true;
-    const QString candidato = caractere == teclado::vbKeyBack ? campo->text() : campo->text() + QChar(caractere);
+    // What the key leaves, in the place of the selection or at the caret.
+    const QString candidato = teclado::TextoComCaractere(campo, caractere);
     if (ValorNumerico(candidato) <= 100)
         return false;
     campo->setText(candidato);

@@ -360,16 +360,17 @@ bool frmSubstanciaKVT::eventFilter(QObject* objeto, QEvent* evento)
 bool frmSubstanciaKVT::txtPercentual_KeyPress(int caractere)
 {
     QLineEdit* caixa = txtPercentual();
-    if (caixa->selectedText().size() == 2)
+    // Two characters selected, the whole text, start it again.
+    if (caixa->selectedText().size() == 2 && caixa->text().size() == 2)
         caixa->clear();
     // The text the key leaves: the character takes the place of the selection, or goes in at the caret.
-    const int inicio = caixa->hasSelectedText() ? caixa->selectionStart() : caixa->cursorPosition();
     const QString texto = caixa->text();
-    const QString t = texto.left(inicio) + QChar(caractere) + texto.mid(inicio + caixa->selectedText().size());
+    const QString t = teclado::TextoComCaractere(caixa, caractere);
     if (t.size() < 4 && numeroInicial(t) > 100) {
         caixa->setText(t);
         mensagem(QStringLiteral("A Participação Percentual não deve exceder 100%."), vbCritical);
-        caixa->setText(t.left(2));
+        // The box keeps what it held.
+        caixa->setText(texto);
         caixa->selectAll();
         caixa->setFocus();
         return true;

@@ -77,18 +77,23 @@ QString TextoEstatistica(double valor)
     return QString::number(valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-TeclaPercentual CriticaTeclaPercentual(const QString& texto, int selecionados, int caractere)
+TeclaPercentual CriticaTeclaPercentual(const QString& texto, int inicio, int selecionados, int caractere)
 {
     TeclaPercentual r;
-    r.texto = selecionados == 2 ? QString() : texto;
+    // Two characters selected, the whole text, start it again.
+    const bool vazio = selecionados == 2 && texto.size() == 2;
+    r.texto = vazio ? QString() : texto;
     const bool digito = caractere >= '0' && caractere <= '9';
     r.aceita = digito || caractere == 8;
-    // A refused key adds nothing that could be read as a figure.
-    r.candidato = digito ? r.texto + QChar(caractere) : r.texto;
-    if ((digito ? r.candidato.size() : r.candidato.size() + 1) < 4 && numeroInicial(r.candidato) > 100) {
+    // A refused key adds nothing that could be read as a figure; a digit takes the place of the selection.
+    r.candidato = !digito ? r.texto
+                  : vazio ? QString(QChar(caractere))
+                          : QString(texto).replace(inicio, selecionados, QChar(caractere));
+    // Three whole digits at most are looked at: a fourth is the field's length limit's.
+    const qsizetype inteiros = r.candidato.indexOf(u',') < 0 ? r.candidato.size() : r.candidato.indexOf(u',');
+    if ((digito ? inteiros : r.candidato.size() + 1) < 4 && numeroInicial(r.candidato) > 100) {
         r.excedeu = true;
         r.aceita = false;
-        r.texto = r.candidato.left(2);
     }
     return r;
 }

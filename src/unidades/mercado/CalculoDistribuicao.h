@@ -39,16 +39,16 @@ EstatisticaMercado CalculaEstatistica(const QList<ParticipacaoPais>& linhas);
 // A statistic as its label writes it: a plain number with the decimal comma and up to 15 significant digits.
 QString TextoEstatistica(double valor);
 
-// The typing check of a share field: the text the field held, its selection's length and the character typed.
-// The key is taken or discarded; when the candidate's leading number passed 100 the field shows `texto` after
-// the message `excedeu` names.
+// The typing check of a share field: the text the field held, where its selection starts (its caret) and the
+// selection's length, and the character typed, which takes the place of the selection. The key is taken or discarded;
+// when the candidate's leading number passed 100 the field shows `texto` after the message `excedeu` names.
 struct TeclaPercentual {
     bool aceita = false;
-    QString texto;     // what the field holds before the key is treated (its first two characters after a refusal)
-    QString candidato; // the text with the key, shown while the refusal's message is up
+    QString texto;     // what the field holds before the key is treated (what it held, after a refusal)
+    QString candidato; // the text the key leaves, shown while the refusal's message is up
     bool excedeu = false;
 };
-TeclaPercentual CriticaTeclaPercentual(const QString& texto, int selecionados, int caractere);
+TeclaPercentual CriticaTeclaPercentual(const QString& texto, int inicio, int selecionados, int caractere);
 
 // What the refusal of a line puts the focus on.
 enum class FocoRecusa { Nenhum, UF, Municipio, Participacao, Uso };

@@ -391,7 +391,7 @@ void TelaDistribuicao::percentual_KeyPress(ValorMonetario* campo, int& caractere
 {
     if (caractere != teclado::vbKeyReturn)
         SetaTooBox(campo);
-    const TeclaPercentual r = CriticaTeclaPercentual(campo->Text(), campo->SelLength(), caractere);
+    const TeclaPercentual r = CriticaTeclaPercentual(campo->Text(), campo->SelStart(), campo->SelLength(), caractere);
     if (r.excedeu) {
         campo->setText(r.candidato);
         mensagem(mensagemExcesso, vbCritical);

@@ -29,7 +29,9 @@ void TelaDistribuicao::grade_TeclaDigitada(GradeMatriz* grade, int& caractere)
 
 void TelaDistribuicao::grade_TeclaSolta(GradeMatriz* grade, int codigo)
 {
+    // Nor Shift, Ctrl or Alt, which change nothing: the Ctrl of a paste does not tell of it again.
     if (codigo == teclado::vbKeyLeft || codigo == teclado::vbKeyDelete || codigo == teclado::vbKeyReturn ||
+        codigo == teclado::vbKeyShift || codigo == teclado::vbKeyControl || codigo == teclado::vbKeyMenu ||
         !grade->emEdicao())
         return;
     QString texto = grade->textoEdicao();

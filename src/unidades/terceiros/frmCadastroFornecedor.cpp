@@ -151,7 +151,7 @@ void frmCadastroFornecedor::ligaCampos()
     // The id takes digits only, the name upper case, pasted text too.
     connect(txtCPFCNPJ(), &QLineEdit::textEdited, this, [this] {
         QString digitos = txtCPFCNPJ()->text();
-        digitos.removeIf([](QChar c) { return !c.isDigit(); });
+        digitos.removeIf([](QChar c) { return c < u'0' || c > u'9'; });
         if (digitos != txtCPFCNPJ()->text())
             txtCPFCNPJ()->setText(digitos);
     });
