@@ -448,6 +448,17 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
         return true;
     }
 
+    // Esc types nothing, and no handler of typed characters hears it: it drops the cell's edit, or goes on to the
+    // screen, whose Esc it is (a handler that refuses every character but a figure's would swallow it, and mark the
+    // grid changed).
+    if (caractere == teclado::vbKeyEscape) {
+        if (noEditor) {
+            cancelaEdicao();
+            return true;
+        }
+        evento->ignore();
+        return true;
+    }
     const int digitado = caractere;
     Q_EMIT TeclaDigitada(caractere);
     if (caractere == 0)
@@ -455,13 +466,6 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
     if (caractere == teclado::vbKeyReturn) {
         navegaEnter();
         return true;
-    }
-    if (caractere == teclado::vbKeyEscape) {
-        if (noEditor) {
-            cancelaEdicao();
-            return true;
-        }
-        return false;
     }
     if (noEditor) {
         if (lista)

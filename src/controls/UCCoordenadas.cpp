@@ -472,6 +472,9 @@ void UCCoordenadas::campo_TeclaPressionada(CampoMascara*, int& codigoTecla)
 
 void UCCoordenadas::campo_TeclaDigitada(CampoMascara* campo, int& caractere)
 {
+    // Esc types nothing into the field: it goes on to the screen, whose Esc it is, and asks for no hemisphere.
+    if (caractere == teclado::vbKeyEscape)
+        return;
     pintaFundo(campo, g.glngCorFundo, QPalette::Base);
     if (!algumHemisferio()) {
         platform::MsgBox(kMsgPosicao, platform::vbOKOnly);

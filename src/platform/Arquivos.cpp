@@ -84,7 +84,7 @@ QString causaGravacao(int codigo, const QString& caminho, const QString& pasta, 
     }
 }
 
-const QString kSufixoProvisorio = QStringLiteral("[A-Za-z0-9]{6}");
+const QString kSufixoProvisorio = QStringLiteral("~[A-Za-z0-9]{6}");
 
 } // namespace
 
@@ -209,7 +209,7 @@ bool ArquivoProvisorio::abre()
     RemoveProvisoriosAbandonados(
         alvo.absolutePath(), [&alvo](const QString& destino) { return MesmoTipoDeArquivo(destino, alvo.fileName()); });
     for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        const QString nome = m_destino + QLatin1Char('.') + sufixoAleatorio();
+        const QString nome = m_destino + QStringLiteral(".~") + sufixoAleatorio();
         if (const int recusa = perguntaAoMeio(nome, 0); recusa != 0)
             return falhou(recusa, m_destino);
         m_descritor = ::open(QFile::encodeName(nome).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -300,11 +300,11 @@ bool iguais(const QString& a, const QString& b)
 // of a write that did not end. The backup copies kept in the same folder are named otherwise (a kind letter, the
 // date between brackets), and a finished delivery file or receipt keeps its plain name.
 const QRegularExpression
-    kResto(QStringLiteral("^(?:\\d{23}|\\d{26})\\.(?:(?:mdb|ZE_|ZEV\\.tmp|PRO\\.tmp)(?:\\.[A-Za-z0-9]{6})?|"
-                          "mdb-(?:journal|wal|shm)|(?:ZEV|PRO)\\.[A-Za-z0-9]{6})$"));
+    kResto(QStringLiteral("^(?:\\d{23}|\\d{26})\\.(?:(?:mdb|ZE_|ZEV\\.tmp|PRO\\.tmp)(?:\\.~?[A-Za-z0-9]{6})?|"
+                          "mdb-(?:journal|wal|shm)|(?:ZEV|PRO)\\.~[A-Za-z0-9]{6})$"));
 const QString kEmCurso = QStringLiteral(".tmp");
 // What a copy into the chosen folder leaves there when it is stopped before it takes its name.
-const QRegularExpression kProvisorioNoDestino(QStringLiteral("^(?:\\d{23}|\\d{26})\\.(?:ZEV|PRO)\\.[A-Za-z0-9]{6}$"));
+const QRegularExpression kProvisorioNoDestino(QStringLiteral("^(?:\\d{23}|\\d{26})\\.(?:ZEV|PRO)\\.~[A-Za-z0-9]{6}$"));
 
 void limpaRestos(const QString& caminho, const QRegularExpression& restos)
 {

@@ -59,6 +59,7 @@ private Q_SLOTS:
     void colagemDeFigura();
     void decimaisAteAsMostradas_data();
     void decimaisAteAsMostradas();
+    void escDaJanela();
 
 private:
     void digita(const QString& texto) { QTest::keyClicks(m_grade->visao(), texto); }
@@ -991,6 +992,36 @@ void TestGradeMatriz::decimaisAteAsMostradas()
     }
     tecla(Qt::Key_Return);
     QCOMPARE(m_matriz->texto(0, 1), gravado);
+}
+
+// Esc types nothing: with a cell open it drops the cell's edit; with none it goes on to the grid's window, whose Esc
+// it is (a screen shows its record again), and the handler of typed characters, which refuses all but a figure's and
+// marks the grid changed, never hears it.
+void TestGradeMatriz::escDaJanela()
+{
+    filtraNumeros();
+    int ouvidas = 0;
+    connect(m_grade, &GradeMatriz::TeclaDigitada, this, [&ouvidas](int& c) { ouvidas += c == 27 ? 1 : 0; });
+    struct Janela : QObject {
+        int escs = 0;
+        bool eventFilter(QObject*, QEvent* evento) override
+        {
+            escs += evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape;
+            return false;
+        }
+    } janela;
+    m_janela->installEventFilter(&janela);
+    m_grade->setCelulaAtual(0, 1);
+    digita(QStringLiteral("12"));
+    QVERIFY(m_grade->emEdicao());
+    tecla(Qt::Key_Escape);
+    QVERIFY(!m_grade->emEdicao());
+    QCOMPARE(m_matriz->texto(0, 1), QStringLiteral("0,00"));
+    QCOMPARE(janela.escs, 0);
+    tecla(Qt::Key_Escape);
+    QCOMPARE(janela.escs, 1);
+    QCOMPARE(ouvidas, 0);
+    QVERIFY(!m_grade->emEdicao());
 }
 
 QTEST_MAIN(TestGradeMatriz)

@@ -438,9 +438,11 @@ void TestInicializacao::trabalhoDeExecucaoAnterior()
     QVERIFY(banco.open(QIODevice::WriteOnly));
     banco.write(QByteArray(4096, 'x'));
     banco.close();
-    QFile impressao(programa.arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(16122009_143005).pdf.Ab12Cd")));
+    QFile impressao(programa.arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(16122009_143005).pdf.~Ab12Cd")));
     QFile doUsuario(programa.arquivo(QStringLiteral("ZEV2009.mdb.Copia1")));
-    for (QFile* arquivo : {&impressao, &doUsuario}) {
+    QFile copiaDoUsuario(
+        programa.arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(15122009_101010).pdf.antigo")));
+    for (QFile* arquivo : {&impressao, &doUsuario, &copiaDoUsuario}) {
         QVERIFY(arquivo->open(QIODevice::WriteOnly));
         arquivo->write(QByteArray(4096, 'p'));
         arquivo->close();
@@ -463,6 +465,7 @@ void TestInicializacao::trabalhoDeExecucaoAnterior()
     QCOMPARE(banco.exists(), outraExecucao);
     QCOMPARE(impressao.exists(), outraExecucao);
     QVERIFY(doUsuario.exists());
+    QVERIFY(copiaDoUsuario.exists());
     QCOMPARE(trabalho.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), outraExecucao ? 2 : 0);
     // The user's own folders of the program folder are not the program's temporary place.
     QVERIFY(QDir(programa.arquivo(QStringLiteral("Copia de Seguranca"))).exists());

@@ -111,7 +111,8 @@ void TestArquivos::provisoriosAbandonados_data()
 
 // A writer killed before it put its file in place left it under a temporary name: the next file of the same kind (the
 // same name but for its figures, case aside) written beside it clears it, whoever writes it. What another writer is
-// still writing, and what is left of files of other kinds (a user's file named alike among them), stay.
+// still writing, what is left of files of other kinds, and the user's files named after one of the kind (a copy kept
+// as "….pdf.antigo"), stay.
 void TestArquivos::provisoriosAbandonados()
 {
     QFETCH(bool, copia);
@@ -124,8 +125,9 @@ void TestArquivos::provisoriosAbandonados()
         arquivo.write("cortado");
     };
     for (const char* nome :
-         {"Resumo_(15122009_101010).pdf.Ab12Cd", "RESUMO_(01012008_000000).PDF.x9Y8z7",
-          "Pendencias_(15122009_101010).pdf.Ab12Cd", "notas.pdf.Ab12Cd", "ZEV2009.mdb.Copia1", "origem.txt"})
+         {"Resumo_(15122009_101010).pdf.~Ab12Cd", "RESUMO_(01012008_000000).PDF.~x9Y8z7",
+          "Pendencias_(15122009_101010).pdf.~Ab12Cd", "notas.pdf.~Ab12Cd", "Resumo_(15122009_101010).pdf.antigo",
+          "Resumo_(14122009_090000).pdf.Copia1", "ZEV2009.mdb.Copia1", "origem.txt"})
         deixa(QString::fromLatin1(nome));
     ArquivoProvisorio outro(pasta.filePath(QStringLiteral("Resumo_(16122009_150000).pdf")));
     QVERIFY(outro.grava("em curso"));
@@ -136,7 +138,8 @@ void TestArquivos::provisoriosAbandonados()
              qPrintable(erro));
     QStringList restam = pasta.entryList(QDir::Files | QDir::Hidden);
     QVERIFY(restam.removeOne(QFileInfo(outro.caminho()).fileName()));
-    QCOMPARE(restam, (QStringList{"notas.pdf.Ab12Cd", "origem.txt", "Pendencias_(15122009_101010).pdf.Ab12Cd",
+    QCOMPARE(restam, (QStringList{"notas.pdf.~Ab12Cd", "origem.txt", "Pendencias_(15122009_101010).pdf.~Ab12Cd",
+                                  "Resumo_(14122009_090000).pdf.Copia1", "Resumo_(15122009_101010).pdf.antigo",
                                   "Resumo_(16122009_143005).pdf", "ZEV2009.mdb.Copia1"}));
 }
 

@@ -3,7 +3,9 @@
 // with the mouse and from the keyboard, then Esc pressed where the focus is, brings back the mode, the tool bar and the
 // record shown before, so that Save cannot store the record shown a second time nor refuse a record no one typed.
 // Where Esc reaching the editor itself shows nothing again (its Esc has no command there), Esc pressed where the focus
-// is leaves what New showed. Dialogs that Esc closes are closed so by the walk itself.
+// is leaves what New showed. Esc pressed in each control the editor's tab order reaches (its fields, lists, grids,
+// buttons), on the stored record and after New, says nothing and marks nothing; where Esc in one of them shows the
+// record again, it does so in every one. Dialogs that Esc closes are closed so by the walk itself.
 #include "JanelasPrograma.h"
 
 #include "controls/MaquinaModos.h"
@@ -12,6 +14,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTextEdit>
@@ -147,6 +151,80 @@ bool Volta(QWidget* dono, QToolBar* barra, const Estado& antes)
     return Le(dono, barra) == antes;
 }
 
+// A state as the user reads it: the row a list or grid stands on, which the focus coming into it may set, aside, and
+// the case of the texts, which a field that is left or a command of the bar tidies (the benchmarks' report holds names
+// in mixed case, which the screens never store).
+Estado ComoLido(Estado estado)
+{
+    static const QRegularExpression atual(QStringLiteral("( rows), at -?\\d+"));
+    for (QString& campo : estado.campos)
+        campo = campo.replace(atual, QStringLiteral("\\1")).toUpper();
+    return estado;
+}
+
+// Esc pressed in each control of the editor's tab order, on the record shown and after New. Esc in a control runs
+// the editor's command there (the record shown again, which may tell what showing it tells) or does nothing and tells
+// nothing; on the record shown it marks nothing changed. An editor whose Esc runs in one control runs it in every one.
+QStringList EscEmCadaControle(QWidget* dono, QToolBar* barra, const Estado& antes, RoteiroMensagens& mensagens)
+{
+    const QString editor = Nome(dono);
+    QList<QPointer<QWidget>> controles;
+    for (QWidget* w = dono->nextInFocusChain(); w != dono && controles.size() < 100; w = w->nextInFocusChain())
+        if (dono->isAncestorOf(w) && w->window() == dono->window() && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) && !barra->isAncestorOf(w))
+            controles << w;
+    const Estado semAtual = ComoLido(antes);
+    const auto desfaz = [&] {
+        QAction* undo = BotaoBarra(barra, MaquinaModos::BotaoCancelar);
+        if (ComoLido(Le(dono, barra)) != semAtual && undo->isEnabled())
+            QTest::mouseClick(barra->widgetForAction(undo), Qt::LeftButton);
+        return ComoLido(Le(dono, barra)) == semAtual;
+    };
+    QStringList falhas;
+    QStringList comComando, semComando;
+    for (const QPointer<QWidget>& controle : std::as_const(controles)) {
+        for (const bool aposNovo : {false, true}) {
+            if (aposNovo)
+                PressionaNovo(barra, Meio::Mouse);
+            const Estado novo = ComoLido(Le(dono, barra));
+            if (controle.isNull() || !controle->isVisible() || !controle->isEnabled()) {
+                desfaz();
+                continue;
+            }
+            controle->setFocus(Qt::TabFocusReason);
+            const QString onde = Nome(QApplication::focusWidget());
+            const int mostradas = mensagens.quantidade();
+            QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : dono,
+                            Qt::Key_Escape);
+            const Estado depois = ComoLido(Le(dono, barra));
+            const QString quando = aposNovo ? QStringLiteral("after New") : QStringLiteral("on the record shown");
+            // Showing the record again may tell what showing it tells.
+            if (mensagens.quantidade() != mostradas && depois != semAtual)
+                falhas << QStringLiteral("%1: Esc on %2 %3 tells \"%4\"")
+                              .arg(editor, onde, quando, mensagens.ultima().text.left(200));
+            if (!aposNovo && depois != semAtual)
+                falhas << QStringLiteral("%1: Esc on %2 %3 shows %4")
+                              .arg(editor, onde, quando, depois.diferenca(semAtual));
+            else if (aposNovo && depois == semAtual)
+                comComando << onde;
+            else if (aposNovo && depois == novo)
+                semComando << onde;
+            else if (aposNovo)
+                falhas << QStringLiteral("%1: Esc on %2 %3 shows neither the record nor what New showed: %4")
+                              .arg(editor, onde, quando, depois.diferenca(semAtual));
+            if (!desfaz()) {
+                falhas << QStringLiteral("%1: Undo after Esc on %2 %3 shows %4")
+                              .arg(editor, onde, quando, ComoLido(Le(dono, barra)).diferenca(semAtual));
+                return falhas;
+            }
+        }
+    }
+    if (!comComando.isEmpty() && !semComando.isEmpty())
+        falhas << QStringLiteral("%1: Esc after New shows the record again on %2, not on %3")
+                      .arg(editor, comComando.join(u','), semComando.join(u','));
+    return falhas;
+}
+
 // New and Esc on the editors of the window (and of its tab shown).
 QStringList NovoEEsc(QWidget* janela, int& editores)
 {
@@ -193,6 +271,16 @@ QStringList NovoEEsc(QWidget* janela, int& editores)
             }
         }
     }
+    return falhas;
+}
+
+// Esc in each control of the editors of the window (and of its tab shown) that show a record with New on.
+QStringList EscNosControles(QWidget* janela, RoteiroMensagens& mensagens)
+{
+    QStringList falhas;
+    for (QToolBar* barra : janela->findChildren<QToolBar*>())
+        if (BarraRegistro(barra) && barra->isVisible() && BotaoBarra(barra, MaquinaModos::BotaoNovo)->isEnabled())
+            falhas << EscEmCadaControle(barra->parentWidget(), barra, Le(barra->parentWidget(), barra), mensagens);
     return falhas;
 }
 
@@ -243,6 +331,12 @@ void TstNovoEsc::telas()
         janelas::PorAba(janela, [&](const QString& aba) {
             const QString onde = aba.isEmpty() ? caminho : caminho + QStringLiteral(" [") + aba + u']';
             for (const QString& f : NovoEEsc(janela, editores))
+                falhas << onde + QStringLiteral(": ") + f;
+        });
+        // Then Esc in each control, once New and Esc have been pressed everywhere as above.
+        janelas::PorAba(janela, [&](const QString& aba) {
+            const QString onde = aba.isEmpty() ? caminho : caminho + QStringLiteral(" [") + aba + u']';
+            for (const QString& f : EscNosControles(janela, palco.programa.mensagens()))
                 falhas << onde + QStringLiteral(": ") + f;
         });
     });

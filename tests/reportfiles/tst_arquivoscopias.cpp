@@ -185,7 +185,7 @@ void TstArquivosCopias::copiaDeOutraExecucaoNaMesmaPasta()
     const QString daOutra = RadicalCopiaSeguranca({kRelatorioB, kAno}, kQuando) + QStringLiteral("1.Bak");
     platform::ArquivoProvisorio outra(dir.filePath(daOutra));
     QVERIFY(outra.grava(QByteArray(4096, 'c')));
-    const QString largada = dir.filePath(daOutra + QStringLiteral(".Ab12Cd"));
+    const QString largada = dir.filePath(daOutra + QStringLiteral(".~Ab12Cd"));
     QFile morta(largada);
     QVERIFY(morta.open(QIODevice::WriteOnly));
     morta.write(QByteArray(4096, 'm'));

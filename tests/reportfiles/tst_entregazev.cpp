@@ -700,13 +700,14 @@ void TestEntregaZev::restosDeEntregaInterrompida()
     // ...and a write stopped halfway, under its temporary name, also of a person's report.
     for (const char* nome : {"11222333000181050320091407.mdb.a1B2c3", "11222333000181050320091407.ZEV.tmp.Q9w8E7",
                              "11122233344050320091407.mdb", "11122233344050320091407.mdb-journal",
-                             "11122233344050320091407.ZE_.zZ0yY1", "11122233344050320091407.PRO.Kk3LmN"})
+                             "11122233344050320091407.ZE_.zZ0yY1", "11122233344050320091407.PRO.~Kk3LmN"})
         restos.insert(QString::fromLatin1(nome));
     // The folder's other files stay: backup copies and the restore's files, finished deliveries (the work
     // folder may be the one chosen), names that only look alike, the user's own.
     const QStringList ficam{QStringLiteral("1122233300018105032009140.mdb"),
                             QStringLiteral("11222333000181050320091406.PRO"),
                             QStringLiteral("11222333000181050320091406.ZEV"),
+                            QStringLiteral("11222333000181050320091406.ZEV.antigo"),
                             QStringLiteral("11222333000181050320091406.ZEV.bak"),
                             QStringLiteral("ArqTemp.mdb"),
                             QStringLiteral("BancoTemp.Mdb"),
@@ -773,12 +774,14 @@ void TestEntregaZev::entregaMortaNaoDeixaRestos()
     QVERIFY(AbreConexao(banco));
     LimpaPastaTemporaria(m_programa->pasta());
     // A copy stopped in the chosen folder, whichever draw stopped it; the user's file named alike stays.
-    grava(QDir(destino.path()).filePath(kStem + QStringLiteral(".ZEV.q1W2e3")), "parte");
-    grava(QDir(destino.path()).filePath(QStringLiteral("notas.ZEV.q1W2e3")), "do usuário");
+    grava(QDir(destino.path()).filePath(kStem + QStringLiteral(".ZEV.~q1W2e3")), "parte");
+    grava(QDir(destino.path()).filePath(QStringLiteral("notas.ZEV.~q1W2e3")), "do usuário");
+    // The user's own copy of an earlier delivery, kept beside it.
+    grava(QDir(destino.path()).filePath(kStem + QStringLiteral(".ZEV.antigo")), "entregue antes");
     GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), destino.path());
     QVERIFY(geracao.GeraArquivoEnvio());
     QCOMPARE(QDir(destino.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             entregues + QStringList{QStringLiteral("notas.ZEV.q1W2e3")});
+             (entregues + QStringList{kStem + QStringLiteral(".ZEV.antigo"), QStringLiteral("notas.ZEV.~q1W2e3")}));
     QCOMPARE(QDir(guarda).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     QCOMPARE(QDir(PastaTemporaria(m_programa->pasta())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList());

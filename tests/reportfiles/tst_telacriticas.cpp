@@ -218,7 +218,7 @@ void TestTelaCriticas::imprime()
     QTRY_VERIFY(!tela.executando());
     // A printout killed before it took its name left its file under a temporary one: the next printout clears it.
     const QString largada =
-        m_programa->arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(15122009_101010).pdf.Ab12Cd"));
+        m_programa->arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(15122009_101010).pdf.~Ab12Cd"));
     {
         QFile cortado(largada);
         QVERIFY(cortado.open(QIODevice::WriteOnly));

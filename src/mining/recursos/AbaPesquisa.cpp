@@ -167,12 +167,17 @@ void AbaPesquisa::criaControles()
     UCCmbMinaPesquisaMineral()->setCampoItem(QStringLiteral("IdMina"));
     UCCmbMinaPesquisaMineral()->setCampoTexto(QStringLiteral("DescMina"));
 
+    QList<QWidget*> figuras{TxtAreaPerquisaMineral1(), TxtAreaPerquisaMineral2(), GridSondagem()};
     for (int obra = 1; obra <= 3; ++obra) {
         ligaCampoNumerico(txtQunatidade(obra), kTamanhoObra);
         ligaCampoNumerico(txtMetragemTotal(obra), kTamanhoObra);
+        figuras << txtQunatidade(obra) << txtMetragemTotal(obra);
     }
     ligaCampoNumerico(TxtAreaPerquisaMineral1(), kTamanhoArea);
     ligaCampoNumerico(TxtAreaPerquisaMineral2(), kTamanhoArea);
+    // Esc in the figures and the drilling grid is the reserves tab's too: their key handlers, which mark the record
+    // changed at every key, never hear it.
+    EscDaTela(figuras);
     // The tab may stay hidden while the screen is open: its fields take their size now, not when first shown.
     for (ValorMonetario* campo : findChildren<ValorMonetario*>()) {
         QResizeEvent tamanho(campo->size(), QSize());
