@@ -1,6 +1,7 @@
 // The grids' cell painting draws what the style draws: texts of one line that fit (left, right and centred, in
-// the grid's font and in bold, selected, current, disabled), texts the cell cuts short, texts of several lines and
-// lines the cell wraps, in rows of their height, shorter rows and a row of hundreds of lines scrolled to its middle.
+// the grid's font and in bold, on a background of their own, selected, current, disabled), texts the cell cuts short,
+// texts of several lines and lines the cell wraps, in rows of their height, shorter rows and a row of hundreds of lines
+// scrolled to its middle; painted again, and in wider columns.
 #include "controls/DelegadoGrade.h"
 
 #include <QHeaderView>
@@ -61,6 +62,8 @@ void TstDelegadoGrade::desenhaComoOEstilo()
                 negrito.setBold(true);
                 item->setFont(negrito);
             }
+            if (l == 3)
+                item->setBackground(QColor(0xFF, 0xF0, 0xC0));
             modelo.setItem(l, c, item);
         }
     QTableView visao;
@@ -90,17 +93,26 @@ void TstDelegadoGrade::desenhaComoOEstilo()
         visao.setItemDelegate(delegado);
         return visao.viewport()->grab().toImage();
     };
+    const auto diferentes = [](const QImage& esperada, const QImage& obtida) {
+        if (obtida.size() != esperada.size())
+            return -1;
+        int quantos = 0;
+        for (int y = 0; y < esperada.height(); ++y)
+            for (int x = 0; x < esperada.width(); ++x)
+                quantos += esperada.pixel(x, y) != obtida.pixel(x, y);
+        return quantos;
+    };
     QStyledItemDelegate doEstilo;
+    // Painted again from the layouts and measures the delegate kept, and once the columns are wider.
     DelegadoGrade nosso;
     const QImage esperada = imagem(&doEstilo);
-    const QImage obtida = imagem(&nosso);
+    QCOMPARE(diferentes(esperada, imagem(&nosso)), 0);
+    QCOMPARE(diferentes(esperada, imagem(&nosso)), 0);
+    for (int c = 0; c < 4; ++c)
+        visao.setColumnWidth(c, visao.columnWidth(c) + 15);
+    const QImage alargada = imagem(&doEstilo);
+    QCOMPARE(diferentes(alargada, imagem(&nosso)), 0);
     visao.setItemDelegate(nullptr);
-    QCOMPARE(obtida.size(), esperada.size());
-    int diferentes = 0;
-    for (int y = 0; y < esperada.height(); ++y)
-        for (int x = 0; x < esperada.width(); ++x)
-            diferentes += esperada.pixel(x, y) != obtida.pixel(x, y);
-    QCOMPARE(diferentes, 0);
 }
 
 QTEST_MAIN(TstDelegadoGrade)
