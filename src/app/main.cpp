@@ -10,8 +10,13 @@
 #include <QScreen>
 #include <QThreadPool>
 
+#include <sqlite3.h>
+
 int main(int argc, char** argv)
 {
+    // SQLite counts the memory it takes, under a lock, at every allocation, for statistics the program never reads: a
+    // sixth of reading the database's schema at the start.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZEV2009"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -57,13 +57,18 @@ QColor corTexto(const QStyleOptionViewItem& o)
     return o.palette.color(grupo, (o.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text);
 }
 
-// The cell as the style draws it, but for its text and its focus frame, which the style draws over the text.
+// The cell as the style draws it, but for its text and its focus frame, which the style draws over the text. A cell
+// with neither picture nor tick box is its background alone, which CE_ItemViewItem would draw after laying the item
+// out.
 void desenhaSemTexto(QPainter* painter, QStyleOptionViewItem& o, QStyle* estilo)
 {
     QStyleOptionViewItem fundo(o);
     fundo.text.clear();
     fundo.state &= ~QStyle::State_HasFocus;
-    estilo->drawControl(QStyle::CE_ItemViewItem, &fundo, painter, o.widget);
+    if (o.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator))
+        estilo->drawControl(QStyle::CE_ItemViewItem, &fundo, painter, o.widget);
+    else
+        estilo->drawPrimitive(QStyle::PE_PanelItemViewItem, &fundo, painter, o.widget);
 }
 
 // The focus frame of the current cell, where the style puts it, as CE_ItemViewItem draws it after the text.
@@ -117,24 +122,30 @@ struct DelegadoGrade::Disposicoes {
         }
     };
 
-    // Past these the layouts are begun afresh: a text of hundreds of lines keeps its glyphs.
+    // Past these the layouts are begun afresh: a text of hundreds of lines keeps its glyphs. A measure keeps a size
+    // alone and stays when the layouts go, so that long texts, more than the layouts' room together, are measured
+    // once however often their cells are painted.
     static constexpr qsizetype kCaracteres = 200000;
-    static constexpr qsizetype kDispostos = 512;
+    static constexpr qsizetype kGuardados = 512;
 
     QHash<Chave, std::shared_ptr<const QTextLayout>> dispostos;
     QHash<Chave, QSizeF> medidas;
     QHash<Chave, int> alturas;
     qsizetype caracteres = 0;
 
-    void guarda(qsizetype mais)
+    void guardaDisposto(qsizetype mais)
     {
-        if (caracteres + mais > kCaracteres || dispostos.size() + medidas.size() + alturas.size() >= kDispostos) {
+        if (caracteres + mais > kCaracteres || dispostos.size() >= kGuardados) {
             dispostos.clear();
-            medidas.clear();
-            alturas.clear();
             caracteres = 0;
         }
         caracteres += mais;
+    }
+
+    template <typename Medida> static void guardaMedida(QHash<Chave, Medida>& guardadas)
+    {
+        if (guardadas.size() >= kGuardados)
+            guardadas.clear();
     }
 
     // The text's size as the style measures an item's text in the room given (viewItemSize).
@@ -148,7 +159,7 @@ struct DelegadoGrade::Disposicoes {
         opcao.setWrapMode(QTextOption::WordWrap);
         layout.setTextOption(opcao);
         const QSizeF tamanho = dispoe(layout, largura);
-        guarda(texto.size());
+        guardaMedida(medidas);
         medidas.insert(chave, tamanho);
         return tamanho;
     }
@@ -165,7 +176,7 @@ struct DelegadoGrade::Disposicoes {
         layout->setTextOption(opcao);
         layout->setCacheEnabled(true);
         dispoe(*layout, largura);
-        guarda(texto.size());
+        guardaDisposto(texto.size());
         return *dispostos.insert(chave, std::move(layout)).value();
     }
 };
@@ -194,7 +205,7 @@ int DelegadoGrade::alturaConteudo(const QStyleOptionViewItem& o, const QModelInd
     if (const auto it = m_disposicoes->alturas.constFind(chave); it != m_disposicoes->alturas.cend())
         return it.value();
     const int altura = sizeHint(o, indice).height();
-    m_disposicoes->guarda(o.text.size());
+    Disposicoes::guardaMedida(m_disposicoes->alturas);
     m_disposicoes->alturas.insert(chave, altura);
     return altura;
 }
@@ -263,9 +274,11 @@ void DelegadoGrade::desenhaItem(QPainter* painter, QStyleOptionViewItem& o) cons
     // measures the text again to say so.
     const bool celulaInteira =
         o.showDecorationSelected &&
-        !(o.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator));
-    const QRect area = (celulaInteira ? o.rect : estilo->subElementRect(QStyle::SE_ItemViewItemText, &o, widget))
-                           .adjusted(margem, 0, -margem, 0);
+        !(o.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator)) &&
+        (o.decorationPosition == QStyleOptionViewItem::Left || o.decorationPosition == QStyleOptionViewItem::Right);
+    // The style's room for the text is its focus frame's too.
+    const QRect lugar = celulaInteira ? o.rect : estilo->subElementRect(QStyle::SE_ItemViewItemText, &o, widget);
+    const QRect area = lugar.adjusted(margem, 0, -margem, 0);
     const QStaticText& texto = disposto(o.text, o.font);
     const QSizeF tamanho = texto.size();
     if (tamanho.width() > area.width() || tamanho.height() > area.height()) {
@@ -294,7 +307,7 @@ void DelegadoGrade::desenhaItem(QPainter* painter, QStyleOptionViewItem& o) cons
     painter->setFont(o.font);
     painter->drawStaticText(QPointF(x, y), texto);
     painter->restore();
-    desenhaFoco(painter, o, estilo, estilo->subElementRect(QStyle::SE_ItemViewItemFocusRect, &o, widget));
+    desenhaFoco(painter, o, estilo, lugar);
 }
 
 } // namespace zev

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <list>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -36,15 +38,19 @@ QHash<QString, EstadoTransacao>& transacoes()
     return estado;
 }
 
-// The writing statements of the shared connection kept prepared between commands, by text, for the
-// schema version they were prepared under. Bounded: past the limit a statement is not kept.
+// The statements of the shared connection kept prepared between commands, by text, for the schema version they were
+// prepared under, and the statement that reads that version. Bounded: past the limit a writing statement is not kept;
+// the selections, which a screen runs each time it opens, keep the latest used, the one used longest ago going first.
 struct Guardadas {
     const QSqlDriver* driver = nullptr;
     qint64 versaoEsquema = -1;
     std::unordered_map<QString, std::vector<std::unique_ptr<QSqlQuery>>> porTexto;
     int quantas = 0;
+    std::list<std::pair<QString, std::unique_ptr<QSqlQuery>>> selecoes;
+    std::unique_ptr<QSqlQuery> versao;
 };
 constexpr int kLimiteGuardadas = 512;
+constexpr qsizetype kLimiteSelecoes = 24;
 
 void descartaGuardadas();
 
@@ -64,11 +70,20 @@ void descartaGuardadas()
     guardadas() = Guardadas();
 }
 
-// The schema version of the connection; -1 when it cannot be read.
-qint64 versaoEsquema(const QSqlDatabase& db)
+// The schema version of the connection; -1 when it cannot be read. Read by a statement kept for the connection.
+qint64 versaoEsquema(const QSqlDatabase& db, std::unique_ptr<QSqlQuery>& consulta)
 {
-    QSqlQuery q(db);
-    return q.exec(QStringLiteral("PRAGMA schema_version")) && q.next() ? q.value(0).toLongLong() : -1;
+    if (!consulta || consulta->driver() != db.driver()) {
+        consulta = std::make_unique<QSqlQuery>(db);
+        consulta->setForwardOnly(true);
+        if (!consulta->prepare(QStringLiteral("PRAGMA schema_version"))) {
+            consulta.reset();
+            return -1;
+        }
+    }
+    const qint64 versao = consulta->exec() && consulta->next() ? consulta->value(0).toLongLong() : -1;
+    consulta->finish();
+    return versao;
 }
 
 QString dobraPortugues(const QString& s)
@@ -275,9 +290,8 @@ bool preparaConexao(QSqlDatabase& db, QSqlError* erro)
 
 // The shared connection keeps the numbers its rows lose in this run (core/Numeracao.h): the kinds whose table the
 // database has get their triggers.
-bool preparaNumeracao(QSqlDatabase& db, const QString& caminho, QSqlError* erro)
+bool preparaNumeracao(QSqlDatabase& db, QSqlError* erro)
 {
-    numeracao::ComecaNumeracao(caminho);
     QVariant handle = db.driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
         if (auto* sqlite = *static_cast<sqlite3**>(handle.data())) {
@@ -289,15 +303,16 @@ bool preparaNumeracao(QSqlDatabase& db, const QString& caminho, QSqlError* erro)
             sqlite3_rollback_hook(sqlite, numeracao::AoDesfazer, nullptr);
         }
     QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table'"))) {
+        if (erro)
+            *erro = q.lastError();
+        return false;
+    }
+    QSet<QString> tabelas;
+    while (q.next())
+        tabelas.insert(q.value(0).toString());
     for (const numeracao::Numerado& n : numeracao::Numerados()) {
-        q.prepare(QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = ?"));
-        q.addBindValue(n.tabela);
-        if (!q.exec()) {
-            if (erro)
-                *erro = q.lastError();
-            return false;
-        }
-        if (!q.next())
+        if (!tabelas.contains(n.tabela))
             continue;
         for (const QString& sql : numeracao::GatilhosNumeracao(n))
             if (!q.exec(sql)) {
@@ -307,6 +322,13 @@ bool preparaNumeracao(QSqlDatabase& db, const QString& caminho, QSqlError* erro)
             }
     }
     return true;
+}
+
+// Whether the shared connection waits for PreparaNumeracao to make its numbering's triggers.
+bool& numeracaoAdiada()
+{
+    static bool adiada = false;
+    return adiada;
 }
 
 // The opening each connection name holds, counted over the process: a connection reopened under its name (another
@@ -350,7 +372,8 @@ QSqlError comCodigoDoMotor(const QSqlDatabase& db, const QSqlError& erro)
     return QSqlError(erro.driverText(), texto, erro.type(), QString::number(codigo));
 }
 
-QSqlDatabase abre(const QString& nome, const QString& caminho, QSqlError* erro)
+QSqlDatabase abre(const QString& nome, const QString& caminho, QSqlError* erro,
+                  Numeracao numeracao = Numeracao::AoAbrir)
 {
     aberturaPorNome()[nome] = ++aberturas();
     if (nome == kNomeConexao)
@@ -371,9 +394,17 @@ QSqlDatabase abre(const QString& nome, const QString& caminho, QSqlError* erro)
             *erro = db.lastError();
         return QSqlDatabase();
     }
-    if (!preparaConexao(db, erro) || (nome == kNomeConexao && !preparaNumeracao(db, caminho, erro))) {
+    if (!preparaConexao(db, erro)) {
         db.close();
         return QSqlDatabase();
+    }
+    if (nome == kNomeConexao) {
+        numeracao::ComecaNumeracao(caminho);
+        numeracaoAdiada() = numeracao == Numeracao::Adiada;
+        if (numeracao == Numeracao::AoAbrir && !preparaNumeracao(db, erro)) {
+            db.close();
+            return QSqlDatabase();
+        }
     }
     return db;
 }
@@ -422,9 +453,20 @@ QSqlDatabase Conexao()
     return QSqlDatabase::database(kNomeConexao, false);
 }
 
-bool AbreConexao(const QString& caminho, QSqlError* erro)
+bool AbreConexao(const QString& caminho, QSqlError* erro, Numeracao numeracao)
 {
-    return abre(kNomeConexao, caminho, erro).isOpen();
+    return abre(kNomeConexao, caminho, erro, numeracao).isOpen();
+}
+
+bool PreparaNumeracao(QSqlError* erro)
+{
+    if (!numeracaoAdiada())
+        return true;
+    QSqlDatabase db = Conexao();
+    if (!db.isOpen() || !preparaNumeracao(db, erro))
+        return false;
+    numeracaoAdiada() = false;
+    return true;
 }
 
 int DefineEsperaBloqueio(int milissegundos)
@@ -451,8 +493,10 @@ QSqlDatabase AbreConexaoAvulsa(const QString& nome, const QString& caminho, QSql
 void FechaConexaoAvulsa(const QString& nome)
 {
     aberturaPorNome().remove(nome);
-    if (nome == kNomeConexao)
+    if (nome == kNomeConexao) {
         descartaGuardadas();
+        numeracaoAdiada() = false;
+    }
     {
         QSqlDatabase db = QSqlDatabase::database(nome, false);
         if (db.isOpen())
@@ -540,14 +584,19 @@ Execucao::~Execucao()
         return;
     Guardadas& g = guardadas();
     for (auto& [sql, consulta] : m_consultas) {
-        // A selection keeps the columns it first read: prepared again, it reads the table as it is.
-        if (!consulta || consulta->isSelect() || g.quantas >= kLimiteGuardadas)
+        if (!consulta || (!consulta->isSelect() && g.quantas >= kLimiteGuardadas))
             continue;
-        if (g.quantas == 0) {
+        if (g.quantas == 0 && g.selecoes.empty()) {
             g.driver = m_db.driver();
-            g.versaoEsquema = versaoEsquema(m_db);
+            g.versaoEsquema = versaoEsquema(m_db, g.versao);
         }
         consulta->finish();
+        if (consulta->isSelect()) {
+            if (g.selecoes.size() >= kLimiteSelecoes)
+                g.selecoes.pop_front();
+            g.selecoes.emplace_back(sql, std::move(consulta));
+            continue;
+        }
         g.porTexto[sql].push_back(std::move(consulta));
         ++g.quantas;
     }
@@ -556,25 +605,32 @@ Execucao::~Execucao()
 std::unique_ptr<QSqlQuery> Execucao::guardada(const QString& sql)
 {
     Guardadas& g = guardadas();
-    if (!m_guarda || g.quantas == 0)
+    if (!m_guarda || (g.quantas == 0 && g.selecoes.empty()))
         return nullptr;
     // Checked once per command: the statements kept belong to this connection and its schema.
     if (!m_esquemaConferido) {
         m_esquemaConferido = true;
-        const qint64 versao = versaoEsquema(m_db);
+        const qint64 versao = g.driver == m_db.driver() ? versaoEsquema(m_db, g.versao) : -1;
         if (g.driver != m_db.driver() || g.versaoEsquema != versao || versao < 0) {
             descartaGuardadas();
             g.driver = m_db.driver();
             g.versaoEsquema = versao;
+            return nullptr;
         }
     }
-    const auto it = g.porTexto.find(sql);
-    if (it == g.porTexto.end() || it->second.empty())
-        return nullptr;
-    std::unique_ptr<QSqlQuery> consulta = std::move(it->second.back());
-    it->second.pop_back();
-    --g.quantas;
-    return consulta;
+    if (const auto it = g.porTexto.find(sql); it != g.porTexto.end() && !it->second.empty()) {
+        std::unique_ptr<QSqlQuery> consulta = std::move(it->second.back());
+        it->second.pop_back();
+        --g.quantas;
+        return consulta;
+    }
+    for (auto it = g.selecoes.rbegin(); it != g.selecoes.rend(); ++it)
+        if (it->first == sql) {
+            std::unique_ptr<QSqlQuery> consulta = std::move(it->second);
+            g.selecoes.erase(std::next(it).base());
+            return consulta;
+        }
+    return nullptr;
 }
 
 bool Execucao::entregaErro(QSqlError* erro) const

@@ -40,10 +40,17 @@ inline QVariant TextoOuNulo(const QString& texto)
 // The shared connection (invalid before AbreConexao).
 QSqlDatabase Conexao();
 
+// When the shared connection makes the triggers that keep the numbers its rows lose (core/Numeracao.h): as it opens,
+// or, at the start-up, once the main window is on screen (PreparaNumeracao), before the user can give any command.
+enum class Numeracao { AoAbrir, Adiada };
+
 // Opens the shared connection to an existing SQLite file with foreign keys on and the program's
 // collation registered. Returns false and fills the error when the file cannot be opened as a database.
-bool AbreConexao(const QString& caminho, QSqlError* erro = nullptr);
+bool AbreConexao(const QString& caminho, QSqlError* erro = nullptr, Numeracao numeracao = Numeracao::AoAbrir);
 void FechaConexao();
+
+// Makes the numbering's triggers the shared connection was opened without; true when it has them.
+bool PreparaNumeracao(QSqlError* erro = nullptr);
 
 // How long a statement waits for a lock another program holds on the file before it fails as locked, on every
 // connection, the open ones included: 5 s unless a test shortens it. Returns the wait it replaces.

@@ -399,7 +399,9 @@ bool Main(const AmbienteInicializacao& ambiente, const std::function<void()>& mo
     g.gstrUsuarioBanco.clear();
     g.gstrSenhaBanco.clear();
     QSqlError erro;
-    if (!(ambiente.abreBanco ? ambiente.abreBanco(caminhoBanco, &erro) : AbreConexao(caminhoBanco, &erro))) {
+    // The numbering's triggers wait for the main window (AbreJanelaPrincipal): until then nothing writes a record.
+    if (!(ambiente.abreBanco ? ambiente.abreBanco(caminhoBanco, &erro)
+                             : AbreConexao(caminhoBanco, &erro, Numeracao::Adiada))) {
         if (const Recusa recusa = recusaDoBanco(caminhoBanco, erro); !recusa.vazia())
             mostraRecusa(recusa);
         else

@@ -1,8 +1,10 @@
 #include "programa/JanelaPrograma.h"
 
 #include "capitulos/TelasCapitulos.h"
+#include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "platform/Configuracoes.h"
+#include "platform/Mensagens.h"
 #include "reportfiles/frmAbrir.h"
 #include "reportfiles/frmAbrir2.h"
 #include "reportfiles/frmClienteEnvioZev.h"
@@ -83,6 +85,14 @@ MDIfrmPrincipal* AbreJanelaPrincipal(const QString& pastaPrograma)
     });
     RegistraTelasCapitulos(principal->telas());
     principal->show();
+    // The start-up opened the shared connection without the triggers that keep the numbers its rows lose: they come
+    // once the window is on screen, before any command can be given.
+    QSqlError erro;
+    if (!PreparaNumeracao(&erro)) {
+        platform::MsgBox(TextoErro(erro), platform::vbOKOnly);
+        delete principal;
+        return nullptr;
+    }
     return principal;
 }
 

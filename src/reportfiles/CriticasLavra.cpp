@@ -37,12 +37,13 @@ const QString kSemLicenciados = QStringLiteral(" AND q.Sigla NOT IN ('LICE', 'PL
 const QString kSemConcessoes = QStringLiteral(" AND q.Sigla NOT IN ('DL', 'PL', 'GM', 'CMIN', 'LPAE', 'MM')");
 
 // The one started mine of a report that has a single mine, or none (the count of its rows decides which way
-// the coordinate checks go).
+// the coordinate checks go). The report's mines are counted once, not once for each of its mines.
 QString comUnica()
 {
-    return QStringLiteral("WITH unica AS (SELECT q.IdMina, q.DescMina FROM vw_Mina_Conta_Coordenadas q WHERE ") +
-           DoRelatorio(QStringLiteral("q")) + QStringLiteral(" AND q.QtdMinas = 1 AND q.IdMina IN ") +
-           MinasIniciadas() + QStringLiteral(") ");
+    return QStringLiteral("WITH unica AS (SELECT q.IdMina, q.DescMina FROM tb_Mina_Minerador q WHERE ") +
+           DoRelatorio(QStringLiteral("q")) + QStringLiteral(" AND (SELECT count(*) FROM tb_Mina_Minerador o WHERE ") +
+           DoRelatorio(QStringLiteral("o")) + QStringLiteral(") = 1 AND q.IdMina IN ") + MinasIniciadas() +
+           QStringLiteral(") ");
 }
 
 // The started mines' rows of a view of missing coordinates (q).

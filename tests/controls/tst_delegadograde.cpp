@@ -1,9 +1,12 @@
 // The grids' cell painting draws what the style draws: texts of one line that fit (left, right and centred, in
-// the grid's font and in bold, selected, current, disabled), texts the cell cuts short, texts of several lines and
-// lines the cell wraps, in rows of their height, shorter rows and a row of hundreds of lines scrolled to its middle.
+// the grid's font and in bold, on a background of their own, selected, current, disabled), texts the cell cuts short,
+// texts of several lines and lines the cell wraps, in rows of their height, shorter rows and a row of hundreds of lines
+// scrolled to its middle; painted again, and in wider columns; and a list's items, whose text the style does not give
+// the whole row.
 #include "controls/DelegadoGrade.h"
 
 #include <QHeaderView>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -17,7 +20,29 @@ class TstDelegadoGrade : public QObject {
 private Q_SLOTS:
     void desenhaComoOEstilo_data();
     void desenhaComoOEstilo();
+    void desenhaListaComoOEstilo();
 };
+
+namespace {
+
+QImage imagem(QAbstractItemView& visao, QAbstractItemDelegate* delegado)
+{
+    visao.setItemDelegate(delegado);
+    return visao.viewport()->grab().toImage();
+}
+
+int diferentes(const QImage& esperada, const QImage& obtida)
+{
+    if (obtida.size() != esperada.size())
+        return -1;
+    int quantos = 0;
+    for (int y = 0; y < esperada.height(); ++y)
+        for (int x = 0; x < esperada.width(); ++x)
+            quantos += esperada.pixel(x, y) != obtida.pixel(x, y);
+    return quantos;
+}
+
+} // namespace
 
 void TstDelegadoGrade::desenhaComoOEstilo_data()
 {
@@ -61,6 +86,8 @@ void TstDelegadoGrade::desenhaComoOEstilo()
                 negrito.setBold(true);
                 item->setFont(negrito);
             }
+            if (l == 3)
+                item->setBackground(QColor(0xFF, 0xF0, 0xC0));
             modelo.setItem(l, c, item);
         }
     QTableView visao;
@@ -86,21 +113,41 @@ void TstDelegadoGrade::desenhaComoOEstilo()
     else
         visao.clearSelection();
 
-    const auto imagem = [&visao](QAbstractItemDelegate* delegado) {
-        visao.setItemDelegate(delegado);
-        return visao.viewport()->grab().toImage();
-    };
+    QStyledItemDelegate doEstilo;
+    // Painted again from the layouts and measures the delegate kept, and once the columns are wider.
+    DelegadoGrade nosso;
+    const QImage esperada = imagem(visao, &doEstilo);
+    QCOMPARE(diferentes(esperada, imagem(visao, &nosso)), 0);
+    QCOMPARE(diferentes(esperada, imagem(visao, &nosso)), 0);
+    for (int c = 0; c < 4; ++c)
+        visao.setColumnWidth(c, visao.columnWidth(c) + 15);
+    const QImage alargada = imagem(visao, &doEstilo);
+    QCOMPARE(diferentes(alargada, imagem(visao, &nosso)), 0);
+    visao.setItemDelegate(nullptr);
+}
+
+// A list of the grouping screens' kind, whose style does not give the text the whole row: sorted title numbers, one of
+// them selected and current in the focused list, a long one cut short.
+void TstDelegadoGrade::desenhaListaComoOEstilo()
+{
+    QListWidget lista;
+    lista.setUniformItemSizes(true);
+    lista.setSortingEnabled(true);
+    lista.addItems({QStringLiteral("100.002/2001"), QStringLiteral("100.000/2001"), QStringLiteral("099.999/2008"),
+                    QStringLiteral("UM TEXTO LONGO QUE A LISTA CORTA AO MEIO")});
+    lista.item(1)->setBackground(QColor(0xFF, 0xF0, 0xC0));
+    lista.resize(120, 90);
+    lista.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lista));
+    lista.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&lista));
+    lista.setFocus();
+    lista.setCurrentRow(2);
     QStyledItemDelegate doEstilo;
     DelegadoGrade nosso;
-    const QImage esperada = imagem(&doEstilo);
-    const QImage obtida = imagem(&nosso);
-    visao.setItemDelegate(nullptr);
-    QCOMPARE(obtida.size(), esperada.size());
-    int diferentes = 0;
-    for (int y = 0; y < esperada.height(); ++y)
-        for (int x = 0; x < esperada.width(); ++x)
-            diferentes += esperada.pixel(x, y) != obtida.pixel(x, y);
-    QCOMPARE(diferentes, 0);
+    const QImage esperada = imagem(lista, &doEstilo);
+    QCOMPARE(diferentes(esperada, imagem(lista, &nosso)), 0);
+    lista.setItemDelegate(nullptr);
 }
 
 QTEST_MAIN(TstDelegadoGrade)

@@ -3,6 +3,9 @@
 // it: VELM, the six digits without the point, and AnoVELM, the year.
 
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 namespace zev::direitos {
 
@@ -24,6 +27,11 @@ struct ItemLista {
     QString texto;
     friend bool operator==(const ItemLista&, const ItemLista&) = default;
 };
+
+// Whether the title number a comes before b in the system's collation, for texts of the characters a number shows
+// (figures, point, bar, the prompt's underscore): the collation orders those characters one by one, the underscore,
+// point and bar before the figures, a shorter text before one it begins. Nothing for texts of other characters.
+std::optional<bool> AntesPorTitulo(QStringView a, QStringView b);
 
 // The shown number of an empty process field.
 inline const QString kProcessoVazio = QStringLiteral("___.___/____");

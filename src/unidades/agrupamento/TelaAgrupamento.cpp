@@ -1,5 +1,6 @@
 #include "unidades/agrupamento/TelaAgrupamento.h"
 
+#include "controls/DelegadoGrade.h"
 #include "controls/DialogoDica.h"
 #include "controls/GradeMatriz.h"
 #include "controls/RegraCritica.h"
@@ -23,6 +24,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <optional>
 
 namespace zev {
 
@@ -55,6 +57,27 @@ const QStringList kContadores = {QStringLiteral("txtVELMsZEV"), QStringLiteral("
                                  QStringLiteral("txtVELMsMina"), QStringLiteral("txtVELMsMinaReg"),
                                  QStringLiteral("txtVELMsMinasRegistry")};
 
+// A title number of the two lists, sorted as a list item is (the system's collation) but with no collation opened for
+// the title numbers: their characters are ordered as the collation orders them, the punctuation before the figures,
+// where opening the collation would read some two megabytes of its tables and code. A text with other characters goes
+// to the collation.
+class ItemTitulo : public QListWidgetItem {
+public:
+    ItemTitulo(const QString& texto, QListWidget* lista) : QListWidgetItem(texto, lista) {}
+
+    bool operator<(const QListWidgetItem& outro) const override
+    {
+        const std::optional<bool> antes = direitos::AntesPorTitulo(text(), outro.text());
+        return antes ? *antes : QListWidgetItem::operator<(outro);
+    }
+};
+
+void acrescentaTitulos(QListWidget* lista, const QStringList& titulos)
+{
+    for (const QString& titulo : titulos)
+        new ItemTitulo(titulo, lista);
+}
+
 QListWidgetItem* selecionado(const QListWidget* lista)
 {
     const QList<QListWidgetItem*> itens = lista->selectedItems();
@@ -64,7 +87,7 @@ QListWidgetItem* selecionado(const QListWidget* lista)
 // Moves an entry into another sorted list; no entry of the list it left stays selected.
 void passaTitulo(QListWidget* de, QListWidgetItem* item, QListWidget* para)
 {
-    para->addItem(item->text());
+    acrescentaTitulos(para, {item->text()});
     delete de->takeItem(de->row(item));
     de->clearSelection();
     de->setCurrentRow(-1);
@@ -151,6 +174,7 @@ void TelaAgrupamento::criaControles()
         // need not measure each one to lay them out.
         lista->setUniformItemSizes(true);
         lista->setSortingEnabled(true);
+        lista->setItemDelegate(new DelegadoGrade(lista));
         lista->setSelectionMode(QAbstractItemView::SingleSelection);
         PintaFundo(lista, CorFundoCampo(lista));
     }
@@ -273,7 +297,7 @@ QList<ProcessoVELM> TelaAgrupamento::titulosDaUnidade() const
 void TelaAgrupamento::preencheLista(QListWidget* lista, const QStringList& titulos)
 {
     lista->clear();
-    lista->addItems(titulos);
+    acrescentaTitulos(lista, titulos);
 }
 
 // ---- the stored groupings and the grid --------------------------------------------------------------
@@ -487,7 +511,7 @@ void TelaAgrupamento::leBlocoCandidatos()
     QStringList textos;
     for (const ProcessoVELM& p : std::as_const(titulos))
         textos << p.Texto();
-    lstVELMsZEV()->addItems(textos);
+    acrescentaTitulos(lstVELMsZEV(), textos);
 }
 
 void TelaAgrupamento::candidatosRolaram()
