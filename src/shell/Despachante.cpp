@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QToolBar>
 
 namespace zev {
@@ -156,6 +157,32 @@ TelaProvisoria::TelaProvisoria(const QString& nomeTela, const QString& chave)
     aviso->setGeometry(rect().adjusted(20, 20, -20, -20));
 }
 
+namespace {
+
+class CliqueNoTitulo : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::MouseButtonPress) {
+            const auto* clique = static_cast<QMouseEvent*>(evento);
+            QMouseEvent movimento(QEvent::MouseMove, clique->position(), clique->scenePosition(),
+                                  clique->globalPosition(), Qt::NoButton, Qt::NoButton, clique->modifiers());
+            QCoreApplication::sendEvent(alvo, &movimento);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void SegueCliqueNoTitulo(QMdiSubWindow& janela)
+{
+    janela.installEventFilter(new CliqueNoTitulo(&janela));
+}
+
 TelaCapitulo* AbreTelaDoNo(QMdiArea& area, const RegistroTelas& registro, const QString& chave,
                            const QString& declarante)
 {
@@ -169,8 +196,10 @@ TelaCapitulo* AbreTelaDoNo(QMdiArea& area, const RegistroTelas& registro, const 
     for (QMdiSubWindow* sub : area.subWindowList())
         if (sub->widget() && sub->widget()->objectName() == nomeTela)
             janela = sub;
-    if (janela == nullptr)
+    if (janela == nullptr) {
         janela = area.addSubWindow(registro.cria(nomeTela, chave));
+        SegueCliqueNoTitulo(*janela);
+    }
     auto* tela = qobject_cast<TelaCapitulo*>(janela->widget());
     // The node's tab is chosen before the screen shows and is activated: the screen is first drawn on it, and its
     // activation (a tab's tip) is that tab's.

@@ -7,6 +7,7 @@
 #include "controls/TelaCapitulo.h"
 
 #include <QHash>
+#include <QMdiSubWindow>
 #include <QString>
 
 #include <functional>
@@ -66,5 +67,10 @@ public:
 // the node's row, and gives the focus. Returns the screen, or nullptr when the key opens nothing.
 TelaCapitulo* AbreTelaDoNo(QMdiArea& area, const RegistroTelas& registro, const QString& chave,
                            const QString& declarante);
+
+// A window of the work area knows which button of its title bar is under the pointer only from the pointer's moves:
+// after a message box over it was closed by a key, a click with the pointer left still on its close button pressed
+// nothing. Each press on the window's own frame is told to it as a move to that place first.
+void SegueCliqueNoTitulo(QMdiSubWindow& janela);
 
 } // namespace zev
