@@ -530,19 +530,28 @@ void TstTelaTitulos::grupamento()
 void TstTelaTitulos::grupamentoRecusaNumero_data()
 {
     QTest::addColumn<QString>("digitos");
-    QTest::addColumn<bool>("teclado"); // Tab to the button and Space; else a click on it from the field
+    // "clique": a click on the button from the field; "teclado": Tab to the button and Space; "volta": Tab to the
+    // button, Shift+Tab back to the field, then a click on the button, a second attempt.
+    QTest::addColumn<QString>("modo");
     QTest::addColumn<QStringList>("mensagens");
-    QTest::newRow("em parte") << "60000" << false << QStringList{"VELM inválido."};
-    QTest::newRow("de 1899") << "6000011899" << false << QStringList{"Data inválida."};
-    QTest::newRow("depois do ano-base") << "6000012009" << false << QStringList{"Data inválida."};
-    QTest::newRow("pelo teclado") << "6000012009" << true << QStringList{"Data inválida."};
-    QTest::newRow("em parte, pelo teclado") << "60000" << true << QStringList{"VELM inválido."};
+    QTest::newRow("em parte") << "60000"
+                              << "clique" << QStringList{"VELM inválido."};
+    QTest::newRow("de 1899") << "6000011899"
+                             << "clique" << QStringList{"Data inválida."};
+    QTest::newRow("depois do ano-base") << "6000012009"
+                                        << "clique" << QStringList{"Data inválida."};
+    QTest::newRow("pelo teclado") << "6000012009"
+                                  << "teclado" << QStringList{"Data inválida."};
+    QTest::newRow("em parte, pelo teclado") << "60000"
+                                            << "teclado" << QStringList{"VELM inválido."};
+    QTest::newRow("de volta ao campo") << "6000012009"
+                                       << "volta" << QStringList{"Data inválida.", "Data inválida."};
 }
 
 void TstTelaTitulos::grupamentoRecusaNumero()
 {
     QFETCH(QString, digitos);
-    QFETCH(bool, teclado);
+    QFETCH(QString, modo);
     QFETCH(QStringList, mensagens);
     frmDirCaracLegal* tela = m_palco->abre(R1);
     Teclado t{tela};
@@ -558,11 +567,17 @@ void TstTelaTitulos::grupamentoRecusaNumero()
     QTest::mouseClick(campo, Qt::LeftButton);
     Teclado::teclas(campo, digitos);
     this->mensagens().limpa();
-    if (teclado) {
+    if (modo != QLatin1String("clique")) {
         QTest::keyClick(campo, Qt::Key_Tab);
         QCOMPARE(Foco(), QStringLiteral("cmdIncluirSubstancia"));
+    }
+    if (modo == QLatin1String("teclado")) {
         QTest::keyClick(incluir, Qt::Key_Space);
     } else {
+        if (modo == QLatin1String("volta")) {
+            QTest::keyClick(incluir, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(Foco(), QStringLiteral("MskVELM"));
+        }
         clica(incluir);
     }
     QCOMPARE(Textos(this->mensagens()), mensagens);

@@ -180,9 +180,10 @@ void frmGrupamentoMineiro::cmdIncluirSubstancia_Click()
     if (!m_tela)
         return;
     // A number that names no title is not taken: the button says why, as leaving the field does, and gives the field
-    // back to be mended. Reached from the field by Tab, the field's leaving has just said it for this attempt.
+    // back to be mended. Reached from the field by Tab, the field's leaving has just said it for this attempt; pressed
+    // from the field (a click, which leaves it the focus), the attempt is a new one.
     const SituacaoNumeroProcesso situacao = VerificaNumeroProcesso(processo, m_tela->chave().anoBase);
-    const bool dita = m_recusaDita == processo;
+    const bool dita = m_recusaDita == processo && !campo->hasFocus();
     m_recusaDita.clear();
     if (recusado(situacao)) {
         if (!dita)
