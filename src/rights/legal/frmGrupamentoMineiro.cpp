@@ -13,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
@@ -71,7 +72,8 @@ frmGrupamentoMineiro::frmGrupamentoMineiro(frmDirCaracLegal* tela)
     botao("cmdIncluirSubstancia")->setIcon(IconePadrao(QStyle::SP_ArrowDown));
     botao("cmdExcluirSubstancia")->setIcon(IconePadrao(QStyle::SP_ArrowUp));
     botao("cmdExcluirGM")->setToolTip(QStringLiteral("Excluir Grupamento Mineiro"));
-    // The dialog's buttons act when clicked; Enter in the number field presses none of them.
+    // The dialog's buttons act when clicked, or with Space or Enter while they have the focus; Enter in the number
+    // field presses none of them (keyPressEvent).
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
     // A click on the add button does not leave the number field: the button tells a number it refuses itself, once.
@@ -128,6 +130,17 @@ void frmGrupamentoMineiro::closeEvent(QCloseEvent* evento)
 {
     focaArea();
     QDialog::closeEvent(evento);
+}
+
+void frmGrupamentoMineiro::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        if (auto* botao = qobject_cast<QPushButton*>(focusWidget()); botao != nullptr && botao->isEnabled())
+            botao->click();
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
 }
 
 void frmGrupamentoMineiro::reject()
