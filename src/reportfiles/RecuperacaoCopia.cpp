@@ -197,13 +197,20 @@ constexpr int kPessoas[] = {kResponsavelZev, kResponsavelTecnico, kOperadorMina}
 
 const QString kCorrompido = QStringLiteral("Arquivo de dados (cópia de segurança) corrompido.");
 
-// An item of a catalogue the user extends as the user knows it: its kind and its name, an expression over the row (%1).
-// A pair that describes items is its key alone: the same pair on both sides is no clash.
+// An item of a catalogue the user extends as the user knows it: its kind and its name, an expression over the row (%1);
+// an ore or a product is named with its unit, as two of one name in other units are two items. A pair that describes
+// items is its key alone: the same pair on both sides is no clash.
 struct TipoItem {
     QString tipo;
     QString nome;
     bool membro = false; // a member of a mining group: one and the same on both sides, whose state differs
 };
+
+QString comUnidade(const QString& nome)
+{
+    return QStringLiteral("ifnull(%1.") + nome +
+           QStringLiteral(", '') || CASE WHEN ifnull(%1.Unidade, '') = '' THEN '' ELSE ' (' || %1.Unidade || ')' END");
+}
 
 std::optional<TipoItem> tipoItem(const QString& tabela)
 {
@@ -216,11 +223,11 @@ std::optional<TipoItem> tipoItem(const QString& tabela)
                          "substr(%1.VELMGrupador, 1, 3) || '.' || substr(%1.VELMGrupador, -3) || '/' || "
                          "%1.AnoVELMGrupador"),
           true}},
-        {QStringLiteral("tb_Minerio"), {QStringLiteral("Minério"), QStringLiteral("%1.DescMinerio")}},
+        {QStringLiteral("tb_Minerio"), {QStringLiteral("Minério"), comUnidade(QStringLiteral("DescMinerio"))}},
         {QStringLiteral("tb_Produto_Bruto_Comercializado"),
-         {QStringLiteral("Produto Bruto"), QStringLiteral("%1.DescProdutoBruto")}},
+         {QStringLiteral("Produto Bruto"), comUnidade(QStringLiteral("DescProdutoBruto"))}},
         {QStringLiteral("tb_Produto_Beneficiado"),
-         {QStringLiteral("Produto Beneficiado"), QStringLiteral("%1.DescProdutoBeneficiado")}},
+         {QStringLiteral("Produto Beneficiado"), comUnidade(QStringLiteral("DescProdutoBeneficiado"))}},
         {QStringLiteral("tb_Uso_Destinacao"),
          {QStringLiteral("Uso/Destinação"), QStringLiteral("%1.DescUsoDestinacao")}},
     };

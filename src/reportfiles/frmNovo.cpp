@@ -175,6 +175,17 @@ void frmNovo::encerra()
     close();
 }
 
+void frmNovo::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        if (auto* botao = qobject_cast<QPushButton*>(focusWidget()); botao != nullptr && botao->isEnabled())
+            botao->click();
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
 bool frmNovo::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == txtCGC() && evento->type() == QEvent::KeyPress) {

@@ -41,6 +41,8 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // Enter presses the button that has the focus; in the id field it checks the id (eventFilter).
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void focoMudou(QWidget* anterior, QWidget* atual);

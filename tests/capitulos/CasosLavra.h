@@ -442,6 +442,49 @@ inline std::map<QString, Caso> CasosLavra()
             QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
         }};
 
+    // The movement's correlation outlives the reserve's: the reserves tab takes the iron off for hematite (warning
+    // that the movement's correlation is to be checked) and keeps what the movement correlated; putting the iron back
+    // there gives it its one KVT substance again.
+    t["mine: raw correlation of a substance the reserve dropped"] = {
+        Unidade::Mina,
+        {QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Venda") + m,
+         QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Transf_Transformacao") + m,
+         QStringLiteral("DELETE FROM tb_Mina_Mercado_Consumidor_Municipio") + m,
+         QStringLiteral("DELETE FROM tb_Mina_Mercado_Consumidor") + m,
+         QStringLiteral(
+             "INSERT INTO tb_Mov_Producao_Bruta_Substancia_KVT (MineradorCPF_CNPJ, AnoBaseZev, IdMina, VELM, "
+             "AnoVELM, IdMinerio, IdMunicipio, IdSubstancia, IdSubstanciaKVT, Percentual, PermiteAlteracao) "
+             "SELECT MineradorCPF_CNPJ, AnoBaseZev, IdMina, VELM, AnoVELM, IdMinerio, IdMunicipio, "
+             "IdSubstancia, 1, 100, 0 FROM tb_Mov_Producao_Bruta_Substancia") +
+             m,
+         QStringLiteral("UPDATE tb_Recurso_Mineral_Substancia SET IdSubstancia = 86") + m,
+         QStringLiteral("UPDATE tb_Recurso_Mineral_Substancia_KVT SET IdSubstancia = 86") + m},
+        QStringLiteral("Há correlação da(s) Substância(s) do ZEV com a(s) correspondente(s) no KVT na Movimentação de "
+                       "Produção Bruta da(s) seguinte(s) Mina(s)/VELM/Município/Minério/Substância(s)/Subst. KVT, sem "
+                       "que haja correspondente em Reserva Mineral: "),
+        [](Palco& p) {
+            AbaReservas* aba = abaDosRecursos(p, frmMinRecursosMinerais::AbaReservas)->reservas();
+            Teclado maos{aba};
+            clicaLinhaDe(maos, aba->Reservagrid(), QStringLiteral("IdMina"), 2);
+            maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("FERRO"));
+            QTest::mouseClick(aba->cmdIncluirSubstancia(), Qt::LeftButton);
+            const QList<QListWidgetItem*> ferro =
+                aba->lstSubstancia()->findItems(QStringLiteral("FERRO"), Qt::MatchStartsWith);
+            QCOMPARE(ferro.size(), 1);
+            QTest::mouseClick(aba->lstSubstancia()->viewport(), Qt::LeftButton, {},
+                              aba->lstSubstancia()->visualItemRect(ferro.first()).center());
+            for (const auto& [categoria, contido] : {std::pair{0, "3000"}, {3, "2400"}}) {
+                QVERIFY(aoAlcance(aba->contido(categoria)));
+                MaosDistribuicao::digitaValor(aba->contido(categoria), QLatin1String(contido));
+            }
+            maos.botao(TelaCapitulo::BotaoSalvar);
+            QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
+        },
+        nullptr,
+        {QStringLiteral("Não há informação sobre Reserva Mineral do(s) seguinte(s) VELM(s)/Substância que constam da "
+                        "Caracterização Legal: "),
+         QStringLiteral("Não há correlação da Substância Principal da Mina: ")}};
+
     // The distribution of raw products.
     t["mine: ore declared by its use alone, its sales added since"] = {
         Unidade::Mina,

@@ -123,12 +123,6 @@ inline const QList<NaoVarrida> kNaoVarridas{
     {QStringLiteral("Lavra"), QStringLiteral("Deve haver no mínimo 01 Mina cadastrada."),
      QStringLiteral("the mine the basic-data screen adds is in no grouping of titles and holds no ore, which other "
                     "screens give")},
-    {QStringLiteral("Lavra"),
-     QStringLiteral("Há correlação da(s) Substância(s) do ZEV com a(s) correspondente(s) no KVT na Movimentação de "
-                    "Produção Bruta da(s) seguinte(s) Mina(s)/VELM/Município/Minério/Substância(s)/Subst. KVT, sem que "
-                    "haja correspondente em Reserva Mineral:"),
-     QStringLiteral("made by stored data no screen writes: the movement offers only the reserve's KVT substances, and "
-                    "a save of the reserve's correlation drops the movement's of its substances")},
     {QStringLiteral("Água Mineral"),
      QStringLiteral("Deve haver no mínimo 01 Complexo de Envasamento e/ou Balneário cadastrado."),
      QStringLiteral("the complex the basic-data screen adds is in no grouping of titles and has no source, which "

@@ -40,26 +40,28 @@ constexpr qint64 kUso = 2;
 constexpr qint64 kProdutoBruto = 1;
 
 // The user's items, each added as its catalogue dialog adds it: an ore, a raw product of the first ore of the
-// catalogue, a use. With troca, they take the place of the catalogue's in the report's rows, and the pairs the
-// screens add for them as the user gives them (an ore's substances and products, a product's uses, the products a
-// use is given for) are the catalogue items' own.
+// catalogue, a use, their names with accents and both kinds of quotes, as a paste gives them (the ore's sorts where
+// the catalogue's ore it replaces sorts, so that each screen shows the record it showed). With troca, they take the
+// place of the catalogue's in the report's rows, and the pairs the screens add for them as the user gives them (an
+// ore's substances and products, a product's uses, the products a use is given for) are the catalogue items' own.
 QList<Troca> ItensDoUsuario(const ChaveRelatorio& chave, bool troca)
 {
     using namespace zev::mineracao;
     qint64 minerio = 0, produto = 0, uso = 0;
-    if (IncluiMinerio(QStringLiteral("MINERIO DO USUARIO"), QStringLiteral("t"), minerio) !=
+    if (IncluiMinerio(QStringLiteral("MINÉRIO DE FERRO HEMATÍTICO D'ÁGUA \"1\" DO USUARIO"), QStringLiteral("t"),
+                      minerio) != ResultadoCatalogo::Incluido ||
+        IncluiProdutoBruto(QStringLiteral("ÇÃO 'P' \"Q\" DO USUARIO"), kMinerio, produto) !=
             ResultadoCatalogo::Incluido ||
-        IncluiProdutoBruto(QStringLiteral("PRODUTO DO USUARIO"), kMinerio, produto) != ResultadoCatalogo::Incluido ||
-        IncluiUsoDestinacao(QStringLiteral("USO DO USUARIO"), uso) != ResultadoCatalogo::Incluido)
+        IncluiUsoDestinacao(QStringLiteral("ZZZ ÚLTIMO 'USO' DO USUARIO"), uso) != ResultadoCatalogo::Incluido)
         qFatal("the user's items were not added");
     const QList<Troca> trocas{
         {Linhas(QStringLiteral("SELECT DescMinerio FROM tb_Minerio WHERE IdMinerio = ?"), {kMinerio}).value(0),
-         QStringLiteral("MINERIO DO USUARIO")},
+         QStringLiteral("MINÉRIO DE FERRO HEMATÍTICO D'ÁGUA \"1\" DO USUARIO")},
         {Linhas(QStringLiteral("SELECT DescUsoDestinacao FROM tb_Uso_Destinacao WHERE "
                                "IdUsoDestinacao = ?"),
                 {kUso})
              .value(0),
-         QStringLiteral("USO DO USUARIO")}};
+         QStringLiteral("ZZZ ÚLTIMO 'USO' DO USUARIO")}};
     // Every distribution and buyer of the report's plants names the use too, as it names the mines': the buyers
     // screen then lists it whichever product it shows first.
     const QString plantas = QStringLiteral(" FROM %1 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?");
@@ -291,7 +293,8 @@ void TstItensUsuario::listadosComoOsDoCatalogo()
     QVERIFY2(diferencas.isEmpty(), qPrintable(diferencas.join(u'\n')));
     QVERIFY(catalogo.entregues.filter(QStringLiteral("DO USUARIO")).isEmpty());
     QCOMPARE(usuario.entregues.filter(QStringLiteral("DO USUARIO")),
-             (QStringList{"MINERIO DO USUARIO", "PRODUTO DO USUARIO", "USO DO USUARIO"}));
+             (QStringList{"MINÉRIO DE FERRO HEMATÍTICO D'ÁGUA \"1\" DO USUARIO", "ZZZ ÚLTIMO 'USO' DO USUARIO",
+                          "ÇÃO 'P' \"Q\" DO USUARIO"}));
 }
 
 QTEST_MAIN(TstItensUsuario)

@@ -467,28 +467,43 @@ void TstCopiaSeguranca::copiaDanificadaOuTrocadaERecusadaSemMudarNada()
 }
 
 // A user item of the copy whose id this database's user gave another item stops the restore, which names the kind of
-// item as the user knows it and both items; a member of a mining group stored otherwise here is told as such. The
-// same item on both sides is no conflict.
+// item as the user knows it and both items, an ore or a product with its unit (two ores of one name in other units
+// are two ores); a member of a mining group stored otherwise here is told as such. The same item on both sides is no
+// conflict.
 void TstCopiaSeguranca::itemDoUsuarioDeMesmoCodigoERecusado_data()
 {
     QTest::addColumn<QString>("tabela");
     QTest::addColumn<QString>("coluna");   // what this database's user changed in the item
-    QTest::addColumn<QString>("mensagem"); // <item> and <copia> stand for themselves
+    QTest::addColumn<QString>("nome");     // the item as the message names it, over the table's row
+    QTest::addColumn<QString>("mensagem"); // <item>, <outro> and <copia> stand for themselves
     const QString outro = QStringLiteral("O %1 <item> incluído na cópia de segurança <copia> tem o código de outro %1 "
-                                         "incluído no banco de dados atual, Outro item (código 9001).");
+                                         "incluído no banco de dados atual, <outro> (código 9001).");
+    const QString comUnidade = QStringLiteral("%1 || ' (' || Unidade || ')'");
     QTest::newRow("minério") << "tb_Minerio"
-                             << "DescMinerio" << outro.arg(QStringLiteral("Minério"));
+                             << "DescMinerio" << comUnidade.arg(QStringLiteral("DescMinerio"))
+                             << outro.arg(QStringLiteral("Minério"));
+    QTest::newRow("minério, noutra unidade")
+        << "tb_Minerio"
+        << "Unidade" << comUnidade.arg(QStringLiteral("DescMinerio")) << outro.arg(QStringLiteral("Minério"));
     QTest::newRow("produto bruto") << "tb_Produto_Bruto_Comercializado"
-                                   << "DescProdutoBruto" << outro.arg(QStringLiteral("Produto Bruto"));
+                                   << "DescProdutoBruto" << comUnidade.arg(QStringLiteral("DescProdutoBruto"))
+                                   << outro.arg(QStringLiteral("Produto Bruto"));
+    QTest::newRow("produto bruto, noutra unidade") << "tb_Produto_Bruto_Comercializado"
+                                                   << "Unidade" << comUnidade.arg(QStringLiteral("DescProdutoBruto"))
+                                                   << outro.arg(QStringLiteral("Produto Bruto"));
     QTest::newRow("produto beneficiado") << "tb_Produto_Beneficiado"
                                          << "DescProdutoBeneficiado"
+                                         << comUnidade.arg(QStringLiteral("DescProdutoBeneficiado"))
                                          << outro.arg(QStringLiteral("Produto Beneficiado"));
     QTest::newRow("uso") << "tb_Uso_Destinacao"
+                         << "DescUsoDestinacao"
                          << "DescUsoDestinacao" << outro.arg(QStringLiteral("Uso/Destinação"));
     QTest::newRow("grupo empresarial") << "tb_Grupo_Empresarial"
+                                       << "DescGrupoEmpresarial"
                                        << "DescGrupoEmpresarial" << outro.arg(QStringLiteral("Grupo Empresarial"));
     QTest::newRow("integrante de grupamento")
         << "tb_Grupamento_Mineiro"
+        << "NumeroGrupamento"
         << "NumeroGrupamento"
         << QStringLiteral("O Processo VELM 600.001/2001 do GM 500.001/2001 incluído na cópia de segurança <copia> "
                           "difere do incluído no banco de dados atual.");
@@ -498,6 +513,7 @@ void TstCopiaSeguranca::itemDoUsuarioDeMesmoCodigoERecusado()
 {
     QFETCH(QString, tabela);
     QFETCH(QString, coluna);
+    QFETCH(QString, nome);
     QFETCH(QString, mensagem);
     ProgramaTeste programa;
     CriaRelatorio(kRelatorioA, QStringLiteral("1"));
@@ -507,15 +523,19 @@ void TstCopiaSeguranca::itemDoUsuarioDeMesmoCodigoERecusado()
     QTemporaryDir pasta;
     Copia(programa, pasta.path(), {kRelatorioA});
     const QString doItem = QStringLiteral("SELECT %1 FROM %2 WHERE Inclusao <> 0").arg(coluna, tabela);
+    const QString nomeDoItem = QStringLiteral("SELECT %1 FROM %2 WHERE Inclusao <> 0").arg(nome, tabela);
     const QStringList item = Linhas(doItem);
     QCOMPARE(item.size(), 1);
+    const QString daCopia = Linhas(nomeDoItem).value(0);
     // The same id now names another item of this database's user.
     Sql(QStringLiteral("UPDATE %1 SET %2 = 'Outro item' WHERE Inclusao <> 0").arg(tabela, coluna));
+    const QString deste = Linhas(nomeDoItem).value(0);
     const QStringList antes = Tudo();
     Recuperacao recuperacao(programa.pasta());
     const QList<CopiaListada> copias = Listadas(pasta.path());
     QVERIFY(!recuperacao.recupera(pasta.path(), copias));
-    QCOMPARE(recuperacao.mensagem(), mensagem.replace(QStringLiteral("<item>"), item.first())
+    QCOMPARE(recuperacao.mensagem(), mensagem.replace(QStringLiteral("<item>"), daCopia)
+                                         .replace(QStringLiteral("<outro>"), deste)
                                          .replace(QStringLiteral("<copia>"), copias.first().arquivo));
     QCOMPARE(Tudo(), antes);
     Sql(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Inclusao <> 0").arg(tabela, coluna), {item.first()});

@@ -116,6 +116,7 @@ private Q_SLOTS:
     void telaDeOutroRelatorioFechaAntes();
     void umDialogoDeCadaVez();
     void cliqueNaCaixaSaiDoId();
+    void enterNoBotaoComFoco();
 };
 
 // clang-format off
@@ -405,6 +406,22 @@ void TstFrmNovo::cliqueNaCaixaSaiDoId()
     QVERIFY(!g.gblnRetificador);
     QCOMPARE(janela.telasAbertas, 1);
     QCOMPARE(dicas, 0);
+}
+
+// Enter presses the button that has the focus, as Space and a click do: Cancelar closes the dialog.
+void TstFrmNovo::enterNoBotaoComFoco()
+{
+    ProgramaTeste programa;
+    preparaInstalacao();
+    JanelaFalsa janela;
+    QPointer<frmNovo> dialogo = mostra(janela);
+    dialogo->CmdCancelar()->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), dialogo->CmdCancelar());
+    QTest::keyClick(dialogo->CmdCancelar(), Qt::Key_Return);
+    QCOMPARE(programa.mensagens().quantidade(), 0);
+    QVERIFY(fechado(dialogo));
+    QVERIFY(janela.nos.isEmpty());
+    delete dialogo;
 }
 
 QTEST_MAIN(TstFrmNovo)

@@ -157,6 +157,8 @@ private Q_SLOTS:
     void membroDeGrupamento();
     void grupamentoDeOutroRelatorio_data();
     void grupamentoDeOutroRelatorio();
+    void grupamentoEnterNoBotao_data();
+    void grupamentoEnterNoBotao();
     void renumeracao();
     void renumeracaoParaNumeroCadastrado();
     void exclusao_data();
@@ -530,19 +532,28 @@ void TstTelaTitulos::grupamento()
 void TstTelaTitulos::grupamentoRecusaNumero_data()
 {
     QTest::addColumn<QString>("digitos");
-    QTest::addColumn<bool>("teclado"); // Tab to the button and Space; else a click on it from the field
+    // "clique": a click on the button from the field; "teclado": Tab to the button and Space; "volta": Tab to the
+    // button, Shift+Tab back to the field, then a click on the button, a second attempt.
+    QTest::addColumn<QString>("modo");
     QTest::addColumn<QStringList>("mensagens");
-    QTest::newRow("em parte") << "60000" << false << QStringList{"VELM inválido."};
-    QTest::newRow("de 1899") << "6000011899" << false << QStringList{"Data inválida."};
-    QTest::newRow("depois do ano-base") << "6000012009" << false << QStringList{"Data inválida."};
-    QTest::newRow("pelo teclado") << "6000012009" << true << QStringList{"Data inválida."};
-    QTest::newRow("em parte, pelo teclado") << "60000" << true << QStringList{"VELM inválido."};
+    QTest::newRow("em parte") << "60000"
+                              << "clique" << QStringList{"VELM inválido."};
+    QTest::newRow("de 1899") << "6000011899"
+                             << "clique" << QStringList{"Data inválida."};
+    QTest::newRow("depois do ano-base") << "6000012009"
+                                        << "clique" << QStringList{"Data inválida."};
+    QTest::newRow("pelo teclado") << "6000012009"
+                                  << "teclado" << QStringList{"Data inválida."};
+    QTest::newRow("em parte, pelo teclado") << "60000"
+                                            << "teclado" << QStringList{"VELM inválido."};
+    QTest::newRow("de volta ao campo") << "6000012009"
+                                       << "volta" << QStringList{"Data inválida.", "Data inválida."};
 }
 
 void TstTelaTitulos::grupamentoRecusaNumero()
 {
     QFETCH(QString, digitos);
-    QFETCH(bool, teclado);
+    QFETCH(QString, modo);
     QFETCH(QStringList, mensagens);
     frmDirCaracLegal* tela = m_palco->abre(R1);
     Teclado t{tela};
@@ -558,11 +569,17 @@ void TstTelaTitulos::grupamentoRecusaNumero()
     QTest::mouseClick(campo, Qt::LeftButton);
     Teclado::teclas(campo, digitos);
     this->mensagens().limpa();
-    if (teclado) {
+    if (modo != QLatin1String("clique")) {
         QTest::keyClick(campo, Qt::Key_Tab);
         QCOMPARE(Foco(), QStringLiteral("cmdIncluirSubstancia"));
+    }
+    if (modo == QLatin1String("teclado")) {
         QTest::keyClick(incluir, Qt::Key_Space);
     } else {
+        if (modo == QLatin1String("volta")) {
+            QTest::keyClick(incluir, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(Foco(), QStringLiteral("MskVELM"));
+        }
         clica(incluir);
     }
     QCOMPARE(Textos(this->mensagens()), mensagens);
@@ -1226,6 +1243,64 @@ void TstTelaTitulos::layout()
     VERIFICA_LAYOUT(tela->parentWidget());
     clica(t.campo(QStringLiteral("cmdGrupamento")));
     VERIFICA_LAYOUT(tela->findChild<frmGrupamentoMineiro*>());
+}
+
+// Enter presses the dialog's button that has the focus, as Space does, and none from the number field: reached by
+// Tab alone, each button does what its click does.
+void TstTelaTitulos::grupamentoEnterNoBotao_data()
+{
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<QStringList>("mensagens"); // each answered No
+    QTest::addColumn<bool>("aberto");
+    QTest::addColumn<QStringList>("itens");
+    const QStringList membros{QStringLiteral("600.001/2001"), QStringLiteral("600.002/2001")};
+    QTest::newRow("número") << "MskVELM" << QStringList{} << true << membros;
+    QTest::newRow("retirada") << "cmdExcluirSubstancia"
+                              << QStringList{"Confirma a exclusão do Processo VELM 600.001/2001?"} << true << membros;
+    QTest::newRow("exclusão do GM") << "cmdExcluirGM" << QStringList{"Confirma a exclusão do GM: 500.001/2001?"} << true
+                                    << membros;
+    QTest::newRow("OK") << "cmdOK" << QStringList{} << false << membros;
+    QTest::newRow("Cancelar") << "cmdCancelar" << QStringList{} << false << QStringList{};
+}
+
+void TstTelaTitulos::grupamentoEnterNoBotao()
+{
+    QFETCH(QString, controle);
+    QFETCH(QStringList, mensagens);
+    QFETCH(bool, aberto);
+    QFETCH(QStringList, itens);
+    inclui(Dados(QStringLiteral("500.001/2001"), direitos::kDiplomaGrupamentoMineiro, {1}),
+           {QStringLiteral("600.001/2001"), QStringLiteral("600.002/2001")});
+    frmDirCaracLegal* tela = m_palco->abre(R1);
+    Teclado t{tela};
+    t.clicaLinha(QStringLiteral("TDBGrid1"), 0);
+    clica(t.campo(QStringLiteral("cmdGrupamento")));
+    auto* dialogo = tela->findChild<frmGrupamentoMineiro*>();
+    QVERIFY(dialogo && dialogo->isVisible());
+    dialogo->activateWindow();
+    QVERIFY(QTest::qWaitFor([dialogo] { return QApplication::activeWindow() == dialogo; }));
+    dialogo->findChild<CampoMascara*>(QStringLiteral("MskVELM"))->setFocus(Qt::TabFocusReason);
+    // Tab to the list, its first member chosen as the keyboard chooses it, then Tab or Shift+Tab to the control.
+    const QStringList ordem{"MskVELM",         "cmdIncluirSubstancia", "cmdExcluirSubstancia",
+                            "lstVELMAgrupado", "cmdExcluirGM",         "cmdOK",
+                            "cmdCancelar"};
+    const qsizetype lista = ordem.indexOf(QStringLiteral("lstVELMAgrupado"));
+    for (qsizetype i = 0; i < lista; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(Foco(), QStringLiteral("lstVELMAgrupado"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    for (qsizetype i = ordem.indexOf(controle); i < lista; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    for (qsizetype i = lista; i < ordem.indexOf(controle); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(Foco(), controle);
+    this->mensagens().limpa();
+    this->mensagens().responde({vbNo});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(Textos(this->mensagens()), mensagens);
+    QCOMPARE(dialogo->isVisible(), aberto);
+    QCOMPARE(Itens(dialogo->lstVELMAgrupado()), itens);
 }
 
 QTEST_MAIN(TstTelaTitulos)

@@ -87,6 +87,7 @@ private Q_SLOTS:
     void grade();
     void excluirLinha();
     void cancelarEFechar();
+    void enterNoBotaoComFoco();
     void brutaGravaSemMensagem();
     void falhaAoGravarMantemODialogo();
     void abreComoAbridor();
@@ -556,6 +557,28 @@ void TstFrmSubstanciaKVT::cancelarEFechar()
     incluir(QStringLiteral("Kvt C"), QStringLiteral("40"));
     m_dialogo->close();
     QCOMPARE(m_chamadas, QStringList());
+    QCOMPARE(TodasCorrelacoes(), antes);
+    QCOMPARE(mensagens(), QStringList());
+}
+
+// Enter presses the button that has the focus, as Space and a click do: the keyboard alone adds a line and cancels.
+void TstFrmSubstanciaKVT::enterNoBotaoComFoco()
+{
+    reservaSemDivisao();
+    const QStringList antes = TodasCorrelacoes();
+    abre(OrigemKVT::Reserva, ChaveReserva(), ListaIdsKVT({kBerilo}));
+    const QStringList linhas = celulas();
+    escolhe(QStringLiteral("UCcmbKVT"), QStringLiteral("Kvt C"));
+    digitaPercentual(QStringLiteral("40"));
+    for (const char* botao : {"cmdIncluir", "cmdCancelar"}) {
+        auto* b = campo<QPushButton>(QLatin1String(botao));
+        b->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(b, Qt::Key_Return);
+        if (qstrcmp(botao, "cmdIncluir") == 0)
+            QCOMPARE(celulas().size(), linhas.size() + 1);
+    }
+    QVERIFY(!m_dialogo->isVisible());
+    QCOMPARE(m_dialogo->result(), int(QDialog::Rejected));
     QCOMPARE(TodasCorrelacoes(), antes);
     QCOMPARE(mensagens(), QStringList());
 }

@@ -13,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
@@ -71,7 +72,8 @@ frmGrupamentoMineiro::frmGrupamentoMineiro(frmDirCaracLegal* tela)
     botao("cmdIncluirSubstancia")->setIcon(IconePadrao(QStyle::SP_ArrowDown));
     botao("cmdExcluirSubstancia")->setIcon(IconePadrao(QStyle::SP_ArrowUp));
     botao("cmdExcluirGM")->setToolTip(QStringLiteral("Excluir Grupamento Mineiro"));
-    // The dialog's buttons act when clicked; Enter in the number field presses none of them.
+    // The dialog's buttons act when clicked, or with Space or Enter while they have the focus; Enter in the number
+    // field presses none of them (keyPressEvent).
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
     // A click on the add button does not leave the number field: the button tells a number it refuses itself, once.
@@ -130,6 +132,17 @@ void frmGrupamentoMineiro::closeEvent(QCloseEvent* evento)
     QDialog::closeEvent(evento);
 }
 
+void frmGrupamentoMineiro::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        if (auto* botao = qobject_cast<QPushButton*>(focusWidget()); botao != nullptr && botao->isEnabled())
+            botao->click();
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
 void frmGrupamentoMineiro::reject()
 {
     cmdCancelar_Click();
@@ -180,9 +193,10 @@ void frmGrupamentoMineiro::cmdIncluirSubstancia_Click()
     if (!m_tela)
         return;
     // A number that names no title is not taken: the button says why, as leaving the field does, and gives the field
-    // back to be mended. Reached from the field by Tab, the field's leaving has just said it for this attempt.
+    // back to be mended. Reached from the field by Tab, the field's leaving has just said it for this attempt; pressed
+    // from the field (a click, which leaves it the focus), the attempt is a new one.
     const SituacaoNumeroProcesso situacao = VerificaNumeroProcesso(processo, m_tela->chave().anoBase);
-    const bool dita = m_recusaDita == processo;
+    const bool dita = m_recusaDita == processo && !campo->hasFocus();
     m_recusaDita.clear();
     if (recusado(situacao)) {
         if (!dita)

@@ -43,6 +43,8 @@ protected:
     bool event(QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    // Enter presses the button that has the focus, and none from another control.
+    void keyPressEvent(QKeyEvent* evento) override;
     // Esc cancels.
     void reject() override;
 

@@ -104,6 +104,7 @@ frmSubstanciaKVT::frmSubstanciaKVT(AbridorKVT abridor, QWidget* parent)
     incluir->setToolTip(QStringLiteral("Incluir"));
     excluir->setIcon(FiguraIncluirExcluir(false));
     excluir->setToolTip(QStringLiteral("Excluir"));
+    // No button is the default one: Enter presses the one that has the focus (keyPressEvent).
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
 
@@ -345,6 +346,17 @@ void frmSubstanciaKVT::cmdCancelar_Click()
     if (m_abridor.Habilita_Botao_KVT)
         m_abridor.Habilita_Botao_KVT();
     reject();
+}
+
+void frmSubstanciaKVT::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        if (auto* botao = qobject_cast<QPushButton*>(focusWidget()); botao != nullptr && botao->isEnabled())
+            botao->click();
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
 }
 
 bool frmSubstanciaKVT::eventFilter(QObject* objeto, QEvent* evento)

@@ -48,6 +48,8 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // Enter presses the button that has the focus, and none from another control.
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     // The rows of the grid (MatrizSubstancia) as they stand.
