@@ -263,7 +263,8 @@ void DelegadoGrade::desenhaItem(QPainter* painter, QStyleOptionViewItem& o) cons
         estilo->drawControl(QStyle::CE_ItemViewItem, &o, painter, widget);
         return;
     }
-    if (!umaLinha(o.text)) {
+    // The glyphs kept for a line are set in the text's own direction, the style sets it in the view's.
+    if (!umaLinha(o.text) || o.text.isRightToLeft() != (o.direction == Qt::RightToLeft)) {
         if (!desenhaVariasLinhas(painter, o))
             estilo->drawControl(QStyle::CE_ItemViewItem, &o, painter, widget);
         return;

@@ -11,6 +11,7 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 
 #include <sqlite3.h>
 
@@ -48,11 +49,20 @@ struct Guardadas {
     int quantas = 0;
     std::list<std::pair<QString, std::unique_ptr<QSqlQuery>>> selecoes;
     std::unique_ptr<QSqlQuery> versao;
+    // How many statements other than selections the shared connection had run when versaoEsquema was last read.
+    quint64 conferidaEm = 0;
 };
 constexpr int kLimiteGuardadas = 512;
 constexpr qsizetype kLimiteSelecoes = 24;
 
 void descartaGuardadas();
+
+// The statements other than selections the commands of the shared connection ran: those that may change its schema.
+quint64& naoSelecoes()
+{
+    static quint64 quantas = 0;
+    return quantas;
+}
 
 // Left to the end of the application rather than to the end of the program, when the connections they
 // belong to may already be gone.
@@ -84,6 +94,17 @@ qint64 versaoEsquema(const QSqlDatabase& db, std::unique_ptr<QSqlQuery>& consult
     const qint64 versao = consulta->exec() && consulta->next() ? consulta->value(0).toLongLong() : -1;
     consulta->finish();
     return versao;
+}
+
+// Whether the engine must prepare the selection again before it runs (its connection attached or detached a database,
+// or changed its temporary tables, since it was prepared).
+bool selecaoExpirada(const QSqlQuery& consulta)
+{
+    const QVariant handle = consulta.result() ? consulta.result()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+        return true;
+    auto* comando = *static_cast<sqlite3_stmt* const*>(handle.constData());
+    return comando == nullptr || sqlite3_expired(comando) != 0;
 }
 
 QString dobraPortugues(const QString& s)
@@ -589,6 +610,7 @@ Execucao::~Execucao()
         if (g.quantas == 0 && g.selecoes.empty()) {
             g.driver = m_db.driver();
             g.versaoEsquema = versaoEsquema(m_db, g.versao);
+            g.conferidaEm = naoSelecoes();
         }
         consulta->finish();
         if (consulta->isSelect()) {
@@ -607,16 +629,23 @@ std::unique_ptr<QSqlQuery> Execucao::guardada(const QString& sql)
     Guardadas& g = guardadas();
     if (!m_guarda || (g.quantas == 0 && g.selecoes.empty()))
         return nullptr;
-    // Checked once per command: the statements kept belong to this connection and its schema.
+    // Whether the statements kept belong to this connection and its schema; when not, they go.
+    const auto confere = [this, &g] {
+        g.conferidaEm = naoSelecoes();
+        const qint64 versao = g.driver == m_db.driver() ? versaoEsquema(m_db, g.versao) : -1;
+        if (g.driver == m_db.driver() && g.versaoEsquema == versao && versao >= 0)
+            return true;
+        descartaGuardadas();
+        g.driver = m_db.driver();
+        g.versaoEsquema = versao;
+        g.conferidaEm = naoSelecoes();
+        return false;
+    };
+    // Checked once per command.
     if (!m_esquemaConferido) {
         m_esquemaConferido = true;
-        const qint64 versao = g.driver == m_db.driver() ? versaoEsquema(m_db, g.versao) : -1;
-        if (g.driver != m_db.driver() || g.versaoEsquema != versao || versao < 0) {
-            descartaGuardadas();
-            g.driver = m_db.driver();
-            g.versaoEsquema = versao;
+        if (!confere())
             return nullptr;
-        }
     }
     if (const auto it = g.porTexto.find(sql); it != g.porTexto.end() && !it->second.empty()) {
         std::unique_ptr<QSqlQuery> consulta = std::move(it->second.back());
@@ -628,6 +657,12 @@ std::unique_ptr<QSqlQuery> Execucao::guardada(const QString& sql)
         if (it->first == sql) {
             std::unique_ptr<QSqlQuery> consulta = std::move(it->second);
             g.selecoes.erase(std::next(it).base());
+            // A selection reads the columns it was prepared with, and the driver fails on a statement whose columns
+            // changed as the engine prepared it again: one that a database attached or detached, a temporary table
+            // made again, or a statement that changed the schema since it was checked may have changed is prepared
+            // afresh.
+            if (selecaoExpirada(*consulta) || (g.conferidaEm != naoSelecoes() && !confere()))
+                return nullptr;
             return consulta;
         }
     return nullptr;
@@ -672,6 +707,8 @@ QSqlQuery* Execucao::consulta(const QString& sql, const QVariantList& valores)
         falha(q->lastError());
         return nullptr;
     }
+    if (m_guarda && !q->isSelect())
+        ++naoSelecoes();
     return q;
 }
 

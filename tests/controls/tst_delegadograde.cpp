@@ -21,6 +21,8 @@ private Q_SLOTS:
     void desenhaComoOEstilo_data();
     void desenhaComoOEstilo();
     void desenhaListaComoOEstilo();
+    void desenhaNaDirecaoDaVista_data();
+    void desenhaNaDirecaoDaVista();
 };
 
 namespace {
@@ -148,6 +150,48 @@ void TstDelegadoGrade::desenhaListaComoOEstilo()
     const QImage esperada = imagem(lista, &doEstilo);
     QCOMPARE(diferentes(esperada, imagem(lista, &nosso)), 0);
     lista.setItemDelegate(nullptr);
+}
+
+void TstDelegadoGrade::desenhaNaDirecaoDaVista_data()
+{
+    // A text of one line whose own direction may not be the view's, which the style sets in the view's: a name that
+    // begins in a script written from the right in a grid written from the left, and a title number and such a name
+    // in a grid written from the right.
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<Qt::LayoutDirection>("direcao");
+    QTest::newRow("Hebrew, then figures and letters") << QStringLiteral("שלום 123 abc") << Qt::LeftToRight;
+    QTest::newRow("Arabic") << QStringLiteral("مرحبا بالعالم") << Qt::LeftToRight;
+    QTest::newRow("a title number, from the right") << QStringLiteral("100.002/2001") << Qt::RightToLeft;
+    QTest::newRow("Hebrew, from the right") << QStringLiteral("שלום 123 abc") << Qt::RightToLeft;
+}
+
+void TstDelegadoGrade::desenhaNaDirecaoDaVista()
+{
+    QFETCH(QString, texto);
+    QFETCH(Qt::LayoutDirection, direcao);
+    QStandardItemModel modelo(2, 3);
+    const Qt::Alignment alinhamentos[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter,
+                                          Qt::AlignHCenter | Qt::AlignVCenter};
+    for (int l = 0; l < 2; ++l)
+        for (int c = 0; c < 3; ++c) {
+            auto* item = new QStandardItem(texto);
+            item->setTextAlignment(alinhamentos[c]);
+            modelo.setItem(l, c, item);
+        }
+    QTableView visao;
+    visao.setLayoutDirection(direcao);
+    visao.setModel(&modelo);
+    for (int c = 0; c < 3; ++c)
+        visao.setColumnWidth(c, 160);
+    visao.resize(520, 120);
+    visao.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&visao));
+    visao.setCurrentIndex(modelo.index(1, 1));
+    QStyledItemDelegate doEstilo;
+    DelegadoGrade nosso;
+    const QImage esperada = imagem(visao, &doEstilo);
+    QCOMPARE(diferentes(esperada, imagem(visao, &nosso)), 0);
+    visao.setItemDelegate(nullptr);
 }
 
 QTEST_MAIN(TstDelegadoGrade)

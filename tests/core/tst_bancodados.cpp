@@ -27,6 +27,8 @@ private Q_SLOTS:
     void comandoAninhadoFalhaDesfazTudo();
     void corpoQueRecusaNaoGrava();
     void comandoGuardadoSegueEsquemaEConexao();
+    void selecaoGuardadaLeAsColunasDeAgora_data();
+    void selecaoGuardadaLeAsColunasDeAgora();
     void textoDoErro_data();
     void textoDoErro();
     void recusaComoDita();
@@ -142,6 +144,53 @@ void TestBancoDados::comandoGuardadoSegueEsquemaEConexao()
     QVERIFY(AbreConexao(caminho));
     QVERIFY(grava("g", 7));
     QCOMPARE(linhas(), 6);
+}
+
+void TestBancoDados::selecaoGuardadaLeAsColunasDeAgora_data()
+{
+    // What a table is made of before the first reading, and what changes it before the second, in the command that
+    // reads it again: the selection kept from the first reading reads the columns the table has then.
+    QTest::addColumn<QStringList>("antes");
+    QTest::addColumn<QStringList>("troca");
+    QTest::addColumn<QString>("selecao");
+    QTest::newRow("another database attached under the same name")
+        << QStringList{"ATTACH DATABASE ':memory:' AS c", "CREATE TABLE c.u (k)", "INSERT INTO c.u VALUES (1)"}
+        << QStringList{"DETACH DATABASE c", "ATTACH DATABASE ':memory:' AS c", "CREATE TABLE c.u (k, v, w)",
+                       "INSERT INTO c.u VALUES (1, 2, 3)"}
+        << "SELECT * FROM c.u";
+    QTest::newRow("a temporary table made again")
+        << QStringList{"CREATE TEMP TABLE u (k)", "INSERT INTO temp.u VALUES (1)"}
+        << QStringList{"DROP TABLE temp.u", "CREATE TEMP TABLE u (k, v, w)", "INSERT INTO temp.u VALUES (1, 2, 3)"}
+        << "SELECT * FROM temp.u";
+    QTest::newRow("a table of the database changed")
+        << QStringList{"CREATE TABLE u (k)", "INSERT INTO u VALUES (1)"}
+        << QStringList{"ALTER TABLE u ADD COLUMN v DEFAULT 2", "ALTER TABLE u ADD COLUMN w DEFAULT 3"}
+        << "SELECT * FROM u";
+}
+
+void TestBancoDados::selecaoGuardadaLeAsColunasDeAgora()
+{
+    QFETCH(QStringList, antes);
+    QFETCH(QStringList, troca);
+    QFETCH(QString, selecao);
+    {
+        Execucao ex;
+        for (const QString& sql : std::as_const(antes))
+            QVERIFY2(ex.executa(sql), qPrintable(ex.erro().text()));
+    }
+    {
+        Execucao ex;
+        const auto linhas = ex.seleciona(selecao);
+        QVERIFY(linhas.has_value());
+        QCOMPARE(*linhas, QList<QVariantList>{{1}});
+    }
+    Execucao ex;
+    QCOMPARE(ex.valor(QStringLiteral("SELECT count(*) FROM t")).toInt(), 0);
+    for (const QString& sql : std::as_const(troca))
+        QVERIFY2(ex.executa(sql), qPrintable(ex.erro().text()));
+    const auto linhas = ex.seleciona(selecao);
+    QVERIFY2(linhas.has_value(), qPrintable(ex.erro().text()));
+    QCOMPARE(*linhas, (QList<QVariantList>{{1, 2, 3}}));
 }
 
 Q_DECLARE_METATYPE(CausaErro)
