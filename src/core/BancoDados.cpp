@@ -393,6 +393,20 @@ QSqlError comCodigoDoMotor(const QSqlDatabase& db, const QSqlError& erro)
     return QSqlError(erro.driverText(), texto, erro.type(), QString::number(codigo));
 }
 
+// The shared connection keeps 1 MB of the file's pages, where SQLite keeps 2 MB: a screen reads a few hundred of a
+// large report's rows, which the system's own cache of the file serves as fast, and the program holds a megabyte less.
+// A writing transaction still holds its changed pages up to 2 MB (483 pages of 4 kB, what SQLite derives from its
+// own cache size) before it writes any of them to the file.
+bool limitaCache(QSqlDatabase& db, QSqlError* erro)
+{
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("PRAGMA cache_size = -1024")) && q.exec(QStringLiteral("PRAGMA cache_spill = 483")))
+        return true;
+    if (erro)
+        *erro = q.lastError();
+    return false;
+}
+
 QSqlDatabase abre(const QString& nome, const QString& caminho, QSqlError* erro,
                   Numeracao numeracao = Numeracao::AoAbrir)
 {
@@ -420,6 +434,10 @@ QSqlDatabase abre(const QString& nome, const QString& caminho, QSqlError* erro,
         return QSqlDatabase();
     }
     if (nome == kNomeConexao) {
+        if (!limitaCache(db, erro)) {
+            db.close();
+            return QSqlDatabase();
+        }
         numeracao::ComecaNumeracao(caminho);
         numeracaoAdiada() = numeracao == Numeracao::Adiada;
         if (numeracao == Numeracao::AoAbrir && !preparaNumeracao(db, erro)) {

@@ -109,6 +109,8 @@ QSqlQuery executa(const ChaveRelatorio& chave, const QString& nome, const QList<
     QSqlError& e = erro ? *erro : local;
     e = QSqlError();
     QSqlQuery q(Conexao());
+    // Read forward, by the grids as by the other readers: a scrollable query would keep a copy of every row stepped.
+    q.setForwardOnly(true);
     const DefinicaoComando* c = ComandoDados(nome);
     if (!c) {
         e = QSqlError(QString(), QStringLiteral("Comando %1 não existe").arg(nome), QSqlError::StatementError);

@@ -55,8 +55,8 @@ struct ResultadoComando {
 const DefinicaoComando* ComandoDados(const QString& nome);
 QStringList NomesComandos();
 
-// The command's rows for the report, executed and positioned before the first row (scrollable,
-// so a grid model can take it). On failure the query is not active and the error is filled. An order,
+// The command's rows for the report, executed and positioned before the first row, to be read forward (a grid
+// model keeps the rows it reads). On failure the query is not active and the error is filled. An order,
 // when given, replaces the command's own: ORDER BY terms over the result columns, a fixed fragment of
 // the caller's code.
 QSqlQuery ConsultaComando(const ChaveRelatorio& chave, const QString& nome,
