@@ -272,6 +272,10 @@ private Q_SLOTS:
             QSqlError erro;
             QVERIFY(AdicionarRegistroTabelas(R2, Dados(QStringLiteral("000.001/2001"), 2, {1}), {}, false, &erro));
         }
+        // A link to a substance the catalogue does not hold shows no line and still counts.
+        Sql(QStringLiteral("INSERT INTO tb_Substancia_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, "
+                           "IdSubstancia) SELECT MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, 999 FROM "
+                           "tb_VELM_Minerador WHERE VELM = '100001'"));
         QList<LinhaGradeTitulo> linhas;
         QSqlError erro;
         QVERIFY2(LinhasGradeTitulos(R1, 0, 10, linhas, &erro), qPrintable(erro.text()));
@@ -286,6 +290,10 @@ private Q_SLOTS:
         QCOMPARE(l.substancias, QStringLiteral("FERRO\nOURO"));
         QCOMPARE(l.municipios, QStringLiteral("AC - Acrelândia\nAC - Marechal Thaumaturgo\nAC - Assis Brasil"));
         QCOMPARE(linhas[1].dou, QString());
+        QCOMPARE(linhas[1].substancias, QStringLiteral("OURO"));
+        QCOMPARE(linhas[1].linhas, 2);
+        QCOMPARE(linhas[0].linhas, 1);
+        QCOMPARE(l.linhas, 3);
         QCOMPARE(TamanhoGrid(linhas), 3);
         QCOMPARE(TamanhoGrid({}), 1);
         qint64 total = 0;

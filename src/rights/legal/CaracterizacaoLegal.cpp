@@ -309,7 +309,8 @@ bool LinhasGradeTitulos(const ChaveRelatorio& chave, int inicio, int quantos, QL
                         QSqlError* erro)
 {
     // The substances and municipalities of each title come from correlated subqueries of the same
-    // statement, one line each in the order stored; the rows skipped before the stretch are walked in the index
+    // statement, one line each in the order stored, after a first line that counts the title's links (a link to
+    // no catalogue entry counts and shows no line); the rows skipped before the stretch are walked in the index
     // alone.
     const QString doTitulo = QStringLiteral(" WHERE x.MineradorCPF_CNPJ = v.MineradorCPF_CNPJ AND x.AnoBaseZev = "
                                             "v.AnoBaseZev AND x.VELM = v.VELM AND x.AnoVELM = v.AnoVELM");
@@ -317,31 +318,42 @@ bool LinhasGradeTitulos(const ChaveRelatorio& chave, int inicio, int quantos, QL
     const auto lidas = ex.seleciona(
         QStringLiteral("SELECT substr(v.VELM, 1, 3) || '.' || substr(v.VELM, -3) || '/' || v.AnoVELM, d.Sigla, "
                        "v.Numero, v.DOU, "
-                       "(SELECT group_concat(t, char(10)) FROM (SELECT s.DescSubstancia AS t FROM "
-                       "tb_Substancia_VELM_Minerador x JOIN tb_Substancia s ON s.IdSubstancia = x.IdSubstancia") +
-            doTitulo + QStringLiteral(" ORDER BY x.rowid)), (SELECT COUNT(*) FROM tb_Substancia_VELM_Minerador x") +
+                       "(SELECT count(*) || char(10) || ifnull(group_concat(t, char(10)), '') FROM (SELECT "
+                       "s.DescSubstancia AS t FROM tb_Substancia_VELM_Minerador x LEFT JOIN tb_Substancia s ON "
+                       "s.IdSubstancia = x.IdSubstancia") +
             doTitulo +
-            QStringLiteral("), (SELECT group_concat(t, char(10)) FROM (SELECT m.IdUF || ' - ' || m.DescMunicipio AS t "
-                           "FROM tb_Municipio_VELM_Minerador x JOIN tb_Municipio m ON m.IdMunicipio = x.IdMunicipio") +
-            doTitulo + QStringLiteral(" ORDER BY x.rowid)), (SELECT COUNT(*) FROM tb_Municipio_VELM_Minerador x") +
+            QStringLiteral(" ORDER BY x.rowid)), (SELECT count(*) || char(10) || ifnull(group_concat(t, char(10)), "
+                           "'') FROM (SELECT m.IdUF || ' - ' || m.DescMunicipio AS t FROM "
+                           "tb_Municipio_VELM_Minerador x LEFT JOIN tb_Municipio m ON m.IdMunicipio = x.IdMunicipio") +
             doTitulo +
-            QStringLiteral(") FROM tb_VELM_Minerador v JOIN tb_Diploma_Legal d ON d.IdDiplomaLegal = v.IdDiplomaLegal "
-                           "WHERE v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ? ORDER BY v.AnoVELM, v.VELM "
-                           "LIMIT ? OFFSET ?"),
+            QStringLiteral(" ORDER BY x.rowid)) FROM tb_VELM_Minerador v JOIN tb_Diploma_Legal d ON "
+                           "d.IdDiplomaLegal = v.IdDiplomaLegal WHERE v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ? "
+                           "ORDER BY v.AnoVELM, v.VELM LIMIT ? OFFSET ?"),
         {chave.declarante, chave.anoBase, quantos, inicio});
     if (!ex.entregaErro(erro))
         return false;
+    // The count and the lines of a title's substances or municipalities.
+    const auto separa = [](const QVariant& valor, int& quantos) {
+        const QString texto = valor.toString();
+        const qsizetype fim = texto.indexOf(u'\n');
+        quantos = texto.left(fim).toInt();
+        return texto.mid(fim + 1);
+    };
     linhas.clear();
     linhas.reserve(lidas->size());
     for (const QVariantList& l : *lidas) {
         const std::optional<QDate> dou = data(l.at(3));
+        int substancias = 0;
+        int municipios = 0;
+        QString textoSubstancias = separa(l.at(4), substancias);
+        QString textoMunicipios = separa(l.at(5), municipios);
         linhas << LinhaGradeTitulo{l.at(0).toString(),
                                    l.at(1).toString(),
                                    l.at(2).toString(),
                                    dou ? dou->toString(QStringLiteral("dd/MM/yyyy")) : QString(),
-                                   l.at(4).toString(),
-                                   l.at(6).toString(),
-                                   std::max(l.at(5).toInt(), l.at(7).toInt())};
+                                   std::move(textoSubstancias),
+                                   std::move(textoMunicipios),
+                                   std::max(substancias, municipios)};
     }
     return true;
 }
