@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
@@ -133,6 +134,16 @@ bool EhTab(const QEvent* evento)
         return false;
     const int tecla = static_cast<const QKeyEvent*>(evento)->key();
     return tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab;
+}
+
+bool EnterNoBotaoComFoco(QWidget* dialogo, QKeyEvent* evento)
+{
+    if (evento->key() != Qt::Key_Return && evento->key() != Qt::Key_Enter)
+        return false;
+    if (auto* botao = qobject_cast<QPushButton*>(dialogo->focusWidget()); botao != nullptr && botao->isEnabled())
+        botao->click();
+    evento->accept();
+    return true;
 }
 
 void EnviaTab(QWidget* origem, bool adiante)

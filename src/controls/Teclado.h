@@ -59,6 +59,10 @@ QString TextoComCaractere(const QLineEdit* caixa, int caractere);
 // True for a Tab or Shift+Tab key press (which reaches a widget's event() before keyPressEvent).
 bool EhTab(const QEvent* evento);
 
+// Enter in a dialog whose buttons have no default: presses the enabled button that has the dialog's focus, and none
+// from any other control. True, with the key taken, for Enter; false for any other key.
+bool EnterNoBotaoComFoco(QWidget* dialogo, QKeyEvent* evento);
+
 // Moves the focus from a control to the next one of its window, as a Tab keystroke would (to the previous one,
 // as Shift+Tab would, when not forward); a control made of inner widgets (a data-bound combo box) moves from the
 // one that takes its focus.

@@ -3,6 +3,7 @@
 #include "controls/DialogoDica.h"
 #include "controls/JanelaDoRelatorio.h"
 #include "controls/MarcasFalha.h"
+#include "controls/Teclado.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
@@ -177,13 +178,8 @@ void frmNovo::encerra()
 
 void frmNovo::keyPressEvent(QKeyEvent* evento)
 {
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        if (auto* botao = qobject_cast<QPushButton*>(focusWidget()); botao != nullptr && botao->isEnabled())
-            botao->click();
-        evento->accept();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
+    if (!teclado::EnterNoBotaoComFoco(this, evento))
+        QDialog::keyPressEvent(evento);
 }
 
 bool frmNovo::eventFilter(QObject* objeto, QEvent* evento)

@@ -3,6 +3,7 @@
 #include "controls/CampoMascara.h"
 #include "controls/Icones.h"
 #include "controls/MarcasFalha.h"
+#include "controls/Teclado.h"
 #include "controls/TelaCapitulo.h"
 #include "core/BancoDados.h"
 #include "platform/Mensagens.h"
@@ -134,13 +135,8 @@ void frmGrupamentoMineiro::closeEvent(QCloseEvent* evento)
 
 void frmGrupamentoMineiro::keyPressEvent(QKeyEvent* evento)
 {
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        if (auto* botao = qobject_cast<QPushButton*>(focusWidget()); botao != nullptr && botao->isEnabled())
-            botao->click();
-        evento->accept();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
+    if (!teclado::EnterNoBotaoComFoco(this, evento))
+        QDialog::keyPressEvent(evento);
 }
 
 void frmGrupamentoMineiro::reject()

@@ -3,6 +3,7 @@
 #include "controls/JanelaDoRelatorio.h"
 #include "controls/RegraCritica.h"
 #include "controls/RegraDigitacao.h"
+#include "controls/Teclado.h"
 #include "controls/TelaCapitulo.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
@@ -190,13 +191,8 @@ bool frmCadastroCatalogo::eventFilter(QObject* objeto, QEvent* evento)
 
 void frmCadastroCatalogo::keyPressEvent(QKeyEvent* evento)
 {
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        if (auto* botao = qobject_cast<QPushButton*>(focusWidget()); botao != nullptr && botao->isEnabled())
-            botao->click();
-        evento->accept();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
+    if (!teclado::EnterNoBotaoComFoco(this, evento))
+        QDialog::keyPressEvent(evento);
 }
 
 // ---- uses and destinations --------------------------------------------------------------------------

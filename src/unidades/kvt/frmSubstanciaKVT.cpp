@@ -350,13 +350,8 @@ void frmSubstanciaKVT::cmdCancelar_Click()
 
 void frmSubstanciaKVT::keyPressEvent(QKeyEvent* evento)
 {
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        if (auto* botao = qobject_cast<QPushButton*>(focusWidget()); botao != nullptr && botao->isEnabled())
-            botao->click();
-        evento->accept();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
+    if (!teclado::EnterNoBotaoComFoco(this, evento))
+        QDialog::keyPressEvent(evento);
 }
 
 bool frmSubstanciaKVT::eventFilter(QObject* objeto, QEvent* evento)
