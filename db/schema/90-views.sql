@@ -649,7 +649,8 @@ WHERE EXISTS (SELECT 1 FROM tb_Recurso_Mineral_Substancia_KVT k
                         + f.QtdTransfTransformacaoMai + f.QtdTransfTransformacaoJun + f.QtdTransfTransformacaoJul + f.QtdTransfTransformacaoAgo
                         + f.QtdTransfTransformacaoSet + f.QtdTransfTransformacaoOut + f.QtdTransfTransformacaoNov + f.QtdTransfTransformacaoDez), 2) <> 0);
 
--- Mines and ores with sales whose principal buyers hold less than 80 % of the quantity sold.
+-- Mines and ores with sales and their principal buyers' share of the quantity sold (the check keeps the shares below
+-- 80 %, compared as the plants' and the mineral water's are).
 CREATE VIEW vw_Principais_Compradores_Bruta_Qtd_Total AS
 SELECT v.MineradorCPF_CNPJ, v.AnoBaseZev, v.IdMina, v.IdMinerio, m.DescMina AS descmina,
     o.DescMinerio AS descminerio, v.Quantidade AS Venda_Vlr, b.Quantidade,
@@ -667,7 +668,7 @@ JOIN (SELECT MineradorCPF_CNPJ, AnoBaseZev, IdMina, IdMinerio, SUM(Quantidade) A
 JOIN tb_Mina_Minerador m
     ON m.MineradorCPF_CNPJ = v.MineradorCPF_CNPJ AND m.AnoBaseZev = v.AnoBaseZev AND m.IdMina = v.IdMina
 LEFT JOIN tb_Minerio o ON o.IdMinerio = v.IdMinerio
-WHERE v.Quantidade <> 0 AND IFNULL(b.Quantidade, 0) * 100 < 80 * v.Quantidade;
+WHERE v.Quantidade <> 0;
 
 -- Distribution shares (one row per destination line) of the mines and ores with a yearly sales
 -- total (1) or transfer-for-transformation total (2) other than 0.

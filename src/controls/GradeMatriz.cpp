@@ -464,6 +464,11 @@ void GradeMatriz::setTitulo(const QString& titulo)
     m_titulo->setVisible(!titulo.isEmpty());
 }
 
+QString GradeMatriz::titulo() const
+{
+    return m_titulo->isVisibleTo(this) ? m_titulo->text() : QString();
+}
+
 void GradeMatriz::setEstiloMarcador(int estilo)
 {
     m_estiloMarcador = estilo;

@@ -160,6 +160,7 @@ public:
     void setDirecaoEnter(DirecaoEnter direcao) { m_direcaoEnter = direcao; }
     void setAcaoTab(AcaoTab acao) { m_acaoTab = acao; }
     void setTitulo(const QString& titulo);
+    QString titulo() const;
     void setEstiloMarcador(int estilo);
     int estiloMarcador() const { return m_estiloMarcador; }
     void setEstiloCelulaAtual(const EstiloGrade& estilo);

@@ -227,7 +227,8 @@ const QList<Critica>& CriticasLavraProducao()
                         "menos 80% da Quantidade Vendida deverá ser informada):"), Aviso, 1,
          QStringLiteral("SELECT q.descmina AS DescMina, q.descminerio AS DescMinerio, q.Venda_Vlr, q.Quantidade, "
                         "q.Percentual FROM vw_Principais_Compradores_Bruta_Qtd_Total q WHERE ") +
-             DoRelatorio(QStringLiteral("q")) +
+             DoRelatorio(QStringLiteral("q")) + QStringLiteral(" AND ") +
+             AbaixoDe80PorCento(QStringLiteral("q.Quantidade"), QStringLiteral("q.Venda_Vlr")) +
              QStringLiteral(" ORDER BY q.descmina COLLATE PTBR, q.descminerio COLLATE PTBR, q.IdMina, q.IdMinerio")},
         {kTelaDistribuicao,
          QStringLiteral("Não há informação sobre Mercado Consumidor - Distribuição da(s) seguinte(s) Mina(s)/Minério "

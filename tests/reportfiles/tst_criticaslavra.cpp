@@ -422,6 +422,18 @@ void TestCriticasLavra::criticas_data()
                                             "Movimentação de Produção Bruta - Venda (pelo menos 80% da Quantidade "
                                             "Vendida deverá ser informada):"),
                              {kLinhaMinerio})};
+    QTest::newRow("buyers of 80 % of the sales")
+        << QStringList{s("UPDATE tb_Mina_Mercado_Consumidor SET Quantidade = 80 WHERE IdMina = 2")} << QStringList{kOk};
+    QTest::newRow("buyers of 80 % of 0,1 t and 0,2 t sold")
+        << QStringList{s("UPDATE tb_Mov_Producao_Bruta_Venda SET QtdVendaJan = 0.1, QtdVendaFev = 0.2 WHERE IdMina = "
+                         "2"),
+                       s("UPDATE tb_Mina_Mercado_Consumidor SET Quantidade = 0.24 WHERE IdMina = 2")}
+        << QStringList{kOk};
+    QTest::newRow("buyers of 80 % of sales added up over the months")
+        << QStringList{QStringLiteral("UPDATE tb_Mov_Producao_Bruta_Venda SET %1 WHERE IdMina = 2")
+                           .arg(MesesDe1173("QtdVenda")),
+                       s("UPDATE tb_Mina_Mercado_Consumidor SET Quantidade = 938.64 WHERE IdMina = 2")}
+        << QStringList{kOk};
     QTest::newRow("sales without distribution")
         << QStringList{daMina("tb_Mina_Distribuicao_Mercado_Consumidor_Municipio"),
                        daMina("tb_Mina_Distribuicao_Mercado_Consumidor")}

@@ -19,20 +19,6 @@ using namespace zev::teste;
 
 namespace {
 
-// Twelve months whose sum, added month by month in binary, comes out a little above 1173,3; 938,64 is 80 % of it.
-QString mesesDe1173(const char* prefixo)
-{
-    static const char* const meses[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
-                                        "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
-    static const char* const valores[] = {"27.5", "116.5", "173.5", "164.3", "156.4", "12.9",
-                                          "52.2", "24.1",  "101.4", "155.8", "92",    "96.7"};
-    QStringList conjunto;
-    for (int i = 0; i < 12; ++i)
-        conjunto << QLatin1String(prefixo) + QLatin1String(meses[i]) + QStringLiteral(" = ") +
-                        QLatin1String(valores[i]);
-    return conjunto.join(QStringLiteral(", "));
-}
-
 const ChaveRelatorio kChave{QStringLiteral("11.222.333/0001-81"), QStringLiteral("2008")};
 const QString kDono = QStringLiteral("33.333.333/0001-33");
 const MinaTeste kMina{1, QStringLiteral("Mina Boa"), QStringLiteral("000001"), 1};
@@ -242,7 +228,7 @@ void TestCriticasUnidades::usinas_data()
         << QStringList{ok};
     QTest::newRow("buyers of 80 % of sales added up over the months")
         << QStringList{QStringLiteral("UPDATE tb_Mov_Producao_Beneficiada_Venda SET %1 WHERE IdUsina = 2")
-                           .arg(mesesDe1173("QtdVenda")),
+                           .arg(MesesDe1173("QtdVenda")),
                        QStringLiteral("UPDATE tb_Usina_Mercado_Consumidor SET Quantidade = 938.64 WHERE IdUsina = 2")}
         << QStringList{ok};
     // Sales that add up to 0: no share of buyers to compare (and the run goes on), but a price without sales.
@@ -614,7 +600,7 @@ void TestCriticasUnidades::agua_data()
                                       "IdAguaMineral = 2")}
         << QStringList{ok};
     QTest::newRow("buyers of 80 % of a movement added up over the months")
-        << QStringList{movimento(mesesDe1173("Qtd").toUtf8().constData()),
+        << QStringList{movimento(MesesDe1173("Qtd").toUtf8().constData()),
                        QStringLiteral("UPDATE tb_Agua_Mineral_Mercado_Consumidor SET Quantidade = 938.64 WHERE "
                                       "IdAguaMineral = 2")}
         << QStringList{ok};

@@ -645,4 +645,17 @@ QMap<QString, int> LinhasPorTabela(const QSqlDatabase& db, const QString& id, co
     return linhas;
 }
 
+QString MesesDe1173(const char* prefixo)
+{
+    static const char* const meses[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
+                                        "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
+    static const char* const valores[] = {"27.5", "116.5", "173.5", "164.3", "156.4", "12.9",
+                                          "52.2", "24.1",  "101.4", "155.8", "92",    "96.7"};
+    QStringList conjunto;
+    for (int i = 0; i < 12; ++i)
+        conjunto << QLatin1String(prefixo) + QLatin1String(meses[i]) + QStringLiteral(" = ") +
+                        QLatin1String(valores[i]);
+    return conjunto.join(QStringLiteral(", "));
+}
+
 } // namespace zev::teste

@@ -161,6 +161,10 @@ void InsereLinha(const QString& tabela, const QHash<QString, QVariant>& fixos, b
 // A shared person row (INSERT OR IGNORE: several reports may name one person).
 void CriaPessoa(const QString& tabela, const QString& coluna, const QString& id);
 
+// "Jan = 27.5, Fev = 116.5, …" for a table's twelve month columns of one prefix: added month by month in binary they
+// come out a little above 1173,3, of which 938,64 is 80 %.
+QString MesesDe1173(const char* prefixo);
+
 // Rows of a report per table, over every table that carries the report key.
 QMap<QString, int> LinhasPorTabela(const QSqlDatabase& db, const QString& id, const QString& ano);
 

@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 
@@ -90,6 +91,7 @@ private Q_SLOTS:
     void cleanup();
     void balancoHidrico();
     void matrizEnergetica();
+    void tituloDasFontes();
     void unidadeUnica();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
@@ -251,6 +253,27 @@ void TstTelaMatriz::matrizEnergetica()
 }
 
 // A report of one mine makes its matrix of that mine under the name typed; New stays off.
+// The water's own sources carry "Água captada no Ano-Base" over their quantity and share, from a bar at the kinds'
+// right edge; the energy's carry no caption.
+void TstTelaMatriz::tituloDasFontes()
+{
+    RelatorioTeste(R1).mina(1, QStringLiteral("M1"));
+    GradeMatriz* agua = m_agua->abre()->TDBGridOrigemGeracao();
+    const QString titulo = agua->titulo();
+    QVERIFY2(
+        titulo.startsWith(QLatin1Char(' ')) &&
+            QRegularExpression(QStringLiteral("^\\| +Água captada no Ano-Base$")).match(titulo.trimmed()).hasMatch(),
+        qPrintable(titulo));
+    // The bar stands at the quantity's left edge, within a blank.
+    const QFontMetrics medida(agua->font());
+    auto* v = qobject_cast<QTableView*>(agua->visao());
+    const int bordaQuantidade = v->verticalHeader()->width() + v->columnViewportPosition(2);
+    const int barra = medida.horizontalAdvance(titulo.left(titulo.indexOf(QLatin1Char('|'))));
+    QVERIFY2(std::abs(barra - bordaQuantidade) <= 2 * medida.horizontalAdvance(QLatin1Char(' ')),
+             qPrintable(QStringLiteral("%1 %2").arg(barra).arg(bordaQuantidade)));
+    QCOMPARE(m_energia->abre()->TDBGridOrigemGeracao()->titulo(), QString());
+}
+
 void TstTelaMatriz::unidadeUnica()
 {
     RelatorioTeste(R1).mina(1, QStringLiteral("M1"));

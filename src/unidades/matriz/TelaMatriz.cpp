@@ -75,36 +75,72 @@ PerfilConjunto conjunto(TipoMatriz tipo)
     return c;
 }
 
+// A grid's caption laid out with blanks in the grid's font: each part starts at a point of the grid (at least one
+// blank after the part before it).
+class TituloComBrancos {
+public:
+    explicit TituloComBrancos(const GradeMatriz* grade)
+        : m_medida(grade->font()), m_branco(std::max(1, m_medida.horizontalAdvance(QLatin1Char(' '))))
+    {
+    }
+    void ate(int x)
+    {
+        const int falta = (x - m_medida.horizontalAdvance(m_titulo)) / m_branco;
+        m_titulo += QString(std::max(falta, m_titulo.isEmpty() ? 0 : 1), QLatin1Char(' '));
+    }
+    // The part centred over the width that starts at x.
+    void centrado(const QString& parte, int x, int largura)
+    {
+        ate(x + (largura - m_medida.horizontalAdvance(parte)) / 2);
+        m_titulo += parte;
+    }
+    void barra(int x)
+    {
+        ate(x);
+        m_titulo += QLatin1Char('|');
+    }
+    QString texto() const { return m_titulo; }
+
+private:
+    QFontMetrics m_medida;
+    int m_branco;
+    QString m_titulo;
+};
+
+int larguraColunas(const QVector<ColunaGrade>& colunas, int de, int ate)
+{
+    int l = 0;
+    for (int c = de; c < ate; ++c)
+        l += px(colunas.at(c).larguraTwips);
+    return l;
+}
+
 // The caption over the balance grid's headings: "Ano-Base" over the base year and the projection over the three
-// years after it, each part between bars at the columns' edges, laid out with blanks in the grid's font.
+// years after it, each part between bars at the columns' edges.
 QString tituloBalanco(const GradeMatriz* grade, const QVector<ColunaGrade>& colunas, const QString& projecao)
 {
-    const QFontMetrics medida(grade->font());
-    const int branco = std::max(1, medida.horizontalAdvance(QLatin1Char(' ')));
-    QString titulo;
-    const auto ate = [&](int x) {
-        const int falta = (x - medida.horizontalAdvance(titulo)) / branco;
-        titulo += QString(std::max(falta, titulo.isEmpty() ? 0 : 1), QLatin1Char(' '));
-    };
-    const auto largura = [&](int de, int ate) {
-        int l = 0;
-        for (int c = de; c < ate; ++c)
-            l += px(colunas.at(c).larguraTwips);
-        return l;
-    };
     // The row selectors, then the item's name (its number is hidden).
-    const int anoBase = px(285) + largura(TelaMatriz::bDescricao, TelaMatriz::bAnoBase);
-    const int ano = largura(TelaMatriz::bAnoBase, TelaMatriz::bAnoBase + 1);
-    const int projecoes = largura(TelaMatriz::bAnoBase + 1, TelaMatriz::kColunasBalanco);
-    const QString ab = QStringLiteral("Ano-Base");
-    ate(anoBase);
-    titulo += QLatin1Char('|');
-    ate(anoBase + (ano - medida.horizontalAdvance(ab)) / 2);
-    titulo += ab;
-    ate(anoBase + ano);
-    titulo += QLatin1Char('|');
-    ate(anoBase + ano + (projecoes - medida.horizontalAdvance(projecao)) / 2);
-    return titulo + projecao;
+    const int anoBase = px(285) + larguraColunas(colunas, TelaMatriz::bDescricao, TelaMatriz::bAnoBase);
+    const int ano = larguraColunas(colunas, TelaMatriz::bAnoBase, TelaMatriz::bAnoBase + 1);
+    const int projecoes = larguraColunas(colunas, TelaMatriz::bAnoBase + 1, TelaMatriz::kColunasBalanco);
+    TituloComBrancos titulo(grade);
+    titulo.barra(anoBase);
+    titulo.centrado(QStringLiteral("Ano-Base"), anoBase, ano);
+    titulo.barra(anoBase + ano);
+    titulo.centrado(projecao, anoBase + ano, projecoes);
+    return titulo.texto();
+}
+
+// The caption over the own sources' figures: the water captured in the base year over its quantity and share, from a
+// bar at the kind's right edge.
+QString tituloFontes(const GradeMatriz* grade, const QVector<ColunaGrade>& colunas)
+{
+    const int figuras = px(285) + larguraColunas(colunas, 1, 2);
+    TituloComBrancos titulo(grade);
+    titulo.barra(figuras);
+    titulo.centrado(QStringLiteral("Água captada no Ano-Base"), figuras,
+                    larguraColunas(colunas, 2, int(colunas.size())));
+    return titulo.texto();
 }
 
 } // namespace
@@ -251,6 +287,8 @@ void TelaMatriz::criaGrades()
     colunasFonte
         << ColunaGrade(QStringLiteral("%"), 800).direita().formato(QStringLiteral("##,##0.#0")).trava().semFoco();
     fontes->defineColunas(colunasFonte);
+    if (!energia)
+        fontes->setTitulo(tituloFontes(fontes, colunasFonte));
     fontes->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaCelula);
     fontes->setMatriz(m_origem);
     limpaConteudo();
