@@ -299,8 +299,10 @@ bool preparaConexao(QSqlDatabase& db, QSqlError* erro)
         }
     }
     QSqlQuery q(db);
+    // A commit is on the medium when it returns: the journal's removal is synced in its folder as well (at FULL a
+    // power cut just after a commit can leave the journal there, and the next opening rolls the commit back).
     // Reading the schema fails when the file is not a database.
-    if (!q.exec(QStringLiteral("PRAGMA foreign_keys = ON")) ||
+    if (!q.exec(QStringLiteral("PRAGMA foreign_keys = ON")) || !q.exec(QStringLiteral("PRAGMA synchronous = EXTRA")) ||
         !q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
         if (erro)
             *erro = q.lastError();

@@ -17,7 +17,9 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <initializer_list>
+#include <unistd.h>
 
 namespace zev {
 
@@ -431,8 +433,15 @@ bool GeracaoEntrega::mantem(const QString& emCurso, const QString& final, QStrin
 {
     if (!CriaPasta(m_pastaGuarda, erro))
         return false;
-    return std::rename(QFile::encodeName(emCurso).constData(), QFile::encodeName(final).constData()) == 0 ||
-           CopiaArquivo(emCurso, final, erro);
+    if (std::rename(QFile::encodeName(emCurso).constData(), QFile::encodeName(final).constData()) != 0)
+        return CopiaArquivo(emCurso, final, erro);
+    // The work file was already on the medium; its new name is once the folder is.
+    const int pasta = ::open(QFile::encodeName(m_pastaGuarda).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (pasta >= 0) {
+        ::fsync(pasta);
+        ::close(pasta);
+    }
+    return true;
 }
 
 bool GeracaoEntrega::PreparaBanco(const QString& banco)
@@ -488,16 +497,20 @@ bool GeracaoEntrega::CopiaParaDestino()
         erro = pro.erro();
     else if (!iguais(m_zevEmCurso, zev.caminho()) || !iguais(m_proEmCurso, pro.caminho()))
         erro = QStringLiteral("As cópias gravadas em %1 diferem das originais.").arg(m_pastaDestino);
-    else if (!zev.coloca())
-        erro = zev.erro();
-    else if (!pro.coloca()) {
+    // The receipt takes its name first, each name synced in the folder before the next: at no moment, a power cut
+    // included, does the folder hold a delivery file without its receipt.
+    else if (!pro.coloca())
         erro = pro.erro();
-        QFile::remove(zev.destino());
+    else if (!zev.coloca()) {
+        erro = zev.erro();
+        // An earlier delivery file of the same minute keeps a receipt beside it.
+        if (!QFileInfo::exists(zev.destino()))
+            QFile::remove(pro.destino());
     }
     if (!erro.isEmpty()) {
         QString mantido;
         const QString onde =
-            mantem(m_zevEmCurso, m_caminhoZev, &mantido) && mantem(m_proEmCurso, m_caminhoPro, &mantido)
+            mantem(m_proEmCurso, m_caminhoPro, &mantido) && mantem(m_zevEmCurso, m_caminhoZev, &mantido)
                 ? QStringLiteral("\nOs arquivos gerados foram mantidos em: ") + m_pastaGuarda
                 : QStringLiteral("\nOs arquivos gerados não puderam ser mantidos.\n") + mantido;
         return falhou(QStringLiteral("Não foi possível gravar os arquivos do ZEV na pasta escolhida.\n") + erro + onde);
