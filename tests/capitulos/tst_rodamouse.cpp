@@ -273,11 +273,12 @@ void SemFoco(QWidget* janela, MaquinaModos* maquina, const QString& nome, QStrin
                 foco->clearFocus();
         }
         QWidget* foco = QApplication::focusWidget();
-        ContaMensagensDaqui();
-        const Estado antes = EstadoDe(janela, maquina);
         const QString rotulo = nome + u'/' + NomeDe(controle);
         bool peloX = false;
+        // Each notch against the window as it left the one before: what they change is left for Save to store.
         for (const bool sobe : {true, false}) {
+            ContaMensagensDaqui();
+            const Estado antes = EstadoDe(janela, maquina);
             peloX = g_maos->notch(controle, sobe) || peloX;
             const Estado depois = EstadoDe(janela, maquina);
             if (!(depois == antes))
@@ -286,7 +287,6 @@ void SemFoco(QWidget* janela, MaquinaModos* maquina, const QString& nome, QStrin
             if (QApplication::focusWidget() != foco)
                 achados << QStringLiteral("%1, a notch %2 without the focus took the focus")
                                .arg(rotulo, sobe ? "up" : "down");
-            antes.volta(maquina);
         }
         conta.peloX += peloX ? 1 : 0;
     });
