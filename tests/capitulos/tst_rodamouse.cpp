@@ -173,11 +173,12 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
+        // The wheel as the window system hands it to the window, before any widget (or rule) takes it.
+        if (evento->type() == QEvent::Wheel && objeto->isWindowType())
+            ++m_rodas;
         if (!objeto->isWidgetType() || !evento->spontaneous())
             return false;
-        if (evento->type() == QEvent::Wheel)
-            ++m_rodas;
-        else if (evento->type() == QEvent::MouseMove)
+        if (evento->type() == QEvent::MouseMove)
             m_ultimoMovimento = static_cast<QMouseEvent*>(evento)->globalPosition().toPoint();
         return false;
     }
