@@ -334,12 +334,19 @@ void ComFoco(QWidget* janela, MaquinaModos* maquina, const QString& nome, QStrin
             Tecla(sobe ? Qt::Key_Up : Qt::Key_Down);
             const Estado pelaTecla = EstadoDe(janela, maquina);
             volta();
+            // On a real X server a message the key told, closed a moment ago, gives the window its activation back
+            // with the server's next events.
+            if (g_maos->naX())
+                QTest::qWait(100);
             if (!Foca(controle))
                 return;
             ContaMensagensDaqui();
-            g_maos->notch(controle, sobe);
+            // What the key showed may stand over the control now: a real wheel cannot reach it there.
+            const bool alcancou = g_maos->notch(controle, sobe);
             const Estado pelaRoda = EstadoDe(janela, maquina);
             volta();
+            if (!alcancou)
+                return;
             if (!(pelaRoda == pelaTecla))
                 achados << QStringLiteral("%1, a notch %2 with the focus: %3 (the arrow key: %4)")
                                .arg(rotulo, sobe ? "up" : "down", pelaRoda.diferenca(inicio),
@@ -407,10 +414,12 @@ int NasCelulas(QWidget* janela, MaquinaModos* maquina, const QString& nome, QStr
                         volta();
                         break;
                     }
-                    g_maos->notch(editor, sobe);
+                    const bool alcancou = g_maos->notch(editor, sobe);
                     const QString pelaRoda = celula();
                     const Estado roda = EstadoDe(janela, maquina);
                     volta();
+                    if (!alcancou)
+                        break;
                     andou = true;
                     if (pelaRoda != pelaTecla || !(roda == tecla))
                         achados << QStringLiteral("%1, a notch %2 with the focus: %3, %4 (the arrow key: %5, %6)")
