@@ -1,0 +1,126 @@
+#include "controls/RodaMouse.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWheelEvent>
+
+namespace zev {
+
+namespace {
+
+// A control whose value the wheel would step.
+bool ControleDeValor(const QObject* objeto)
+{
+    return qobject_cast<const QComboBox*>(objeto) != nullptr ||
+           qobject_cast<const QAbstractSpinBox*>(objeto) != nullptr;
+}
+
+// The focus a notch of the wheel gives a widget, over the focus its Tab and its click give it.
+constexpr int kFocoPelaRoda = Qt::WheelFocus & ~Qt::StrongFocus;
+
+// The widget that takes a widget's focus: the last of its focus proxies.
+const QWidget* QuemTomaFoco(const QWidget* w)
+{
+    while (w->focusProxy() != nullptr)
+        w = w->focusProxy();
+    return w;
+}
+
+bool TemFoco(const QWidget* controle)
+{
+    const QWidget* foco = QApplication::focusWidget();
+    return foco != nullptr && (foco == controle || controle->isAncestorOf(foco));
+}
+
+class RegraRoda : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Polish && objeto->isWidgetType()) {
+            semFocoPelaRoda(static_cast<QWidget*>(objeto));
+            return false;
+        }
+        if (evento->type() != QEvent::Wheel || !ControleDeValor(objeto))
+            return false;
+        auto* controle = static_cast<QWidget*>(objeto);
+        auto* roda = static_cast<QWheelEvent*>(evento);
+        // Made before the rule was installed, the control may still take the focus from the wheel.
+        semFocoPelaRoda(controle);
+        if (!TemFoco(controle)) {
+            // Ignored, the notch goes on to the control's parent, and so on up to what scrolls.
+            roda->ignore();
+            return true;
+        }
+        roda->accept();
+        passos(controle, roda);
+        return true;
+    }
+
+private:
+    // A control of value, or a widget that hands its focus to one (a data-bound list's frame), takes the focus from
+    // the Tab and a click only.
+    static void semFocoPelaRoda(QWidget* w)
+    {
+        if ((w->focusPolicy() & kFocoPelaRoda) == 0)
+            return;
+        if (ControleDeValor(w) || ControleDeValor(QuemTomaFoco(w)))
+            w->setFocusPolicy(static_cast<Qt::FocusPolicy>(w->focusPolicy() & ~kFocoPelaRoda));
+    }
+
+    // The notch as the arrow keys of its direction: one for every full notch turned (a wheel of fine steps sends
+    // parts of a notch, which add up).
+    void passos(QWidget* controle, const QWheelEvent* roda)
+    {
+        const QPoint angulo = roda->angleDelta();
+        const int giro = angulo.y() != 0 ? angulo.y() : angulo.x();
+        if (m_controle != controle)
+            m_resto = 0;
+        m_controle = controle;
+        m_resto += giro;
+        while (m_resto >= QWheelEvent::DefaultDeltasPerStep || m_resto <= -QWheelEvent::DefaultDeltasPerStep) {
+            const bool sobe = m_resto > 0;
+            m_resto += sobe ? -QWheelEvent::DefaultDeltasPerStep : QWheelEvent::DefaultDeltasPerStep;
+            if (!seta(sobe ? Qt::Key_Up : Qt::Key_Down))
+                break;
+        }
+    }
+
+    // The arrow key pressed where the keyboard's focus is and released where the focus is then; false when no control
+    // has the focus any more.
+    static bool seta(Qt::Key tecla)
+    {
+        QPointer<QWidget> foco = QApplication::focusWidget();
+        if (!foco)
+            return false;
+        QKeyEvent desce(QEvent::KeyPress, tecla, Qt::NoModifier);
+        QCoreApplication::sendEvent(foco, &desce);
+        if (QApplication::focusWidget() != nullptr)
+            foco = QApplication::focusWidget();
+        if (!foco)
+            return false;
+        QKeyEvent sobe(QEvent::KeyRelease, tecla, Qt::NoModifier);
+        QCoreApplication::sendEvent(foco, &sobe);
+        return true;
+    }
+
+    QPointer<QWidget> m_controle;
+    int m_resto = 0;
+};
+
+} // namespace
+
+void InstalaRegraRoda()
+{
+    static QPointer<RegraRoda> regra;
+    if (regra || qApp == nullptr)
+        return;
+    regra = new RegraRoda(qApp);
+    qApp->installEventFilter(regra);
+}
+
+} // namespace zev
