@@ -1,5 +1,6 @@
 #include "core/BancoDados.h"
 
+#include "core/AvisoRelatorios.h"
 #include "core/ErroBanco.h"
 #include "core/Numeracao.h"
 #include "core/Numeros.h"
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -57,8 +57,9 @@ constexpr qsizetype kLimiteSelecoes = 24;
 
 void descartaGuardadas();
 
-// The statements other than selections the commands of the shared connection ran: those that may change its schema.
-quint64& naoSelecoes()
+// How many statements other than selections the commands of the shared connection ran: any of them may have changed
+// its schema.
+quint64& contagemEscritas()
 {
     static quint64 quantas = 0;
     return quantas;
@@ -311,42 +312,6 @@ bool preparaConexao(QSqlDatabase& db, QSqlError* erro)
     return true;
 }
 
-// The shared connection keeps the numbers its rows lose in this run (core/Numeracao.h): the kinds whose table the
-// database has get their triggers.
-bool preparaNumeracao(QSqlDatabase& db, QSqlError* erro)
-{
-    QVariant handle = db.driver()->handle();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        if (auto* sqlite = *static_cast<sqlite3**>(handle.data())) {
-            sqlite3_create_function_v2(sqlite, numeracao::kFuncaoNumeroPerdido, -1, SQLITE_UTF8, nullptr,
-                                       numeracao::NumeroPerdido, nullptr, nullptr, nullptr);
-            sqlite3_create_function_v2(sqlite, numeracao::kFuncaoNumeroDado, -1, SQLITE_UTF8, nullptr,
-                                       numeracao::NumeroDado, nullptr, nullptr, nullptr);
-            sqlite3_commit_hook(sqlite, numeracao::AoConfirmar, nullptr);
-            sqlite3_rollback_hook(sqlite, numeracao::AoDesfazer, nullptr);
-        }
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table'"))) {
-        if (erro)
-            *erro = q.lastError();
-        return false;
-    }
-    QSet<QString> tabelas;
-    while (q.next())
-        tabelas.insert(q.value(0).toString());
-    for (const numeracao::Numerado& n : numeracao::Numerados()) {
-        if (!tabelas.contains(n.tabela))
-            continue;
-        for (const QString& sql : numeracao::GatilhosNumeracao(n))
-            if (!q.exec(sql)) {
-                if (erro)
-                    *erro = q.lastError();
-                return false;
-            }
-    }
-    return true;
-}
-
 // Whether the shared connection waits for PreparaNumeracao to make its numbering's triggers.
 bool& numeracaoAdiada()
 {
@@ -409,9 +374,22 @@ bool limitaCache(QSqlDatabase& db, QSqlError* erro)
     return false;
 }
 
-QSqlDatabase abre(const QString& nome, const QString& caminho, QSqlError* erro,
-                  Numeracao numeracao = Numeracao::AoAbrir)
+// Whether another connection than the shared one would open the shared connection's file.
+bool arquivoDaConexao(const QString& nome, const QString& caminho)
 {
+    const QSqlDatabase compartilhada = Conexao();
+    if (nome == kNomeConexao || !compartilhada.isOpen())
+        return false;
+    const QString deste = QFileInfo(caminho).canonicalFilePath();
+    return !deste.isEmpty() && deste == QFileInfo(compartilhada.databaseName()).canonicalFilePath();
+}
+
+QSqlDatabase abre(const QString& nome, const QString& caminho, QSqlError* erro,
+                  GatilhosNumeracao gatilhos = GatilhosNumeracao::AoAbrir)
+{
+    // Only the shared connection writes to the working database: the numbering follows its rows alone
+    // (core/Numeracao.h). Any other connection to that file only reads.
+    const bool soLeitura = arquivoDaConexao(nome, caminho);
     aberturaPorNome()[nome] = ++aberturas();
     if (nome == kNomeConexao)
         descartaGuardadas();
@@ -419,7 +397,8 @@ QSqlDatabase abre(const QString& nome, const QString& caminho, QSqlError* erro,
         QSqlDatabase::removeDatabase(nome);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
     db.setDatabaseName(caminho);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(esperaBloqueio()));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(esperaBloqueio()) +
+                         (soLeitura ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
     if (!QFileInfo::exists(caminho)) {
         if (erro)
             *erro = QSqlError(QStringLiteral("Arquivo não encontrado: %1").arg(caminho), {}, QSqlError::ConnectionError,
@@ -440,9 +419,8 @@ QSqlDatabase abre(const QString& nome, const QString& caminho, QSqlError* erro,
             db.close();
             return QSqlDatabase();
         }
-        numeracao::ComecaNumeracao(caminho);
-        numeracaoAdiada() = numeracao == Numeracao::Adiada;
-        if (numeracao == Numeracao::AoAbrir && !preparaNumeracao(db, erro)) {
+        numeracaoAdiada() = gatilhos == GatilhosNumeracao::Adiados;
+        if (!numeracao::IniciaNumeracao(db, !numeracaoAdiada(), erro) || !AvisoRelatorios::Vigia(db, erro)) {
             db.close();
             return QSqlDatabase();
         }
@@ -494,9 +472,9 @@ QSqlDatabase Conexao()
     return QSqlDatabase::database(kNomeConexao, false);
 }
 
-bool AbreConexao(const QString& caminho, QSqlError* erro, Numeracao numeracao)
+bool AbreConexao(const QString& caminho, QSqlError* erro, GatilhosNumeracao gatilhos)
 {
-    return abre(kNomeConexao, caminho, erro, numeracao).isOpen();
+    return abre(kNomeConexao, caminho, erro, gatilhos).isOpen();
 }
 
 bool PreparaNumeracao(QSqlError* erro)
@@ -504,7 +482,7 @@ bool PreparaNumeracao(QSqlError* erro)
     if (!numeracaoAdiada())
         return true;
     QSqlDatabase db = Conexao();
-    if (!db.isOpen() || !preparaNumeracao(db, erro))
+    if (!db.isOpen() || !numeracao::MontaGatilhosNumeracao(db, erro))
         return false;
     numeracaoAdiada() = false;
     return true;
@@ -593,8 +571,11 @@ Transacao::~Transacao()
     --estado.profundidade;
     if (m_externa && !m_confirmada && m_valida)
         m_db.rollback();
-    if (estado.profundidade == 0)
+    if (estado.profundidade == 0) {
         estado.falhou = false;
+        if (m_db.connectionName() == kNomeConexao)
+            AvisoRelatorios::ComandoTerminado();
+    }
 }
 
 bool Transacao::confirma()
@@ -630,7 +611,7 @@ Execucao::~Execucao()
         if (g.quantas == 0 && g.selecoes.empty()) {
             g.driver = m_db.driver();
             g.versaoEsquema = versaoEsquema(m_db, g.versao);
-            g.conferidaEm = naoSelecoes();
+            g.conferidaEm = contagemEscritas();
         }
         consulta->finish();
         if (consulta->isSelect()) {
@@ -651,14 +632,14 @@ std::unique_ptr<QSqlQuery> Execucao::guardada(const QString& sql)
         return nullptr;
     // Whether the statements kept belong to this connection and its schema; when not, they go.
     const auto confere = [this, &g] {
-        g.conferidaEm = naoSelecoes();
+        g.conferidaEm = contagemEscritas();
         const qint64 versao = g.driver == m_db.driver() ? versaoEsquema(m_db, g.versao) : -1;
         if (g.driver == m_db.driver() && g.versaoEsquema == versao && versao >= 0)
             return true;
         descartaGuardadas();
         g.driver = m_db.driver();
         g.versaoEsquema = versao;
-        g.conferidaEm = naoSelecoes();
+        g.conferidaEm = contagemEscritas();
         return false;
     };
     // Checked once per command.
@@ -681,7 +662,7 @@ std::unique_ptr<QSqlQuery> Execucao::guardada(const QString& sql)
             // changed as the engine prepared it again: one that a database attached or detached, a temporary table
             // made again, or a statement that changed the schema since it was checked may have changed is prepared
             // afresh.
-            if (selecaoExpirada(*consulta) || (g.conferidaEm != naoSelecoes() && !confere()))
+            if (selecaoExpirada(*consulta) || (g.conferidaEm != contagemEscritas() && !confere()))
                 return nullptr;
             return consulta;
         }
@@ -727,8 +708,13 @@ QSqlQuery* Execucao::consulta(const QString& sql, const QVariantList& valores)
         falha(q->lastError());
         return nullptr;
     }
-    if (m_guarda && !q->isSelect())
-        ++naoSelecoes();
+    if (m_guarda && !q->isSelect()) {
+        ++contagemEscritas();
+        // A statement outside a transaction is a command of its own.
+        if (AvisoRelatorios::Pendente())
+            if (sqlite3* motor = sqliteDe(m_db); motor && sqlite3_get_autocommit(motor))
+                AvisoRelatorios::ComandoTerminado();
+    }
     return q;
 }
 

@@ -41,12 +41,14 @@ inline QVariant TextoOuNulo(const QString& texto)
 QSqlDatabase Conexao();
 
 // When the shared connection makes the triggers that keep the numbers its rows lose (core/Numeracao.h): as it opens,
-// or, at the start-up, once the main window is on screen (PreparaNumeracao), before the user can give any command.
-enum class Numeracao { AoAbrir, Adiada };
+// or, at the start-up, once the main window is on screen (PreparaNumeracao), before the user can give any command;
+// until then the connection refuses to write to a numbered table.
+enum class GatilhosNumeracao { AoAbrir, Adiados };
 
 // Opens the shared connection to an existing SQLite file with foreign keys on and the program's
 // collation registered. Returns false and fills the error when the file cannot be opened as a database.
-bool AbreConexao(const QString& caminho, QSqlError* erro = nullptr, Numeracao numeracao = Numeracao::AoAbrir);
+bool AbreConexao(const QString& caminho, QSqlError* erro = nullptr,
+                 GatilhosNumeracao gatilhos = GatilhosNumeracao::AoAbrir);
 void FechaConexao();
 
 // Makes the numbering's triggers the shared connection was opened without; true when it has them.
@@ -56,8 +58,9 @@ bool PreparaNumeracao(QSqlError* erro = nullptr);
 // connection, the open ones included: 5 s unless a test shortens it. Returns the wait it replaces.
 int DefineEsperaBloqueio(int milissegundos);
 
-// Opens a short-lived connection of its own (templates, import and restore files); the caller removes
-// it with FechaConexaoAvulsa when the operation ends.
+// Opens a short-lived connection of its own (a list read apart from the shared connection, a file of another
+// program's); the caller removes it with FechaConexaoAvulsa when the operation ends. A connection to the file the
+// shared connection has open is opened read-only: only the shared connection writes there (core/Numeracao.h).
 QSqlDatabase AbreConexaoAvulsa(const QString& nome, const QString& caminho, QSqlError* erro = nullptr);
 void FechaConexaoAvulsa(const QString& nome);
 

@@ -401,7 +401,7 @@ bool Main(const AmbienteInicializacao& ambiente, const std::function<void()>& mo
     QSqlError erro;
     // The numbering's triggers wait for the main window (AbreJanelaPrincipal): until then nothing writes a record.
     if (!(ambiente.abreBanco ? ambiente.abreBanco(caminhoBanco, &erro)
-                             : AbreConexao(caminhoBanco, &erro, Numeracao::Adiada))) {
+                             : AbreConexao(caminhoBanco, &erro, GatilhosNumeracao::Adiados))) {
         if (const Recusa recusa = recusaDoBanco(caminhoBanco, erro); !recusa.vazia())
             mostraRecusa(recusa);
         else

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QSqlDriver>
+#include <QSqlError>
 
 #include <sqlite3.h>
 
@@ -32,6 +34,8 @@ struct Perdidos {
     QString banco;
     QHash<QString, qint64> maiores;
     QHash<QString, QSet<qint64>> pendentes;
+    // The reports (declarant and year) the transaction under way deleted.
+    QSet<QString> relatoriosApagados;
 };
 
 Perdidos& perdidos()
@@ -41,6 +45,11 @@ Perdidos& perdidos()
 }
 
 constexpr QChar kSeparador = QChar(0x1f);
+
+// The engine functions the triggers call as a row gives up its number, as a row takes one, and as a report goes.
+constexpr const char* kFuncaoNumeroPerdido = "zev_numero_perdido";
+constexpr const char* kFuncaoNumeroDado = "zev_numero_dado";
+constexpr const char* kFuncaoRelatorioApagado = "zev_relatorio_apagado";
 
 QString chave(qsizetype tipo, const QStringList& valores)
 {
@@ -89,6 +98,88 @@ QString chaveDe(int quantos, sqlite3_value** argumentos)
         valores << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argumentos[i])),
                                      sqlite3_value_bytes(argumentos[i]));
     return chave(sqlite3_value_int64(argumentos[0]), valores);
+}
+
+void numeroPerdido(sqlite3_context* contexto, int quantos, sqlite3_value** argumentos)
+{
+    sqlite3_result_null(contexto);
+    if (quantos < 2 || sqlite3_value_type(argumentos[1]) == SQLITE_NULL)
+        return;
+    perdidos().pendentes[chaveDe(quantos, argumentos)].insert(sqlite3_value_int64(argumentos[1]));
+}
+
+void numeroDado(sqlite3_context* contexto, int quantos, sqlite3_value** argumentos)
+{
+    sqlite3_result_null(contexto);
+    // Most rows are stored with nothing lost before them in their transaction.
+    QHash<QString, QSet<qint64>>& pendentes = perdidos().pendentes;
+    if (pendentes.isEmpty() || quantos < 2 || sqlite3_value_type(argumentos[1]) == SQLITE_NULL)
+        return;
+    const auto numeros = pendentes.find(chaveDe(quantos, argumentos));
+    if (numeros != pendentes.end())
+        numeros->remove(sqlite3_value_int64(argumentos[1]));
+}
+
+void relatorioApagado(sqlite3_context* contexto, int quantos, sqlite3_value** argumentos)
+{
+    sqlite3_result_null(contexto);
+    QStringList chave;
+    for (int i = 0; i < quantos; ++i)
+        chave << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argumentos[i])),
+                                   sqlite3_value_bytes(argumentos[i]));
+    perdidos().relatoriosApagados.insert(chave.join(kSeparador));
+}
+
+int aoConfirmar(void*)
+{
+    Perdidos& p = perdidos();
+    for (auto it = p.pendentes.cbegin(); it != p.pendentes.cend(); ++it)
+        if (!it->isEmpty()) {
+            qint64& maior = p.maiores[it.key()];
+            maior = std::max(maior, *std::max_element(it->cbegin(), it->cend()));
+        }
+    p.pendentes.clear();
+    // A deleted report's numbers go with it, those it lost in this very transaction too.
+    if (!p.relatoriosApagados.isEmpty()) {
+        const QList<Numerado>& numerados = Numerados();
+        for (auto it = p.maiores.begin(); it != p.maiores.end();) {
+            const qsizetype tipo = it.key().section(kSeparador, 0, 0).toLongLong();
+            const bool porRelatorio = numerados.at(tipo).escopo.mid(0, 2) == doRelatorio();
+            if (porRelatorio && p.relatoriosApagados.contains(it.key().section(kSeparador, 1, 2)))
+                it = p.maiores.erase(it);
+            else
+                ++it;
+        }
+        p.relatoriosApagados.clear();
+    }
+    return 0;
+}
+
+void aoDesfazer(void*)
+{
+    perdidos().pendentes.clear();
+    perdidos().relatoriosApagados.clear();
+}
+
+sqlite3* motorDe(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+// The numbered tables, which a connection whose triggers are not made yet may not write to (nor may a cascade).
+int recusaNumerados(void*, int acao, const char* tabela, const char*, const char* banco, const char*)
+{
+    if ((acao != SQLITE_INSERT && acao != SQLITE_UPDATE && acao != SQLITE_DELETE) || tabela == nullptr ||
+        (banco != nullptr && qstrcmp(banco, "main") != 0))
+        return SQLITE_OK;
+    const QLatin1String nome(tabela);
+    for (const Numerado& n : Numerados())
+        if (n.tabela.compare(nome, Qt::CaseInsensitive) == 0)
+            return SQLITE_DENY;
+    return SQLITE_OK;
 }
 
 } // namespace
@@ -152,10 +243,12 @@ qint64 MaiorNumero(Execucao& ex, const QString& tabela, const QString& coluna, c
     QStringList condicoes;
     for (const QString& c : colunas)
         condicoes << aspas(c) + QStringLiteral(" = ?");
-    const QVariant maior = ex.valor(
-        QStringLiteral("SELECT max(%1) FROM %2").arg(tipo->leitura.arg(aspas(coluna)), aspas(tabela)) +
-            (condicoes.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "))),
-        valores);
+    // The greatest stored: the numbering itself.
+    // confere-numeracao: isenta
+    QString sql = QStringLiteral("SELECT max(%1) FROM %2").arg(tipo->leitura.arg(aspas(coluna)), aspas(tabela));
+    if (!condicoes.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
+    const QVariant maior = ex.valor(sql, valores);
     if (!ex.ok())
         return 0;
     QStringList textos;
@@ -171,58 +264,67 @@ qint64 ProximoNumero(Execucao& ex, const QString& tabela, const QString& coluna,
     return MaiorNumero(ex, tabela, coluna, colunas, valores) + 1;
 }
 
-void NumeroPerdido(sqlite3_context* contexto, int quantos, sqlite3_value** argumentos)
+bool IniciaNumeracao(const QSqlDatabase& db, bool comGatilhos, QSqlError* erro)
 {
-    sqlite3_result_null(contexto);
-    if (quantos < 2 || sqlite3_value_type(argumentos[1]) == SQLITE_NULL)
-        return;
-    perdidos().pendentes[chaveDe(quantos, argumentos)].insert(sqlite3_value_int64(argumentos[1]));
-}
-
-void NumeroDado(sqlite3_context* contexto, int quantos, sqlite3_value** argumentos)
-{
-    sqlite3_result_null(contexto);
-    // Most rows are stored with nothing lost before them in their transaction.
-    QHash<QString, QSet<qint64>>& pendentes = perdidos().pendentes;
-    if (pendentes.isEmpty() || quantos < 2 || sqlite3_value_type(argumentos[1]) == SQLITE_NULL)
-        return;
-    const auto numeros = pendentes.find(chaveDe(quantos, argumentos));
-    if (numeros != pendentes.end())
-        numeros->remove(sqlite3_value_int64(argumentos[1]));
-}
-
-int AoConfirmar(void*)
-{
-    Perdidos& p = perdidos();
-    for (auto it = p.pendentes.cbegin(); it != p.pendentes.cend(); ++it)
-        if (!it->isEmpty()) {
-            qint64& maior = p.maiores[it.key()];
-            maior = std::max(maior, *std::max_element(it->cbegin(), it->cend()));
-        }
-    p.pendentes.clear();
-    return 0;
-}
-
-void AoDesfazer(void*)
-{
-    perdidos().pendentes.clear();
-}
-
-void ComecaNumeracao(const QString& caminho)
-{
-    const QString arquivo = QFileInfo(caminho).absoluteFilePath();
+    const QString arquivo = QFileInfo(db.databaseName()).absoluteFilePath();
     if (perdidos().banco != arquivo)
-        perdidos() = {arquivo, {}, {}};
+        perdidos() = {arquivo, {}, {}, {}};
     perdidos().pendentes.clear();
+    perdidos().relatoriosApagados.clear();
+    if (comGatilhos)
+        return MontaGatilhosNumeracao(db, erro);
+    if (sqlite3* motor = motorDe(db))
+        sqlite3_set_authorizer(motor, recusaNumerados, nullptr);
+    return true;
 }
 
-QStringList GatilhosNumeracao(const Numerado& numerado)
+bool MontaGatilhosNumeracao(const QSqlDatabase& db, QSqlError* erro)
 {
+    sqlite3* motor = motorDe(db);
+    if (motor == nullptr) {
+        if (erro)
+            *erro = QSqlError(QString(), QStringLiteral("Conexão sem banco de dados."), QSqlError::ConnectionError);
+        return false;
+    }
+    sqlite3_create_function_v2(motor, kFuncaoNumeroPerdido, -1, SQLITE_UTF8, nullptr, numeroPerdido, nullptr, nullptr,
+                               nullptr);
+    sqlite3_create_function_v2(motor, kFuncaoNumeroDado, -1, SQLITE_UTF8, nullptr, numeroDado, nullptr, nullptr,
+                               nullptr);
+    sqlite3_create_function_v2(motor, kFuncaoRelatorioApagado, 2, SQLITE_UTF8, nullptr, relatorioApagado, nullptr,
+                               nullptr, nullptr);
+    sqlite3_commit_hook(motor, aoConfirmar, nullptr);
+    sqlite3_rollback_hook(motor, aoDesfazer, nullptr);
+    Execucao ex(db);
+    const auto nomes = ex.seleciona(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table'"));
+    if (!nomes)
+        return ex.entregaErro(erro);
+    QSet<QString> tabelas;
+    for (const QVariantList& nome : *nomes)
+        tabelas.insert(nome.first().toString());
+    QStringList comandos;
     const QList<Numerado>& numerados = Numerados();
-    const auto tipo = std::find_if(numerados.cbegin(), numerados.cend(), [&](const Numerado& n) {
-        return n.tabela == numerado.tabela && n.coluna == numerado.coluna;
-    });
-    return tipo == numerados.cend() ? QStringList() : gatilhos(tipo - numerados.cbegin(), *tipo);
+    for (qsizetype tipo = 0; tipo < numerados.size(); ++tipo)
+        if (tabelas.contains(numerados.at(tipo).tabela))
+            comandos << gatilhos(tipo, numerados.at(tipo));
+    // The report: its declarant row deleted, or given another key.
+    if (tabelas.contains(QStringLiteral("tb_Minerador"))) {
+        const QString chamada = QStringLiteral(" SELECT %1(OLD.MineradorCPF_CNPJ, OLD.AnoBaseZev); END")
+                                    .arg(QLatin1String(kFuncaoRelatorioApagado));
+        comandos << QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS zev_relatorio_apagado AFTER DELETE ON "
+                                   "main.tb_Minerador BEGIN") +
+                        chamada
+                 << QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS zev_relatorio_mudado AFTER UPDATE OF "
+                                   "MineradorCPF_CNPJ, AnoBaseZev ON main.tb_Minerador WHEN OLD.MineradorCPF_CNPJ IS "
+                                   "NOT NEW.MineradorCPF_CNPJ OR OLD.AnoBaseZev IS NOT NEW.AnoBaseZev BEGIN") +
+                        chamada;
+    }
+    for (const QString& sql : std::as_const(comandos))
+        ex.executa(sql);
+    if (!ex.entregaErro(erro))
+        return false;
+    // The numbered tables written to from now on are followed.
+    sqlite3_set_authorizer(motor, nullptr, nullptr);
+    return true;
 }
 
 } // namespace zev::numeracao

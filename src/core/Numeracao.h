@@ -8,15 +8,26 @@
 //
 // The shared connection keeps the lost numbers itself (temporary triggers, made as it opens, on every table below),
 // so no command has to tell them. The numbers a command loses count from its commit, but for those its own rows took
-// again: a save that replaces its own rows numbers them as before, however often it runs.
+// again: a save that replaces its own rows numbers them as before, however often it runs. A report deleted (its
+// declarant row, or that row given another key) takes its scope's lost numbers with it: nothing can hold a record of a
+// report that is gone, and a report made again under its key numbers from 1.
+//
+// What this relies on, each held by a check:
+// - No savepoint is rolled back past a delete: the engine tells the end of the whole transaction, not of a savepoint,
+//   so a row deleted and stored again under a savepoint rolled back would leave its number taken though the row is
+//   gone. The source uses no savepoint (tools/confere-numeracao.sh fails on one not marked exempt by its line).
+// - Only the shared connection writes to the working database: its triggers see its own rows only. Any other
+//   connection the program opens to that file only reads (core/BancoDados.h opens it read-only).
+// - The triggers exist before any write to a numbered table: a connection opened with them deferred refuses those
+//   writes until they are made.
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
-struct sqlite3_context;
-struct sqlite3_value;
+class QSqlDatabase;
+class QSqlError;
 
 namespace zev {
 
@@ -47,20 +58,12 @@ qint64 MaiorNumero(Execucao& ex, const QString& tabela, const QString& coluna, c
 qint64 ProximoNumero(Execucao& ex, const QString& tabela, const QString& coluna, const QStringList& colunas = {},
                      const QVariantList& valores = {});
 
-// What the shared connection runs as it opens, on the file at that path, to keep the numbers its rows lose: the
-// engine functions its triggers call as a row gives up its number and as a row takes one (registered under
-// kFuncaoNumeroPerdido and kFuncaoNumeroDado), its commit and rollback hooks, then the statements that make the
-// triggers of a kind whose table the database has. A number counts as lost once the command that lost it commits
-// without having stored it again. A database of another file starts with none lost; the same file opened again keeps
-// what was lost before.
-inline constexpr const char* kFuncaoNumeroPerdido = "zev_numero_perdido";
-inline constexpr const char* kFuncaoNumeroDado = "zev_numero_dado";
-void NumeroPerdido(sqlite3_context* contexto, int quantos, sqlite3_value** argumentos);
-void NumeroDado(sqlite3_context* contexto, int quantos, sqlite3_value** argumentos);
-int AoConfirmar(void*);
-void AoDesfazer(void*);
-void ComecaNumeracao(const QString& caminho);
-QStringList GatilhosNumeracao(const Numerado& numerado);
+// The shared connection's side, which the gateway calls as the connection opens (core/BancoDados.h). IniciaNumeracao
+// takes the file the connection opened: another file starts with no number lost, the same file opened again keeps what
+// was lost before. With the triggers, it makes them now; without, the engine refuses every write to a numbered table
+// until MontaGatilhosNumeracao makes them. False, with the error filled, when they cannot be made.
+bool IniciaNumeracao(const QSqlDatabase& db, bool comGatilhos, QSqlError* erro);
+bool MontaGatilhosNumeracao(const QSqlDatabase& db, QSqlError* erro);
 
 } // namespace numeracao
 } // namespace zev

@@ -44,17 +44,15 @@ MDIfrmPrincipal* AbreJanelaPrincipal(const QString& pastaPrograma)
         dialogo.exec();
     });
     // The backup and restore screens are modeless, and go when closed. The screens that list the stored reports
-    // follow what is opened, made and deleted under them, and close the report the main window opened meanwhile
-    // before they act.
+    // follow what is made, changed and deleted under them (core/AvisoRelatorios.h), and close the report the main
+    // window opened meanwhile before they act.
     principal->registraComando(Comando::GerarCopia, [principal] {
         frmAbrir2* tela = frmAbrir2::Mostra(principal->pastaPrograma(), principal);
         tela->fechaRelatorio = [principal] { return principal->FechaRelatorio(); };
-        QObject::connect(principal, &MDIfrmPrincipal::RelatoriosAlterados, tela, &frmAbrir2::RelatoriosAlterados);
     });
     principal->registraComando(Comando::RecuperarCopia, [principal] {
         auto* tela = new frmRecupera(principal->pastaPrograma(), principal);
         tela->fechaRelatorio = [principal] { return principal->FechaRelatorio(); };
-        tela->relatoriosAlterados = [principal] { Q_EMIT principal->RelatoriosAlterados(); };
         tela->setAttribute(Qt::WA_DeleteOnClose);
         tela->show();
     });
@@ -80,8 +78,6 @@ MDIfrmPrincipal* AbreJanelaPrincipal(const QString& pastaPrograma)
     principal->registraComando(Comando::GravarEnvio, [principal] {
         frmClienteEnvioZev* tela = frmClienteEnvioZev::Mostra(principal->pastaPrograma(), principal);
         tela->fechaRelatorio = [principal] { return principal->FechaRelatorio(); };
-        QObject::connect(principal, &MDIfrmPrincipal::RelatoriosAlterados, tela,
-                         &frmClienteEnvioZev::RelatoriosAlterados, Qt::UniqueConnection);
     });
     RegistraTelasCapitulos(principal->telas());
     principal->show();

@@ -297,6 +297,9 @@ private:
                              .arg(id, colunasItem.join(QStringLiteral(", ")), kBancoOrigem, t,
                                   nomeados.join(QStringLiteral(" OR "))),
                          anos);
+        // The user's catalogue items the import brings are numbered after every item here, inside its own
+        // transaction with every screen closed.
+        // confere-numeracao: isenta
         qint64 ultimo = ex.valor(QStringLiteral("SELECT max(%1) FROM main.%2").arg(id, t)).toLongLong();
         if (!itens || !ex.ok())
             return false;

@@ -1,5 +1,7 @@
 #include "reportfiles/frmAbrir2.h"
 
+#include "core/AvisoRelatorios.h"
+
 #include "controls/GradeFlex.h"
 #include "controls/ListaPastas.h"
 #include "core/BancoDados.h"
@@ -67,6 +69,8 @@ frmAbrir2::frmAbrir2(QString pastaPrograma, QWidget* parent) : TelaCopias(std::m
             Grid1()->ordena(Grid1()->colunaMouse());
     });
     connect(IniciarCopia(), &QPushButton::clicked, this, &frmAbrir2::IniciarCopia_Click);
+    connect(&AvisoRelatorios::instancia(), &AvisoRelatorios::RelatoriosAlterados, this,
+            &frmAbrir2::RelatoriosAlterados);
     move(px(1230), px(1305));
     Op(1)->setChecked(true);
     preenche();

@@ -1,6 +1,7 @@
 #pragma once
 // The backup screen: every stored report, one row each, of which the user marks those to back up into
-// the chosen folder (CopiaSeguranca.h). Modeless: the list follows the reports opened, made and deleted under it, and
+// the chosen folder (CopiaSeguranca.h). Modeless: the list follows the reports made, changed and deleted under it
+// (core/AvisoRelatorios.h), and
 // a report the main window has open is closed, its screens asking their save question, before a copy starts.
 
 #include "reportfiles/TelaCopias.h"
@@ -37,7 +38,7 @@ public:
 
     // Closes the report the main window has open (its screens ask their save question); false when it stays open.
     std::function<bool()> fechaRelatorio;
-    // The stored reports read again; the marks of those still stored stay.
+    // The stored reports read again, as a command stored, changed or removed one; the marks of those still stored stay.
     void RelatoriosAlterados();
 
     void Grid1_Click();

@@ -4,6 +4,7 @@
 #include "controls/Icones.h"
 #include "controls/ListaPastas.h"
 #include "controls/MarcasFalha.h"
+#include "core/AvisoRelatorios.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "platform/Arquivos.h"
@@ -136,6 +137,8 @@ frmClienteEnvioZev::frmClienteEnvioZev(QString pastaPrograma, QWidget* parent)
     connect(DirZev(), &ListaPastas::Change, this, &frmClienteEnvioZev::DirZev_Change);
     connect(ComdGravar(), &QPushButton::clicked, this, &frmClienteEnvioZev::ComdGravar_Click);
     connect(Command1(), &QPushButton::clicked, this, &frmClienteEnvioZev::Command1_Click);
+    connect(&AvisoRelatorios::instancia(), &AvisoRelatorios::RelatoriosAlterados, this,
+            &frmClienteEnvioZev::RelatoriosAlterados);
     Form_Load();
 }
 
@@ -265,6 +268,11 @@ void frmClienteEnvioZev::RelatoriosAlterados()
             vZevRetificador = lista->texto(r, 4);
             return;
         }
+    esqueceEscolha();
+}
+
+void frmClienteEnvioZev::esqueceEscolha()
+{
     txtCPFCNPJ()->clear();
     lbNome()->clear();
     lbAnoBase()->clear();
@@ -432,9 +440,8 @@ bool frmClienteEnvioZev::gera()
         repaint();
     });
     const bool gerou = geracao.GeraArquivoEnvio();
-    txtCPFCNPJ()->clear();
-    lbNome()->clear();
-    lbAnoBase()->clear();
+    // The report delivered, or failed, is chosen no more: the next delivery starts from the list.
+    esqueceEscolha();
     if (!gerou) {
         const FalhaEntrega& falha = *geracao.falha();
         if (falha.tipo == FalhaEntrega::Tipo::Copia)

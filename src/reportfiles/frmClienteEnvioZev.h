@@ -58,8 +58,8 @@ public:
 
     // Closes the report the main window has open (its screens ask their save question); false when it stays open.
     std::function<bool()> fechaRelatorio;
-    // The stored reports read again, as one was opened, closed, made or deleted under the screen: a chosen report no
-    // longer stored is chosen no more.
+    // The stored reports read again, as a command stored, changed or removed one (core/AvisoRelatorios.h): a chosen
+    // report no longer stored is chosen no more.
     void RelatoriosAlterados();
 
     void btGrid_Click();
@@ -81,6 +81,8 @@ private:
     void preencheLista();
     bool semRelatorioAberto();
     void ocultaLista();
+    // No report chosen: the fields and the record button empty.
+    void esqueceEscolha();
     void reiniciaStatus();
     void status(const QString& texto, int tamanho);
     bool gera();

@@ -351,8 +351,6 @@ void frmRecupera::IniciarRecuperacao_Click()
             progride(copia, posicao, etapa, linhas);
         };
         blnRecuperou = recuperacao.recupera(pastaCopias(), copias);
-        if (relatoriosAlterados)
-            relatoriosAlterados();
         if (blnRecuperou) {
             desmarcaTodas();
             ProgressBarc()->setValue(100);

@@ -32,8 +32,6 @@ public:
     // Closes the report open in the main window (false when it stays open). The screen is modeless: a
     // report may have been opened after it, and a restore never runs under an open report.
     std::function<bool()> fechaRelatorio;
-    // Told after a restore: the stored reports may have changed.
-    std::function<void()> relatoriosAlterados;
 
     void Grid1_Click();
     void IniciarRecuperacao_Click();

@@ -273,7 +273,6 @@ void MDIfrmPrincipal::HabilitaComandosRelatorio(bool habilitar)
     m_barra->setVisible(habilitar);
     if (habilitar)
         ajustaLarguraArvore();
-    Q_EMIT RelatoriosAlterados();
 }
 
 void MDIfrmPrincipal::ajustaLarguraArvore()
@@ -486,7 +485,6 @@ void MDIfrmPrincipal::executa(Comando comando)
     if (!disponivel(comando))
         return;
     m_comandos.value(comando)();
-    Q_EMIT RelatoriosAlterados();
 }
 
 void MDIfrmPrincipal::substituiRelatorio(Comando comando, const QString& pergunta)

@@ -114,11 +114,6 @@ public:
     // Exit: asks "Deseja sair do sistema?"; on Yes closes the report (the open screen may refuse) and ends.
     void mnuZEVSair_Click();
 
-Q_SIGNALS:
-    // A report was opened or closed, or a command that makes, deletes or replaces reports ended: the windows beside
-    // this one that list the stored reports read them again.
-    void RelatoriosAlterados();
-
 public:
     // JanelaPrincipal
     void AtualizaArvore() override;

@@ -228,11 +228,15 @@ void TestUCComboBox::keptListsReadAgainWhenStale()
     if (between == QLatin1String("row written")) {
         teste::ProgramaTeste::executa(inclusao);
     } else if (between == QLatin1String("other connection")) {
+        // Another program's connection: the program's own others only read.
         {
-            const QSqlDatabase outra = AbreConexaoAvulsa(QStringLiteral("outra"), Conexao().databaseName());
+            QSqlDatabase outra = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("outra"));
+            outra.setDatabaseName(Conexao().databaseName());
+            QVERIFY(outra.open());
             teste::executa(outra, inclusao);
+            outra.close();
         }
-        FechaConexaoAvulsa(QStringLiteral("outra"));
+        QSqlDatabase::removeDatabase(QStringLiteral("outra"));
     } else if (between == QLatin1String("reopened")) {
         const QString caminho = Conexao().databaseName();
         FechaConexao();

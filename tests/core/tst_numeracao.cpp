@@ -1,6 +1,7 @@
 // The number a new record takes is never one that a record of its kind held earlier in the same run: every kind the
 // program numbers, its greatest row lost by a delete, a cascade or a renumbering, in its own scope only; after a
-// restart the numbers follow the stored rows again.
+// restart the numbers follow the stored rows again. A deleted report takes its numbers with it. What the numbering
+// relies on holds: other connections to the file only read, and nothing is written before the triggers exist.
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
 #include "core/BancoDados.h"
@@ -75,6 +76,8 @@ private Q_SLOTS:
     void cadaTipoNaoDevolveONumeroPerdido();
     void cascataERenumeracaoPerdemONumero();
     void tipoOuEscopoNaoPrevistoRecusado();
+    void outraConexaoSoLe();
+    void gravacaoAntesDosGatilhosRecusada();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -170,21 +173,99 @@ void tst_core_numeracao::cascataERenumeracaoPerdemONumero()
     QCOMPARE(maior(mina), 7);
     QCOMPARE(gruposDaMina3(), grupos);
 
-    // The whole report deleted: its declarant row's cascade reaches every mine.
+    // The whole report deleted: its declarant row's cascade reaches every mine, and nothing can hold a record of a
+    // report that is gone: its lost numbers go with it, those of the delete's own cascade too. The other report's
+    // stay its own.
+    Sql(QStringLiteral("DELETE FROM tb_Mina_Minerador WHERE MineradorCPF_CNPJ = ? AND IdMina = 1"),
+        {kOutro.declarante});
     Sql(QStringLiteral("DELETE FROM tb_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
         {kRelatorio.declarante, kRelatorio.anoBase});
     QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Mina_Minerador WHERE MineradorCPF_CNPJ = ?"),
                     {kRelatorio.declarante}),
              QStringList{QStringLiteral("0")});
-    QCOMPARE(maior(mina), 7);
+    QCOMPARE(maior(mina), 0);
+    QCOMPARE(gruposDaMina3(), 0);
     QCOMPARE(maior(mina, kOutro), 1);
 
-    // A delete undone loses nothing.
+    // Made again in the same run, it numbers after its own mines only.
+    relatorio.unidades({1, 1, 0, 0});
+    {
+        Execucao ex;
+        QCOMPARE(numeracao::ProximoNumero(ex, mina.tabela, mina.coluna, mina.escopo,
+                                          {kRelatorio.declarante, kRelatorio.anoBase}),
+                 2);
+    }
+    Sql(QStringLiteral("DELETE FROM tb_Mina_Minerador WHERE MineradorCPF_CNPJ = ?"), {kRelatorio.declarante});
+    QCOMPARE(maior(mina), 1);
+
+    // A report given another key leaves nothing under the old one.
+    Sql(QStringLiteral("UPDATE tb_Minerador SET MineradorCPF_CNPJ = '33.333.333/0001-33' WHERE MineradorCPF_CNPJ = ?"),
+        {kRelatorio.declarante});
+    QCOMPARE(maior(mina), 0);
+    Sql(QStringLiteral("UPDATE tb_Minerador SET MineradorCPF_CNPJ = ? WHERE MineradorCPF_CNPJ = '33.333.333/0001-33'"),
+        {kRelatorio.declarante});
+
+    // A delete undone loses nothing, and a report's delete undone takes nothing.
     {
         Transacao t;
-        Sql(QStringLiteral("DELETE FROM tb_Mina_Minerador WHERE MineradorCPF_CNPJ = ?"), {kOutro.declarante});
+        Sql(QStringLiteral("DELETE FROM tb_Minerador WHERE MineradorCPF_CNPJ = ?"), {kOutro.declarante});
     }
     QCOMPARE(maior(mina, kOutro), 1);
+}
+
+void tst_core_numeracao::outraConexaoSoLe()
+{
+    // Any other connection the program opens to the working database only reads: a write through it would lose a
+    // number the numbering never sees.
+    RelatorioTeste(kRelatorio).unidades({2, 2, 0, 0});
+    {
+        QSqlError erro;
+        const QSqlDatabase outra = AbreConexaoAvulsa(QStringLiteral("outra"), Conexao().databaseName(), &erro);
+        QVERIFY2(outra.isOpen(), qPrintable(erro.text()));
+        Execucao leitura(outra);
+        QCOMPARE(leitura.valor(QStringLiteral("SELECT max(IdMina) FROM tb_Mina_Minerador")).toInt(), 2);
+        Execucao escrita(outra);
+        QVERIFY(!escrita.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador WHERE IdMina = 2")));
+        QCOMPARE(escrita.erro().nativeErrorCode().toInt() & 0xff, 8); // SQLITE_READONLY
+    }
+    FechaConexaoAvulsa(QStringLiteral("outra"));
+    QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Mina_Minerador")), QStringList{QStringLiteral("2")});
+
+    // A connection to another file writes.
+    const QString copia = m_programa->arquivo(QStringLiteral("copia.mdb"));
+    QVERIFY(QFile::copy(m_programa->arquivo(QStringLiteral("ZEV2009.mdb")), copia));
+    {
+        const QSqlDatabase outra = AbreConexaoAvulsa(QStringLiteral("outra"), copia);
+        Execucao escrita(outra);
+        QVERIFY2(escrita.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador WHERE IdMina = 2")),
+                 qPrintable(escrita.erro().text()));
+    }
+    FechaConexaoAvulsa(QStringLiteral("outra"));
+}
+
+void tst_core_numeracao::gravacaoAntesDosGatilhosRecusada()
+{
+    // Opened with its triggers deferred (the start-up), the connection refuses every write to a numbered table, a
+    // cascade's too, until they are made; other writes go on (the start-up's check that the file takes writes).
+    RelatorioTeste(kRelatorio).unidades({3, 3, 1, 0});
+    const QString arquivo = Conexao().databaseName();
+    FechaConexao();
+    QVERIFY(AbreConexao(arquivo, nullptr, GatilhosNumeracao::Adiados));
+    const QString apagaMina = QStringLiteral("DELETE FROM tb_Mina_Minerador WHERE IdMina = 3");
+    QSqlError erro;
+    QVERIFY(!Executa(apagaMina, {}, &erro));
+    QVERIFY(!Executa(QStringLiteral("DELETE FROM tb_Minerador WHERE MineradorCPF_CNPJ = ?"), {kRelatorio.declarante}));
+    QVERIFY(!Executa(QStringLiteral("UPDATE tb_Usina SET IdUsina = IdUsina")));
+    QVERIFY2(Executa(QStringLiteral("UPDATE tb_Configuracao SET AnoDeclaracao = AnoDeclaracao"), {}, &erro),
+             qPrintable(erro.text()));
+    QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Mina_Minerador")), QStringList{QStringLiteral("3")});
+
+    QVERIFY(PreparaNumeracao(&erro));
+    QVERIFY2(Executa(apagaMina, {}, &erro), qPrintable(erro.text()));
+    const numeracao::Numerado mina{QStringLiteral("tb_Mina_Minerador"),
+                                   QStringLiteral("IdMina"),
+                                   {QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev")}};
+    QCOMPARE(maior(mina), 3);
 }
 
 void tst_core_numeracao::tipoOuEscopoNaoPrevistoRecusado()

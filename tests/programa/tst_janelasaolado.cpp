@@ -1,7 +1,7 @@
 // The windows that stay open beside the main window follow the report under them: the delivery and backup screens
-// read the stored reports again when one is opened, closed or deleted, and close the report the main window opened
-// meanwhile, its screens asking their save question, before they act (No or Cancel stops the action); the catalogue
-// dialogs a screen left open close with the report, and what was typed in them goes.
+// read the stored reports again whenever a command stores, changes or removes one, and close the report the main window
+// opened meanwhile, its screens asking their save question, before they act (No or Cancel stops the action); the
+// catalogue dialogs a screen left open close with the report, and what was typed in them goes.
 #include "PalcoPrograma.h"
 #include "TecladoTeste.h"
 
@@ -14,6 +14,7 @@
 #include "unidades/catalogos/frmCadastroCatalogo.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void copiaNaoSegueSemORelatorioMarcado();
     void catalogoFechaComORelatorio();
     void catalogoFechaComORelatorioDeixadoPeloNovo();
+    void novoGravadoPeloDeclaranteNasJanelas();
 
 private:
     static frmClienteEnvioZev* abreEntrega(PalcoPrograma& palco, const ChaveRelatorio& escolhido);
@@ -233,7 +235,8 @@ void TstJanelasAoLado::entregaLeODeclaranteGravado()
 void TstJanelasAoLado::copiaNaoSegueSemORelatorioMarcado()
 {
     // Both reports marked; the first one's declarant id corrected on its screen, opened in the main window under the
-    // backup screen. The copy does not go on without it: the list shows the reports as stored, to be marked again.
+    // backup screen, and saved as the copy closes the report. The copy does not go on without it: the list shows the
+    // reports as stored, to be marked again.
     PalcoPrograma palco(Relatorio::Vazio);
     comEndereco(palco);
     RelatorioTeste(kOutro).declarante({{QStringLiteral("Nome"), QStringLiteral("Outro Declarante")}});
@@ -246,16 +249,13 @@ void TstJanelasAoLado::copiaNaoSegueSemORelatorioMarcado()
     const Teclado t{tela};
     t.digita(QStringLiteral("mskDBCPFPF"), QStringLiteral("11144477735"));
     t.digita(QStringLiteral("txtDBNomePF"), QStringLiteral("declarante corrigido"));
+
     RoteiroMensagens& mensagens = palco.programa.mensagens();
     mensagens.limpa();
-    tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
-    QCOMPARE(Textos(mensagens), QStringList{QStringLiteral("Registro alterado.")});
-    QCOMPARE(g.gstrMineradorCPF_CNPJ, QStringLiteral("111.444.777-35"));
-
-    mensagens.limpa();
-    mensagens.responde({vbYes});
+    mensagens.responde({vbYes, vbYes});
     QTest::mouseClick(copia->IniciarCopia(), Qt::LeftButton);
-    QCOMPARE(Textos(mensagens), QStringList{kFechaParaCopiar});
+    QCOMPARE(Textos(mensagens), (QStringList{kFechaParaCopiar, QStringLiteral("Salvar alterações?"),
+                                             QStringLiteral("Registro alterado.")}));
     QVERIFY(g.gstrMineradorCPF_CNPJ.isEmpty());
     QCOMPARE(QDir(copia->pastaCopias()).entryList(QDir::Files), QStringList{});
     const QStringList listados = linhas(copia->Grid1(), frmAbrir2::kColunaDeclarante, frmAbrir2::kColunaAnoBase);
@@ -311,6 +311,59 @@ void TstJanelasAoLado::catalogoFechaComORelatorioDeixadoPeloNovo()
     novo->CmdOk_Click();
     QCOMPARE(g.gstrMineradorCPF_CNPJ, QStringLiteral("111.444.777-35"));
     QTRY_VERIFY(dialogo.isNull() || !dialogo->isVisible());
+}
+
+void TstJanelasAoLado::novoGravadoPeloDeclaranteNasJanelas()
+{
+    // The backup and delivery screens open over the one stored report; ZEV > Novo makes another, which the first Save
+    // of its declarant's data stores: both screens list it then, and the delivery keeps it chosen as the report under
+    // it closes.
+    PalcoPrograma palco(Relatorio::Vazio);
+    frmAbrir2* copia = abreCopia(palco);
+    frmClienteEnvioZev* envio = abreEntrega(palco, palco.chave);
+    QCOMPARE(copia->Label7()->text(), QStringLiteral("Selecionados = 1 / 1"));
+
+    palco.maos().escolhe(QStringLiteral("mnuZEVNovo"));
+    auto* novo = palco.principal->findChild<frmNovo*>();
+    QVERIFY(novo != nullptr && novo->isVisible());
+    novo->activateWindow();
+    novo->txtCGC()->setFocus();
+    QTest::keyClicks(novo->txtCGC(), QStringLiteral("11144477735"));
+    novo->CmdOk_Click();
+    const ChaveRelatorio feito{QStringLiteral("111.444.777-35"), g.gstrAnoBaseZEV};
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, feito.declarante);
+    auto* tela = qobject_cast<TelaCapitulo*>(palco.maos().telaAberta());
+    QVERIFY(tela != nullptr);
+    const Teclado t{tela};
+    t.digita(QStringLiteral("txtDBNomePF"), QStringLiteral("joaquim das pedras"));
+    t.digita(QStringLiteral("txtDBCelularPF_0"), QStringLiteral("(31)99999-0000"));
+    t.digita(QStringLiteral("txtDBEnderecoPF"), QStringLiteral("rua das pedras, 100"));
+    t.digita(QStringLiteral("txtDBBairroPF"), QStringLiteral("centro"));
+    t.escolhe(QStringLiteral("cmbDBUFPF"), QStringLiteral("MG"));
+    t.escolhe(QStringLiteral("cmbDBMunicipioPF"), QStringLiteral("Itabira"));
+    t.digita(QStringLiteral("mskDBCepPF"), QStringLiteral("35900000"));
+    t.digita(QStringLiteral("txtDBEMailPF"), QStringLiteral("contato@serra.com.br"));
+    t.digita(QStringLiteral("txtDBFixoPF_0"), QStringLiteral("(31)3333-0000"));
+    RoteiroMensagens& mensagens = palco.programa.mensagens();
+    mensagens.limpa();
+    tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Textos(mensagens), QStringList{QStringLiteral("Registro incluído.")});
+
+    const QStringList ambos{chave(feito), chave(palco.chave)};
+    QCOMPARE(linhas(copia->Grid1(), frmAbrir2::kColunaDeclarante, frmAbrir2::kColunaAnoBase), ambos);
+    QCOMPARE(copia->Label7()->text(), QStringLiteral("Selecionados = 1 / 2"));
+    QCOMPARE(linhas(envio->DgSelecao(), 1, 3), ambos);
+
+    // Chosen in the delivery, it stays chosen as the report closes.
+    envio->btGrid_Click();
+    envio->DgSelecao()->setLinhaAtual(linhaDe(envio->DgSelecao(), 1, feito.declarante));
+    envio->DgSelecao_Click();
+    palco.maos().escolhe(QStringLiteral("mnuZEVFechar"));
+    QVERIFY(g.gstrMineradorCPF_CNPJ.isEmpty());
+    QCOMPARE(envio->txtCPFCNPJ()->text(), feito.declarante);
+    QCOMPARE(envio->lbNome()->text(), QStringLiteral("JOAQUIM DAS PEDRAS"));
+    QCOMPARE(envio->lbAnoBase()->text(), feito.anoBase);
+    QVERIFY(envio->ComdGravar()->isEnabled());
 }
 
 QTEST_MAIN(TstJanelasAoLado)

@@ -258,6 +258,12 @@ void TestEnvio::entregaCompleta()
     QVERIFY(m_tela->txtCPFCNPJ()->text().isEmpty() && m_tela->lbNome()->text().isEmpty());
     QVERIFY(!m_tela->ComdGravar()->isEnabled());
     QVERIFY(m_tela->envio.GravarZEV && m_tela->envio.blnOK);
+    // The report delivered is chosen no more: the reports read again (another made or deleted under the screen)
+    // leave its name, number and year all empty.
+    m_tela->RelatoriosAlterados();
+    QVERIFY(m_tela->txtCPFCNPJ()->text().isEmpty() && m_tela->lbNome()->text().isEmpty() &&
+            m_tela->lbAnoBase()->text().isEmpty());
+    QVERIFY(m_tela->vlCPFCNPJMineradorGravarZev.isEmpty());
     // The warning travels stored with the report.
     QCOMPARE(Conta(Conexao(),
                    QStringLiteral("SELECT count(*) FROM tb_Avisos WHERE MineradorCPF_CNPJ = ? AND Modulo = 0"),

@@ -276,7 +276,9 @@ void Usinas(QList<DefinicaoComando>& c)
         "AND p.ProprietarioCPF_CNPJ = u.ProprietarioCPF_CNPJ AND p.IdUsina = u.IdUsina "
         "WHERE u.InvestimentoAnoBase IS NOT NULL"));
     // A plant has environment data when it answered anything of the chapter; the three maxima tell the
-    // screen whether it ticked impacts, accidents and measures. Only plants of a known ownership count.
+    // screen whether it ticked impacts, accidents and measures (no number is given). Only plants of a known ownership
+    // count.
+    // confere-numeracao: isenta
     QString maximo = QStringLiteral("(SELECT max(x.%1) FROM %2 x WHERE x.MineradorCPF_CNPJ = u.MineradorCPF_CNPJ "
                                     "AND x.AnoBaseZev = u.AnoBaseZev AND x.ProprietarioCPF_CNPJ = u.ProprietarioCPF_CNPJ "
                                     "AND x.IdUsina = u.IdUsina)");
