@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <exception>
 #include <functional>
 
 #include <csignal>
@@ -55,8 +56,9 @@ qint64 estado(const char* campo)
     return -1;
 }
 
-// What `porta` tells, run in a child process whose address space may grow by 1 GiB and that ends within kSegundos;
-// the shared connection is closed around it and opened again after. A child that waits or dies tells so.
+// What `porta` tells, run in a child process whose address space may grow by 1 GiB, whose files stay under 1 GiB and
+// that ends within kSegundos; the shared connection is closed around it and opened again after. A child that waits
+// or dies tells so.
 QString emProcessoLimitado(const std::function<QString()>& porta)
 {
     const QString banco = Conexao().databaseName();
@@ -67,12 +69,29 @@ QString emProcessoLimitado(const std::function<QString()>& porta)
     const pid_t filho = ::fork();
     if (filho == 0) {
         ::close(canal[0]);
+        // A crash ends the child at once, without the test framework's handler or a core.
+        for (const int sinal : {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE})
+            ::signal(sinal, SIG_DFL);
+        const rlimit semCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &semCore);
+        // A door that copies a device's bytes without end stops at 1 GiB of file, not at a full disk.
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit arquivo{rlim_t(1) << 30, rlim_t(1) << 30};
+        ::setrlimit(RLIMIT_FSIZE, &arquivo);
         const rlimit limite{static_cast<rlim_t>((estado("VmSize:") + (1 << 20)) * 1024), RLIM_INFINITY};
         ::setrlimit(RLIMIT_AS, &limite);
         ::alarm(kSegundos);
         if (!AbreConexao(banco))
             _exit(2);
-        const QByteArray texto = porta().toUtf8();
+        // Nothing the door throws goes back to the test framework, whose run this process must not go on with.
+        QByteArray texto;
+        try {
+            texto = porta().toUtf8();
+        } catch (const std::exception& e) {
+            texto = QByteArray("<the door threw ") + e.what() + '>';
+        } catch (...) {
+            texto = "<the door threw>";
+        }
         for (qsizetype feito = 0; feito < texto.size();) {
             const ssize_t parte =
                 ::write(canal[1], texto.constData() + feito, static_cast<size_t>(texto.size() - feito));
