@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include <unistd.h>
+
 namespace zev {
 
 namespace {
@@ -342,16 +344,23 @@ bool ImpressaoGrade::exportaHtml(const TabelaImpressa& tabela, const QString& ca
 {
     // The file is written whole by the file layer, what it held first when the table is appended: a full disk or a
     // folder that refuses it leaves the file as it was, and is told in the program's words.
+    // What it held is read only from a regular file (a link to one is followed) of a size an export reaches: a table
+    // of the summary is some kilobytes, and even thousands of them appended stay far below the bound.
+    constexpr qint64 kTamanhoMaximoAnterior = qint64(256) << 20;
     QByteArray conteudo;
-    QFile anterior(caminho);
-    if (acrescenta && anterior.exists()) {
-        if (!anterior.open(QIODevice::ReadOnly)) {
+    if (acrescenta && QFileInfo::exists(caminho)) {
+        qint64 tamanho = 0;
+        const int descritor = platform::AbreParaLeitura(caminho, erro, &tamanho, kTamanhoMaximoAnterior);
+        if (descritor < 0)
+            return false;
+        QFile anterior;
+        if (!anterior.open(descritor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(descritor);
             if (erro != nullptr)
                 *erro = anterior.errorString();
             return false;
         }
-        conteudo = anterior.readAll();
-        anterior.close();
+        conteudo = anterior.read(kTamanhoMaximoAnterior);
     }
     conteudo += html(tabela);
     return platform::GravaArquivo(caminho, conteudo, erro);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStorageInfo>
@@ -121,6 +122,90 @@ QString DescreveFalhaLeitura(int codigoSistema, const QString& caminho)
         break;
     }
     return causa.arg(caminho) + QLatin1Char('\n') + textoDoSistema(codigoSistema, QString());
+}
+
+namespace {
+
+// What a file that is not a regular one is, in the program's words.
+QString tipoDoArquivo(mode_t modo)
+{
+    if (S_ISDIR(modo))
+        return QStringLiteral("é uma pasta");
+    if (S_ISCHR(modo) || S_ISBLK(modo))
+        return QStringLiteral("é um dispositivo");
+    if (S_ISFIFO(modo))
+        return QStringLiteral("é um canal de comunicação (FIFO)");
+    if (S_ISSOCK(modo))
+        return QStringLiteral("é um soquete");
+    return QStringLiteral("não é um arquivo comum");
+}
+
+int recusaLeitura(QString* erro, int* codigo, int numero, const QString& texto)
+{
+    if (erro != nullptr)
+        *erro = texto;
+    if (codigo != nullptr)
+        *codigo = numero;
+    return -1;
+}
+
+} // namespace
+
+int AbreParaLeitura(const QString& caminho, QString* erro, qint64* tamanho, qint64 limite, int* codigo)
+{
+    const QByteArray nome = QFile::encodeName(caminho);
+    const auto recusa = [&](const struct stat& estado) {
+        if (!S_ISREG(estado.st_mode))
+            return recusaLeitura(erro, codigo, S_ISDIR(estado.st_mode) ? EISDIR : EINVAL,
+                                 QStringLiteral("O arquivo %1 não pode ser lido: %2, não um arquivo de dados.")
+                                     .arg(caminho, tipoDoArquivo(estado.st_mode)));
+        const QLocale local(QLocale::Portuguese, QLocale::Brazil);
+        return recusaLeitura(erro, codigo, EOVERFLOW,
+                             QStringLiteral("O arquivo %1 tem %2 bytes, mais do que o programa pode ler (%3 bytes).")
+                                 .arg(caminho, local.toString(qint64(estado.st_size)), local.toString(limite)));
+    };
+    const auto aceito = [limite](const struct stat& estado) {
+        return S_ISREG(estado.st_mode) && estado.st_size <= limite;
+    };
+    // Asked first, so that a device or a pipe is not even opened (opening some has effects of its own) ...
+    struct stat antes {};
+    if (::stat(nome.constData(), &antes) != 0)
+        return recusaLeitura(erro, codigo, errno, DescreveFalhaLeitura(errno, caminho));
+    if (!aceito(antes))
+        return recusa(antes);
+    // ... then opened without waiting, and the descriptor asked again: whatever was put in its place meanwhile is
+    // what is read.
+    int descritor = -1;
+    do
+        descritor = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    while (descritor < 0 && errno == EINTR);
+    if (descritor < 0)
+        return recusaLeitura(erro, codigo, errno, DescreveFalhaLeitura(errno, caminho));
+    struct stat aberto {};
+    if (::fstat(descritor, &aberto) != 0) {
+        const int causa = errno;
+        ::close(descritor);
+        return recusaLeitura(erro, codigo, causa, DescreveFalhaLeitura(causa, caminho));
+    }
+    if (!aceito(aberto)) {
+        ::close(descritor);
+        return recusa(aberto);
+    }
+    ::fcntl(descritor, F_SETFL, ::fcntl(descritor, F_GETFL) & ~O_NONBLOCK);
+    if (tamanho != nullptr)
+        *tamanho = aberto.st_size;
+    return descritor;
+}
+
+QString NomeDoDescritor(int descritor, const QString& caminho)
+{
+    const QString nome = QStringLiteral("/proc/self/fd/%1").arg(descritor);
+    struct stat doNome {};
+    struct stat doDescritor {};
+    if (::stat(QFile::encodeName(nome).constData(), &doNome) == 0 && ::fstat(descritor, &doDescritor) == 0 &&
+        doNome.st_dev == doDescritor.st_dev && doNome.st_ino == doDescritor.st_ino)
+        return nome;
+    return caminho;
 }
 
 int CausaRecusaGravacao(const QString& caminho)
@@ -252,17 +337,34 @@ bool ArquivoProvisorio::grava(const QByteArray& dados)
 
 bool ArquivoProvisorio::copiaDe(const QString& origem)
 {
-    if (!abre())
+    if (m_falhou || m_concluido)
         return false;
-    const int entrada = ::open(QFile::encodeName(origem).constData(), O_RDONLY | O_CLOEXEC);
-    if (entrada < 0)
-        return falhou(errno, origem, true);
+    // The source is asked before anything of this file is made.
+    QString recusa;
+    int codigo = 0;
+    const int entrada = AbreParaLeitura(origem, &recusa, nullptr, kTamanhoMaximoLeitura, &codigo);
+    if (entrada < 0) {
+        m_falhou = true;
+        m_codigo = codigo;
+        m_erro = recusa;
+        return false;
+    }
+    if (!abre()) {
+        ::close(entrada);
+        return false;
+    }
     QByteArray bloco(kBloco, Qt::Uninitialized);
     bool copiou = true;
+    qint64 copiados = 0;
     for (;;) {
         const ssize_t lidos = ::read(entrada, bloco.data(), static_cast<size_t>(bloco.size()));
         if (lidos == 0)
             break;
+        // A file that grows while it is read grows no further than the limit it was opened under.
+        if (lidos > 0 && (copiados += lidos) > kTamanhoMaximoLeitura) {
+            copiou = falhou(EOVERFLOW, origem, true);
+            break;
+        }
         if (lidos < 0) {
             if (errno == EINTR)
                 continue;

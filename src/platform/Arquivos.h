@@ -22,6 +22,24 @@ QString DescreveFalhaPasta(int codigoSistema, const QString& pasta);
 // The same for a file that cannot be read (not there, no permission, a disk that fails).
 QString DescreveFalhaLeitura(int codigoSistema, const QString& caminho);
 
+// The largest file the program reads from a user's folder: 4 GiB less a byte. Every such file is a cabinet (a backup,
+// a delivery file) or a report's database, which the program packs whole into a cabinet of one folder: the format
+// counts a cabinet's and a member's bytes in 32 bits, so no file of the program's ever has more; a file that has is
+// none of its files, and is refused before a byte of it is read.
+inline constexpr qint64 kTamanhoMaximoLeitura = 0xFFFFFFFFLL;
+
+// Opens a file of a user's folder for reading, and never waits on it: only a regular file (a link to one is followed)
+// of at most `limite` bytes is opened; a folder, a device, a pipe, a socket is refused before it is opened, and the
+// descriptor opened is asked again, so that a file put in its place meanwhile is refused all the same. The descriptor
+// (for the caller to close; *tamanho takes the file's size), or -1 with *erro telling why, naming the file, and
+// *codigo a system error number: the file not there or not readable (DescreveFalhaLeitura), EISDIR for a folder,
+// EINVAL for another file that is not a regular one, EOVERFLOW for one larger than the limit.
+int AbreParaLeitura(const QString& caminho, QString* erro = nullptr, qint64* tamanho = nullptr,
+                    qint64 limite = kTamanhoMaximoLeitura, int* codigo = nullptr);
+// A name under which a library that opens files by name reaches the very file a descriptor holds open (on this
+// system, the descriptor's entry among the process's own); the path itself where the system gives no such name.
+QString NomeDoDescritor(int descritor, const QString& caminho);
+
 // The error number that best tells why a medium refused a write the system did not explain (a database
 // engine's refusal, for one): a read-only medium, or else no permission.
 int CausaRecusaGravacao(const QString& caminho);
@@ -46,7 +64,8 @@ public:
     ArquivoProvisorio(const ArquivoProvisorio&) = delete;
     ArquivoProvisorio& operator=(const ArquivoProvisorio&) = delete;
 
-    // Appends bytes, or the whole of another file. False with erro() filled on failure.
+    // Appends bytes, or the whole of another file (opened as AbreParaLeitura opens it: a file that is not a regular one
+    // of at most kTamanhoMaximoLeitura bytes is refused before this file is made). False with erro() filled on failure.
     bool grava(const QByteArray& dados);
     bool copiaDe(const QString& origem);
     // Everything written is on the medium and the file is closed: it can be read back at caminho().

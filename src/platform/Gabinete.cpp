@@ -3,7 +3,9 @@
 #include "platform/Arquivos.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 
 #include <libgcab.h>
 
@@ -43,10 +45,9 @@ namespace {
     X(g_slist_free)                                                                                                    \
     X(g_object_get)                                                                                                    \
     X(g_byte_array_unref)                                                                                              \
-    X(g_memory_input_stream_new_from_data)                                                                             \
     X(gcab_cabinet_extract)                                                                                            \
-    X(gcab_file_get_bytes)                                                                                             \
-    X(g_bytes_get_data)                                                                                                \
+    X(gcab_file_set_extract_name)                                                                                      \
+    X(g_io_error_quark)                                                                                                \
     X(g_error_free)
 
 struct FuncoesGabinete {
@@ -202,11 +203,12 @@ bool EscreveGabinete(const QString& destino, const QList<MembroGabinete>& membro
 
 namespace {
 
-// A cabinet read from its file (its directory; the members are unpacked on demand). Null with *erro filled
+// A cabinet read from its file (its directory; the members are unpacked on demand, read from the file where they lie),
+// opened under `nome` (the file a descriptor holds open); caminho names it in the messages. Null with *erro filled
 // when the file is no readable cabinet.
-Objeto<GCabCabinet> carregaGabinete(const QString& caminho, QString* erro)
+Objeto<GCabCabinet> carregaGabinete(const QString& nome, const QString& caminho, QString* erro)
 {
-    Objeto<GFile> arquivo(F()->g_file_new_for_path(QFile::encodeName(caminho).constData()));
+    Objeto<GFile> arquivo(F()->g_file_new_for_path(QFile::encodeName(nome).constData()));
     GError* gerro = nullptr;
     Objeto<GFileInputStream> entrada(F()->g_file_read(arquivo.get(), nullptr, &gerro));
     Objeto<GCabCabinet> gabinete(F()->gcab_cabinet_new());
@@ -260,50 +262,76 @@ struct MembroDeclarado {
     qint64 contido = 0;
 };
 
-std::optional<MembroDeclarado> membroDeclarado(const QByteArray& dados)
+// `tamanho` bytes of the file at `posicao`, read where they lie; nothing when they lie outside the file's `total`
+// bytes or cannot be read.
+std::optional<QByteArray> lePosicao(int descritor, qint64 total, qint64 posicao, qint64 tamanho)
 {
-    const auto cabe = [&dados](qint64 posicao, qint64 tamanho) {
-        return posicao >= 0 && posicao + tamanho <= dados.size();
+    if (posicao < 0 || tamanho < 0 || posicao + tamanho > total)
+        return std::nullopt;
+    QByteArray bytes(tamanho, Qt::Uninitialized);
+    for (qint64 lidos = 0; lidos < tamanho;) {
+        const ssize_t parte =
+            ::pread(descritor, bytes.data() + lidos, static_cast<size_t>(tamanho - lidos), posicao + lidos);
+        if (parte < 0 && errno == EINTR)
+            continue;
+        if (parte <= 0)
+            return std::nullopt;
+        lidos += parte;
+    }
+    return bytes;
+}
+
+// Read from the cabinet's file (of `total` bytes) header by header: nothing of it is held whole.
+std::optional<MembroDeclarado> membroDeclarado(int descritor, qint64 total)
+{
+    const auto le = [descritor, total](qint64 posicao, qint64 tamanho) {
+        return lePosicao(descritor, total, posicao, tamanho);
     };
     constexpr qsizetype kCabecalho = 36;
-    if (!cabe(0, kCabecalho))
+    const std::optional<QByteArray> cabecalho = le(0, kCabecalho);
+    if (!cabecalho)
         return std::nullopt;
-    const qint64 entradaArquivo = leNumero(dados, 16, 4);
-    const quint32 pastas = leNumero(dados, 26, 2);
-    const quint32 marcas = leNumero(dados, 30, 2);
+    const qint64 entradaArquivo = leNumero(*cabecalho, 16, 4);
+    const quint32 pastas = leNumero(*cabecalho, 26, 2);
+    const quint32 marcas = leNumero(*cabecalho, 30, 2);
     qint64 posicao = kCabecalho;
     qint64 reservaPasta = 0;
     qint64 reservaBloco = 0;
     if ((marcas & 0x0004) != 0) {
-        if (!cabe(posicao, 4))
+        const std::optional<QByteArray> tamanhos = le(posicao, 4);
+        if (!tamanhos)
             return std::nullopt;
-        reservaPasta = leNumero(dados, posicao + 2, 1);
-        reservaBloco = leNumero(dados, posicao + 3, 1);
-        posicao += 4 + leNumero(dados, posicao, 2);
+        reservaPasta = leNumero(*tamanhos, 2, 1);
+        reservaBloco = leNumero(*tamanhos, 3, 1);
+        posicao += 4 + leNumero(*tamanhos, 0, 2);
     }
-    // The names of the previous and the next cabinet of a set, two texts each.
+    // The names of the previous and the next cabinet of a set, two texts each (of at most 255 bytes and their end).
+    constexpr qint64 kNomeMaximo = 256;
     for (const quint32 marca : {0x0001U, 0x0002U})
         for (int texto = 0; texto < 2 && (marcas & marca) != 0; ++texto) {
-            const qsizetype fim = posicao < dados.size() ? dados.indexOf('\0', posicao) : -1;
+            const std::optional<QByteArray> nome = le(posicao, std::min(kNomeMaximo, total - posicao));
+            const qsizetype fim = nome ? nome->indexOf('\0') : -1;
             if (fim < 0)
                 return std::nullopt;
-            posicao = fim + 1;
+            posicao += fim + 1;
         }
-    if (!cabe(entradaArquivo, 10))
+    const std::optional<QByteArray> arquivo = le(entradaArquivo, 10);
+    if (!arquivo)
         return std::nullopt;
-    const quint32 pasta = leNumero(dados, entradaArquivo + 8, 2);
-    const qint64 entradaPasta = posicao + qint64(pasta) * (8 + reservaPasta);
-    if (pasta >= pastas || !cabe(entradaPasta, 8))
+    const quint32 pasta = leNumero(*arquivo, 8, 2);
+    const std::optional<QByteArray> entradaPasta = le(posicao + qint64(pasta) * (8 + reservaPasta), 8);
+    if (pasta >= pastas || !entradaPasta)
         return std::nullopt;
     MembroDeclarado membro;
-    membro.tamanho = qint64(leNumero(dados, entradaArquivo + 4, 4)) + leNumero(dados, entradaArquivo, 4);
-    qint64 bloco = leNumero(dados, entradaPasta, 4);
-    const quint32 blocos = leNumero(dados, entradaPasta + 4, 2);
+    membro.tamanho = qint64(leNumero(*arquivo, 4, 4)) + leNumero(*arquivo, 0, 4);
+    qint64 bloco = leNumero(*entradaPasta, 0, 4);
+    const quint32 blocos = leNumero(*entradaPasta, 4, 2);
     for (quint32 b = 0; b < blocos; ++b) {
-        if (!cabe(bloco, 8 + reservaBloco))
+        const std::optional<QByteArray> cabecalhoBloco = le(bloco, 8);
+        if (!cabecalhoBloco || bloco + 8 + reservaBloco > total)
             return std::nullopt;
-        membro.contido += std::min<qint64>(leNumero(dados, bloco + 6, 2), kBlocoMaximo);
-        bloco += 8 + reservaBloco + leNumero(dados, bloco + 4, 2);
+        membro.contido += std::min<qint64>(leNumero(*cabecalhoBloco, 6, 2), kBlocoMaximo);
+        bloco += 8 + reservaBloco + leNumero(*cabecalhoBloco, 4, 2);
     }
     return membro;
 }
@@ -313,28 +341,11 @@ QString bytesPorExtenso(qint64 bytes)
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(bytes) + QStringLiteral(" bytes");
 }
 
-// The whole file; 0, or the system's error number of a failed read.
-int leArquivo(const QString& caminho, QByteArray& bytes)
+// The one member of a cabinet unpacked under the name its callback is given.
+gboolean nomeiaMembro(GCabFile* membro, gpointer nome)
 {
-    const int descritor = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC);
-    if (descritor < 0)
-        return errno;
-    int codigo = 0;
-    char bloco[1 << 16];
-    for (;;) {
-        const ssize_t lidos = ::read(descritor, bloco, sizeof bloco);
-        if (lidos == 0)
-            break;
-        if (lidos < 0) {
-            if (errno == EINTR)
-                continue;
-            codigo = errno;
-            break;
-        }
-        bytes.append(bloco, lidos);
-    }
-    ::close(descritor);
-    return codigo;
+    F()->gcab_file_set_extract_name(membro, static_cast<const char*>(nome));
+    return TRUE;
 }
 
 } // namespace
@@ -344,7 +355,11 @@ bool LeGabinete(const QString& caminho, ConteudoGabinete& conteudo, QString* err
     conteudo = {};
     if (!abreBiblioteca(erro))
         return false;
-    const Objeto<GCabCabinet> gabinete = carregaGabinete(caminho, erro);
+    const int descritor = AbreParaLeitura(caminho, erro);
+    if (descritor < 0)
+        return false;
+    const auto fecha = qScopeGuard([descritor] { ::close(descritor); });
+    const Objeto<GCabCabinet> gabinete = carregaGabinete(NomeDoDescritor(descritor, caminho), caminho, erro);
     if (!gabinete)
         return false;
     conteudo.membros = membrosDe(gabinete.get());
@@ -363,27 +378,31 @@ bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* err
         *danificado = false;
     if (!abreBiblioteca(erro))
         return false;
-    // Read whole, so that a file that cannot be read says why, apart from one that is no cabinet.
-    QByteArray bytes;
-    if (const int codigo = leArquivo(caminho, bytes); codigo != 0)
-        return falha(erro, DescreveFalhaLeitura(codigo, caminho));
+    // Only a regular file of a size a cabinet can have is read, and it is read where it lies: the member is unpacked
+    // block by block into its file, and nothing of either is held whole.
+    qint64 total = 0;
+    const int descritor = AbreParaLeitura(caminho, erro, &total);
+    if (descritor < 0)
+        return false;
+    const auto fecha = qScopeGuard([descritor] { ::close(descritor); });
     const auto recusa = [&](const QString& texto, GError* gerro = nullptr) {
         if (danificado != nullptr)
             *danificado = true;
         return gerro != nullptr ? falha(erro, texto, gerro) : falha(erro, texto);
     };
-    // The stream reads the bytes where they are: they outlive the cabinet, declared after them.
-    Objeto<GInputStream> entrada(
-        F()->g_memory_input_stream_new_from_data(bytes.constData(), static_cast<gssize>(bytes.size()), nullptr));
-    Objeto<GCabCabinet> gabinete(F()->gcab_cabinet_new());
+    Objeto<GFile> arquivo(F()->g_file_new_for_path(QFile::encodeName(NomeDoDescritor(descritor, caminho)).constData()));
     GError* gerro = nullptr;
-    if (!F()->gcab_cabinet_load(gabinete.get(), entrada.get(), nullptr, &gerro))
+    Objeto<GFileInputStream> entrada(F()->g_file_read(arquivo.get(), nullptr, &gerro));
+    if (!entrada)
+        return falha(erro, caminho, gerro);
+    Objeto<GCabCabinet> gabinete(F()->gcab_cabinet_new());
+    if (!F()->gcab_cabinet_load(gabinete.get(), reinterpret_cast<GInputStream*>(entrada.get()), nullptr, &gerro))
         return recusa(caminho, gerro);
     if (membrosDe(gabinete.get()).size() != 1)
         return recusa(caminho + QStringLiteral(": o arquivo não contém um único banco de dados"));
-    // The member is weighed before anything is unpacked (it is unpacked whole in memory, then written): a size its
-    // entry declares beyond what its data blocks hold is refused, and so is one the disk has no room for.
-    const std::optional<MembroDeclarado> membro = membroDeclarado(bytes);
+    // The member is weighed before anything is unpacked: a size its entry declares beyond what its data blocks hold
+    // is refused, and so is one the disk has no room for.
+    const std::optional<MembroDeclarado> membro = membroDeclarado(descritor, total);
     if (!membro)
         return recusa(caminho);
     if (membro->tamanho > membro->contido)
@@ -392,18 +411,29 @@ bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* err
                                .arg(caminho, bytesPorExtenso(membro->tamanho), bytesPorExtenso(membro->contido)));
     if (const int codigo = EspacoParaArquivo(destino, membro->tamanho); codigo != 0)
         return falha(erro, DescreveFalhaGravacao(codigo, destino));
-    // Unpacked in memory, then written whole under a temporary name and put in place.
-    if (!F()->gcab_cabinet_extract(gabinete.get(), nullptr, nullptr, nullptr, nullptr, nullptr, &gerro))
-        return recusa(caminho, gerro);
-    GCabFile* unico = membroUnico(gabinete.get());
-    GBytes* conteudo = unico != nullptr ? F()->gcab_file_get_bytes(unico) : nullptr;
-    if (conteudo == nullptr)
-        return recusa(caminho);
-    gsize tamanho = 0;
-    const auto* dados = static_cast<const char*>(F()->g_bytes_get_data(conteudo, &tamanho));
-    QString falhaGravacao;
-    if (!GravaArquivo(destino, QByteArray::fromRawData(dados, static_cast<qsizetype>(tamanho)), &falhaGravacao))
-        return falha(erro, falhaGravacao);
+    // Unpacked beside the target under a name of its own, then put in place: a failure leaves no part of it.
+    const QFileInfo alvo(destino);
+    const QByteArray provisorio = QFile::encodeName(alvo.fileName() + QStringLiteral(".parte"));
+    const QString caminhoProvisorio = alvo.absolutePath() + u'/' + QFile::decodeName(provisorio);
+    const auto removeProvisorio =
+        qScopeGuard([&caminhoProvisorio] { ::unlink(QFile::encodeName(caminhoProvisorio).constData()); });
+    Objeto<GFile> pasta(F()->g_file_new_for_path(QFile::encodeName(alvo.absolutePath()).constData()));
+    if (!F()->gcab_cabinet_extract(gabinete.get(), pasta.get(), nomeiaMembro, nullptr,
+                                   const_cast<char*>(provisorio.constData()), nullptr, &gerro)) {
+        // A member that could not be written (no room, no permission, a read-only medium) is told as such; anything
+        // else is a cabinet that cannot be unpacked.
+        const int codigo = gerro == nullptr || gerro->domain != F()->g_io_error_quark() ? 0
+                           : gerro->code == G_IO_ERROR_NO_SPACE                         ? ENOSPC
+                           : gerro->code == G_IO_ERROR_PERMISSION_DENIED                ? EACCES
+                           : gerro->code == G_IO_ERROR_READ_ONLY                        ? EROFS
+                                                                                        : 0;
+        if (codigo == 0)
+            return recusa(caminho, gerro);
+        const std::unique_ptr<GError, LiberaErro> dono(gerro);
+        return falha(erro, DescreveFalhaGravacao(codigo, destino, QString::fromUtf8(gerro->message)));
+    }
+    if (::rename(QFile::encodeName(caminhoProvisorio).constData(), QFile::encodeName(destino).constData()) != 0)
+        return falha(erro, DescreveFalhaGravacao(errno, destino));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <unistd.h>
 
 namespace zev::platform {
 
@@ -23,10 +24,14 @@ quint16 palavra(const QByteArray& dados, qsizetype posicao)
 
 std::int16_t add_version(const QByteArray& tag, const QByteArray& origem, const QByteArray& destino, QString* erro)
 {
-    QFile entrada(QFile::decodeName(origem));
-    if (!entrada.open(QIODevice::ReadOnly)) {
+    const int descritor = AbreParaLeitura(QFile::decodeName(origem), erro);
+    if (descritor < 0)
+        return 0;
+    QFile entrada;
+    if (!entrada.open(descritor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descritor);
         if (erro != nullptr)
-            *erro = DescreveFalhaLeitura(entrada.exists() ? EACCES : ENOENT, entrada.fileName());
+            *erro = DescreveFalhaLeitura(EIO, QFile::decodeName(origem));
         return 0;
     }
     QByteArray dados = entrada.readAll();

@@ -754,7 +754,7 @@ QString TextoSemAnoAnterior(int anoBase)
 }
 
 ResultadoImportacao ImportaArquivo(const QString& pastaPrograma, const QString& arquivo, TipoArquivoImportacao tipo)
-{
+try {
     ResultadoImportacao r;
     const auto falha = [&r, &arquivo](ResultadoImportacao::Falha tipoFalha, const QString& causa) {
         r.falha = tipoFalha;
@@ -787,6 +787,13 @@ ResultadoImportacao ImportaArquivo(const QString& pastaPrograma, const QString& 
                          danificado ? kMensagemFormato : erro);
     }
     return ImportaBanco(banco, arquivo);
+} catch (const std::bad_alloc&) {
+    // The import's transaction is rolled back and its work folder removed on the way out.
+    ResultadoImportacao r;
+    r.falha = ResultadoImportacao::Falha::Erro;
+    r.mensagem =
+        QStringLiteral("Não há memória disponível para importar o arquivo %1. Nenhum dado foi importado.").arg(arquivo);
+    return r;
 }
 
 ResultadoImportacao ImportaBanco(const QString& caminhoBanco, const QString& arquivo)

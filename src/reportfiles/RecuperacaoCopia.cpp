@@ -581,7 +581,7 @@ bool Recuperacao::falhou(const QString& mensagem)
 }
 
 bool Recuperacao::recupera(const QString& pasta, const QList<CopiaListada>& copias)
-{
+try {
     m_mensagem.clear();
     const auto progride = [this](int copia, int posicao, const QString& etapa) {
         if (aoProgredir)
@@ -706,6 +706,14 @@ bool Recuperacao::recupera(const QString& pasta, const QList<CopiaListada>& copi
         return falhou(!motivo.isEmpty() ? motivo : TextoErro(erro));
     progride(0, 0, QStringLiteral("Arquivo(s) recuperado(s) com sucesso."));
     return true;
+} catch (const std::bad_alloc&) {
+    // Whatever was begun is undone on the way out (the transaction rolled back, the work folder removed).
+    QStringList nomes;
+    for (const CopiaListada& c : copias)
+        nomes << c.arquivo;
+    return falhou(QStringLiteral("Não há memória disponível para recuperar a(s) cópia(s) de segurança %1. Nenhum dado "
+                                 "foi alterado.")
+                      .arg(nomes.join(QStringLiteral(", "))));
 }
 
 } // namespace zev
