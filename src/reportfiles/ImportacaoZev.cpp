@@ -1,6 +1,7 @@
 #include "reportfiles/ImportacaoZev.h"
 
 #include "core/BancoDados.h"
+#include "core/Numeracao.h"
 #include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
 #include "reportfiles/TabelasImportacao.h"
@@ -148,7 +149,7 @@ private:
             for (const CatalogoConvertido& c : CatalogosConvertidos())
                 if (!preparaConversoes(ex, c))
                     return false;
-            if (!marcaLimites(ex))
+            if (!marcaLimites(ex) || !numeraUnidades(ex))
                 return false;
             for (const Posicao& p : Posicoes()) {
                 if (!p.importa)
@@ -178,12 +179,16 @@ private:
             for (const CatalogoConvertido& c : CatalogosConvertidos())
                 if (!ex.executa(QStringLiteral("DROP TABLE temp.") + c.conversoes))
                     return false;
+            for (const UnidadeImportada& u : UnidadesImportadas())
+                if (!ex.executa(QStringLiteral("DROP TABLE temp.") + numeros(u.unidade)))
+                    return false;
             return true;
         });
         if (!gravou)
             return erro(erroEscrita);
         ResultadoImportacao r;
         r.linhas = linhas;
+        r.renumeradas = m_textosRenumeradas;
         return r;
     }
 
@@ -560,9 +565,161 @@ private:
         return {};
     }
 
+    // The temporary table of the run's new numbers of a kind of unit: the declarant, last year's number, the new one.
+    static QString numeros(Unidade unidade)
+    {
+        return QStringLiteral("importacao_unidade_%1").arg(static_cast<int>(unidade));
+    }
+
+    // The number the run gives a unit, over the source's declarant and number: `valor` (the number as copied) but
+    // for a unit given a new one.
+    QString numeroDaUnidade(Unidade unidade, const QString& declarante, const QString& numero,
+                            const QString& valor) const
+    {
+        if (!m_comNovoNumero.contains(unidade))
+            return valor;
+        return QStringLiteral("coalesce((SELECT n.atual FROM temp.%1 n WHERE n.declarante = trim(%2) AND n.anterior = "
+                              "CAST(%3 AS INTEGER)), %4)")
+            .arg(numeros(unidade), declarante, aparado(numero), valor);
+    }
+
+    // The units of the file (of the latest earlier year holding each) that find another unit of their kind under
+    // their number in this year's report get new numbers: after every number of their scope here (a report's mines
+    // and complexes share theirs; plants and sources are numbered over the whole table) and every number of the
+    // file's units of that scope, those it brings under their own numbers among them.
+    bool numeraUnidades(Execucao& ex)
+    {
+        QHash<QString, qint64> ultimos; // scope (the kind's group and the declarant): the last number given
+        for (const UnidadeImportada& u : UnidadesImportadas()) {
+            if (!ex.executa(QStringLiteral("DROP TABLE IF EXISTS temp.") + numeros(u.unidade)) ||
+                !ex.executa(QStringLiteral("CREATE TEMP TABLE %1 (declarante TEXT NOT NULL, anterior INTEGER NOT "
+                                           "NULL, atual INTEGER NOT NULL, PRIMARY KEY (declarante, anterior))")
+                                .arg(numeros(u.unidade))))
+                return false;
+            const QString t = aspas(u.tabela);
+            const QString numero =
+                QStringLiteral("CAST(%1 AS INTEGER)").arg(aparado(QStringLiteral("s.") + aspas(u.coluna)));
+            QStringList mesma;
+            for (const QString& coluna : u.identidade) {
+                const auto referencia = std::find_if(
+                    ReferenciasUnidades().cbegin(), ReferenciasUnidades().cend(), [&](const ReferenciaUnidade& r) {
+                        return r.tabela == u.tabela && r.coluna == coluna && r.unidade != u.unidade;
+                    });
+                const QString daOrigem = QStringLiteral("s.") + aspas(coluna);
+                if (referencia != ReferenciasUnidades().cend())
+                    mesma << QStringLiteral("h.%1 IS %2")
+                                 .arg(aspas(coluna),
+                                      numeroDaUnidade(referencia->unidade, QStringLiteral("s.declarante"), daOrigem,
+                                                      QStringLiteral("CAST(%1 AS INTEGER)").arg(aparado(daOrigem))));
+                else
+                    mesma << QStringLiteral("%1 IS %2")
+                                 .arg(aparado(QStringLiteral("h.") + aspas(coluna)), aparado(daOrigem));
+            }
+            const QString aqui = QStringLiteral("SELECT 1 FROM main.%1 h WHERE h.MineradorCPF_CNPJ = s.declarante AND "
+                                                "h.AnoBaseZev = ? AND h.%2 = s.numero")
+                                     .arg(t, aspas(u.coluna));
+            const auto outras = ex.seleciona(
+                QStringLiteral("SELECT s.declarante, s.numero, %1 FROM (SELECT trim(s.MineradorCPF_CNPJ) AS "
+                               "declarante, %2 AS numero, row_number() OVER (PARTITION BY trim(s.MineradorCPF_CNPJ), "
+                               "%2 ORDER BY CAST(s.AnoBaseZev AS INTEGER) DESC, s.rowid) AS ordem_importacao, s.* FROM "
+                               "%3.%4 s WHERE CAST(s.AnoBaseZev AS INTEGER) < ?) s WHERE s.ordem_importacao = 1 AND "
+                               "EXISTS (%5) AND NOT EXISTS (%5 AND %6) ORDER BY 1, 2")
+                    .arg(aparado(QStringLiteral("s.") + aspas(u.nome)), numero, kBancoOrigem, t, aqui,
+                         mesma.join(QStringLiteral(" AND "))),
+                {m_anoBase.toInt(), m_anoBase, m_anoBase});
+            if (!outras)
+                return false;
+            QList<QVariantList> novos;
+            for (const QVariantList& outra : *outras) {
+                const QString declarante = outra.value(0).toString();
+                const std::optional<qint64> ultimo = ultimoNumero(ex, u.unidade, declarante, ultimos);
+                if (!ultimo)
+                    return false;
+                const qint64 atual = *ultimo + 1;
+                ultimos[escopoNumeracao(u.unidade, declarante)] = atual;
+                novos.append({declarante, outra.value(1), atual});
+                const QString nome = outra.value(2).toString();
+                const QString tipo = u.tipo.left(1).toUpper() + u.tipo.mid(1);
+                const QString anterior = QString::number(outra.value(1).toLongLong());
+                m_textosRenumeradas
+                    << (nome.isEmpty() ? QStringLiteral("%1 nº %2 → nº %3").arg(tipo, anterior, QString::number(atual))
+                                       : QStringLiteral("%1 (%2 nº %3) → nº %4")
+                                             .arg(nome, u.tipo, anterior, QString::number(atual)));
+            }
+            if (novos.isEmpty())
+                continue;
+            if (!ex.executaLote(QStringLiteral("INSERT INTO temp.%1 (declarante, anterior, atual) VALUES (?, ?, ?)")
+                                    .arg(numeros(u.unidade)),
+                                novos))
+                return false;
+            m_comNovoNumero.insert(u.unidade);
+        }
+        return true;
+    }
+
+    // The scope in which a kind's numbers are unique: a report's mines and complexes share one, plants and sources
+    // each number their whole table.
+    static QString escopoNumeracao(Unidade unidade, const QString& declarante)
+    {
+        switch (unidade) {
+        case Unidade::Mina:
+        case Unidade::Complexo:
+            return QStringLiteral("mina|") + declarante;
+        case Unidade::Usina:
+            return QStringLiteral("usina");
+        case Unidade::Fonte:
+            return QStringLiteral("fonte");
+        }
+        Q_UNREACHABLE();
+    }
+
+    // The last number of a unit's scope: the one the run gave last, or the greatest here (counting the numbers lost
+    // in this run) and of the file's units of the scope.
+    std::optional<qint64> ultimoNumero(Execucao& ex, Unidade unidade, const QString& declarante,
+                                       const QHash<QString, qint64>& ultimos) const
+    {
+        const QString escopo = escopoNumeracao(unidade, declarante);
+        if (const auto dado = ultimos.constFind(escopo); dado != ultimos.cend())
+            return *dado;
+        QList<Unidade> doEscopo{unidade};
+        if (unidade == Unidade::Mina || unidade == Unidade::Complexo)
+            doEscopo = {Unidade::Mina, Unidade::Complexo};
+        qint64 maior = 0;
+        for (const Unidade tipo : doEscopo) {
+            const UnidadeImportada& u = UnidadeDe(tipo);
+            const bool porRelatorio = tipo == Unidade::Mina || tipo == Unidade::Complexo;
+            const QStringList colunas = porRelatorio ? QStringList{kDeclarante, kAnoBase} : QStringList();
+            const QVariantList valores = porRelatorio ? QVariantList{declarante, m_anoBase} : QVariantList();
+            const qint64 aqui = numeracao::MaiorNumero(ex, u.tabela, u.coluna, colunas, valores);
+            const QVariant noArquivo = ex.valor(
+                QStringLiteral("SELECT max(CAST(%1 AS INTEGER)) FROM %2.%3 s WHERE CAST(s.AnoBaseZev AS INTEGER) < ?%4")
+                    .arg(aparado(QStringLiteral("s.") + aspas(u.coluna)), kBancoOrigem, aspas(u.tabela),
+                         porRelatorio ? QStringLiteral(" AND trim(s.MineradorCPF_CNPJ) = ?") : QString()),
+                porRelatorio ? QVariantList{m_anoBase.toInt(), declarante} : QVariantList{m_anoBase.toInt()});
+            if (!ex.ok())
+                return std::nullopt;
+            maior = std::max({maior, aqui, noArquivo.toLongLong()});
+        }
+        return maior;
+    }
+
     // The value a new row takes in a target column, as an expression over the source row `s`; empty when
-    // the column keeps its default.
+    // the column keeps its default. A unit's number is the one the run gives the unit.
     QString expressao(const Posicao& p, const QString& coluna, const QHash<QString, QString>& daOrigem) const
+    {
+        const QString valor = expressaoCopiada(p, coluna, daOrigem);
+        if (valor.isEmpty())
+            return valor;
+        for (const ReferenciaUnidade& r : ReferenciasUnidades())
+            if (r.tabela.compare(p.tabela, Qt::CaseInsensitive) == 0 &&
+                r.coluna.compare(coluna, Qt::CaseInsensitive) == 0)
+                return numeroDaUnidade(r.unidade, QStringLiteral("s.") + aspas(daOrigem.value(kDeclarante.toLower())),
+                                       QStringLiteral("s.") + aspas(daOrigem.value(coluna.toLower())), valor);
+        return valor;
+    }
+
+    // The value of a target column as the source row gives it, converted.
+    QString expressaoCopiada(const Posicao& p, const QString& coluna, const QHash<QString, QString>& daOrigem) const
     {
         if (coluna.compare(kAnoBase, Qt::CaseInsensitive) == 0 && daOrigem.contains(kAnoBase.toLower()))
             return QStringLiteral("(SELECT novo FROM ano)");
@@ -706,6 +863,8 @@ private:
     bool m_umAno = false; // the source's reports of earlier years are all of one year
     Definicoes m_def;
     QHash<QString, qint64> m_limites; // table: its greatest row number before the run
+    QSet<Unidade> m_comNovoNumero;    // the kinds of unit of which the run gives some a new number
+    QStringList m_textosRenumeradas;
 };
 
 bool ehBancoSqlite(const QString& caminho)
@@ -746,6 +905,15 @@ qint64 ConverteIdSubstancia(qint64 idAnterior)
 qint64 ConverteIdMinerio(qint64 idAnterior)
 {
     return Converte(CatalogoDe(Conversao::Minerio).pares(), idAnterior);
+}
+
+QString TextoRenumeradas(const QStringList& renumeradas)
+{
+    if (renumeradas.isEmpty())
+        return {};
+    return QStringLiteral("As unidades abaixo já tinham o seu número ocupado por outra unidade neste ZEV e foram "
+                          "importadas com novo número:\r\n") +
+           renumeradas.join(QStringLiteral("\r\n"));
 }
 
 QString TextoSemAnoAnterior(int anoBase)

@@ -7,7 +7,9 @@
 // delivered. The ores its user added come with the mines that hold them, numbered as this database numbers
 // them, with what describes them (their substances and products, the products' uses, and the products and uses
 // the user added for them); the members the user added to a mining group come with the title that leads it. No
-// conversion touches the number of a user's item, nor one this catalogue still holds. The chosen
+// conversion touches the number of a user's item, nor one this catalogue still holds. A unit of the file (a mine, a
+// complex, a plant, a source) that finds another unit of this year's report under its number (another name, a plant
+// of another owner) arrives as a unit of its own under the next free number, with every row that names it. The chosen
 // file and its folder are only read; the work folder goes when the import ends, whatever its outcome. All in
 // one transaction of the shared connection: a failure leaves the working database as it was.
 
@@ -39,6 +41,9 @@ struct ResultadoImportacao {
     QString mensagem; // what the user is told
     QSqlError erro;
     qint64 linhas = 0; // rows added
+    // The units of the file that found another unit of this year's report under their number, and arrived under a
+    // new one: each as the user is told of it.
+    QStringList renumeradas;
 
     bool ok() const { return falha == Falha::Nenhuma; }
 };
@@ -57,5 +62,8 @@ ResultadoImportacao ImportaBanco(const QString& caminhoBanco, const QString& arq
 
 // The text of the refusal of a file of no earlier base year.
 QString TextoSemAnoAnterior(int anoBase);
+
+// What the user is told of the units that arrived under a new number (the result's renumeradas); empty when none did.
+QString TextoRenumeradas(const QStringList& renumeradas);
 
 } // namespace zev

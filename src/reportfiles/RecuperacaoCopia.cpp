@@ -294,6 +294,30 @@ std::optional<QHash<QString, QStringList>> colunasDe(Execucao& ex, const QString
     return colunas;
 }
 
+// The unit a table no backup carries hangs on: its table, the columns that number it within the report (with the
+// owner, for a plant) and the column of its name.
+struct UnidadeForaDaCopia {
+    QString tabela;
+    QStringList chave;
+    QString nome;
+};
+
+std::optional<UnidadeForaDaCopia> unidadeForaDaCopia(const QString& tabela)
+{
+    const UnidadeForaDaCopia mina{
+        QStringLiteral("tb_Mina_Minerador"), {QStringLiteral("IdMina")}, QStringLiteral("DescMina")};
+    const UnidadeForaDaCopia usina{QStringLiteral("tb_Usina"),
+                                   {QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina")},
+                                   QStringLiteral("DescUsina")};
+    static const QHash<QString, UnidadeForaDaCopia> unidades = {
+        {QStringLiteral("tb_Mina_Minerador_Maquina_Equipamento"), mina},
+        {QStringLiteral("tb_Usina_Insumo"), usina},
+        {QStringLiteral("tb_Usina_Minerador_Maquina_Equipamento"), usina},
+    };
+    const auto unidade = unidades.constFind(tabela);
+    return unidade == unidades.cend() ? std::nullopt : std::make_optional(*unidade);
+}
+
 // The statements of one group of copies, in the caller's transaction.
 class Restauracao {
 public:
@@ -436,46 +460,54 @@ private:
             if (!pessoas(ex, p))
                 return false;
         }
-        return voltaForaDaCopia(ex, copia.copia);
+        return voltaForaDaCopia(ex);
     }
 
     // The report's rows of the tables no backup carries, kept aside before its delete: they stay with the
-    // restored report.
-    static bool guardaForaDaCopia(Execucao& ex, const CopiaListada& copia)
-    {
-        const QStringList tabelas = TabelasSomenteCascatas();
-        for (qsizetype i = 0; i < tabelas.size(); ++i)
-            if (!ex.executa(QStringLiteral("DROP TABLE IF EXISTS temp.fora_%1").arg(i)) ||
-                !ex.executa(QStringLiteral("CREATE TEMP TABLE fora_%1 AS SELECT * FROM main.%2 WHERE "
-                                           "MineradorCPF_CNPJ = ? AND AnoBaseZev = ?")
-                                .arg(i)
-                                .arg(aspas(tabelas[i])),
-                            {copia.declarante, copia.anoBase}))
-                return false;
-        return true;
-    }
-
-    // They come back but for those whose parent the copy does not have (a plant or a mine added after the
-    // backup): a plant's rows hang on it by a foreign key, a mine's machines by its number alone.
-    static bool voltaForaDaCopia(Execucao& ex, const CopiaListada& copia)
+    // restored report, those of a unit the copy holds as that very unit (the same owner, number and name). A
+    // unit's number names it within one run only: a unit deleted after the backup and a new one numbered as it
+    // after a restart are two units, and the new one's rows go with the report the copy replaces.
+    bool guardaForaDaCopia(Execucao& ex, const CopiaListada& copia) const
     {
         const QStringList tabelas = TabelasSomenteCascatas();
         for (qsizetype i = 0; i < tabelas.size(); ++i) {
-            const QString t = aspas(tabelas[i]);
-            if (!ex.executa(QStringLiteral("INSERT INTO main.%1 SELECT * FROM temp.fora_%2").arg(t).arg(i)) ||
-                !ex.executa(QStringLiteral("DELETE FROM main.%1 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND "
-                                           "rowid IN (SELECT rowid FROM pragma_foreign_key_check(?, 'main'))")
-                                .arg(t),
-                            {copia.declarante, copia.anoBase, tabelas[i]}) ||
-                !ex.executa(QStringLiteral("DROP TABLE temp.fora_%1").arg(i)))
+            const std::optional<UnidadeForaDaCopia> unidade = unidadeForaDaCopia(tabelas[i]);
+            if (!unidade)
+                return ex.recusa(
+                    QStringLiteral("A tabela %1 não tem unidade prevista na recuperação.").arg(tabelas[i]));
+            QStringList aqui{QStringLiteral("u.MineradorCPF_CNPJ = f.MineradorCPF_CNPJ"),
+                             QStringLiteral("u.AnoBaseZev = f.AnoBaseZev")};
+            QStringList naCopia{QStringLiteral("c.MineradorCPF_CNPJ = u.MineradorCPF_CNPJ"),
+                                QStringLiteral("c.AnoBaseZev = u.AnoBaseZev"),
+                                QStringLiteral("c.%1 IS u.%1").arg(aspas(unidade->nome))};
+            for (const QString& coluna : unidade->chave) {
+                aqui << QStringLiteral("u.%1 = f.%1").arg(aspas(coluna));
+                naCopia << QStringLiteral("c.%1 = u.%1").arg(aspas(coluna));
+            }
+            const int posicao = static_cast<int>(MatrizRestauracao().indexOf(unidade->tabela)) + 1;
+            if (!ex.executa(QStringLiteral("DROP TABLE IF EXISTS temp.fora_%1").arg(i)) ||
+                !ex.executa(QStringLiteral("CREATE TEMP TABLE fora_%1 AS SELECT * FROM main.%2 f WHERE "
+                                           "f.MineradorCPF_CNPJ = ? AND f.AnoBaseZev = ? AND EXISTS (SELECT 1 FROM "
+                                           "main.%3 u JOIN %4 c ON %5 WHERE %6)")
+                                .arg(i)
+                                .arg(aspas(tabelas[i]), aspas(unidade->tabela), fonte(posicao),
+                                     naCopia.join(QStringLiteral(" AND ")), aqui.join(QStringLiteral(" AND "))),
+                            {copia.declarante, copia.anoBase}))
                 return false;
         }
-        return ex.executa(
-            QStringLiteral("DELETE FROM main.tb_Mina_Minerador_Maquina_Equipamento WHERE "
-                           "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND NOT EXISTS (SELECT 1 FROM "
-                           "main.tb_Mina_Minerador m WHERE m.MineradorCPF_CNPJ = ? AND "
-                           "m.AnoBaseZev = ? AND m.IdMina = tb_Mina_Minerador_Maquina_Equipamento.IdMina)"),
-            {copia.declarante, copia.anoBase, copia.declarante, copia.anoBase});
+        return true;
+    }
+
+    // They come back, each on its unit as the copy restored it.
+    static bool voltaForaDaCopia(Execucao& ex)
+    {
+        const QStringList tabelas = TabelasSomenteCascatas();
+        for (qsizetype i = 0; i < tabelas.size(); ++i)
+            if (!ex.executa(
+                    QStringLiteral("INSERT INTO main.%1 SELECT * FROM temp.fora_%2").arg(aspas(tabelas[i])).arg(i)) ||
+                !ex.executa(QStringLiteral("DROP TABLE temp.fora_%1").arg(i)))
+                return false;
+        return true;
     }
 
     QHash<QString, QStringList> m_colunas; // "schema.table" in lower case: its columns

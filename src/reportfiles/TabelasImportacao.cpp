@@ -279,4 +279,68 @@ const CatalogoConvertido& CatalogoDe(Conversao conversao)
     Q_UNREACHABLE();
 }
 
+const QList<UnidadeImportada>& UnidadesImportadas()
+{
+    static const QList<UnidadeImportada> lista = {
+        {Unidade::Mina,
+         QStringLiteral("tb_Mina_Minerador"),
+         QStringLiteral("IdMina"),
+         {QStringLiteral("DescMina")},
+         QStringLiteral("DescMina"),
+         QStringLiteral("mina")},
+        {Unidade::Complexo,
+         QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
+         QStringLiteral("IdAguaMineral"),
+         {QStringLiteral("DescAguaMineral")},
+         QStringLiteral("DescAguaMineral"),
+         QStringLiteral("complexo de água mineral")},
+        {Unidade::Usina,
+         QStringLiteral("tb_Usina"),
+         QStringLiteral("IdUsina"),
+         {QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("DescUsina")},
+         QStringLiteral("DescUsina"),
+         QStringLiteral("usina")},
+        // A source stands under each title of its complex, one row each.
+        {Unidade::Fonte,
+         QStringLiteral("tb_Agua_Mineral_VELM_Fonte_Captacao"),
+         QStringLiteral("IdFonteCaptacao"),
+         {QStringLiteral("IdAguaMineral"), QStringLiteral("DescFonteCaptacao")},
+         QStringLiteral("DescFonteCaptacao"),
+         QStringLiteral("fonte")},
+    };
+    return lista;
+}
+
+const UnidadeImportada& UnidadeDe(Unidade unidade)
+{
+    for (const UnidadeImportada& u : UnidadesImportadas())
+        if (u.unidade == unidade)
+            return u;
+    Q_UNREACHABLE();
+}
+
+const QList<ReferenciaUnidade>& ReferenciasUnidades()
+{
+    static const QList<ReferenciaUnidade> lista = [] {
+        const auto de = [](Unidade unidade, std::initializer_list<const char*> tabelas) {
+            QList<ReferenciaUnidade> referencias;
+            for (const char* tabela : tabelas)
+                referencias.append({QLatin1String(tabela), UnidadeDe(unidade).coluna, unidade});
+            return referencias;
+        };
+        return de(Unidade::Mina, {"tb_Mina_Minerador", "tb_Mina_Posicionamento_Geopolitico",
+                                  "tb_Mina_Minerador_Metodo_Lavra", "tb_Mina_Minerador_Fase_Exaustao",
+                                  "tb_Mina_VELM_Minerador", "tb_Mina_Minerador_Minerio", "tb_Mina_Operada_Terceiros"}) +
+               de(Unidade::Complexo,
+                  {"tb_Mina_Posicionamento_Geopolitico", "tb_Mina_VELM_Minerador", "tb_Agua_Mineral_Mina_Minerador",
+                   "tb_Agua_Mineral_VELM_Fonte_Captacao", "tb_Agua_Mineral_Fonte_Coordenada_Geografica",
+                   "tb_Fonte_Classificacao_Quimica", "tb_Fonte_Classificacao_Gases", "tb_Agua_Mineral_Fonte_Uso"}) +
+               de(Unidade::Usina, {"tb_Usina", "tb_Coordenada_Geografica_Usina", "tb_Usina_Metodo_Beneficiamento"}) +
+               de(Unidade::Fonte,
+                  {"tb_Agua_Mineral_VELM_Fonte_Captacao", "tb_Agua_Mineral_Fonte_Coordenada_Geografica",
+                   "tb_Fonte_Classificacao_Quimica", "tb_Fonte_Classificacao_Gases", "tb_Agua_Mineral_Fonte_Uso"});
+    }();
+    return lista;
+}
+
 } // namespace zev::importacao

@@ -79,4 +79,35 @@ struct RelacaoCatalogo {
 
 const QList<RelacaoCatalogo>& RelacoesCatalogos();
 
+// A kind of unit of a report. Last year's unit arrives under its number when this year's report holds no unit of its
+// kind under it, or holds that very unit (its report, number and identity alike): its rows join those here. One that
+// finds another unit under its number arrives as a unit of its own, under the next free number, and so do all its
+// rows: rows of one unit are never stored under another.
+enum class Unidade { Mina, Complexo, Usina, Fonte };
+
+// A kind of unit as the import reads it: its table and number, the columns beside the report's key and the number
+// that tell it is the same unit (its name, a plant's owner, a source's complex), the column of its name and what the
+// user calls it. In the order the run numbers them: a unit comes after those its identity names.
+struct UnidadeImportada {
+    Unidade unidade;
+    QString tabela;
+    QString coluna;
+    QStringList identidade;
+    QString nome;
+    QString tipo;
+};
+
+const QList<UnidadeImportada>& UnidadesImportadas();
+const UnidadeImportada& UnidadeDe(Unidade unidade);
+
+// A column of an imported table that holds the number of a unit: a row takes its unit's number as the run gives it.
+// Every such column of every imported table is listed (a unit's own table too).
+struct ReferenciaUnidade {
+    QString tabela;
+    QString coluna;
+    Unidade unidade;
+};
+
+const QList<ReferenciaUnidade>& ReferenciasUnidades();
+
 } // namespace zev::importacao

@@ -219,6 +219,8 @@ void frmImportarZEV::CmdImportar_Click()
         MsgBox(QStringLiteral("Importação não efetuada. Repita o procedimento."), vbCritical, windowTitle());
         return;
     }
+    if (!m_renumeradas.isEmpty())
+        MsgBox(m_renumeradas, vbInformation, windowTitle());
     frmMsgImportacao sucesso(this, this);
     sucesso.exec();
     Form_Activate();
@@ -229,6 +231,7 @@ bool frmImportarZEV::importa()
 {
     const auto tipo = intTipoArquivo == 2 ? TipoArquivoImportacao::Gabinete : TipoArquivoImportacao::Banco;
     const ResultadoImportacao resultado = ImportaArquivo(m_pastaPrograma, arquivoEscolhido(), tipo);
+    m_renumeradas = resultado.ok() ? TextoRenumeradas(resultado.renumeradas) : QString();
     if (!resultado.ok()) {
         MsgBox(resultado.mensagem, vbCritical, windowTitle());
         return false;

@@ -4,9 +4,13 @@
 // leaves the working database as it was.
 #include "CopiasTeste.h"
 #include "ProgramaTeste.h"
+#include "RelatorioGrande.h"
 #include "RelatorioTeste.h"
 #include "core/BancoDados.h"
 #include "maintenance/ListasTabelas.h"
+#include "mining/dadosbasicos/MinaDadosBasicos.h"
+#include "mining/dadosbasicos/RegistroMina.h"
+#include "plant/cadastro/UsinaDadosBasicos.h"
 #include "platform/Gabinete.h"
 #include "reportfiles/CopiaSeguranca.h"
 #include "reportfiles/RecuperacaoCopia.h"
@@ -102,6 +106,8 @@ private Q_SLOTS:
     void recuperacaoSubstituiORelatorioEGuardaORestante();
     void pessoasFicamComALinhaMaisRecente();
     void tabelasForaDaCopiaFicamComORelatorioRecuperado();
+    void unidadeNovaDeMesmoNumeroNaoFicaComORelatorioRecuperado_data();
+    void unidadeNovaDeMesmoNumeroNaoFicaComORelatorioRecuperado();
     void copiaDanificadaOuTrocadaERecusadaSemMudarNada_data();
     void copiaDanificadaOuTrocadaERecusadaSemMudarNada();
     void itemDoUsuarioDeMesmoCodigoERecusado_data();
@@ -385,6 +391,122 @@ void TstCopiaSeguranca::tabelasForaDaCopiaFicamComORelatorioRecuperado()
     Recuperacao recuperacao(programa.pasta());
     QVERIFY2(recuperacao.recupera(pasta.path(), Listadas(pasta.path())), qPrintable(recuperacao.mensagem()));
     QCOMPARE(fora(), antes);
+}
+
+// Rows of the tables a backup does not carry, by the unit they hang on: "table|unit|rows", the unit a mine's number or
+// a plant's owner and number.
+QStringList ForaDaCopiaPorUnidade(const QString& id)
+{
+    QStringList linhas;
+    for (const QString& tabela : TabelasSomenteCascatas()) {
+        const QString unidade = tabela.startsWith(QLatin1String("tb_Mina"))
+                                    ? QStringLiteral("IdMina")
+                                    : QStringLiteral("ProprietarioCPF_CNPJ || '/' || IdUsina");
+        for (const QString& linha :
+             Linhas(QStringLiteral("SELECT %1 || '|' || count(*) FROM %2 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = "
+                                   "? GROUP BY %1 ORDER BY %1")
+                        .arg(unidade, tabela),
+                    {id, kAno}))
+            linhas << tabela + u'|' + linha;
+    }
+    return linhas;
+}
+
+void TstCopiaSeguranca::unidadeNovaDeMesmoNumeroNaoFicaComORelatorioRecuperado_data()
+{
+    QTest::addColumn<bool>("usina");
+    QTest::addColumn<bool>("grande");
+    QTest::newRow("mina") << false << false;
+    QTest::newRow("usina") << true << false;
+    QTest::newRow("mina, relatório grande") << false << true;
+    QTest::newRow("usina, relatório grande") << true << true;
+}
+
+// A unit backed up, deleted and, after a restart, followed by a new unit under its number whose machines (or inputs)
+// are stored: the restore brings the backed-up unit back without them. The new unit's rows go with the report the copy
+// replaces, its own machines with its delete; every other unit keeps its rows.
+void TstCopiaSeguranca::unidadeNovaDeMesmoNumeroNaoFicaComORelatorioRecuperado()
+{
+    QFETCH(bool, usina);
+    QFETCH(bool, grande);
+    ProgramaTeste programa;
+    const ChaveRelatorio chave{kRelatorioA, kAno};
+    if (grande)
+        GeraRelatorioGrande(chave);
+    else
+        CriaRelatorio(kRelatorioA, QStringLiteral("1"));
+    // The greatest unit of its numbering, so that a new one takes its number once the program starts again.
+    const QString dono = kRelatorioA;
+    const qint64 numero =
+        usina ? Linhas(QStringLiteral("SELECT max(IdUsina) FROM tb_Usina")).value(0).toLongLong()
+              : Linhas(QStringLiteral("SELECT max(IdMina) FROM tb_Mina_Minerador WHERE MineradorCPF_CNPJ = ?"),
+                       {kRelatorioA})
+                    .value(0)
+                    .toLongLong();
+    const QString unidade = usina ? dono + u'/' + QString::number(numero) : QString::number(numero);
+    if (usina)
+        Sql(QStringLiteral("UPDATE tb_Usina SET DescUsina = 'Usina 4' WHERE MineradorCPF_CNPJ = ? AND IdUsina = ?"),
+            {kRelatorioA, numero});
+    else
+        Sql(QStringLiteral(
+                "UPDATE tb_Mina_Minerador SET DescMina = 'Mina 4' WHERE MineradorCPF_CNPJ = ? AND IdMina = ?"),
+            {kRelatorioA, numero});
+    // What the restore is to leave: the rows of every other unit as they were backed up (the deleted unit's own go
+    // with its delete, and no backup carries them).
+    QStringList antes;
+    qint64 daUnidade = 0, dasOutras = 0;
+    for (const QString& linha : ForaDaCopiaPorUnidade(kRelatorioA)) {
+        const bool dela = linha.section(u'|', 1, 1) == unidade;
+        (dela ? daUnidade : dasOutras) += linha.section(u'|', 2).toLongLong();
+        if (!dela)
+            antes << linha;
+    }
+    QVERIFY(daUnidade > 0);
+    QTemporaryDir pasta;
+    Copia(programa, pasta.path(), {kRelatorioA});
+
+    QSqlError erro;
+    QVERIFY2(usina ? usina::ExcluiUsina(chave, dono, numero, &erro)
+                   : mineracao::ExcluiMina(chave, numero, QString(), &erro),
+             qPrintable(erro.text()));
+    programa.reinicia();
+    if (usina) {
+        Sql(QStringLiteral("INSERT INTO tb_Usina (MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJ, IdUsina, "
+                           "DescUsina) VALUES (?, ?, ?, ?, 'USINA NOVA')"),
+            {kRelatorioA, kAno, dono, numero});
+        Sql(QStringLiteral("INSERT INTO tb_Usina_Insumo (MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJ, IdUsina, "
+                           "IdInsumo, QtdConsumida) VALUES (?, ?, ?, ?, 1, 77)"),
+            {kRelatorioA, kAno, dono, numero});
+        Sql(QStringLiteral("INSERT INTO tb_Usina_Minerador_Maquina_Equipamento (MineradorCPF_CNPJ, AnoBaseZev, "
+                           "ProprietarioCPF_CNPJ, IdUsina, IdTipoMaquinaEquipamento, CondicaoPropriedade, "
+                           "AdquiridoNoAnoBase, Quantidade) VALUES (?, ?, ?, ?, 1, 'P', 1, 77)"),
+            {kRelatorioA, kAno, dono, numero});
+    } else {
+        qint64 nova = 0;
+        QVERIFY(mineracao::ProximoIdMina(chave, nova));
+        QCOMPARE(nova, numero);
+        Sql(QStringLiteral("INSERT INTO tb_Mina_Minerador (MineradorCPF_CNPJ, AnoBaseZev, IdMina, DescMina) VALUES "
+                           "(?, ?, ?, 'MINA NOVA')"),
+            {kRelatorioA, kAno, nova});
+        Sql(QStringLiteral("INSERT INTO tb_Mina_Minerador_Maquina_Equipamento (MineradorCPF_CNPJ, AnoBaseZev, IdMina, "
+                           "IdTipoMaquinaEquipamento, CondicaoPropriedade, AdquiridoNoAnoBase, Quantidade) VALUES "
+                           "(?, ?, ?, 1, 'P', 1, 77)"),
+            {kRelatorioA, kAno, nova});
+    }
+    QVERIFY(ForaDaCopiaPorUnidade(kRelatorioA).join(u'\n').contains(unidade + u'|'));
+
+    Recuperacao recuperacao(programa.pasta());
+    QVERIFY2(recuperacao.recupera(pasta.path(), Listadas(pasta.path())), qPrintable(recuperacao.mensagem()));
+    QCOMPARE(usina
+                 ? Linhas(QStringLiteral("SELECT DescUsina FROM tb_Usina WHERE MineradorCPF_CNPJ = ? AND IdUsina = ?"),
+                          {kRelatorioA, numero})
+                 : Linhas(QStringLiteral("SELECT DescMina FROM tb_Mina_Minerador WHERE MineradorCPF_CNPJ = ? AND "
+                                         "IdMina = ?"),
+                          {kRelatorioA, numero}),
+             QStringList{usina ? QStringLiteral("Usina 4") : QStringLiteral("Mina 4")});
+    QCOMPARE(ForaDaCopiaPorUnidade(kRelatorioA), antes);
+    qInfo("%lld rows of the unit gone with its delete, %lld kept on the other units", static_cast<long long>(daUnidade),
+          static_cast<long long>(dasOutras));
 }
 
 void TstCopiaSeguranca::copiaDanificadaOuTrocadaERecusadaSemMudarNada_data()

@@ -60,6 +60,7 @@ class TstFrmImportarZev : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void telaImporta();
+    void telaDizAsUnidadesDeNovoNumero();
     void telaRecusaArquivoAlheio();
     void telaNaoMexeNosArquivosDoUsuario_data();
     void telaNaoMexeNosArquivosDoUsuario();
@@ -149,6 +150,49 @@ void TstFrmImportarZev::telaImporta()
 
 // A file named as last year's that is no database of this program: the format message, then the failure;
 // the database is as it was.
+// This year's report holds mine 1 under another name: the import tells, before its success dialog, that last year's
+// mine 1 arrived as mine 2.
+void TstFrmImportarZev::telaDizAsUnidadesDeNovoNumero()
+{
+    ProgramaTeste programa;
+    const QString origem = QDir(programa.pasta()).filePath(QStringLiteral("origem"));
+    QDir().mkpath(origem);
+    ArquivoAnterior(
+        programa,
+        [] {
+            RelatorioTeste({kId, QStringLiteral("2007")}).declarante().mina(1, QStringLiteral("Mina 1"));
+        },
+        QStringLiteral("origem/Zev2008.mdb"));
+    RelatorioTeste({kId, QStringLiteral("2008")}).declarante().mina(1, QStringLiteral("MINA NOVA"));
+    TelaAberta aberta(programa);
+    frmImportarZEV& tela = aberta.tela;
+    QVERIFY(tela.DirZev()->setPath(origem));
+    QTest::mouseClick(tela.FileZev()->viewport(), Qt::LeftButton, {},
+                      tela.FileZev()->visualItemRect(tela.FileZev()->item(0)).center());
+    programa.mensagens().limpa();
+    programa.mensagens().responde({platform::vbYes});
+    bool sucesso = false;
+    AoMostrarModal(
+        &tela,
+        [&sucesso](QWidget* dialogo) {
+            auto* msg = qobject_cast<frmMsgImportacao*>(dialogo);
+            QVERIFY(msg != nullptr);
+            sucesso = true;
+            msg->cmdOK()->click();
+        },
+        true);
+    QTest::mouseClick(tela.CmdImportar(), Qt::LeftButton);
+    QVERIFY(sucesso);
+    // The question, the units renumbered, then (after the success dialog) the screen's notice again.
+    QCOMPARE(Textos(programa.mensagens()).mid(0, 2),
+             (QStringList{QStringLiteral("Se os dados a serem importados já constarem na base não serão "
+                                         "importados.\rConfirmar a importação?"),
+                          QStringLiteral("As unidades abaixo já tinham o seu número ocupado por outra unidade neste "
+                                         "ZEV e foram importadas com novo número:\r\nMina 1 (mina nº 1) → nº 2")}));
+    QCOMPARE(Linhas(QStringLiteral("SELECT IdMina || DescMina FROM tb_Mina_Minerador ORDER BY 1")),
+             (QStringList{QStringLiteral("1MINA NOVA"), QStringLiteral("2Mina 1")}));
+}
+
 void TstFrmImportarZev::telaRecusaArquivoAlheio()
 {
     ProgramaTeste programa;

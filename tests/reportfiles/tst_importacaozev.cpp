@@ -2,10 +2,12 @@
 // nothing changed, and a failure halfway leaving the working database as it was.
 #include "ArquivosTeste.h"
 #include "ProgramaTeste.h"
+#include "RelatorioGrande.h"
 #include "RelatorioTeste.h"
 #include "core/BancoDados.h"
 #include "platform/Gabinete.h"
 #include "reportfiles/ImportacaoZev.h"
+#include "reportfiles/TabelasImportacao.h"
 #include "rights/legal/GrupamentoMineiro.h"
 #include "unidades/catalogos/CatalogosUsuario.h"
 
@@ -17,6 +19,12 @@
 
 using namespace zev;
 using namespace zev::teste;
+using importacao::ReferenciasUnidades;
+using importacao::ReferenciaUnidade;
+using importacao::Unidade;
+using importacao::UnidadeDe;
+using importacao::UnidadeImportada;
+using importacao::UnidadesImportadas;
 
 namespace {
 
@@ -41,6 +49,47 @@ QString Um(const QString& sql, const QVariantList& valores = {})
     return linhas.isEmpty() ? QStringLiteral("(none)") : linhas.join(u'\n');
 }
 
+// The rows of the report of kId and that year, in the schema, of every imported table that refers to a unit, by the
+// unit each names: "table.column|number" (the number as `numeros` gives it) and its rows.
+using PorUnidade = QMap<QString, qint64>;
+using NovosNumeros = QHash<Unidade, QHash<qint64, qint64>>;
+
+PorUnidade LinhasPorUnidade(const QString& esquema, const QString& ano, const NovosNumeros& numeros = {})
+{
+    PorUnidade linhas;
+    for (const ReferenciaUnidade& r : ReferenciasUnidades())
+        for (const QString& l :
+             Linhas(QStringLiteral("SELECT n || '|' || count(*) FROM (SELECT CAST(%1 AS INTEGER) AS n FROM %2.%3 WHERE "
+                                   "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND %1 IS NOT NULL) GROUP BY n")
+                        .arg(r.coluna, esquema, r.tabela),
+                    {kId, ano})) {
+            const qint64 n = l.section(u'|', 0, 0).toLongLong();
+            linhas[r.tabela + u'.' + r.coluna + u'|' + QString::number(numeros.value(r.unidade).value(n, n))] +=
+                l.section(u'|', 1).toLongLong();
+        }
+    return linhas;
+}
+
+// The rows both give, "table.column|number: rows", summed.
+QStringList Soma(const PorUnidade& a, const PorUnidade& b)
+{
+    PorUnidade soma = a;
+    for (auto it = b.cbegin(); it != b.cend(); ++it)
+        soma[it.key()] += it.value();
+    QStringList linhas;
+    for (auto it = soma.cbegin(); it != soma.cend(); ++it)
+        linhas << it.key() + QStringLiteral(": ") + QString::number(it.value());
+    return linhas;
+}
+
+qint64 Total(const PorUnidade& linhas)
+{
+    qint64 total = 0;
+    for (const qint64 n : linhas)
+        total += n;
+    return total;
+}
+
 } // namespace
 
 class TstImportacaoZev : public QObject {
@@ -51,6 +100,10 @@ private Q_SLOTS:
     void levaCadaTabelaDaLista();
     void valoresDasLinhasNovas();
     void linhasJaPresentesFicam();
+    void unidadeDeOutroNomeChegaComNovoNumero_data();
+    void unidadeDeOutroNomeChegaComNovoNumero();
+    void mesmaUnidadeJuntaSuasLinhas();
+    void cadaTabelaImportadaQueCitaUmaUnidadeEstaNoMapa();
     void chavesIguaisSemBrancos();
     void entregueComItensDoUsuario_data();
     void entregueComItensDoUsuario();
@@ -246,8 +299,9 @@ void TstImportacaoZev::linhasJaPresentesFicam()
                                                      QString());
         }));
     });
-    // This year's plant 5 belongs to another owner: last year's plant 5 and its point stay out. This year's title
-    // keeps the mining group its user left it with.
+    // This year's plant 5 belongs to another owner, and this year's mine 1 has another name: last year's plant 5 and
+    // its point, and last year's mine 1, arrive under new numbers. This year's title keeps the mining group its user
+    // left it with.
     RelatorioTeste({kId, QStringLiteral("2008")})
         .declarante({{QStringLiteral("Nome"), QStringLiteral("Deste ano")}})
         .titulo(QStringLiteral("000009"), QStringLiteral("1999"), 1)
@@ -260,12 +314,167 @@ void TstImportacaoZev::linhasJaPresentesFicam()
     QVERIFY2(r.ok(), qPrintable(r.mensagem));
     QCOMPARE(Um(QStringLiteral("SELECT Nome FROM tb_Minerador")), QStringLiteral("Deste ano"));
     QCOMPARE(Linhas(QStringLiteral("SELECT IdMina || DescMina FROM tb_Mina_Minerador ORDER BY 1")),
-             (QStringList{QStringLiteral("1Mina nova"), QStringLiteral("2Mina 2")}));
-    QCOMPARE(Linhas(QStringLiteral("SELECT ProprietarioCPF_CNPJ || DescUsina FROM tb_Usina")),
-             QStringList{kId + QStringLiteral("Usina nova")});
-    QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Coordenada_Geografica_Usina")), QStringLiteral("0"));
+             (QStringList{QStringLiteral("1Mina nova"), QStringLiteral("2Mina 2"), QStringLiteral("3Mina 1")}));
+    QCOMPARE(Linhas(QStringLiteral("SELECT IdUsina || ProprietarioCPF_CNPJ || DescUsina FROM tb_Usina ORDER BY 1")),
+             (QStringList{QStringLiteral("5") + kId + QStringLiteral("Usina nova"),
+                          QStringLiteral("6") + kOutro + QStringLiteral("Usina antiga")}));
+    QCOMPARE(Um(QStringLiteral("SELECT IdUsina || ProprietarioCPF_CNPJ FROM tb_Coordenada_Geografica_Usina")),
+             QStringLiteral("6") + kOutro);
+    QCOMPARE(r.renumeradas, (QStringList{QStringLiteral("Mina 1 (mina nº 1) → nº 3"),
+                                         QStringLiteral("Usina antiga (usina nº 5) → nº 6")}));
     QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Proprietario_Usina")), QStringLiteral("2"));
     QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Grupamento_Mineiro")), QStringLiteral("0"));
+}
+
+void TstImportacaoZev::unidadeDeOutroNomeChegaComNovoNumero_data()
+{
+    QTest::addColumn<bool>("grande");
+    QTest::newRow("relatório pequeno") << false;
+    QTest::newRow("relatório grande") << true;
+}
+
+// This year's report holds units under the numbers of last year's, by other names: last year's units arrive as units
+// of their own under the next free numbers (mines and complexes after every mine and complex of the report, here and
+// in the file; plants and sources after every one of the table), with every row that names them, and the closing
+// message names each; this year's units keep only their own rows. The file's other units keep their numbers.
+void TstImportacaoZev::unidadeDeOutroNomeChegaComNovoNumero()
+{
+    QFETCH(bool, grande);
+    ProgramaTeste programa;
+    const QString arquivo = ArquivoAnterior(programa, [grande] {
+        if (grande)
+            GeraRelatorioGrande({kId, QStringLiteral("2007")});
+        else
+            RelatorioTeste({kId, QStringLiteral("2007")}).unidades({2, 2, 2, 2});
+    });
+    // Units of this year under numbers of the file's: mine 5, complex 3 and plant 7 of the large report; mine,
+    // complex and plant 1 of the small one, with their rows (the complex's two sources 1 and 11).
+    const qint64 mina = grande ? 5 : 1, complexo = grande ? 3 : 1, usina = grande ? 7 : 1;
+    const QString dono = grande ? kId : unidades::dono(1);
+    const RelatorioTeste deste({kId, QStringLiteral("2008")});
+    if (grande) {
+        deste.declarante()
+            .mina(mina, QStringLiteral("MINA NOVA"))
+            .linha(QStringLiteral("tb_Proprietario_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), dono}})
+            .linha(QStringLiteral("tb_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), dono},
+                                                {QStringLiteral("IdUsina"), usina},
+                                                {QStringLiteral("DescUsina"), QStringLiteral("USINA NOVA")}})
+            .linha(QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
+                   {{QStringLiteral("IdAguaMineral"), complexo},
+                    {QStringLiteral("DescAguaMineral"), QStringLiteral("COMPLEXO NOVO")}});
+    } else {
+        deste.unidades({1, 1, 1, 1});
+        Sql(QStringLiteral("UPDATE tb_Mina_Minerador SET DescMina = 'MINA NOVA'"));
+        Sql(QStringLiteral("UPDATE tb_Usina SET DescUsina = 'USINA NOVA'"));
+        Sql(QStringLiteral("UPDATE tb_Agua_Mineral_Mina_Minerador SET DescAguaMineral = 'COMPLEXO NOVO'"));
+    }
+    const PorUnidade antes = LinhasPorUnidade(QStringLiteral("main"), QStringLiteral("2008"));
+    // The numbers last year's units are to take: the large report has mines 1 to 40, complexes 1 to 10, plants 1 to
+    // 30; the small one two of each, and sources 1, 2, 11 and 12.
+    NovosNumeros numeros{{Unidade::Mina, {{mina, grande ? 41 : 3}}},
+                         {Unidade::Complexo, {{complexo, grande ? 42 : 4}}},
+                         {Unidade::Usina, {{usina, grande ? 31 : 3}}}};
+    if (!grande)
+        numeros[Unidade::Fonte] = {{1, 13}, {11, 14}};
+    Sql(QStringLiteral("ATTACH DATABASE ? AS anterior"), {arquivo});
+    const PorUnidade doArquivo = LinhasPorUnidade(QStringLiteral("anterior"), QStringLiteral("2007"), numeros);
+    QStringList mensagens;
+    for (const UnidadeImportada& u : UnidadesImportadas()) {
+        QList<qint64> anteriores = numeros.value(u.unidade).keys();
+        std::sort(anteriores.begin(), anteriores.end());
+        for (const qint64 anterior : anteriores) {
+            const QString nome = Linhas(QStringLiteral("SELECT ifnull(%1, '') FROM anterior.%2 WHERE %3 = ? LIMIT 1")
+                                            .arg(u.nome, u.tabela, u.coluna),
+                                        {anterior})
+                                     .value(0);
+            const QString novo = QString::number(numeros.value(u.unidade).value(anterior));
+            mensagens << (nome.isEmpty()
+                              ? QStringLiteral("%1 nº %2 → nº %3")
+                                    .arg(u.tipo.left(1).toUpper() + u.tipo.mid(1))
+                                    .arg(anterior)
+                                    .arg(novo)
+                              : QStringLiteral("%1 (%2 nº %3) → nº %4").arg(nome, u.tipo).arg(anterior).arg(novo));
+        }
+    }
+    Sql(QStringLiteral("DETACH DATABASE anterior"));
+
+    const ResultadoImportacao r = ImportaBanco(arquivo);
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    QCOMPARE(r.renumeradas, mensagens);
+    QVERIFY(TextoRenumeradas(r.renumeradas).contains(mensagens.first()));
+    // Every row on its own unit: this year's as they were, last year's under the numbers their units took.
+    QCOMPARE(Soma(LinhasPorUnidade(QStringLiteral("main"), QStringLiteral("2008")), {}), Soma(antes, doArquivo));
+    QCOMPARE(Linhas(QStringLiteral("SELECT DescMina FROM tb_Mina_Minerador WHERE IdMina = ?"), {mina}),
+             QStringList{QStringLiteral("MINA NOVA")});
+    QCOMPARE(
+        Linhas(QStringLiteral("SELECT ProprietarioCPF_CNPJ || DescUsina FROM tb_Usina WHERE IdUsina = ?"), {usina}),
+        QStringList{dono + QStringLiteral("USINA NOVA")});
+    qint64 renumeradas = 0;
+    for (auto it = doArquivo.cbegin(); it != doArquivo.cend(); ++it)
+        for (const ReferenciaUnidade& ref : ReferenciasUnidades())
+            if (it.key().startsWith(ref.tabela + u'.' + ref.coluna + u'|') &&
+                numeros.value(ref.unidade).values().contains(it.key().section(u'|', 1).toLongLong()))
+                renumeradas += it.value();
+    qInfo("unit numbers read: %lld of this year's rows kept on their units, %lld of last year's on theirs, %lld of "
+          "them on the units renumbered",
+          Total(antes), Total(doArquivo), renumeradas);
+}
+
+// Last year's units that this year's report holds under their numbers and names join them, as before: nothing is
+// renumbered and every row of theirs lands on the unit here.
+void TstImportacaoZev::mesmaUnidadeJuntaSuasLinhas()
+{
+    ProgramaTeste programa;
+    const QString arquivo = ArquivoAnterior(programa, [] {
+        RelatorioTeste({kId, QStringLiteral("2007")}).unidades({2, 2, 2, 2});
+    });
+    RelatorioTeste({kId, QStringLiteral("2008")}).unidades({1, 1, 1, 1});
+    const PorUnidade antes = LinhasPorUnidade(QStringLiteral("main"), QStringLiteral("2008"));
+    Sql(QStringLiteral("ATTACH DATABASE ? AS anterior"), {arquivo});
+    const PorUnidade doArquivo = LinhasPorUnidade(QStringLiteral("anterior"), QStringLiteral("2007"));
+    Sql(QStringLiteral("DETACH DATABASE anterior"));
+    const ResultadoImportacao r = ImportaBanco(arquivo);
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    QCOMPARE(r.renumeradas, QStringList());
+    QCOMPARE(TextoRenumeradas(r.renumeradas), QString());
+    // The same units' rows are the same on both sides: each is there once, on its unit.
+    PorUnidade esperado = doArquivo;
+    for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+        esperado[it.key()] = std::max(esperado.value(it.key()), it.value());
+    QCOMPARE(Soma(LinhasPorUnidade(QStringLiteral("main"), QStringLiteral("2008")), {}), Soma(esperado, {}));
+    QCOMPARE(Linhas(QStringLiteral("SELECT IdMina || DescMina FROM tb_Mina_Minerador ORDER BY 1")),
+             (QStringList{QStringLiteral("1Mina 1"), QStringLiteral("2Mina 2")}));
+}
+
+// Every column of an imported table that holds a unit's number, found by the schema (a column named as a unit's number,
+// or one of a foreign key to a unit's table), is in the map the import renumbers by, and the map holds no other.
+void TstImportacaoZev::cadaTabelaImportadaQueCitaUmaUnidadeEstaNoMapa()
+{
+    ProgramaTeste programa;
+    QStringList numerosDeUnidades, tabelasDeUnidades;
+    for (const UnidadeImportada& u : UnidadesImportadas()) {
+        numerosDeUnidades << u.coluna.toLower();
+        tabelasDeUnidades << u.tabela.toLower();
+    }
+    QStringList doEsquema, doMapa;
+    for (const QString& tabela : TabelasImportadas()) {
+        for (const QString& coluna : colunasDaTabela(Conexao(), tabela))
+            if (numerosDeUnidades.contains(coluna.toLower()))
+                doEsquema << tabela + u'.' + coluna;
+        for (const QString& l : Linhas(QStringLiteral("SELECT lower(f.\"table\") || '|' || f.\"from\" || '|' || "
+                                                      "lower(f.\"to\") FROM pragma_foreign_key_list(?) f"),
+                                       {tabela}))
+            if (tabelasDeUnidades.contains(l.section(u'|', 0, 0)) && numerosDeUnidades.contains(l.section(u'|', 2, 2)))
+                doEsquema << tabela + u'.' + l.section(u'|', 1, 1);
+    }
+    for (const ReferenciaUnidade& r : ReferenciasUnidades()) {
+        doMapa << r.tabela + u'.' + r.coluna;
+        QCOMPARE(r.coluna, UnidadeDe(r.unidade).coluna);
+    }
+    doEsquema.removeDuplicates();
+    doEsquema.sort();
+    doMapa.sort();
+    QCOMPARE(doMapa, doEsquema);
 }
 
 // Two rows of one year whose keys differ only by blanks around a text become one row; the others are there.
