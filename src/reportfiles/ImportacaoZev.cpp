@@ -691,7 +691,10 @@ private:
             const QStringList colunas = porRelatorio ? QStringList{kDeclarante, kAnoBase} : QStringList();
             const QVariantList valores = porRelatorio ? QVariantList{declarante, m_anoBase} : QVariantList();
             const qint64 aqui = numeracao::MaiorNumero(ex, u.tabela, u.coluna, colunas, valores);
+            // Last year's greatest number of the scope, which the new number passes: read from the file, it gives
+            // no number of its own.
             const QVariant noArquivo = ex.valor(
+                // confere-numeracao: isenta
                 QStringLiteral("SELECT max(CAST(%1 AS INTEGER)) FROM %2.%3 s WHERE CAST(s.AnoBaseZev AS INTEGER) < ?%4")
                     .arg(aparado(QStringLiteral("s.") + aspas(u.coluna)), kBancoOrigem, aspas(u.tabela),
                          porRelatorio ? QStringLiteral(" AND trim(s.MineradorCPF_CNPJ) = ?") : QString()),
