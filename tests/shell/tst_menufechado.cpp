@@ -65,13 +65,16 @@ public:
     void tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
     {
         if (m_x) {
-            const bool ctrl = modificadores & Qt::ControlModifier;
-            if (ctrl)
-                m_entrada.tecla(0xffe3, true);
+            // The left Ctrl or Alt held around the key.
+            const uint32_t modificador = modificadores & Qt::ControlModifier ? 0xffe3
+                                         : modificadores & Qt::AltModifier   ? 0xffe9
+                                                                             : 0;
+            if (modificador != 0)
+                m_entrada.tecla(modificador, true);
             m_entrada.tecla(simbolo(tecla), true);
             m_entrada.tecla(simbolo(tecla), false);
-            if (ctrl)
-                m_entrada.tecla(0xffe3, false);
+            if (modificador != 0)
+                m_entrada.tecla(modificador, false);
         } else if (tecla == Qt::Key_Alt) {
             QTest::simulateEvent(janelaDoTeclado(), true, Qt::Key_Alt, Qt::AltModifier, QString(), false);
             QTest::simulateEvent(janelaDoTeclado(), false, Qt::Key_Alt, Qt::NoModifier, QString(), false);
@@ -233,9 +236,9 @@ void TestMenuFechado::teclasVoltamAoCampo_data()
 {
     QTest::addColumn<QString>("campo");
     QTest::addColumn<QString>("fecho");
-    const QStringList fechos{QStringLiteral("Esc"),   QStringLiteral("Esc Esc"),    QStringLiteral("title"),
-                             QStringLiteral("field"), QStringLiteral("status bar"), QStringLiteral("Alt"),
-                             QStringLiteral("letter")};
+    const QStringList fechos{QStringLiteral("Esc"),    QStringLiteral("Esc Esc"),    QStringLiteral("title"),
+                             QStringLiteral("field"),  QStringLiteral("status bar"), QStringLiteral("Alt"),
+                             QStringLiteral("letter"), QStringLiteral("keyboard")};
     for (const QString& campo : {QStringLiteral("razao"), QStringLiteral("custo"), QStringLiteral("nacional")})
         for (const QString& fecho : fechos)
             QTest::newRow(qPrintable(campo + QStringLiteral(", ") + fecho)) << campo << fecho;
@@ -257,12 +260,23 @@ void TestMenuFechado::teclasVoltamAoCampo()
     p.abertas.clear();
     p.programa.mensagens().limpa();
 
-    // The menu opened with the mouse (a submenu of the help menu for Esc twice), then closed.
+    // The menu opened with the mouse (a submenu of the help menu for Esc twice), then closed. Opened from the keyboard
+    // (Alt+Z), Esc goes back to the menu bar's title, as the bar is worked from the keyboard, and a second Esc leaves
+    // it.
     const char* menu = fecho == u"Esc Esc" ? "mnuAjuda" : "mnuZev";
-    maos.clica(p.titulo(menu));
+    if (fecho == u"keyboard")
+        maos.tecla(Qt::Key_Z, Qt::AltModifier);
+    else
+        maos.clica(p.titulo(menu));
     QVERIFY(EsperaMenu(true));
     QStringList esperadas;
-    if (fecho == u"Esc Esc") {
+    if (fecho == u"keyboard") {
+        maos.tecla(Qt::Key_Escape);
+        QVERIFY(Espera([] { return qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr; }));
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+        maos.tecla(Qt::Key_Escape);
+        QVERIFY(Espera([caixa] { return caixa->hasFocus(); }));
+    } else if (fecho == u"Esc Esc") {
         QMenu* ajuda = p.menu(menu);
         QMenu* sub = p.menu("mnuAjudaDicas");
         maos.clica(ajuda, ajuda->actionGeometry(sub->menuAction()).center());
