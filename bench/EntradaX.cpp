@@ -164,6 +164,40 @@ void EntradaX::roda(bool paraCima)
     entrada(XCB_BUTTON_RELEASE, botao);
 }
 
+uint8_t EntradaX::codigoTecla(uint32_t simbolo)
+{
+    // The first key whose symbols, with or without Shift, hold the one asked for.
+    const xcb_setup_t* setup = xcb_get_setup(m_conexao);
+    const uint8_t primeira = setup->min_keycode;
+    const auto mapa = resposta(xcb_get_keyboard_mapping_reply(
+        m_conexao,
+        xcb_get_keyboard_mapping(m_conexao, primeira, static_cast<uint8_t>(setup->max_keycode - primeira + 1)),
+        nullptr));
+    if (!mapa || mapa->keysyms_per_keycode == 0)
+        return 0;
+    const xcb_keysym_t* simbolos = xcb_get_keyboard_mapping_keysyms(mapa.get());
+    const int quantas = xcb_get_keyboard_mapping_keysyms_length(mapa.get()) / mapa->keysyms_per_keycode;
+    for (int coluna = 0; coluna < std::min<int>(2, mapa->keysyms_per_keycode); ++coluna)
+        for (int i = 0; i < quantas; ++i)
+            if (simbolos[i * mapa->keysyms_per_keycode + coluna] == simbolo)
+                return static_cast<uint8_t>(primeira + i);
+    return 0;
+}
+
+bool EntradaX::tecla(uint32_t simbolo, bool abaixo)
+{
+    const uint8_t codigo = codigoTecla(simbolo);
+    if (codigo == 0)
+        return false;
+    entrada(abaixo ? XCB_KEY_PRESS : XCB_KEY_RELEASE, codigo);
+    return true;
+}
+
+void EntradaX::sincroniza()
+{
+    resposta(xcb_get_input_focus_reply(m_conexao, xcb_get_input_focus(m_conexao), nullptr));
+}
+
 QList<EntradaX::Janela> EntradaX::janelas()
 {
     QList<Janela> lista;

@@ -38,6 +38,11 @@ public:
     // A click of the left button where the pointer is; a notch of the wheel (up or down) there.
     void clica();
     void roda(bool paraCima);
+    // A key of the keyboard going down or up, named by its X key symbol (0xff1b Esc, 0xffe3 the left Ctrl, 0x61 the A);
+    // false when the server's keyboard has no key for it.
+    bool tecla(uint32_t simbolo, bool abaixo);
+    // Returns once the server has taken in every event sent so far (it passes them on to the program in their order).
+    void sincroniza();
 
     QList<Janela> janelas();
     // A part of the screen as shown, to compare with another server's.
@@ -50,6 +55,7 @@ public:
 private:
     void entrada(uint8_t tipo, uint8_t detalhe, QPoint ponto = {});
     uint32_t atomo(const char* nome);
+    uint8_t codigoTecla(uint32_t simbolo);
     bool responde(uint32_t janela, int esperaMs);
 
     xcb_connection_t* m_conexao = nullptr;

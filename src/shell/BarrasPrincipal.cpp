@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QIconEngine>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -182,6 +183,20 @@ protected:
             !clicado->isEnabled() || !(clicado->focusPolicy() & Qt::ClickFocus))
             return;
         clicado->setFocus(Qt::MouseFocusReason);
+    }
+
+    // Esc closes the menu and, when it was opened from the menu bar, would leave the bar holding the keys with its
+    // title marked, as when the bar is worked from the keyboard: Ctrl+A typed next would be the bar's Abrir. A menu
+    // opened with the mouse over a control gives the keys back to that control; one opened from the keyboard goes back
+    // to the bar, where the user was.
+    void keyPressEvent(QKeyEvent* evento) override
+    {
+        QPointer<QWidget> foco = QApplication::focusWidget();
+        const bool esc = evento->key() == Qt::Key_Escape;
+        QMenu::keyPressEvent(evento);
+        if (esc && !foco.isNull() && qobject_cast<QMenuBar*>(foco) == nullptr &&
+            qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr)
+            foco->setFocus(Qt::MenuBarFocusReason);
     }
 
     // The window system may go on taking a closed menu for the window with the focus until its next events: a key that

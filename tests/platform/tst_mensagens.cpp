@@ -57,6 +57,7 @@ class TestMensagens : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void teclaQueFechaNaoChegaAJanela();
+    void espacoQueFechaDeixaOProximo();
     void retornoDeCarroQuebraALinha();
 };
 
@@ -92,6 +93,45 @@ void TestMensagens::teclaQueFechaNaoChegaAJanela()
     QCOMPARE(cliques, 1);
     Envia(botao, QEvent::KeyPress, Qt::Key_Return);
     QCOMPARE(ouvido.ouvidas.size(), 3);
+}
+
+void TestMensagens::espacoQueFechaDeixaOProximo()
+{
+    QWidget janela;
+    auto* layout = new QVBoxLayout(&janela);
+    auto* botao = new QPushButton(QStringLiteral("Resumo Consolidado"), &janela);
+    layout->addWidget(botao);
+    int cliques = 0;
+    connect(botao, &QPushButton::clicked, this, [&] { ++cliques; });
+    OuveTeclas ouvido;
+    botao->installEventFilter(&ouvido);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    botao->setFocus();
+
+    // Space goes down and comes up on the box's button, which closes the box as it comes up: nothing of it is left.
+    bool noBotao = false;
+    NaCaixa([&noBotao](QMessageBox* caixa) {
+        auto* ok = qobject_cast<QPushButton*>(caixa->focusWidget());
+        noBotao = ok != nullptr;
+        if (!noBotao) {
+            caixa->close();
+            return;
+        }
+        Envia(ok, QEvent::KeyPress, Qt::Key_Space);
+        Envia(ok, QEvent::KeyRelease, Qt::Key_Space);
+    });
+    QCOMPARE(MsgBox(QStringLiteral("Registro incluído."), vbInformation, QStringLiteral("Mão-de-Obra")), int(vbOK));
+    QVERIFY(noBotao);
+    QCOMPARE(ouvido.ouvidas, QStringList());
+    QCOMPARE(cliques, 0);
+
+    // The next Space is the window's: its button hears it and is pressed.
+    Envia(botao, QEvent::KeyPress, Qt::Key_Space);
+    Envia(botao, QEvent::KeyRelease, Qt::Key_Space);
+    QCOMPARE(ouvido.ouvidas, (QStringList{QStringLiteral("press 32"), QStringLiteral("release 32")}));
+    QCOMPARE(cliques, 1);
 }
 
 void TestMensagens::retornoDeCarroQuebraALinha()

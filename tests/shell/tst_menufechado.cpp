@@ -1,0 +1,320 @@
+// A menu of the menu bar opened with the mouse over a field gives the keys back to that field whichever way it closes:
+// Esc (once, or twice from a submenu), a click on its title again, a click on the field or on a part of the window
+// that takes no focus, Alt, the letter of one of its items. Ctrl+A typed next selects the field's text and is never the
+// menu's Abrir (Ctrl+A), which would ask to close the report with Sim ready for Enter. The fields are the company's
+// name, a cost cell being edited and the investments' national capital, on their screens as the program opens them.
+// On an X server (the twin labelled xcb) the pointer and the keys are the server's own, sent through XTEST; elsewhere
+// the test library's events go to the windows.
+#include "AjudaTela.h"
+#include "EntradaX.h"
+#include "ProgramaTeste.h"
+#include "RelatorioTeste.h"
+
+#include "capitulos/TelasCapitulos.h"
+#include "controls/GradeMatriz.h"
+#include "core/EstadoGlobal.h"
+#include "shell/Despachante.h"
+#include "shell/MDIfrmPrincipal.h"
+#include "unidades/custo/TelaFolhaCusto.h"
+#include "unidades/investimento/TelaInvestimento.h"
+
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+using namespace zev;
+using namespace zev::teste;
+
+namespace {
+
+const ChaveRelatorio kRelatorio{QStringLiteral("11.111.111/0001-91"), QStringLiteral("2008")};
+
+// The user's mouse and keyboard: the X server's, through XTEST, on X; the test library's events elsewhere.
+class Maos {
+public:
+    // Empty when ready; why not otherwise.
+    QString prepara()
+    {
+        m_x = QGuiApplication::platformName() == u"xcb";
+        return m_x ? m_entrada.conecta(qEnvironmentVariable("DISPLAY")) : QString();
+    }
+
+    void clica(QPoint ponto)
+    {
+        if (m_x) {
+            m_entrada.move(ponto);
+            m_entrada.clica();
+        } else {
+            QWindow* janela = janelaDoMouse(ponto);
+            QTest::mouseClick(janela, Qt::LeftButton, {}, janela->mapFromGlobal(ponto));
+        }
+        assenta();
+    }
+    void clica(const QWidget* alvo, QPoint ponto) { clica(alvo->mapToGlobal(ponto)); }
+    void clica(const QWidget* alvo) { clica(alvo, alvo->rect().center()); }
+
+    void tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
+    {
+        if (m_x) {
+            // The left Ctrl or Alt held around the key.
+            const uint32_t modificador = modificadores & Qt::ControlModifier ? 0xffe3
+                                         : modificadores & Qt::AltModifier   ? 0xffe9
+                                                                             : 0;
+            if (modificador != 0)
+                m_entrada.tecla(modificador, true);
+            m_entrada.tecla(simbolo(tecla), true);
+            m_entrada.tecla(simbolo(tecla), false);
+            if (modificador != 0)
+                m_entrada.tecla(modificador, false);
+        } else if (tecla == Qt::Key_Alt) {
+            QTest::simulateEvent(janelaDoTeclado(), true, Qt::Key_Alt, Qt::AltModifier, QString(), false);
+            QTest::simulateEvent(janelaDoTeclado(), false, Qt::Key_Alt, Qt::NoModifier, QString(), false);
+        } else {
+            QTest::keyClick(janelaDoTeclado(), tecla, modificadores);
+        }
+        assenta();
+    }
+    void digita(const QString& texto)
+    {
+        for (const QChar c : texto)
+            tecla(Qt::Key(c.toUpper().unicode()));
+    }
+
+private:
+    static uint32_t simbolo(Qt::Key tecla)
+    {
+        switch (tecla) {
+        case Qt::Key_Escape:
+            return 0xff1b;
+        case Qt::Key_Alt:
+            return 0xffe9;
+        case Qt::Key_F2:
+            return 0xffbf;
+        default:
+            // The letters and digits: their symbols are their small characters.
+            return QChar(tecla).toLower().unicode();
+        }
+    }
+    // The window under the point takes the test library's click (an open menu takes it from there, as its grab does).
+    static QWindow* janelaDoMouse(QPoint ponto)
+    {
+        if (QWidget* menu = QApplication::activePopupWidget(); menu != nullptr && menu->geometry().contains(ponto))
+            return menu->windowHandle();
+        QWindow* janela = QGuiApplication::topLevelAt(ponto);
+        return janela != nullptr ? janela : QGuiApplication::focusWindow();
+    }
+    static QWindow* janelaDoTeclado()
+    {
+        if (QWidget* menu = QApplication::activePopupWidget())
+            return menu->windowHandle();
+        // A platform without a window system may leave no window with the focus after a menu closed: the keys go to
+        // the active one then.
+        if (QWindow* janela = QGuiApplication::focusWindow())
+            return janela;
+        return QApplication::activeWindow() != nullptr ? QApplication::activeWindow()->windowHandle() : nullptr;
+    }
+    // The server's events taken in and their work done.
+    void assenta()
+    {
+        if (m_x)
+            m_entrada.sincroniza();
+        QTest::qWait(m_x ? 80 : 10);
+    }
+
+    bool m_x = false;
+    bench::EntradaX m_entrada;
+};
+
+// The main window on a report with a mine, its screens registered as the program registers them; whatever window the
+// steps show is noted and closed.
+struct Principal {
+    ProgramaTeste programa;
+    std::unique_ptr<MDIfrmPrincipal> janela;
+    QStringList abertas;
+    QTimer vigia;
+
+    Principal()
+    {
+        RelatorioTeste(kRelatorio).unidades({1, 1, 0, 0});
+        janela.reset(MDIfrmPrincipal::Carrega(programa.pasta()));
+        janela->setAttribute(Qt::WA_DeleteOnClose, false);
+        g.gstrMineradorCPF_CNPJ = kRelatorio.declarante;
+        g.gstrAnoBaseZEV = kRelatorio.anoBase;
+        RegistraTelasCapitulos(janela->telas());
+        janela->LimpaArvore();
+        janela->MontaMenu();
+        janela->HabilitaComandosRelatorio(true);
+        janela->resize(1100, 800);
+        janela->show();
+        janela->activateWindow();
+        QObject::connect(&vigia, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                abertas << modal->metaObject()->className();
+                modal->close();
+            }
+        });
+        vigia.start(10);
+    }
+    QMenu* menu(const char* nome) const { return janela->menuBar()->findChild<QMenu*>(QString::fromLatin1(nome)); }
+    // The centre of a menu's title on the menu bar.
+    QPoint titulo(const char* nome) const
+    {
+        QMenuBar* barra = janela->menuBar();
+        return barra->mapToGlobal(barra->actionGeometry(menu(nome)->menuAction()).center());
+    }
+};
+
+bool EsperaMenu(bool aberto)
+{
+    return QTest::qWaitFor([aberto] { return (QApplication::activePopupWidget() != nullptr) == aberto; }, 3000);
+}
+
+// What the program did on the events sent so far holds within a while (on X they come through the server, and a busy
+// machine may take its time over them).
+bool Espera(const std::function<bool()>& condicao)
+{
+    return QTest::qWaitFor(condicao, 5000);
+}
+
+// The field the user clicks into and gives a text, on its screen; the line edit that takes the keys then.
+QLineEdit* Prepara(Principal& p, Maos& maos, const QString& campo)
+{
+    if (campo == u"razao") {
+        p.janela->AbreNo(QStringLiteral("C1.0.1.1"));
+        auto* caixa = p.janela->mdiArea()->findChild<QLineEdit*>(QStringLiteral("txtDBRazaoSocialPJ"));
+        if (caixa == nullptr)
+            return nullptr;
+        maos.clica(caixa, QPoint(4, caixa->height() / 2));
+        return Espera([caixa] { return caixa->hasFocus() && !caixa->text().isEmpty(); }) ? caixa : nullptr;
+    }
+    if (campo == u"custo") {
+        p.janela->AbreNo(QStringLiteral("C1.2.1.7"));
+        auto* tela = p.janela->mdiArea()->findChild<TelaFolhaCusto*>();
+        if (tela == nullptr)
+            return nullptr;
+        GradeMatriz* grade = tela->TDBGrid1();
+        auto* visao = qobject_cast<QAbstractItemView*>(grade->visao());
+        maos.clica(visao->viewport(), visao->visualRect(visao->model()->index(0, TelaFolhaCusto::cValor)).center());
+        maos.digita(QStringLiteral("1500"));
+        const auto editor = [grade] {
+            return grade->emEdicao() ? qobject_cast<QLineEdit*>(QApplication::focusWidget()) : nullptr;
+        };
+        return Espera([editor] { return editor() != nullptr && editor()->text() == u"1500"; }) ? editor() : nullptr;
+    }
+    p.janela->AbreNo(QStringLiteral("C1.2.1.12"));
+    auto* tela = p.janela->mdiArea()->findChild<TelaInvestimento*>();
+    if (tela == nullptr)
+        return nullptr;
+    maos.clica(tela->OptSim(), QPoint(6, tela->OptSim()->height() / 2));
+    QLineEdit* caixa = tela->txtNacional();
+    if (!Espera([caixa] { return caixa->isEnabled(); }))
+        return nullptr;
+    maos.clica(caixa, QPoint(4, caixa->height() / 2));
+    maos.digita(QStringLiteral("60"));
+    return Espera([caixa] { return caixa->hasFocus() && caixa->text() == u"60"; }) ? caixa : nullptr;
+}
+
+} // namespace
+
+class TestMenuFechado : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void teclasVoltamAoCampo_data();
+    void teclasVoltamAoCampo();
+};
+
+void TestMenuFechado::teclasVoltamAoCampo_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("fecho");
+    const QStringList fechos{QStringLiteral("Esc"),    QStringLiteral("Esc Esc"),    QStringLiteral("title"),
+                             QStringLiteral("field"),  QStringLiteral("status bar"), QStringLiteral("Alt"),
+                             QStringLiteral("letter"), QStringLiteral("keyboard")};
+    for (const QString& campo : {QStringLiteral("razao"), QStringLiteral("custo"), QStringLiteral("nacional")})
+        for (const QString& fecho : fechos)
+            QTest::newRow(qPrintable(campo + QStringLiteral(", ") + fecho)) << campo << fecho;
+}
+
+void TestMenuFechado::teclasVoltamAoCampo()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, fecho);
+    Maos maos;
+    const QString falta = maos.prepara();
+    if (!falta.isEmpty())
+        QSKIP(qPrintable(falta));
+    Principal p;
+    QVERIFY(QTest::qWaitForWindowActive(p.janela.get()));
+    QLineEdit* caixa = Prepara(p, maos, campo);
+    QVERIFY2(caixa != nullptr, "the field took no focus or no text");
+    const QString texto = caixa->text();
+    p.abertas.clear();
+    p.programa.mensagens().limpa();
+
+    // The menu opened with the mouse (a submenu of the help menu for Esc twice), then closed. Opened from the keyboard
+    // (Alt+Z), Esc goes back to the menu bar's title, as the bar is worked from the keyboard, and a second Esc leaves
+    // it.
+    const char* menu = fecho == u"Esc Esc" ? "mnuAjuda" : "mnuZev";
+    if (fecho == u"keyboard")
+        maos.tecla(Qt::Key_Z, Qt::AltModifier);
+    else
+        maos.clica(p.titulo(menu));
+    QVERIFY(EsperaMenu(true));
+    QStringList esperadas;
+    if (fecho == u"keyboard") {
+        maos.tecla(Qt::Key_Escape);
+        QVERIFY(Espera([] { return qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr; }));
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+        maos.tecla(Qt::Key_Escape);
+        QVERIFY(Espera([caixa] { return caixa->hasFocus(); }));
+    } else if (fecho == u"Esc Esc") {
+        QMenu* ajuda = p.menu(menu);
+        QMenu* sub = p.menu("mnuAjudaDicas");
+        maos.clica(ajuda, ajuda->actionGeometry(sub->menuAction()).center());
+        QVERIFY(QTest::qWaitFor([sub] { return QApplication::activePopupWidget() == sub; }, 3000));
+        maos.tecla(Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([ajuda] { return QApplication::activePopupWidget() == ajuda; }, 3000));
+        maos.tecla(Qt::Key_Escape);
+    } else if (fecho == u"Esc") {
+        maos.tecla(Qt::Key_Escape);
+    } else if (fecho == u"title") {
+        maos.clica(p.titulo(menu));
+    } else if (fecho == u"field") {
+        maos.clica(caixa, QPoint(4, caixa->height() / 2));
+    } else if (fecho == u"status bar") {
+        maos.clica(p.janela->painel(3));
+    } else if (fecho == u"Alt") {
+        maos.tecla(Qt::Key_Alt);
+    } else {
+        // The letter of Verificar Pendências chooses it: its command, which this window has not, says so.
+        maos.tecla(Qt::Key_P);
+        esperadas << AvisoIndisponivel();
+    }
+    QVERIFY(EsperaMenu(false));
+    QTRY_COMPARE(teste::Textos(p.programa.mensagens()).join(u'|'), esperadas.join(u'|'));
+    p.programa.mensagens().limpa();
+
+    // Ctrl+A: the field's text selected, or the menu's Abrir run (which this window has not: it says so).
+    maos.tecla(Qt::Key_A, Qt::ControlModifier);
+    Espera([&] {
+        return caixa->selectedText() == texto || p.programa.mensagens().quantidade() > 0 || !p.abertas.isEmpty();
+    });
+    QTest::qWait(20);
+    QCOMPARE(teste::Textos(p.programa.mensagens()).join(u'|'), QString());
+    QCOMPARE(p.abertas.join(u'|'), QString());
+    QCOMPARE(QApplication::focusWidget(), caixa);
+    QCOMPARE(caixa->text(), texto);
+    QCOMPARE(caixa->selectedText(), texto);
+}
+
+QTEST_MAIN(TestMenuFechado)
+#include "tst_menufechado.moc"
