@@ -35,6 +35,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include <malloc.h>
 
@@ -132,6 +133,23 @@ MDIfrmPrincipal::MDIfrmPrincipal()
     resize(1024, 740);
     // The screens and dialogs have no help of their own: the program's one help file answers F1 everywhere.
     qApp->installEventFilter(this);
+    // A modal dialog keeps the keyboard. The window system may hand the activation to a window the dialog blocks
+    // after the dialog showed (on a slow machine, an activation asked for before it opened, arriving late): no key
+    // would reach either window, and the focus the dialog's controls take meanwhile is only the dialog's own, which
+    // its controls do not hear of (an option takes the Tab key of its set only when it hears of it). The dialog
+    // takes the activation back.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [](QWindow* ativada) {
+        QWidget* modal = QApplication::activeModalWidget();
+        QWindow* janelaModal = modal != nullptr && modal->isVisible() ? modal->windowHandle() : nullptr;
+        if (ativada == nullptr || janelaModal == nullptr || ativada == janelaModal ||
+            janelaModal->isAncestorOf(ativada, QWindow::IncludeTransients))
+            return;
+        // A dialog modal to its own window blocks only the windows it stands over.
+        if (modal->windowModality() == Qt::WindowModal &&
+            !ativada->isAncestorOf(janelaModal, QWindow::IncludeTransients))
+            return;
+        modal->activateWindow();
+    });
 }
 
 void MDIfrmPrincipal::ligaComandos()

@@ -1,14 +1,13 @@
 #pragma once
 // The rows of the mining chapter's findings that one screen alone clears (CriticasResolvidas.h): each spoils the
-// report's mine Falha and clears it on the mine's screens.
+// report's mine Falha and clears it on the mine's screens; those the complex shares are CasosLavraAgua.h's.
+#include "CasosLavraAgua.h"
 #include "CriticasResolvidas.h"
 #include "MaosCusto.h"
 #include "controls/AbasTela.h"
 #include "mining/cfem/frmProducaoBrutaCFEM.h"
 #include "mining/custo/frmCustoLavraMina.h"
 #include "mining/dadosbasicos/frmMinDadBas.h"
-#include "mining/investimento/frmMinCusInv.h"
-#include "mining/maoobra/frmMinMaoObra.h"
 #include "mining/meioambiente/frmMinMeioAmb.h"
 #include "mining/mercado/frmMinaMercConsumidor.h"
 #include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
@@ -17,7 +16,6 @@
 #include "mining/recursos/AbaPesquisa.h"
 #include "mining/recursos/AbaReservas.h"
 #include "mining/recursos/frmMinRecursosMinerais.h"
-#include "mining/tecnico/frmMinRTExecLavra.h"
 #include "rights/agrupamento/frmDirRegMinas.h"
 #include "unidades/insumosmaquinas/TelaInsumosMaquinas.h"
 #include "unidades/matriz/TelaMatriz.h"
@@ -350,30 +348,6 @@ inline std::map<QString, Caso> CasosLavra()
         }};
 
     // The technicians of the mine.
-    t["mine: technician assisting at another frequency, unspecified"] = {
-        Unidade::Mina,
-        {QStringLiteral("UPDATE tb_Mina_Minerador_Responsavel_Tecnico_Lavra SET "
-                        "ResponsavelTecnicoLavraFrequenciaAssistencia = '4', DescFreqAssistenciaOutros = NULL") +
-         m},
-        QStringLiteral("É necessário especificar a freqüência de assistência do(s) Responsável(is) Técnico(s) pela "
-                       "execução da Lavra/Mina, quando 'Outra': "),
-        [](Palco& p) {
-            especificaTecnico(p, p.abre<frmMinRTExecLavra>(), QStringLiteral("IdMina"), 2, QStringLiteral("Command2"),
-                              {QStringLiteral("QUINZENAL")});
-        }};
-    t["mine: technician of another profession, unspecified"] = {
-        Unidade::Mina,
-        {QStringLiteral("UPDATE tb_Responsavel_Tecnico_Lavra SET IdProfissao = 3, DescProfissaoOutros = NULL, "
-                        "CONFEA_CREA = NULL")},
-        QStringLiteral("É necessário especificar a profissão vinculada ao sistema CONFEA/CREA's do(s) Responsável(is) "
-                       "Técnico(s) pela execução da Lavra/Mina, quando 'Outros': "),
-        [](Palco& p) {
-            especificaTecnico(p, p.abre<frmMinRTExecLavra>(), QStringLiteral("IdMina"), 2, QStringLiteral("Command1"),
-                              {QStringLiteral("GEOFÍSICO"), QStringLiteral("RESOLUÇÃO 1")});
-        },
-        nullptr,
-        {QStringLiteral("É necessário especificar o ato do CONFEA/CREA que autoriza a(s) categoria(s) a atuar(em) como "
-                        "Responsável(is) Técnico(s) pela execução da Lavra/Mina abaixo: ")}};
 
     // The raw movement.
     t["mine: reserve of a title in activity without production"] = {
@@ -499,20 +473,6 @@ inline std::map<QString, Caso> CasosLavra()
                             QStringLiteral("100"));
                 });
         }};
-    t["mine: distribution below 80 %"] = {
-        Unidade::Mina,
-        {QStringLiteral("UPDATE tb_Mina_Distribuicao_Mercado_Consumidor_Municipio SET ParticipPercentualAproximada = "
-                        "50") +
-         m},
-        QStringLiteral("Não há informação suficiente sobre Mercado Consumidor - Distribuição da(s) seguinte(s) "
-                       "Mina(s)/Minério que tiveram Movimentação de Produção Bruta - Venda e/ou Transferência para "
-                       "Transformação (pelo menos 80% da distribuição deverá ser informada): "),
-        [](Palco& p) {
-            alteraDistribuicao<frmMinaMercConsumidorDistribuicao>(
-                p, QStringLiteral("IdMina"), 2, [](const MaosDistribuicao& maos) {
-                    destino(maos, QStringLiteral("Argentina"), {}, {}, QStringLiteral("40"));
-                });
-        }};
     t["mine: ore without sector consumption"] = {
         Unidade::Mina,
         {QStringLiteral("DELETE FROM tb_Mina_Consumo_Setorial") + m},
@@ -610,19 +570,7 @@ inline std::map<QString, Caso> CasosLavra()
             QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
         }};
 
-    // The mine's labour.
-    t["mine with movement and no workforce"] = {
-        Unidade::Mina,
-        {QStringLiteral("DELETE FROM tb_Mina_Minerador_Mao_Obra") + m},
-        QStringLiteral("Não há informação sobre Mão-de-Obra da(s) seguinte(s) Mina(s): "),
-        [](Palco& p) { maoDeObra(p.abre<frmMinMaoObra>(), p, kMinaFalha.nome, true); }};
-
-    // The mine's investments, environment and mining cost.
-    t["mine: no answer on investments"] = {
-        Unidade::Mina,
-        {QStringLiteral("UPDATE tb_Mina_Minerador SET InvestimentoAnoBase = NULL") + m},
-        QStringLiteral("Não há informação sobre Investimento da(s) seguinte(s) Mina(s): "),
-        [](Palco& p) { semInvestimento(p.abre<frmMinCusInv>(), p, kMinaFalha.nome); }};
+    // The mine's environment and mining cost.
     t["mine: no environment"] = {
         Unidade::Mina,
         {QStringLiteral("UPDATE tb_Mina_Minerador SET ProgRecupAreasDegradadas = NULL, NumeroLicencaOperacao = NULL") +
@@ -747,6 +695,7 @@ inline std::map<QString, Caso> CasosLavra()
             incluiNoConjunto(p, p.abre<frmAgrupamentoInsumos>(), QStringLiteral("lstMina"), kMinaFalha.nome);
         },
         CapituloInsumos};
+    t.merge(CasosLavraAgua(Unidade::Mina));
     return t;
 }
 

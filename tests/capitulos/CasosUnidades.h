@@ -1,6 +1,8 @@
 #pragma once
 // The rows of the plant and mineral-water chapters' findings that one screen alone clears (CriticasResolvidas.h):
-// each spoils the report's plant or complex Falha and clears it on the unit's screens.
+// each spoils the report's plant or complex Falha and clears it on the unit's screens; those the complex shares with
+// the mine are CasosLavraAgua.h's.
+#include "CasosLavraAgua.h"
 #include "CriticasResolvidas.h"
 #include "MaosCusto.h"
 #include "controls/AbasTela.h"
@@ -23,12 +25,10 @@
 #include "water/custo/frmCustoProducaoAgua.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
 #include "water/fonte/frmAguaMineralFonte.h"
-#include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
 #include "water/mercado/frmAguaMineralMercConsumidor.h"
 #include "water/mercado/frmAguaMineralMercConsumidorDistribuicao.h"
 #include "water/movimento/frmAguaMineralMovProducao.h"
-#include "water/tecnico/frmAguaMineralRespLavra.h"
 #include <QListWidget>
 #include <QTabBar>
 
@@ -580,38 +580,6 @@ inline std::map<QString, Caso> CasosUnidades()
             maos.botao(TelaCapitulo::BotaoSalvar);
             QVERIFY(p.mostrou(QStringLiteral("Registro incluído.")));
         }};
-    t["water: technician assisting at another frequency, unspecified"] = {
-        Unidade::Complexo,
-        {QStringLiteral("UPDATE tb_Mina_Minerador_Responsavel_Tecnico_Lavra SET "
-                        "ResponsavelTecnicoLavraFrequenciaAssistencia = '4', DescFreqAssistenciaOutros = NULL") +
-         c},
-        QStringLiteral("É necessário especificar a freqüência de assistência do(s) Responsável(is) Técnico(s) pela "
-                       "execução da Lavra/Complexo(s) de Envasamento e/ou Balneário(s), quando 'Outra':"),
-        [](Palco& p) {
-            especificaTecnico(p, p.abre<frmAguaMineralRespLavra>(), QStringLiteral("IdAguaMineral"), 2,
-                              QStringLiteral("Command2"), {QStringLiteral("QUINZENAL")});
-        }};
-    t["water: technician of another profession, unspecified"] = {
-        Unidade::Complexo,
-        {QStringLiteral("UPDATE tb_Responsavel_Tecnico_Lavra SET IdProfissao = 3, DescProfissaoOutros = NULL, "
-                        "CONFEA_CREA = NULL")},
-        QStringLiteral("É necessário especificar a profissão vinculada ao sistema CONFEA/CREA's do(s) Responsável(is) "
-                       "Técnico(s) pela execução da Lavra/Complexo(s) de Envasamento e/ou Balneário(s), quando "
-                       "'Outros':"),
-        [](Palco& p) {
-            especificaTecnico(p, p.abre<frmAguaMineralRespLavra>(), QStringLiteral("IdAguaMineral"), 2,
-                              QStringLiteral("Command1"), {QStringLiteral("GEOFÍSICO"), QStringLiteral("RESOLUÇÃO 1")});
-        },
-        nullptr,
-        {QStringLiteral("É necessário especificar o ato do CONFEA/CREA que autoriza a(s) categoria(s) a atuar(em) como "
-                        "Responsável(is) Técnico(s) pela execução da Lavra/Complexo(s) de Envasamento e/ou "
-                        "Balneário(s) abaixo: ")}};
-    t["water: no answer on investments"] = {
-        Unidade::Complexo,
-        {QStringLiteral("UPDATE tb_Agua_Mineral_Mina_Minerador SET InvestimentoAnoBase = NULL") + c},
-        QStringLiteral("Não há informação sobre Investimentos do(s) seguinte(s) Complexo(s) de Envasamento e/ou "
-                       "Balneário(s):"),
-        [](Palco& p) { semInvestimento(p.abre<frmAguaMineralInvestimento>(), p, kComplexoFalha.nome); }};
     t["water: occupational diseases without the days lost"] = {
         Unidade::Complexo,
         // Two cases of silicosis, each a temporary incapacity.
@@ -640,12 +608,6 @@ inline std::map<QString, Caso> CasosUnidades()
             tela->botaoAba(tela->tlbDoencaProf(), TelaCapitulo::BotaoSalvar)->trigger();
             QVERIFY(p.mostrou(QStringLiteral("Registro alterado.")));
         }};
-    t["water: complex with movement and no workforce"] = {
-        Unidade::Complexo,
-        {QStringLiteral("DELETE FROM tb_Mina_Minerador_Mao_Obra") + c},
-        QStringLiteral("Não há informação sobre Mão-de-Obra do(s) seguinte(s) Complexo(s) de Envasamento e/ou "
-                       "Balneário(s) que tiveram Movimentação de Produção:"),
-        [](Palco& p) { maoDeObra(p.abre<frmAguaMineralMaoObra_Acidente>(), p, kComplexoFalha.nome, false); }};
     t["water: use of a source without movement"] = {
         Unidade::Complexo,
         // The spring now serves a spa too.
@@ -707,20 +669,6 @@ inline std::map<QString, Caso> CasosUnidades()
                     QStringLiteral("100"));
             maos.botao(TelaCapitulo::BotaoSalvar);
             QCOMPARE(p.ultima(), QStringLiteral("Registro incluído."));
-        }};
-    t["water: distribution below 80 %"] = {
-        Unidade::Complexo,
-        {QStringLiteral("UPDATE tb_Agua_Mineral_Distribuicao_Mercado_Consumidor_Municipio SET "
-                        "ParticipPercentualAproximada = 50") +
-         c},
-        QStringLiteral("Não há informação suficiente sobre Mercado Consumidor - Distribuição do(s) seguinte(s) "
-                       "Complexo(s) de Envasamento e/ou Balneário(s)/Linha de Envase que tiveram Movimentação de "
-                       "Produção - Venda (pelo menos 80% da distribuição deverá ser informada):"),
-        [](Palco& p) {
-            alteraDistribuicao<frmAguaMineralMercConsumidorDistribuicao>(
-                p, QStringLiteral("IdAguaMineral"), 2, [](const MaosDistribuicao& maos) {
-                    destino(maos, QStringLiteral("Argentina"), {}, {}, QStringLiteral("40"));
-                });
         }};
     t["water: sold package without principal buyers"] = {
         Unidade::Complexo,
@@ -800,6 +748,7 @@ inline std::map<QString, Caso> CasosUnidades()
             incluiNoConjunto(p, p.abre<frmBalancoEnergetico>(), QStringLiteral("lstAguaMineral"), kComplexoFalha.nome);
         },
         CapituloMatrizEnergetica};
+    t.merge(CasosLavraAgua(Unidade::Complexo));
     return t;
 }
 

@@ -7,9 +7,10 @@
 // screen opened afresh shows it, and no stored row changes.
 //
 // By hand, one screen:  ZEV_AUSENTE_TELA=frmProducaoBeneficiadaBalanco ctest -R capitulos_registrosausentes -V
-// ZEV_AUSENTE_PARTE=k/n runs the k-th of n shares of the screens (every n-th from the k-th), as CTest runs it.
+// CTest runs the screens in shares (PartesVarredura.h): ZEV_PARTE=k/n, the k-th of n.
 #include "AjudaTela.h"
 #include "JanelaTeste.h"
+#include "PartesVarredura.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
 #include "capitulos/TelasCapitulos.h"
@@ -559,12 +560,10 @@ void tst_capitulos_registrosausentes::tela_data()
     QTest::addColumn<Acao>("acao");
     QTest::addColumn<Escolha>("escolha");
     const QString sozinha = qEnvironmentVariable("ZEV_AUSENTE_TELA");
-    const QStringList parte = qEnvironmentVariable("ZEV_AUSENTE_PARTE").split(u'/');
-    const int partes = parte.size() == 2 ? std::max(1, parte.at(1).toInt()) : 1;
-    const int estaParte = parte.size() == 2 ? parte.at(0).toInt() : 1;
+    const ParteVarredura parte = ParteDaVarredura();
     const QList<TelaDoCapitulo>& telas = TelasCapitulos();
     for (int i = 0; i < telas.size(); ++i) {
-        if ((!sozinha.isEmpty() && sozinha != QLatin1String(telas.at(i).nome)) || i % partes != estaParte - 1)
+        if ((!sozinha.isEmpty() && sozinha != QLatin1String(telas.at(i).nome)) || !parte.contem(i))
             continue;
         for (const auto& [remocao, nomeRemocao] :
              {std::pair{Remocao::Registro, "record"}, std::pair{Remocao::Unidade, "unit"}})

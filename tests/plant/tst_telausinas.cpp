@@ -750,43 +750,53 @@ void TstTelaUsinas::recuperacaoComDecimais()
 void TstTelaUsinas::limiteCem_data()
 {
     QTest::addColumn<QString>("campo");
-    QTest::addColumn<QString>("antes"); // what the field holds, selected whole
+    QTest::addColumn<QString>("antes"); // what the field holds, selected from its character "desde" to its end
+    QTest::addColumn<int>("desde");
     QTest::addColumn<QString>("teclas");
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QStringList>("mensagens");
     const QString ociosidade = QStringLiteral("O valor do Nível de Ociosidade não deve exceder 100%.");
     const QString recuperacao = QStringLiteral("O valor da Recuperação na Usina não deve exceder 100%.");
-    QTest::newRow("idle level reaches 100") << QStringLiteral("txtNivelOciosidade") << QString()
+    QTest::newRow("idle level reaches 100") << QStringLiteral("txtNivelOciosidade") << QString() << 0
                                             << QStringLiteral("100") << QStringLiteral("100") << QStringList();
     QTest::newRow("idle level past 100 keeps 100")
-        << QStringLiteral("txtNivelOciosidade") << QString() << QStringLiteral("1005") << QStringLiteral("100")
+        << QStringLiteral("txtNivelOciosidade") << QString() << 0 << QStringLiteral("1005") << QStringLiteral("100")
         << QStringList{ociosidade};
-    QTest::newRow("idle level 95 and one more digit") << QStringLiteral("txtNivelOciosidade") << QString()
+    QTest::newRow("idle level 95 and one more digit") << QStringLiteral("txtNivelOciosidade") << QString() << 0
                                                       << QStringLiteral("951") << QString() << QStringList{ociosidade};
-    QTest::newRow("recovery reaches 100") << QStringLiteral("txtPercentual") << QString() << QStringLiteral("100")
+    QTest::newRow("recovery reaches 100") << QStringLiteral("txtPercentual") << QString() << 0 << QStringLiteral("100")
                                           << QStringLiteral("100") << QStringList();
     QTest::newRow("recovery at 100 takes no more digits, silently")
-        << QStringLiteral("txtPercentual") << QString() << QStringLiteral("1007") << QStringLiteral("100")
+        << QStringLiteral("txtPercentual") << QString() << 0 << QStringLiteral("1007") << QStringLiteral("100")
         << QStringList();
-    QTest::newRow("recovery 95 and one more digit") << QStringLiteral("txtPercentual") << QString()
+    QTest::newRow("recovery 95 and one more digit") << QStringLiteral("txtPercentual") << QString() << 0
                                                     << QStringLiteral("951") << QString() << QStringList{recuperacao};
     // The figure typed over the one shown is the figure judged.
-    QTest::newRow("idle level typed over its figure") << QStringLiteral("txtNivelOciosidade") << QStringLiteral("95")
-                                                      << QStringLiteral("80") << QStringLiteral("80") << QStringList();
+    QTest::newRow("idle level typed over its figure")
+        << QStringLiteral("txtNivelOciosidade") << QStringLiteral("95") << 0 << QStringLiteral("80")
+        << QStringLiteral("80") << QStringList();
     QTest::newRow("idle level typed over its figure past 100")
-        << QStringLiteral("txtNivelOciosidade") << QStringLiteral("10") << QStringLiteral("101") << QString()
+        << QStringLiteral("txtNivelOciosidade") << QStringLiteral("10") << 0 << QStringLiteral("101") << QString()
         << QStringList{ociosidade};
     // Three digits are the most the recovery holds, not what a key typed over them may replace.
-    QTest::newRow("recovery typed over 100") << QStringLiteral("txtPercentual") << QStringLiteral("100")
+    QTest::newRow("recovery typed over 100") << QStringLiteral("txtPercentual") << QStringLiteral("100") << 0
                                              << QStringLiteral("85") << QStringLiteral("85") << QStringList();
-    QTest::newRow("recovery 100 erased with Backspace") << QStringLiteral("txtPercentual") << QStringLiteral("100")
+    QTest::newRow("recovery 100 erased with Backspace") << QStringLiteral("txtPercentual") << QStringLiteral("100") << 0
                                                         << QStringLiteral("\b") << QString() << QStringList();
+    // A digit typed over one of the figure's own, past 100: refused, the figure it held stays.
+    QTest::newRow("recovery 100 made 105 over its last digit")
+        << QStringLiteral("txtPercentual") << QStringLiteral("100") << 2 << QStringLiteral("5") << QStringLiteral("100")
+        << QStringList{recuperacao};
+    QTest::newRow("idle level 100 made 105 over its last digit")
+        << QStringLiteral("txtNivelOciosidade") << QStringLiteral("100") << 2 << QStringLiteral("5")
+        << QStringLiteral("100") << QStringList{ociosidade};
 }
 
 void TstTelaUsinas::limiteCem()
 {
     QFETCH(QString, campo);
     QFETCH(QString, antes);
+    QFETCH(int, desde);
     QFETCH(QString, teclas);
     QFETCH(QString, texto);
     QFETCH(QStringList, mensagens);
@@ -798,7 +808,7 @@ void TstTelaUsinas::limiteCem()
                                                                : m.campo<QLineEdit>(campo);
     caixa->setFocus(Qt::MouseFocusReason);
     Teclado::teclas(caixa, antes);
-    caixa->selectAll();
+    caixa->setSelection(desde, int(caixa->text().size()) - desde);
     Teclado::teclas(caixa, teclas);
     QCOMPARE(caixa->text(), texto);
     QCOMPARE(this->mensagens(), mensagens);

@@ -4,6 +4,7 @@
 // same way back. Where a screen's table gives the order, Tab follows it. Ctrl+Tab goes from tab to tab, and the
 // tool bar's commands pressed from the keyboard leave the focus on a control of the screen.
 #include "JanelasPrograma.h"
+#include "PartesVarredura.h"
 #include "VarreduraTabulacao.h"
 
 #include <QTest>
@@ -186,7 +187,7 @@ void TstTabulacao::janelas()
             if (relatorio == Relatorio::Grande && janela.objeto == QLatin1String("frmMinRecursosMinerais"))
                 janela.respostasAoFechar = {platform::vbNo};
     }
-    const QStringList falhas = Percorre(palco, janelas);
+    const QStringList falhas = Percorre(palco, ParteDaVarredura().filtra(janelas));
     QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
 }
 
@@ -197,63 +198,69 @@ void TstTabulacao::ordemDaTela_data()
     QTest::addColumn<QString>("no");
     QTest::addColumn<QStringList>("ordem");
     // Hidden or disabled controls (the phone boxes behind their slot lists, the validity date and the grouping button
-    // of other titles, the selection lists of a movement shown, the id of an operator shown and the company's fields and
-    // cellular phone of a person's) are passed over; the tool bar's stops are its enabled buttons. A dialog is named after
-    // the node of the screen that opens it.
-    QTest::newRow("pessoa física") << Relatorio::Vazio << "C1.0.1" << QStringList{
-        "mskDBCPFPF", "txtDBNomePF", "txtDBEnderecoPF", "txtDBBairroPF", "cmbDBUFPF", "cmbDBMunicipioPF",
-        "mskDBCepPF", "txtDBCaixaPostalPF", "txtDBEndInternetPF", "txtDBEMailPF", "txtDBFixoPF_0", "txtDBFaxPF_0",
-        "txtDBCelularPF_0", "cmbDBFaxPF", "cmbDBCelularPF", "ToolbarPessoaFisica_1", "mdgCadPessoaFisica",
-        "cmbDBFixoPF"};
-    QTest::newRow("pessoa jurídica") << Relatorio::Grande << "C1.0.1" << QStringList{
-        "mskDBCNPJPJ", "txtDBRazaoSocialPJ", "txtDBNomeFantasiaPJ", "txtDBSiglaPJ", "cmbDBNatJurPJ",
-        "cmbDBAtivPrincipalPJ", "txtDBEnderecoPJ", "txtDBBairroPJ", "cmbDBUFPJ", "cmbDBMunicipioPJ", "mskDBCepPJ",
-        "txtDBCaixaPostalPJ", "txtDBEndInternetPJ", "txtDBEMailPJ", "txtDBFixoPJ_0", "txtDBFaxPJ_0",
-        "DataGridPessoaJuridica", "ToolbarPessoaJuridica_1", "ToolbarPessoaJuridica_5", "cmbDBFixoPJ",
-        "CmbdbFaxPJ"};
-    QTest::newRow("composição") << Relatorio::Grande << "C1.0.1.2" << QStringList{
-        "TDBGrid1", "TdbgComposicao", "cmbDBGrupoEmpresarial", "cmdCadastrarProdBeneficiado",
-        "ToolbarComposicao_5"};
-    QTest::newRow("representantes") << Relatorio::Grande << "C1.0.1.3" << QStringList{
-        "txtReprNome", "txtReprEndereco", "txtReprBairro", "cmbDBUFRepr", "cmbDBMunicipioRepr",
-        "mskReprCep", "txtReprCaixaPostal", "txtReprEndInternet", "txtReprEMail", "cmbReprFixo", "txtReprFixo_0",
-        "cmbReprFax", "txtReprFax_0", "cmbReprCelular", "txtReprCelular_0", "ToolbarRepVELM_1", "ToolbarRepVELM_5",
-        "DataGrid1"};
-    QTest::newRow("responsável pelo relatório") << Relatorio::Vazio << "C1.0.1.3.2" << QStringList{
-        "mskRespCPFResp", "txtRespNome", "cmbRespProfissao", "txtRespCREANumero", "cmbRespCREAJurisdicao",
-        "txtRespARTNumero", "mskRespDataElabZEV", "cmbRespARTJurisdicao", "txtRespEndereco", "txtRespBairro",
-        "cmbRespUFResp", "cmbRespMunicipio", "mskRespCEP", "txtRespCaixaPosta", "txtRespEndInternet", "txtRespEmail",
-        "cmbRespFixo", "txtRespFixo_0", "cmbRespFax", "txtRespFax_0", "cmbRespCelular", "txtRespCelular_0",
-        "ToolbarRespZEV_3"};
-    QTest::newRow("meio ambiente da usina") << Relatorio::Grande << "C1.3.1.8" << QStringList{
-        "cmbUsina", "lstImpacto", "lstMedidas", "ChkEIA", "ChkPRADE", "ChkRIMA", "ChkPCA", "TxtReflorestada_Usina",
-        "Txtefluentes", "txtRejeitos", "cmbAcidente", "cmdIncluirAcidenteAmb", "lstAcidente",
-        "cmdExcluirAcidenteAmb", "TlbMeioAmbiente_3", "grdMeioAmbiente", "OptSim|OptNao"};
-    QTest::newRow("movimento da produção bruta") << Relatorio::Grande << "C1.2.1.5" << QStringList{
-        "TdbGridProd", "TdbGridProdVlr", "cmbSubstancia", "cmdIncluirSubstancia", "cmdTransferencia",
-        "TlbMovProdBruta_1", "TlbMovProdBruta_5", "lstSubstancia", "cmdExcluirSubstancia", "TdbGridProdDados",
-        "txtEstInicial", "txtResMedCont", "Option2|Option1", "txtAjustEstoq", "optProdTerrenoSim|optProdTerrenoNao",
-        "cmdDetalhesLavra"};
-    QTest::newRow("executor da lavra") << Relatorio::Grande << "C1.2.1.1 > Executor da lavra" << QStringList{
-        "cmdRetornar", "txtNome", "txtEndereco", "txtBairro", "cmbUF", "cmbMunicipio", "mskCEP", "txtCaixaPostal",
-        "txthomepage", "txtemail", "cmbFixo", "txtDBFixoPF_0", "cmbFax", "txtDBFaxPF_0", "tlbOperadorMina_5"};
-    // The catalogue dialogs: the name, the unit below it, then the buttons (the product form's bar last).
-    QTest::newRow("cadastro de minério") << Relatorio::Grande << "C1.2.1.3 > Minério" << QStringList{
-        "TxtMinerio", "cmbUnidade", "cmdSalvar", "cmdCancelar"};
-    QTest::newRow("cadastro de uso") << Relatorio::Grande << "C1.2.1.6.2 > Uso" << QStringList{
-        "txtCadastroUso", "cmdSalvar", "cmdCancelar"};
-    QTest::newRow("cadastro de produto bruto") << Relatorio::Grande << "C1.2.1.6.2 > Produto Bruto" << QStringList{
-        "txtCadastroProdBruto", "cmdSalvar", "cmdCancelar"};
-    QTest::newRow("cadastro de produto beneficiado") << Relatorio::Grande << "C1.3.1.2.2 > Produto Beneficiado"
-        << QStringList{"txtCadastroProdBeneficiado", "cmbUnidade", "TDBGrid1", "ToolbarProdBenef_1",
-                       "ToolbarProdBenef_3", "ToolbarProdBenef_5", "ToolbarProdBenef_7"};
-    QTest::newRow("cadastro de grupo empresarial") << Relatorio::Grande << "C1.0.1.2 > Grupo Empresarial"
-        << QStringList{"txtGrupoEmpresarial", "cmdCancelar", "cmdCadastrarGrupo"};
-    QTest::newRow("títulos") << Relatorio::Grande << "C1.1.1" << QStringList{
-        "mskCaracLegalVELM", "UCcmbDiplomaLegal", "txtCaracLegalArea", "txtCaracLegalNumero", "mskCaracLegalDOU",
-        "UCcmbSubstancia", "cmdDown", "cmdUp", "UCcmbUF", "UCcmbMunicipio", "cmdDownMuni", "cmdUpMuni",
-        "cmdGrupamento", "lstSubstancia", "lstUFMunicipio", "ToolbarCaractLegal_1", "ToolbarCaractLegal_5",
-        "TDBGrid1"};
+    // of other titles, the selection lists of a movement shown, the id of an operator shown and the company's fields
+    // and cellular phone of a person's) are passed over; the tool bar's stops are its enabled buttons. A dialog is
+    // named after the node of the screen that opens it.
+    const QList<std::tuple<const char*, Relatorio, const char*, QStringList>> telas = {
+        {"pessoa física", Relatorio::Vazio, "C1.0.1", {
+            "mskDBCPFPF", "txtDBNomePF", "txtDBEnderecoPF", "txtDBBairroPF", "cmbDBUFPF", "cmbDBMunicipioPF",
+            "mskDBCepPF", "txtDBCaixaPostalPF", "txtDBEndInternetPF", "txtDBEMailPF", "txtDBFixoPF_0", "txtDBFaxPF_0",
+            "txtDBCelularPF_0", "cmbDBFaxPF", "cmbDBCelularPF", "ToolbarPessoaFisica_1", "mdgCadPessoaFisica",
+            "cmbDBFixoPF"}},
+        {"pessoa jurídica", Relatorio::Grande, "C1.0.1", {
+            "mskDBCNPJPJ", "txtDBRazaoSocialPJ", "txtDBNomeFantasiaPJ", "txtDBSiglaPJ", "cmbDBNatJurPJ",
+            "cmbDBAtivPrincipalPJ", "txtDBEnderecoPJ", "txtDBBairroPJ", "cmbDBUFPJ", "cmbDBMunicipioPJ", "mskDBCepPJ",
+            "txtDBCaixaPostalPJ", "txtDBEndInternetPJ", "txtDBEMailPJ", "txtDBFixoPJ_0", "txtDBFaxPJ_0",
+            "DataGridPessoaJuridica", "ToolbarPessoaJuridica_1", "ToolbarPessoaJuridica_5", "cmbDBFixoPJ",
+            "CmbdbFaxPJ"}},
+        {"composição", Relatorio::Grande, "C1.0.1.2", {
+            "TDBGrid1", "TdbgComposicao", "cmbDBGrupoEmpresarial", "cmdCadastrarProdBeneficiado",
+            "ToolbarComposicao_5"}},
+        {"representantes", Relatorio::Grande, "C1.0.1.3", {
+            "txtReprNome", "txtReprEndereco", "txtReprBairro", "cmbDBUFRepr", "cmbDBMunicipioRepr",
+            "mskReprCep", "txtReprCaixaPostal", "txtReprEndInternet", "txtReprEMail", "cmbReprFixo", "txtReprFixo_0",
+            "cmbReprFax", "txtReprFax_0", "cmbReprCelular", "txtReprCelular_0", "ToolbarRepVELM_1", "ToolbarRepVELM_5",
+            "DataGrid1"}},
+        {"responsável pelo relatório", Relatorio::Vazio, "C1.0.1.3.2", {
+            "mskRespCPFResp", "txtRespNome", "cmbRespProfissao", "txtRespCREANumero", "cmbRespCREAJurisdicao",
+            "txtRespARTNumero", "mskRespDataElabZEV", "cmbRespARTJurisdicao", "txtRespEndereco", "txtRespBairro",
+            "cmbRespUFResp", "cmbRespMunicipio", "mskRespCEP", "txtRespCaixaPosta", "txtRespEndInternet",
+            "txtRespEmail", "cmbRespFixo", "txtRespFixo_0", "cmbRespFax", "txtRespFax_0", "cmbRespCelular",
+            "txtRespCelular_0", "ToolbarRespZEV_3"}},
+        {"meio ambiente da usina", Relatorio::Grande, "C1.3.1.8", {
+            "cmbUsina", "lstImpacto", "lstMedidas", "ChkEIA", "ChkPRADE", "ChkRIMA", "ChkPCA", "TxtReflorestada_Usina",
+            "Txtefluentes", "txtRejeitos", "cmbAcidente", "cmdIncluirAcidenteAmb", "lstAcidente",
+            "cmdExcluirAcidenteAmb", "TlbMeioAmbiente_3", "grdMeioAmbiente", "OptSim|OptNao"}},
+        {"movimento da produção bruta", Relatorio::Grande, "C1.2.1.5", {
+            "TdbGridProd", "TdbGridProdVlr", "cmbSubstancia", "cmdIncluirSubstancia", "cmdTransferencia",
+            "TlbMovProdBruta_1", "TlbMovProdBruta_5", "lstSubstancia", "cmdExcluirSubstancia", "TdbGridProdDados",
+            "txtEstInicial", "txtResMedCont", "Option2|Option1", "txtAjustEstoq", "optProdTerrenoSim|optProdTerrenoNao",
+            "cmdDetalhesLavra"}},
+        {"executor da lavra", Relatorio::Grande, "C1.2.1.1 > Executor da lavra", {
+            "cmdRetornar", "txtNome", "txtEndereco", "txtBairro", "cmbUF", "cmbMunicipio", "mskCEP", "txtCaixaPostal",
+            "txthomepage", "txtemail", "cmbFixo", "txtDBFixoPF_0", "cmbFax", "txtDBFaxPF_0", "tlbOperadorMina_5"}},
+        // The catalogue dialogs: the name, the unit below it, then the buttons (the product form's bar last).
+        {"cadastro de minério", Relatorio::Grande, "C1.2.1.3 > Minério", {
+            "TxtMinerio", "cmbUnidade", "cmdSalvar", "cmdCancelar"}},
+        {"cadastro de uso", Relatorio::Grande, "C1.2.1.6.2 > Uso", {
+            "txtCadastroUso", "cmdSalvar", "cmdCancelar"}},
+        {"cadastro de produto bruto", Relatorio::Grande, "C1.2.1.6.2 > Produto Bruto", {
+            "txtCadastroProdBruto", "cmdSalvar", "cmdCancelar"}},
+        {"cadastro de produto beneficiado", Relatorio::Grande, "C1.3.1.2.2 > Produto Beneficiado", {
+            "txtCadastroProdBeneficiado", "cmbUnidade", "TDBGrid1", "ToolbarProdBenef_1", "ToolbarProdBenef_3",
+            "ToolbarProdBenef_5", "ToolbarProdBenef_7"}},
+        {"cadastro de grupo empresarial", Relatorio::Grande, "C1.0.1.2 > Grupo Empresarial", {
+            "txtGrupoEmpresarial", "cmdCancelar", "cmdCadastrarGrupo"}},
+        {"títulos", Relatorio::Grande, "C1.1.1", {
+            "mskCaracLegalVELM", "UCcmbDiplomaLegal", "txtCaracLegalArea", "txtCaracLegalNumero", "mskCaracLegalDOU",
+            "UCcmbSubstancia", "cmdDown", "cmdUp", "UCcmbUF", "UCcmbMunicipio", "cmdDownMuni", "cmdUpMuni",
+            "cmdGrupamento", "lstSubstancia", "lstUFMunicipio", "ToolbarCaractLegal_1", "ToolbarCaractLegal_5",
+            "TDBGrid1"}},
+    };
+    const ParteVarredura parte = ParteDaVarredura();
+    for (qsizetype i = 0; i < telas.size(); ++i)
+        if (const auto& [linha, relatorio, no, ordem] = telas.at(i); parte.contem(i))
+            QTest::newRow(linha) << relatorio << QString::fromUtf8(no) << ordem;
 }
 // clang-format on
 
@@ -294,7 +301,7 @@ void TstTabulacao::comandosPeloTeclado()
     for (QMdiSubWindow* sub : palco.principal->mdiArea()->subWindowList())
         QVERIFY(sub->close());
     // The screens alone: what the commands leave shown is no start for their dialogs.
-    QList<JanelaVarrida> janelas = janelas::TelasDosCapitulos(palco, relatorio);
+    QList<JanelaVarrida> janelas = ParteDaVarredura().filtra(janelas::TelasDosCapitulos(palco, relatorio));
     for (JanelaVarrida& janela : janelas)
         janela.internas.clear();
     QStringList falhas;

@@ -102,14 +102,16 @@ QWidget* focoAtual(const QWidget* tela)
     return tela->window()->focusWidget();
 }
 
-// The keys go where the window system's focus is: the window is brought to the front again when it lost it.
+// The keys go where the window system's focus is: the window is brought to the front again when it lost it, and
+// the walk goes on once the program has heard of it (a dialog's window counts as active as soon as its opener is, when
+// its own controls are not told of the focus yet).
 bool ativa(QWidget* tela)
 {
     QWidget* janela = tela->window();
     if (QApplication::activeWindow() == janela)
         return true;
     janela->activateWindow();
-    return QTest::qWaitForWindowActive(janela);
+    return QTest::qWaitFor([janela] { return QApplication::activeWindow() == janela; });
 }
 
 // How many Tabs a stop may keep the focus for: a grid one a cell, any other none.
