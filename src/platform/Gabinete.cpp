@@ -405,6 +405,13 @@ bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* err
     const std::optional<MembroDeclarado> membro = membroDeclarado(descritor, total);
     if (!membro)
         return recusa(caminho);
+    // The one member of a cabinet is the whole of its folder: data blocks beyond the size its entry declares are a
+    // damaged entry, which would be unpacked cut short and told unpacked.
+    if (membro->tamanho < membro->contido)
+        return recusa(caminho +
+                      QStringLiteral(": o arquivo declara um banco de dados de %1, menos do que o seu conteúdo "
+                                     "(%2)")
+                          .arg(bytesPorExtenso(membro->tamanho), bytesPorExtenso(membro->contido)));
     if (membro->tamanho > membro->contido)
         return falha(erro, QStringLiteral("O arquivo %1 declara um banco de dados de %2, mais do que o seu conteúdo "
                                           "pode conter (%3): o arquivo está danificado.")

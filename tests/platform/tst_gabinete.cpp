@@ -222,6 +222,7 @@ void TestGabinete::extracaoDizPorqueFalhou_data()
                                               qt_error_string(ENOENT);
     QTest::newRow("not a cabinet") << "texto" << true << QStringLiteral("*");
     QTest::newRow("cabinet cut short") << "cortado" << true << QStringLiteral("*");
+    QTest::newRow("the member declares less than its blocks hold") << "menor" << true << QStringLiteral("*");
     QTest::newRow("two members") << "dois" << true
                                  << QStringLiteral("<pasta>/m.Bak: o arquivo não contém um único banco de dados");
 }
@@ -249,6 +250,14 @@ void TestGabinete::extracaoDizPorqueFalhou()
         QVERIFY(QFile(gabinete).resize(QFileInfo(gabinete).size() / 2));
     if (caso == QLatin1String("ausente"))
         QVERIFY(QFile::remove(gabinete));
+    if (caso == QLatin1String("menor")) {
+        // The member's entry (its size first) declares 8 KiB; its data blocks hold the whole member.
+        QByteArray bytes = le(gabinete);
+        const int entrada = palavra(bytes, 16) | palavra(bytes, 18) << 16;
+        for (int i = 0; i < 4; ++i)
+            bytes[entrada + i] = static_cast<char>((8192 >> (8 * i)) & 0xFF);
+        grava(gabinete, bytes);
+    }
     const QByteArray antes = le(gabinete);
     const QString saida = pasta.filePath(QStringLiteral("saida"));
     QVERIFY(QDir().mkpath(saida));
