@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace zev::teclado {
 
@@ -121,11 +122,72 @@ QString TextoComCaractere(const QLineEdit* caixa, int caractere)
     QString texto = caixa->text();
     const int selecionados = static_cast<int>(caixa->selectedText().size());
     const int inicio = selecionados > 0 ? caixa->selectionStart() : caixa->cursorPosition();
+    if (caractere == 0)
+        return texto.remove(inicio, selecionados);
     if (caractere != vbKeyBack)
         return texto.replace(inicio, selecionados, QChar(caractere));
     if (selecionados == 0 && inicio > 0)
         return texto.remove(inicio - 1, 1);
     return texto.remove(inicio, selecionados);
+}
+
+bool TeclaDecimal(const QKeyEvent* evento)
+{
+    return (evento->modifiers() & Qt::KeypadModifier) &&
+           (evento->key() == Qt::Key_Period || evento->key() == Qt::Key_Comma) &&
+           (evento->text() == u"." || evento->text() == u",");
+}
+
+namespace {
+
+// What a control marked by VirgulaNoTeclado says of the keypad's decimal key: a comma while `quando` holds.
+class VirgulaDoControle : public QObject {
+public:
+    VirgulaDoControle(QWidget* controle, std::function<bool()> quando) : QObject(controle), m_quando(std::move(quando))
+    {
+    }
+    bool vale() const { return !m_quando || m_quando(); }
+
+private:
+    std::function<bool()> m_quando;
+};
+
+// Seen by the program before any control's own filters: the keypad's decimal key that reaches a marked control as a
+// point goes to it as the comma instead, going down and coming up.
+class VirgulaNoTecladoNumerico : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease)
+            return false;
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (!TeclaDecimal(tecla) || tecla->text() == u",")
+            return false;
+        const VirgulaDoControle* marca = objeto->findChild<VirgulaDoControle*>(QString(), Qt::FindDirectChildrenOnly);
+        if (marca == nullptr || !marca->vale())
+            return false;
+        QKeyEvent virgula(tecla->type(), Qt::Key_Comma, tecla->modifiers(), QStringLiteral(","), tecla->isAutoRepeat(),
+                          static_cast<quint16>(tecla->count()));
+        QCoreApplication::sendEvent(objeto, &virgula);
+        tecla->setAccepted(virgula.isAccepted());
+        return true;
+    }
+};
+
+} // namespace
+
+void VirgulaNoTeclado(QWidget* controle, std::function<bool()> quando)
+{
+    static QPointer<QObject> filtro;
+    if (filtro == nullptr && qApp != nullptr) {
+        filtro = new VirgulaNoTecladoNumerico(qApp);
+        qApp->installEventFilter(filtro);
+    }
+    if (controle->findChild<VirgulaDoControle*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
+        new VirgulaDoControle(controle, std::move(quando));
 }
 
 bool EhTab(const QEvent* evento)

@@ -327,13 +327,9 @@ void frmCadastroOperadorMina::ligaCampos()
         if (codigo == teclado::vbKeyDelete)
             SetaTooBox(id);
     });
-    // Only digits enter the field, pasted ones too.
-    connect(id, &CampoMascara::Editado, this, [id] {
-        QString digitos = id->texto();
-        digitos.removeIf([](QChar c) { return c < u'0' || c > u'9'; });
-        if (digitos != id->texto())
-            id->setTexto(digitos);
-    });
+    // Only digits enter the field, whatever the way: a CPF or CNPJ pasted as people write it goes in as its digits, a
+    // text with a letter (typed, pasted, from an input method) is refused whole.
+    AplicaRegra(id, {RegraDigitacao::Livre, QStringLiteral("0123456789")});
     connect(id, &CampoMascara::ConteudoAlterado, this, &frmCadastroOperadorMina::mskCPFCNPJ_ConteudoAlterado);
     connect(id, &CampoMascara::LostFocus, this, &frmCadastroOperadorMina::mskCPFCNPJ_LostFocus);
 
