@@ -236,9 +236,12 @@ bool CampoMascara::digitaColado(const QString& texto)
         return std::all_of(caracteres.cbegin(), caracteres.cend(),
                            [this](QChar c) { return c.category() == QChar::Other_Control || digita(c); });
     };
-    if (digitaTodos(colado))
+    const bool codigoDaMascara = codigo();
+    const bool quebra =
+        std::any_of(colado.cbegin(), colado.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (!(codigoDaMascara && quebra) && digitaTodos(colado))
         return true;
-    if (!codigo())
+    if (!codigoDaMascara)
         return false;
     // A code written as people write it ("123 456 789 09", "70.040-020" in a CEP): its blanks and separators go, the
     // digits fill the mask's places in turn; a text holding anything else is refused with a word to the user.
@@ -324,6 +327,14 @@ void CampoMascara::keyPressEvent(QKeyEvent* evento)
             return;
     }
     if (m_posicoes.isEmpty() && caractere == 0) {
+        QLineEdit::keyPressEvent(evento);
+        return;
+    }
+    // A field shown to be read takes nothing in (typed, pasted, cut, deleted): its keys move the caret and select, as
+    // in any read-only field.
+    if (isReadOnly() && !m_posicoes.isEmpty()) {
+        if (caractere != 0)
+            Q_EMIT TeclaDigitada(caractere);
         QLineEdit::keyPressEvent(evento);
         return;
     }

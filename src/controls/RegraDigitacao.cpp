@@ -42,11 +42,19 @@ class RegraGuardada : public QObject {
 public:
     RegraGuardada(QLineEdit* caixa, const RegraDigitacao& regra) : QObject(caixa), regra(regra) {}
     RegraDigitacao regra;
+
+    static RegraGuardada* de(const QLineEdit* caixa)
+    {
+        for (QObject* filho : caixa->children())
+            if (auto* guardada = dynamic_cast<RegraGuardada*>(filho))
+                return guardada;
+        return nullptr;
+    }
 };
 
-// The text with each run of control characters inside it (a line break, a tab) as one blank, and none at its ends:
-// what two lines pasted into a field of one line are.
-QString numaLinha(const QString& texto)
+} // namespace
+
+QString TextoNumaLinha(const QString& texto)
 {
     QString linha;
     linha.reserve(texto.size());
@@ -62,6 +70,8 @@ QString numaLinha(const QString& texto)
     }
     return linha;
 }
+
+namespace {
 
 // The field holds `antes` again, the selection (or the caret) where it was.
 void devolve(QLineEdit* caixa, const QString& antes, int inicio, int trocados)
@@ -206,19 +216,19 @@ void AvisaCodigoRecusado(bool tamanho)
 
 void GuardaRegra(QLineEdit* caixa, const RegraDigitacao& regra)
 {
-    if (auto* guardada = caixa->findChild<RegraGuardada*>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto* guardada = RegraGuardada::de(caixa))
         guardada->regra = regra;
     else
         new RegraGuardada(caixa, regra);
-    // The keypad's decimal key types the comma where the field takes one, or a figure.
+    // The keypad's decimal key types the comma where the field takes one, or a figure (the point in a figure written
+    // with one, and no comma).
     if (regra.figura || (!regra.aceitos.isEmpty() && regra.aceita(u',')))
-        teclado::VirgulaNoTeclado(caixa);
+        teclado::VirgulaNoTeclado(caixa, {}, regra.figura && regra.aceita(u'.') && !regra.aceita(u',') ? u'.' : u',');
 }
 
 const RegraDigitacao* RegraDaCaixa(const QLineEdit* caixa)
 {
-    const auto* guardada =
-        caixa == nullptr ? nullptr : caixa->findChild<RegraGuardada*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto* guardada = caixa == nullptr ? nullptr : RegraGuardada::de(caixa);
     return guardada == nullptr ? nullptr : &guardada->regra;
 }
 
@@ -277,7 +287,7 @@ bool ColaNaCaixa(QLineEdit* caixa, const RegraDigitacao& regra, const QString& c
         QString texto = regra.aceita(u' ') ? colado : colado.trimmed();
         if (!tomaFiguras(regra))
             texto = regra.aceita(u' ')
-                        ? numaLinha(texto)
+                        ? TextoNumaLinha(texto)
                         : QString(texto).removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
         if (!texto.isEmpty() &&
             std::all_of(texto.cbegin(), texto.cend(), [&regra](QChar c) { return regra.aceita(c); })) {

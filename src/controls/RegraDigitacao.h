@@ -57,6 +57,10 @@ struct RegraDigitacao {
 // the field takes.
 std::optional<QString> CodigoColado(const RegraDigitacao& regra, const QString& colado);
 
+// The text with each run of control characters inside it (a line break, a tab) as one blank, and none at its ends:
+// what two lines pasted into a field of one line that takes text are ("AREIA FINA").
+QString TextoNumaLinha(const QString& texto);
+
 // Tells the user that a paste into a code's field was refused: the text is no code the field takes, or too long for it.
 void AvisaCodigoRecusado(bool tamanho);
 

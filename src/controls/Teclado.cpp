@@ -140,20 +140,31 @@ bool TeclaDecimal(const QKeyEvent* evento)
 
 namespace {
 
-// What a control marked by VirgulaNoTeclado says of the keypad's decimal key: a comma while `quando` holds.
+// What a control marked by VirgulaNoTeclado says of the keypad's decimal key: its decimal separator, while `quando`
+// holds.
 class VirgulaDoControle : public QObject {
 public:
-    VirgulaDoControle(QWidget* controle, std::function<bool()> quando) : QObject(controle), m_quando(std::move(quando))
+    VirgulaDoControle(QWidget* controle, std::function<bool()> quando, QChar decimal)
+        : QObject(controle), decimal(decimal), m_quando(std::move(quando))
     {
     }
     bool vale() const { return !m_quando || m_quando(); }
+    const QChar decimal;
+
+    static const VirgulaDoControle* de(const QObject* controle)
+    {
+        for (const QObject* filho : controle->children())
+            if (const auto* marca = dynamic_cast<const VirgulaDoControle*>(filho))
+                return marca;
+        return nullptr;
+    }
 
 private:
     std::function<bool()> m_quando;
 };
 
-// Seen by the program before any control's own filters: the keypad's decimal key that reaches a marked control as a
-// point goes to it as the comma instead, going down and coming up.
+// Seen by the program before any control's own filters: the keypad's decimal key that reaches a marked control as
+// another character than its decimal separator goes to it as that separator instead, going down and coming up.
 class VirgulaNoTecladoNumerico : public QObject {
 public:
     using QObject::QObject;
@@ -164,30 +175,30 @@ protected:
         if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease)
             return false;
         auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (!TeclaDecimal(tecla) || tecla->text() == u",")
+        if (!TeclaDecimal(tecla))
             return false;
-        const VirgulaDoControle* marca = objeto->findChild<VirgulaDoControle*>(QString(), Qt::FindDirectChildrenOnly);
-        if (marca == nullptr || !marca->vale())
+        const auto* marca = VirgulaDoControle::de(objeto);
+        if (marca == nullptr || tecla->text() == QString(marca->decimal) || !marca->vale())
             return false;
-        QKeyEvent virgula(tecla->type(), Qt::Key_Comma, tecla->modifiers(), QStringLiteral(","), tecla->isAutoRepeat(),
-                          static_cast<quint16>(tecla->count()));
-        QCoreApplication::sendEvent(objeto, &virgula);
-        tecla->setAccepted(virgula.isAccepted());
+        QKeyEvent separador(tecla->type(), marca->decimal == u',' ? Qt::Key_Comma : Qt::Key_Period, tecla->modifiers(),
+                            QString(marca->decimal), tecla->isAutoRepeat(), static_cast<quint16>(tecla->count()));
+        QCoreApplication::sendEvent(objeto, &separador);
+        tecla->setAccepted(separador.isAccepted());
         return true;
     }
 };
 
 } // namespace
 
-void VirgulaNoTeclado(QWidget* controle, std::function<bool()> quando)
+void VirgulaNoTeclado(QWidget* controle, std::function<bool()> quando, QChar decimal)
 {
     static QPointer<QObject> filtro;
     if (filtro == nullptr && qApp != nullptr) {
         filtro = new VirgulaNoTecladoNumerico(qApp);
         qApp->installEventFilter(filtro);
     }
-    if (controle->findChild<VirgulaDoControle*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
-        new VirgulaDoControle(controle, std::move(quando));
+    if (VirgulaDoControle::de(controle) == nullptr)
+        new VirgulaDoControle(controle, std::move(quando), decimal);
 }
 
 bool EhTab(const QEvent* evento)

@@ -64,9 +64,10 @@ bool TeclaDecimal(const QKeyEvent* evento);
 
 // In this control (a numeric box's field, a field whose rule takes the decimal comma or a figure, a grid while `quando`
 // says its current column takes figures) the keypad's decimal key types the decimal comma, as a Brazilian keypad does
-// whatever the keymap gives that key: every handler of the control, the screen's and the control's own, hears a comma.
-// Elsewhere it types what the keymap gives.
-void VirgulaNoTeclado(QWidget* controle, std::function<bool()> quando = {});
+// whatever the keymap gives that key (`decimal`: the point, for a field of figures that writes its decimals after a
+// point): every handler of the control, the screen's and the control's own, hears that character. Elsewhere it types
+// what the keymap gives.
+void VirgulaNoTeclado(QWidget* controle, std::function<bool()> quando = {}, QChar decimal = u',');
 
 // True for a Tab or Shift+Tab key press (which reaches a widget's event() before keyPressEvent).
 bool EhTab(const QEvent* evento);

@@ -518,6 +518,11 @@ void ColaCodigo(MaquinaModos* maquina, QLineEdit* caixa, const QString& nome, QS
         QTest::keyClick(caixa, Qt::Key_Backspace);
         bool recusa = false;
         for (const QChar c : codigo.trimmed()) {
+            // A line break or a tab inside a code makes no code; typed, it would leave the field.
+            if (c.category() == QChar::Other_Control) {
+                recusa = true;
+                continue;
+            }
             if (!caixa->hasFocus()) {
                 const int cursor = caixa->cursorPosition();
                 foca();

@@ -98,12 +98,16 @@ std::pair<QString, int> DigitaFigura(QLineEdit* caixa, const QString& figura,
 }
 
 // Each figure of the keypad's table typed on the keypad, with its decimal key as each keymap gives it, into the emptied
-// field leaves what the same figure typed on the main keys leaves, the comma where the field takes one, refused as the
-// comma is where it takes none.
+// field leaves what the same figure typed on the main keys leaves, the comma where the field takes one (the point for a
+// field that writes its decimals after a point and takes no comma), refused as the comma is where it takes neither.
 template <class Le> void DigitaNoTecladoNumerico(QLineEdit* caixa, const QString& rotulo, QStringList& achados, Le le)
 {
     for (const QString& figura : kTecladoNumerico) {
-        const std::pair<QString, int> principal = DigitaFigura(caixa, figura, std::nullopt, le);
+        std::pair<QString, int> principal = DigitaFigura(caixa, figura, std::nullopt, le);
+        if (const std::pair<QString, int> ponto =
+                DigitaFigura(caixa, QString(figura).replace(u',', u'.'), std::nullopt, le);
+            figura.contains(u',') && !principal.first.contains(u',') && ponto.first.contains(u'.'))
+            principal = ponto;
         for (const auto& decimal : kDecimalDoTeclado) {
             const std::pair<QString, int> teclado = DigitaFigura(caixa, figura, decimal, le);
             if (teclado != principal)
@@ -119,7 +123,7 @@ template <class Le> void DigitaNoTecladoNumerico(QLineEdit* caixa, const QString
 
 // Every numeric field of the window, on each of its tabs, typed over its text selected, and every field of figures
 // (one that takes figures and refuses a typed letter), typed on the keypad; returns how many numeric fields it walked.
-int DigitaNosCampos(QWidget* janela, const QString& nome, QStringList& achados)
+int DigitaNosCampos(QWidget* janela, MaquinaModos* maquina, const QString& nome, QStringList& achados)
 {
     QList<ValorMonetario*> vistos;
     QList<QLineEdit*> linhas;
@@ -165,13 +169,25 @@ int DigitaNosCampos(QWidget* janela, const QString& nome, QStringList& achados)
             if (linhas.contains(caixa) || !CampoDeLinha(caixa) || (mascara != nullptr && !mascara->mascara().isEmpty()))
                 continue;
             const RegraDigitacao* regra = RegraDaCaixa(caixa);
-            if ((regra != nullptr && regra->codigo()) || !RecusaLetra(caixa))
+            // What the look and the typing mark goes as it came: the screen or dialog asks nothing of it on closing.
+            const int modo = maquina->OperacaoForm;
+            const bool alterado = maquina->blnAlteraCampo;
+            const MaquinaModos::EstadoBarra barra = maquina->estado();
+            const auto volta = [&] {
+                maquina->OperacaoForm = modo;
+                maquina->blnAlteraCampo = alterado;
+                maquina->DefineEstado(barra);
+            };
+            const bool figuras = (regra == nullptr || !regra->codigo()) && RecusaLetra(caixa);
+            volta();
+            if (!figuras)
                 continue;
             linhas << caixa;
             const QString original = caixa->text();
             DigitaNoTecladoNumerico(caixa, nome + u'/' + caixa->objectName(), achados,
                                     [caixa] { return caixa->text(); });
             caixa->setText(original);
+            volta();
         }
     });
     qInfo("%s: %d numeric fields, %d one-line fields of figures typed on the keypad too", qPrintable(nome),
@@ -211,11 +227,14 @@ void tst_capitulos_digitacaocampos::tela()
     g_mensagens = &palco.programa.mensagens();
     QStringList achados;
     if (dialogos) {
-        achados << CadaDialogo(
-            palco, nome, [&](QWidget* dialogo, const QString& caminho) { DigitaNosCampos(dialogo, caminho, achados); });
+        achados << CadaDialogo(palco, nome, [&](QWidget* dialogo, const QString& caminho) {
+            auto* propria = dynamic_cast<MaquinaModos*>(dialogo);
+            DigitaNosCampos(dialogo, propria != nullptr ? propria : palco.janela->telaAberta<TelaCapitulo>(), caminho,
+                            achados);
+        });
     } else {
         QVERIFY(palco.tela != nullptr);
-        DigitaNosCampos(palco.tela, QString::fromLatin1(nome), achados);
+        DigitaNosCampos(palco.tela, palco.tela, QString::fromLatin1(nome), achados);
     }
     for (const QString& achado : std::as_const(achados))
         qInfo("%s", qPrintable(achado));

@@ -104,8 +104,8 @@ void DigitaNaGrade(GradeMatriz* g, const QString& grade, QStringList& achados)
             figuras << c;
 
     // Each figure of the keypad's table typed on the keypad into the first row's cell of each column of figures, with
-    // its decimal key as each keymap gives it, is edited as the same figure typed on the main keys with the comma, and
-    // tells the same messages.
+    // its decimal key as each keymap gives it, is edited as the same figure typed on the main keys with the comma (the
+    // point where the column takes no comma and a point), and tells the same messages.
     const int primeiraLinha = PrimeiraLinha(g);
     for (const int c : std::as_const(figuras)) {
         const QVariant original = g->matriz()->valor(primeiraLinha, c);
@@ -123,7 +123,11 @@ void DigitaNaGrade(GradeMatriz* g, const QString& grade, QStringList& achados)
             return std::pair{texto, g_mensagens->quantidade() - avisos};
         };
         for (const QString& figura : kTecladoNumerico) {
-            const std::pair<QString, int> principal = digitado(figura, std::nullopt);
+            // The point, for a column that writes its decimals after a point and takes no comma.
+            std::pair<QString, int> principal = digitado(figura, std::nullopt);
+            if (const std::pair<QString, int> ponto = digitado(QString(figura).replace(u',', u'.'), std::nullopt);
+                figura.contains(u',') && !principal.first.contains(u',') && ponto.first.contains(u'.'))
+                principal = ponto;
             for (const auto& decimal : kDecimalDoTeclado)
                 if (const std::pair<QString, int> teclado = digitado(figura, decimal); teclado != principal)
                     achado(

@@ -295,15 +295,9 @@ void frmCadastroOperadorMina::ligaCampos()
             regra.caixa = RegraDigitacao::Maiusculas;
         else if (c.controle == kHomePage || c.controle == kEmail)
             regra.caixa = RegraDigitacao::Minusculas;
-        connect(campo, &QLineEdit::textEdited, this, [this, campo, regra] {
-            const QString aplicado = regra.aplica(campo->text());
-            if (aplicado != campo->text()) {
-                const int cursor = campo->cursorPosition();
-                campo->setText(aplicado);
-                campo->setCursorPosition(std::min(cursor, int(aplicado.size())));
-            }
-            SetaTooBox(campo);
-        });
+        // Typed or pasted (two lines pasted are one, a blank between them), by the shared rule.
+        AplicaRegra(campo, regra);
+        connect(campo, &QLineEdit::textEdited, this, [this, campo] { SetaTooBox(campo); });
     }
     // A value refused by the save check gets its normal background back once it changes.
     for (const QString& nome : {kNome, kEndereco}) {
