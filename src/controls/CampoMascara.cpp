@@ -1,6 +1,7 @@
 #include "controls/CampoMascara.h"
 
 #include "controls/RecusaSaida.h"
+#include "controls/RegraDigitacao.h"
 #include "controls/Teclado.h"
 
 #include <QApplication>
@@ -84,6 +85,11 @@ void CampoMascara::setTexto(const QString& texto)
         QLineEdit::setText(texto);
         return;
     }
+    mostra(mascarado(texto), 0);
+}
+
+QString CampoMascara::mascarado(const QString& texto) const
+{
     QString novo = textoVazio();
     if (texto.size() == m_posicoes.size()) {
         for (int i = 0; i < m_posicoes.size(); ++i) {
@@ -102,7 +108,7 @@ void CampoMascara::setTexto(const QString& texto)
             }
         }
     }
-    mostra(novo, 0);
+    return novo;
 }
 
 QString CampoMascara::textoSemLiterais() const
@@ -181,6 +187,10 @@ bool CampoMascara::digita(QChar c)
         insert(QString(c));
         return true;
     }
+    // A text the field took from code without its mask (through the line edit's own text) is put back in the mask
+    // first: a character goes only into a place the mask has.
+    if (buffer().size() != m_posicoes.size())
+        mostra(mascarado(buffer()), cursorPosition());
     if (hasSelectedText()) {
         const int inicio = selectionStart();
         limpaIntervalo(inicio, inicio + static_cast<int>(selectedText().size()));
@@ -203,13 +213,58 @@ bool CampoMascara::digita(QChar c)
     return !c.isLetterOrNumber() && cursor > 0 && cursor <= m_posicoes.size() && !ehMarcador(cursor - 1);
 }
 
+bool CampoMascara::codigo() const
+{
+    bool separador = false;
+    for (const Posicao& p : m_posicoes) {
+        if (!p.tipo.isNull() && p.tipo != u'#' && p.tipo != u'9')
+            return false;
+        separador = separador || p.literal == u'.' || p.literal == u'-';
+    }
+    return separador;
+}
+
 bool CampoMascara::digitaColado(const QString& texto)
 {
     // Blanks around a pasted text and a line break ending it are no part of it.
-    for (const QChar c : texto.trimmed())
-        if (c.category() != QChar::Other_Control && !digita(c))
-            return false;
-    return true;
+    const QString colado = texto.trimmed();
+    const QString antes = buffer();
+    const int cursor = cursorPosition();
+    const int inicio = hasSelectedText() ? selectionStart() : cursor;
+    const int selecionados = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
+    const auto digitaTodos = [this](const QString& caracteres) {
+        return std::all_of(caracteres.cbegin(), caracteres.cend(),
+                           [this](QChar c) { return c.category() == QChar::Other_Control || digita(c); });
+    };
+    const bool codigoDaMascara = codigo();
+    const bool quebra =
+        std::any_of(colado.cbegin(), colado.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (!(codigoDaMascara && quebra) && digitaTodos(colado))
+        return true;
+    if (!codigoDaMascara)
+        return false;
+    // A code written as people write it ("123 456 789 09", "70.040-020" in a CEP): its blanks and separators go, the
+    // digits fill the mask's places in turn; a text holding anything else is refused with a word to the user.
+    QString digitos;
+    bool estranho = false;
+    for (const QChar c : colado) {
+        if (c >= u'0' && c <= u'9')
+            digitos += c;
+        else if (c.category() == QChar::Other_Control || (!c.isSpace() && !QStringLiteral(".-/()").contains(c)))
+            estranho = true;
+    }
+    const auto volta = [&] {
+        mostra(antes, cursor);
+        if (selecionados > 0)
+            setSelection(inicio, selecionados);
+    };
+    volta();
+    if (!estranho && !digitos.isEmpty() && digitaTodos(digitos))
+        return true;
+    volta();
+    if (!colado.isEmpty())
+        AvisaCodigoRecusado(!estranho && !digitos.isEmpty());
+    return false;
 }
 
 void CampoMascara::cola(const QString& texto)
@@ -272,6 +327,14 @@ void CampoMascara::keyPressEvent(QKeyEvent* evento)
             return;
     }
     if (m_posicoes.isEmpty() && caractere == 0) {
+        QLineEdit::keyPressEvent(evento);
+        return;
+    }
+    // A field shown to be read takes nothing in (typed, pasted, cut, deleted): its keys move the caret and select, as
+    // in any read-only field.
+    if (isReadOnly() && !m_posicoes.isEmpty()) {
+        if (caractere != 0)
+            Q_EMIT TeclaDigitada(caractere);
         QLineEdit::keyPressEvent(evento);
         return;
     }

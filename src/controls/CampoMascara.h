@@ -77,12 +77,17 @@ private:
     };
 
     bool ehMarcador(int i) const { return !m_posicoes[i].tipo.isNull(); }
+    // The text in the mask as setTexto puts it there.
+    QString mascarado(const QString& texto) const;
     bool aceita(int i, QChar& c) const;
     int proximoMarcador(int de) const;
     int marcadorAnterior(int antesDe) const;
     // Types a character through the mask; false when the mask has no place for it.
     bool digita(QChar c);
+    // A pasted text typed through the mask whole; into a code's mask (CPF, CNPJ, CEP: digits, a point or a stroke among
+    // its literals) a code written with blanks and separators of its own goes in as its digits.
     bool digitaColado(const QString& texto);
+    bool codigo() const;
     void cola(const QString& texto);
     void limpaIntervalo(int inicio, int fim);
     void mostra(const QString& buffer, int cursor);

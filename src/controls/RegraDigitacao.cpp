@@ -3,6 +3,7 @@
 #include "controls/ColagemEmCurso.h"
 #include "controls/Teclado.h"
 #include "core/Numeros.h"
+#include "platform/Mensagens.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -35,6 +36,42 @@ bool tomaFiguras(const RegraDigitacao& regra)
                return c >= u'0' && c <= u'9' && regra.aceita(c);
            }));
 }
+
+// The rule a field keeps, found among its children.
+class RegraGuardada : public QObject {
+public:
+    RegraGuardada(QLineEdit* caixa, const RegraDigitacao& regra) : QObject(caixa), regra(regra) {}
+    RegraDigitacao regra;
+
+    static RegraGuardada* de(const QLineEdit* caixa)
+    {
+        for (QObject* filho : caixa->children())
+            if (auto* guardada = dynamic_cast<RegraGuardada*>(filho))
+                return guardada;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+QString TextoNumaLinha(const QString& texto)
+{
+    QString linha;
+    linha.reserve(texto.size());
+    bool quebra = false;
+    for (const QChar c : texto) {
+        if (c.category() == QChar::Other_Control) {
+            quebra = true;
+            continue;
+        }
+        if (std::exchange(quebra, false) && !linha.isEmpty() && !linha.endsWith(u' ') && c != u' ')
+            linha += u' ';
+        linha += c;
+    }
+    return linha;
+}
+
+namespace {
 
 // The field holds `antes` again, the selection (or the caret) where it was.
 void devolve(QLineEdit* caixa, const QString& antes, int inicio, int trocados)
@@ -151,6 +188,50 @@ private:
 
 } // namespace
 
+bool RegraDigitacao::codigo() const
+{
+    return !figura && !aceitos.isEmpty() && tomaFiguras(*this) && !aceita(u',');
+}
+
+std::optional<QString> CodigoColado(const RegraDigitacao& regra, const QString& colado)
+{
+    QString codigo;
+    for (const QChar c : colado.trimmed()) {
+        if (regra.aceita(c))
+            codigo += c;
+        else if (c.category() == QChar::Other_Control || (!c.isSpace() && !QStringLiteral(".-/()").contains(c)))
+            return std::nullopt;
+    }
+    if (codigo.isEmpty())
+        return std::nullopt;
+    return regra.aplica(codigo);
+}
+
+void AvisaCodigoRecusado(bool tamanho)
+{
+    platform::MsgBox(tamanho ? QStringLiteral("O código colado excede o tamanho deste campo.")
+                             : QStringLiteral("O texto colado não é um código válido para este campo."),
+                     platform::vbExclamation);
+}
+
+void GuardaRegra(QLineEdit* caixa, const RegraDigitacao& regra)
+{
+    if (auto* guardada = RegraGuardada::de(caixa))
+        guardada->regra = regra;
+    else
+        new RegraGuardada(caixa, regra);
+    // The keypad's decimal key types the comma where the field takes one, or a figure (the point in a figure written
+    // with one, and no comma).
+    if (regra.figura || (!regra.aceitos.isEmpty() && regra.aceita(u',')))
+        teclado::VirgulaNoTeclado(caixa, {}, regra.figura && regra.aceita(u'.') && !regra.aceita(u',') ? u'.' : u',');
+}
+
+const RegraDigitacao* RegraDaCaixa(const QLineEdit* caixa)
+{
+    const auto* guardada = caixa == nullptr ? nullptr : RegraGuardada::de(caixa);
+    return guardada == nullptr ? nullptr : &guardada->regra;
+}
+
 QString RegraDigitacao::aplica(const QString& texto) const
 {
     QString resultado;
@@ -187,11 +268,27 @@ bool ColaNaCaixa(QLineEdit* caixa, const RegraDigitacao& regra, const QString& c
     bool tomou = false;
     if (regra.figura) {
         tomou = digita(caixa, teclasDaFigura(colado, inteira), antes, inicio, trocados);
+    } else if (regra.codigo()) {
+        // A code as people write it: its punctuation and blanks that the field does not take dropped, anything else
+        // refused with a word to the user.
+        const std::optional<QString> codigo = CodigoColado(regra, colado);
+        if (codigo) {
+            devolve(caixa, antes, inicio, trocados);
+            caixa->insert(*codigo);
+            tomou = caixa->text() == antes.left(inicio) + *codigo + antes.mid(inicio + trocados);
+        }
+        if (!tomou && !colado.trimmed().isEmpty()) {
+            devolve(caixa, antes, inicio, trocados);
+            AvisaCodigoRecusado(codigo.has_value());
+        }
     } else {
-        // A field of figures takes no text of two lines; any other drops the line break.
+        // A field of figures takes no text of two lines; one that takes text takes the lines as one, a blank between
+        // them.
         QString texto = regra.aceita(u' ') ? colado : colado.trimmed();
         if (!tomaFiguras(regra))
-            texto.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+            texto = regra.aceita(u' ')
+                        ? TextoNumaLinha(texto)
+                        : QString(texto).removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
         if (!texto.isEmpty() &&
             std::all_of(texto.cbegin(), texto.cend(), [&regra](QChar c) { return regra.aceita(c); })) {
             devolve(caixa, antes, inicio, trocados);
@@ -227,6 +324,7 @@ bool ColaEdicaoSemTecla(QLineEdit* caixa, const RegraDigitacao& regra, const QSt
 
 void AplicaRegra(QLineEdit* caixa, const RegraDigitacao& regra)
 {
+    GuardaRegra(caixa, regra);
     new RegraNaCaixa(caixa, regra);
 }
 

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 class QLineEdit;
@@ -43,9 +44,25 @@ struct RegraDigitacao {
     }
 
     bool aceita(QChar c) const { return (aceitos.isEmpty() || aceitos.contains(c)) && !recusados.contains(c); }
+    // The field takes a code (a phone, a CPF or CNPJ, a process number): digits among the few characters it accepts,
+    // no decimal comma, and no figure. A mask keeps its own paste rule (CampoMascara).
+    bool codigo() const;
     // The text in the field's case, without the characters it refuses and without control characters.
     QString aplica(const QString& texto) const;
 };
+
+// The code a text pasted into a code's field stands for, as written ("(61) 3312-0000", "123.456.789-09"): its
+// characters that the field takes, in its case, the blanks and the separators of codes (". - / ( )") it refuses
+// dropped; none when the text holds anything else (a letter where digits go, a line break inside it) or no character
+// the field takes.
+std::optional<QString> CodigoColado(const RegraDigitacao& regra, const QString& colado);
+
+// The text with each run of control characters inside it (a line break, a tab) as one blank, and none at its ends:
+// what two lines pasted into a field of one line that takes text are ("AREIA FINA").
+QString TextoNumaLinha(const QString& texto);
+
+// Tells the user that a paste into a code's field was refused: the text is no code the field takes, or too long for it.
+void AvisaCodigoRecusado(bool tamanho);
 
 // A text put into a one-line field whole by other ways than typing (pasted with the keyboard, the context menu or the
 // mouse, dropped), in place of `trocados` characters from `inicio` of the text the field holds. A field of figures
@@ -53,10 +70,11 @@ struct RegraDigitacao {
 // key handlers of the field and of its screen take each key as they take a typed one. Any other field takes the text,
 // without the blanks and line breaks around it where it takes no blank, in its case: a field that takes only some
 // characters, digits among them, takes it whole or, where it has a character the field refuses (a line break inside
-// it included), as the figure it shows, typed so; one that takes text drops the control characters of the text (a line
-// break, a tab) and takes what its length lets in, as typing does. What the field would not take whole (a character
-// it refuses, a figure whose keys it would not all take, more characters than a field of figures holds) is refused:
-// the field keeps what it had. True when the field's text changed.
+// it included), as the figure it shows, typed so; a code's field takes the code the text stands for (CodigoColado), or
+// refuses it telling the user why; one that takes text puts one blank for each run of line breaks and tabs inside the
+// text (two lines pasted into a name are one name) and takes what its length lets in, as typing does. What the field
+// would not take whole (a character it refuses, a figure whose keys it would not all take, more characters than a
+// field of figures or of a code holds) is refused: the field keeps what it had. True when the field's text changed.
 bool ColaNaCaixa(QLineEdit* caixa, const RegraDigitacao& regra, const QString& colado, int inicio, int trocados);
 
 // An edit of a one-line field that no key made (a paste with the mouse or the context menu, a drop), reported by the
@@ -68,6 +86,11 @@ bool ColaEdicaoSemTecla(QLineEdit* caixa, const RegraDigitacao& regra, const QSt
 
 // While ColaNaCaixa types a pasted figure or puts a text into this field: the field's edits then are the paste's own.
 bool ColandoNaCaixa(const QLineEdit* caixa);
+
+// The rule a one-line field keeps (given with MonitoraCampo or AplicaRegra): what its pastes and its keypad's decimal
+// key follow. GuardaRegra keeps it; RegraDaCaixa gives it back, none for a field given no rule.
+void GuardaRegra(QLineEdit* caixa, const RegraDigitacao& regra);
+const RegraDigitacao* RegraDaCaixa(const QLineEdit* caixa);
 
 // Holds a one-line field that no chapter screen watches (a dialog's) to a rule: each typed character it refuses is
 // dropped (moving the focus on when the rule says so), the others take its case, and what comes in without a key or

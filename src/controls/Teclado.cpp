@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace zev::teclado {
 
@@ -121,11 +122,83 @@ QString TextoComCaractere(const QLineEdit* caixa, int caractere)
     QString texto = caixa->text();
     const int selecionados = static_cast<int>(caixa->selectedText().size());
     const int inicio = selecionados > 0 ? caixa->selectionStart() : caixa->cursorPosition();
+    if (caractere == 0)
+        return texto.remove(inicio, selecionados);
     if (caractere != vbKeyBack)
         return texto.replace(inicio, selecionados, QChar(caractere));
     if (selecionados == 0 && inicio > 0)
         return texto.remove(inicio - 1, 1);
     return texto.remove(inicio, selecionados);
+}
+
+bool TeclaDecimal(const QKeyEvent* evento)
+{
+    return (evento->modifiers() & Qt::KeypadModifier) &&
+           (evento->key() == Qt::Key_Period || evento->key() == Qt::Key_Comma) &&
+           (evento->text() == u"." || evento->text() == u",");
+}
+
+namespace {
+
+// What a control marked by VirgulaNoTeclado says of the keypad's decimal key: its decimal separator, while `quando`
+// holds.
+class VirgulaDoControle : public QObject {
+public:
+    VirgulaDoControle(QWidget* controle, std::function<bool()> quando, QChar decimal)
+        : QObject(controle), decimal(decimal), m_quando(std::move(quando))
+    {
+    }
+    bool vale() const { return !m_quando || m_quando(); }
+    const QChar decimal;
+
+    static const VirgulaDoControle* de(const QObject* controle)
+    {
+        for (const QObject* filho : controle->children())
+            if (const auto* marca = dynamic_cast<const VirgulaDoControle*>(filho))
+                return marca;
+        return nullptr;
+    }
+
+private:
+    std::function<bool()> m_quando;
+};
+
+// Seen by the program before any control's own filters: the keypad's decimal key that reaches a marked control as
+// another character than its decimal separator goes to it as that separator instead, going down and coming up.
+class VirgulaNoTecladoNumerico : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease)
+            return false;
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (!TeclaDecimal(tecla))
+            return false;
+        const auto* marca = VirgulaDoControle::de(objeto);
+        if (marca == nullptr || tecla->text() == QString(marca->decimal) || !marca->vale())
+            return false;
+        QKeyEvent separador(tecla->type(), marca->decimal == u',' ? Qt::Key_Comma : Qt::Key_Period, tecla->modifiers(),
+                            QString(marca->decimal), tecla->isAutoRepeat(), static_cast<quint16>(tecla->count()));
+        QCoreApplication::sendEvent(objeto, &separador);
+        tecla->setAccepted(separador.isAccepted());
+        return true;
+    }
+};
+
+} // namespace
+
+void VirgulaNoTeclado(QWidget* controle, std::function<bool()> quando, QChar decimal)
+{
+    static QPointer<QObject> filtro;
+    if (filtro == nullptr && qApp != nullptr) {
+        filtro = new VirgulaNoTecladoNumerico(qApp);
+        qApp->installEventFilter(filtro);
+    }
+    if (VirgulaDoControle::de(controle) == nullptr)
+        new VirgulaDoControle(controle, std::move(quando), decimal);
 }
 
 bool EhTab(const QEvent* evento)

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QAbstractButton;
 class QEvent;
 class QKeyEvent;
@@ -53,8 +55,19 @@ int CodigoTecla(const QKeyEvent* evento);
 int CodigoCaractere(const QKeyEvent* evento);
 
 // The text a character typed into a one-line field leaves there, as the field takes it: in the place of the selection,
-// or at the caret; Backspace takes the selection, or the character before the caret, away. What a key check looks at.
+// or at the caret; Backspace takes the selection, or the character before the caret, away; 0 (no character) leaves
+// what stays once a key takes the selection's place. What a key check looks at.
 QString TextoComCaractere(const QLineEdit* caixa, int caractere);
+
+// The keypad's decimal key (the one beside its zero), whichever of the point or the comma the keymap makes it type.
+bool TeclaDecimal(const QKeyEvent* evento);
+
+// In this control (a numeric box's field, a field whose rule takes the decimal comma or a figure, a grid while `quando`
+// says its current column takes figures) the keypad's decimal key types the decimal comma, as a Brazilian keypad does
+// whatever the keymap gives that key (`decimal`: the point, for a field of figures that writes its decimals after a
+// point): every handler of the control, the screen's and the control's own, hears that character. Elsewhere it types
+// what the keymap gives.
+void VirgulaNoTeclado(QWidget* controle, std::function<bool()> quando = {}, QChar decimal = u',');
 
 // True for a Tab or Shift+Tab key press (which reaches a widget's event() before keyPressEvent).
 bool EhTab(const QEvent* evento);

@@ -374,6 +374,7 @@ void TelaCapitulo::MonitoraCampo(QWidget* campo, const RegraDigitacao& regra)
         return;
     // Looked up only from the field's own events and signals, so an entry outlives nothing it could mislead.
     m_textos.insert(caixa, {regra, caixa->text()});
+    GuardaRegra(caixa, regra);
     if (auto* mascara = qobject_cast<CampoMascara*>(caixa)) {
         connect(mascara, &CampoMascara::Editado, this, edicao);
         return;

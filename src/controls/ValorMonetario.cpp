@@ -55,6 +55,7 @@ ValorMonetario::ValorMonetario(QWidget* parent, const QString& nome) : QWidget(p
     m_txt->setObjectName(QStringLiteral("txtValorMonetario"));
     m_txt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_txt->installEventFilter(this);
+    teclado::VirgulaNoTeclado(m_txt);
     setFocusProxy(m_txt);
     // The inner field reports the user's edits (typed, deleted, pasted) before the change they make.
     connect(m_txt, &QLineEdit::textEdited, this, [this] { m_edicaoDoUsuario = true; });
@@ -178,25 +179,18 @@ void ValorMonetario::setSelText(const QString& texto)
     m_txt->insert(texto);
 }
 
-QString ValorMonetario::TextoQueFica() const
-{
-    const QString texto = m_txt->text();
-    const int inicio = SelStart();
-    return texto.left(inicio) + texto.mid(inicio + SelLength());
-}
-
 bool ValorMonetario::excedeTamanho() const
 {
     bool ok = false;
     const double limite = m_tamanhoMax.toString().trimmed().toDouble(&ok);
     // The limit is on what the field holds once the key takes the selection's place, not on what it replaces: over a
     // figure that fills the field, selected whole, the keys type as into the empty field.
-    return ok && TextoQueFica().size() > limite;
+    return ok && teclado::TextoComCaractere(m_txt, 0).size() > limite;
 }
 
 bool ValorMonetario::digitosCompletos() const
 {
-    const QString resta = TextoQueFica();
+    const QString resta = teclado::TextoComCaractere(m_txt, 0);
     return std::count_if(resta.cbegin(), resta.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }) >=
            kDigitosFigura;
 }

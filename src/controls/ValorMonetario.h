@@ -75,9 +75,6 @@ public:
     QVariant TamanhoMax() const { return m_tamanhoMax; }
     void setTamanhoMax(const QVariant& tamanho) { m_tamanhoMax = tamanho; }
 
-    // The text the box keeps once a key typed now takes the place of the selection: what a key's checks look at.
-    QString TextoQueFica() const;
-
     int SelStart() const;
     void setSelStart(int inicio);
     int SelLength() const;

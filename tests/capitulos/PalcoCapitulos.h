@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace zev::teste {
 
@@ -195,6 +196,27 @@ inline void Digita(const QString& texto)
     for (QChar c : texto) {
         QTest::keyPress(FocoDoTeclado(), c.toLatin1());
         QTest::keyRelease(FocoDoTeclado(), c.toLatin1());
+    }
+}
+
+// Figures typed on the numeric keypad, the comma standing for its decimal key (beside its zero), each set against the
+// same typed on the main keys with the comma: that key types the decimal comma wherever a figure is typed.
+inline const QStringList kTecladoNumerico{QStringLiteral("1,5"), QStringLiteral("12,34"), QStringLiteral("7,"),
+                                          QStringLiteral(",5"), QStringLiteral("3,14159")};
+// The keypad's decimal key as keymaps give it: the point (as most do) or the comma (a Brazilian keypad's).
+inline const QList<std::pair<Qt::Key, QChar>> kDecimalDoTeclado{{Qt::Key_Period, u'.'}, {Qt::Key_Comma, u','}};
+
+// The figure typed on the keypad into the control (a field, a grid's view or its cell's editor, as the focus moves
+// on), its keys as the window system gives them: its digits, and its decimal key (typing what the keymap makes it
+// type) for the comma.
+inline void DigitaNoTeclado(const std::function<QWidget*()>& controle, const QString& figura,
+                            std::pair<Qt::Key, QChar> decimal)
+{
+    for (const QChar c : figura) {
+        const Qt::Key tecla = c == u',' ? decimal.first : Qt::Key(Qt::Key_0 + (c.unicode() - u'0'));
+        const QString texto = c == u',' ? QString(decimal.second) : QString(c);
+        for (const QTest::KeyAction acao : {QTest::Press, QTest::Release})
+            QTest::sendKeyEvent(acao, controle(), tecla, texto, Qt::KeypadModifier);
     }
 }
 

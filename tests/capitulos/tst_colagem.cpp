@@ -20,6 +20,7 @@
 #include "RelatorioGrande.h"
 #include "TelasVarridas.h"
 #include "controls/CampoMascara.h"
+#include "controls/RegraDigitacao.h"
 #include "controls/ValorMonetario.h"
 #include "core/Numeros.h"
 
@@ -77,8 +78,28 @@ const QList<Colado>& Colados()
 // The messages shown, which the rules of a control tell the user with.
 const RoteiroMensagens* g_mensagens = nullptr;
 
-// A text of two lines, pasted into what takes text.
+// A text of two lines, pasted into what takes text: one line of the two, a blank between them, as typed.
 const QString kDuasLinhas = QStringLiteral("AREIA\nFINA");
+const QString kNumaLinha = QStringLiteral("AREIA FINA");
+
+// Codes pasted as people write them (a phone, a CPF, a CNPJ, a CEP, a process number), and texts that are no code.
+const QStringList kCodigos{
+    QStringLiteral("(61) 3312-0000"),
+    QStringLiteral("61 3312 0000"),
+    QStringLiteral("123.456.789-09"),
+    QStringLiteral("11.222.333/0001-81"),
+    QStringLiteral("70.040-020"),
+    QStringLiteral(" 860.123/2008 "),
+    QStringLiteral("12a"),
+    QStringLiteral("(61) 3312-000O"),
+    QStringLiteral("2008\t1"),
+};
+
+// The blanks and separators with which people write codes: a code's field that refuses one typed drops it pasted.
+bool SeparadorDeCodigo(QChar c)
+{
+    return (c.isSpace() && c.category() != QChar::Other_Control) || QStringLiteral(".-/()").contains(c);
+}
 
 // The text as it stands, typed where a control that takes figures could take it whole: blanks around it dropped; none
 // where it holds a letter or a control character, which such a control refuses, or where it types as its figure does.
@@ -193,6 +214,7 @@ struct Contagem {
     int linhasFiguras = 0;
     int linhasTexto = 0;
     int mascaras = 0;
+    int codigos = 0;
 };
 
 // A grid's columns that take figures, each pasted into in every row: the value the cell holds after each paste,
@@ -449,19 +471,98 @@ void ColaNaLinha(MaquinaModos* maquina, QLineEdit* caixa, const QString& nome, Q
     inicial.volta(maquina);
 }
 
-// A one-line field that takes text: two lines pasted over its text leave no line break in it.
-void ColaDuasLinhas(MaquinaModos* maquina, QLineEdit* caixa, const QString& nome, QStringList& achados)
+// A one-line field that takes text (or a masked one): two lines pasted over its text leave no line break in it, and,
+// in a field that takes text, the lines as typed on one line, a blank between them.
+void ColaDuasLinhas(MaquinaModos* maquina, QLineEdit* caixa, const QString& nome, QStringList& achados, bool texto)
 {
     const Estado inicial = Estado::De(maquina);
     const QString original = caixa->text();
+    caixa->setFocus(Qt::MouseFocusReason);
+    caixa->selectAll();
+    QTest::keyClicks(caixa, kNumaLinha);
+    const QString digitado = caixa->text();
+    caixa->setText(original);
+    inicial.volta(maquina);
     caixa->setFocus(Qt::MouseFocusReason);
     caixa->selectAll();
     QGuiApplication::clipboard()->setText(kDuasLinhas);
     Controle(caixa, Qt::Key_V);
     if (TemControle(caixa->text()))
         achados << QStringLiteral("%1: two lines pasted hold '%2'").arg(nome, caixa->text());
+    else if (texto && caixa->text() != digitado)
+        achados << QStringLiteral("%1: two lines pasted hold '%2', typed on one line '%3'")
+                       .arg(nome, caixa->text(), digitado);
     caixa->setText(original);
     inicial.volta(maquina);
+}
+
+// A code's field (a one-line field whose rule takes digits among a few characters, a mask of digits and separators),
+// its whole text selected and pasted over with each code: the code holds what its characters typed one by one into the
+// emptied field hold, the blanks and separators the field refuses typed dropped; a code with any other character the
+// field refuses typed (a letter where digits go, a digit more than it holds) is refused and the user told of it, the
+// field keeping what it had and the screen unmarked.
+void ColaCodigo(MaquinaModos* maquina, QLineEdit* caixa, const QString& nome, QStringList& achados)
+{
+    const Estado inicial = Estado::De(maquina);
+    const QString original = caixa->text();
+    const auto foca = [&] {
+        if (QApplication::activeWindow() != caixa->window())
+            QApplication::setActiveWindow(caixa->window());
+        caixa->setFocus(Qt::MouseFocusReason);
+    };
+    for (const QString& codigo : kCodigos) {
+        // Typed one character at a time, the focus given back where a refused key sent it on.
+        caixa->setText(original);
+        foca();
+        caixa->selectAll();
+        QTest::keyClick(caixa, Qt::Key_Backspace);
+        bool recusa = false;
+        for (const QChar c : codigo.trimmed()) {
+            // A line break or a tab inside a code makes no code; typed, it would leave the field.
+            if (c.category() == QChar::Other_Control) {
+                recusa = true;
+                continue;
+            }
+            if (!caixa->hasFocus()) {
+                const int cursor = caixa->cursorPosition();
+                foca();
+                caixa->setCursorPosition(cursor);
+            }
+            const QString antes = caixa->text();
+            QTest::keyClick(caixa, c.toLatin1());
+            recusa = recusa || (caixa->text() == antes && !SeparadorDeCodigo(c));
+        }
+        const QString digitado = recusa ? original : caixa->text();
+        caixa->setText(original);
+        inicial.volta(maquina);
+        foca();
+        caixa->selectAll();
+        QGuiApplication::clipboard()->setText(codigo);
+        const int avisos = g_mensagens->quantidade();
+        Controle(caixa, Qt::Key_V);
+        const int avisado = g_mensagens->quantidade() - avisos;
+        if (caixa->text() != digitado)
+            achados << QStringLiteral("%1: \"%2\" pasted holds '%3', typed '%4'")
+                           .arg(nome, codigo, caixa->text(), digitado);
+        if (recusa && avisado != 1)
+            achados << QStringLiteral("%1: \"%2\" pasted is refused with %3 messages").arg(nome, codigo).arg(avisado);
+        else if (!recusa && avisado != 0)
+            achados << QStringLiteral("%1: \"%2\" pasted tells %3 messages").arg(nome, codigo).arg(avisado);
+        if (caixa->text() == original && !(Estado::De(maquina) == inicial))
+            achados << QStringLiteral("%1: \"%2\" pasted leaves '%3' and marks the screen")
+                           .arg(nome, codigo, caixa->text());
+    }
+    caixa->setText(original);
+    inicial.volta(maquina);
+}
+
+// A mask of digits and of the separators of codes, a point or a stroke among them (a CPF, a CNPJ, a CEP; no date).
+bool MascaraDeCodigo(const CampoMascara* campo)
+{
+    const QString mascara = campo->mascara();
+    return !mascara.isEmpty() && (mascara.contains(u'.') || mascara.contains(u'-')) &&
+           std::all_of(mascara.cbegin(), mascara.cend(),
+                       [](QChar c) { return c == u'#' || c == u'9' || QStringLiteral(".-/").contains(c); });
 }
 
 // Every grid, numeric field and one-line field of a screen or dialog, on each of its tabs, pasted into; `maquina` is
@@ -486,12 +587,23 @@ Contagem ColaNaJanela(MaquinaModos* maquina, QWidget* janela, const QString& nom
             if (vistos.contains(caixa) || !CampoDeLinha(caixa))
                 continue;
             vistos << caixa;
-            // A masked field takes what its mask has places for, no figure: it is looked at for the line break.
-            if (qobject_cast<CampoMascara*>(caixa) != nullptr) {
+            // A code's field (by its rule, or its mask of digits and separators) takes the codes pasted. A masked field
+            // takes what its mask has places for, no figure: it is looked at for the line break.
+            auto* mascara = qobject_cast<CampoMascara*>(caixa);
+            if (mascara != nullptr && mascara->mascara().isEmpty())
+                mascara = nullptr;
+            const RegraDigitacao* regra = mascara == nullptr ? RegraDaCaixa(caixa) : nullptr;
+            if ((regra != nullptr && regra->codigo()) || (mascara != nullptr && MascaraDeCodigo(mascara))) {
+                ++conta.codigos;
+                ColaCodigo(maquina, caixa, nome + u'/' + caixa->objectName(), achados);
+            }
+            if (mascara != nullptr) {
                 ++conta.mascaras;
-                ColaDuasLinhas(maquina, caixa, nome + u'/' + caixa->objectName(), achados);
+                ColaDuasLinhas(maquina, caixa, nome + u'/' + caixa->objectName(), achados, false);
                 continue;
             }
+            if (regra != nullptr && regra->codigo())
+                continue;
             const Estado inicial = Estado::De(maquina);
             const bool figuras = RecusaLetra(caixa);
             inicial.volta(maquina);
@@ -500,14 +612,14 @@ Contagem ColaNaJanela(MaquinaModos* maquina, QWidget* janela, const QString& nom
                 ColaNaLinha(maquina, caixa, nome + u'/' + caixa->objectName(), achados);
             } else {
                 ++conta.linhasTexto;
-                ColaDuasLinhas(maquina, caixa, nome + u'/' + caixa->objectName(), achados);
+                ColaDuasLinhas(maquina, caixa, nome + u'/' + caixa->objectName(), achados, true);
             }
         }
     });
     qInfo("%s: %d grids (%d columns of figures, %d of text), %d numeric fields, %d one-line fields of figures, %d of "
-          "text, %d masked",
+          "text, %d masked, %d code fields",
           qPrintable(nome), conta.grades, conta.colunasFiguras, conta.colunasTexto, conta.numericos,
-          conta.linhasFiguras, conta.linhasTexto, conta.mascaras);
+          conta.linhasFiguras, conta.linhasTexto, conta.mascaras, conta.codigos);
     return conta;
 }
 

@@ -2,13 +2,17 @@
 // record, and of the dialogs each screen opens, on the large report, typed into as the user types: over its whole text
 // selected with Ctrl+A and with the mouse, the same keys give the same figure as in the emptied field, over the figure
 // the field shows, over one that ends in zeros and over the widest the field takes (nines typed until it takes no
-// more), which fills it to its length limit. It runs on a real X server too (its twin labelled xcb), where the keys
-// and the mouse go where the window system sends them.
+// more), which fills it to its length limit. Figures typed on the numeric keypad, into every numeric field and every
+// one-line field of figures, give what the same figures typed on the main keys give, the keypad's decimal key the
+// decimal comma whichever of the point or the comma the keymap makes it type. It runs on a real X server too (its twin
+// labelled xcb), where the keys and the mouse go where the window system sends them.
 //
 // By hand, one screen:  ZEV_DIGITACAO_TELA=frmMinaMercConsumidor ctest -R capitulos_digitacaocampos -V
 #include "PalcoCapitulos.h"
 #include "RelatorioGrande.h"
 #include "TelasVarridas.h"
+#include "controls/CampoMascara.h"
+#include "controls/RegraDigitacao.h"
 #include "controls/ValorMonetario.h"
 
 #include <QApplication>
@@ -21,6 +25,9 @@ using namespace zev;
 using namespace zev::teste;
 
 namespace {
+
+// The messages shown, which the rules of a field tell the user with.
+const RoteiroMensagens* g_mensagens = nullptr;
 
 // The keys typed: a figure of whole units and decimals, with and without its comma (which the fields refuse or leave
 // to the box, which places its own).
@@ -74,10 +81,52 @@ QString DigitaSobre(ValorMonetario* campo, const QString& texto, const QString& 
     return campo->Text();
 }
 
-// Every numeric field of the window, on each of its tabs, typed over its text selected; returns how many it walked.
-int DigitaNosCampos(QWidget* janela, const QString& nome, QStringList& achados)
+// The text a figure leaves in a field emptied, typed on the keypad with its decimal key as `decimal` (or on the main
+// keys with the comma, for none), and how many messages it told; `le` reads the field once it is left.
+template <class Le>
+std::pair<QString, int> DigitaFigura(QLineEdit* caixa, const QString& figura,
+                                     std::optional<std::pair<Qt::Key, QChar>> decimal, Le le)
+{
+    caixa->setText(QString());
+    Foca(caixa);
+    const int avisos = g_mensagens->quantidade();
+    if (decimal)
+        DigitaNoTeclado([caixa] { return caixa; }, figura, *decimal);
+    else
+        QTest::keyClicks(caixa, figura);
+    return {le(), g_mensagens->quantidade() - avisos};
+}
+
+// Each figure of the keypad's table typed on the keypad, with its decimal key as each keymap gives it, into the emptied
+// field leaves what the same figure typed on the main keys leaves, the comma where the field takes one (the point for a
+// field that writes its decimals after a point and takes no comma), refused as the comma is where it takes neither.
+template <class Le> void DigitaNoTecladoNumerico(QLineEdit* caixa, const QString& rotulo, QStringList& achados, Le le)
+{
+    for (const QString& figura : kTecladoNumerico) {
+        std::pair<QString, int> principal = DigitaFigura(caixa, figura, std::nullopt, le);
+        if (const std::pair<QString, int> ponto =
+                DigitaFigura(caixa, QString(figura).replace(u',', u'.'), std::nullopt, le);
+            figura.contains(u',') && !principal.first.contains(u',') && ponto.first.contains(u'.'))
+            principal = ponto;
+        for (const auto& decimal : kDecimalDoTeclado) {
+            const std::pair<QString, int> teclado = DigitaFigura(caixa, figura, decimal, le);
+            if (teclado != principal)
+                achados << QStringLiteral("%1: %2 typed on the keypad (its decimal key a '%3') gives '%4' and %5 "
+                                          "messages, on the main keys '%6' and %7")
+                               .arg(rotulo, figura, decimal.second, teclado.first)
+                               .arg(teclado.second)
+                               .arg(principal.first)
+                               .arg(principal.second);
+        }
+    }
+}
+
+// Every numeric field of the window, on each of its tabs, typed over its text selected, and every field of figures
+// (one that takes figures and refuses a typed letter), typed on the keypad; returns how many numeric fields it walked.
+int DigitaNosCampos(QWidget* janela, MaquinaModos* maquina, const QString& nome, QStringList& achados)
 {
     QList<ValorMonetario*> vistos;
+    QList<QLineEdit*> linhas;
     CadaAba(janela, [&] {
         for (ValorMonetario* campo : janela->findChildren<ValorMonetario*>()) {
             if (vistos.contains(campo) || !campo->isVisible() || !campo->isEnabled() || campo->Locked())
@@ -109,10 +158,40 @@ int DigitaNosCampos(QWidget* janela, const QString& nome, QStringList& achados)
                     }
                 }
             }
+            DigitaNoTecladoNumerico(campo->txtValorMonetario(), rotulo, achados, [campo] {
+                campo->Executa_txtValorMonetario_Lostfocus();
+                return campo->Text();
+            });
             campo->setText(original);
         }
+        for (QLineEdit* caixa : janela->findChildren<QLineEdit*>()) {
+            const auto* mascara = qobject_cast<CampoMascara*>(caixa);
+            if (linhas.contains(caixa) || !CampoDeLinha(caixa) || (mascara != nullptr && !mascara->mascara().isEmpty()))
+                continue;
+            const RegraDigitacao* regra = RegraDaCaixa(caixa);
+            // What the look and the typing mark goes as it came: the screen or dialog asks nothing of it on closing.
+            const int modo = maquina->OperacaoForm;
+            const bool alterado = maquina->blnAlteraCampo;
+            const MaquinaModos::EstadoBarra barra = maquina->estado();
+            const auto volta = [&] {
+                maquina->OperacaoForm = modo;
+                maquina->blnAlteraCampo = alterado;
+                maquina->DefineEstado(barra);
+            };
+            const bool figuras = (regra == nullptr || !regra->codigo()) && RecusaLetra(caixa);
+            volta();
+            if (!figuras)
+                continue;
+            linhas << caixa;
+            const QString original = caixa->text();
+            DigitaNoTecladoNumerico(caixa, nome + u'/' + caixa->objectName(), achados,
+                                    [caixa] { return caixa->text(); });
+            caixa->setText(original);
+            volta();
+        }
     });
-    qInfo("%s: %d fields", qPrintable(nome), static_cast<int>(vistos.size()));
+    qInfo("%s: %d numeric fields, %d one-line fields of figures typed on the keypad too", qPrintable(nome),
+          static_cast<int>(vistos.size()), static_cast<int>(linhas.size()));
     return static_cast<int>(vistos.size());
 }
 
@@ -145,13 +224,17 @@ void tst_capitulos_digitacaocampos::tela()
     QFETCH(bool, dialogos);
     const char* nome = TelasCapitulos().at(indice).nome;
     Palco palco(nome, dialogos);
+    g_mensagens = &palco.programa.mensagens();
     QStringList achados;
     if (dialogos) {
-        achados << CadaDialogo(
-            palco, nome, [&](QWidget* dialogo, const QString& caminho) { DigitaNosCampos(dialogo, caminho, achados); });
+        achados << CadaDialogo(palco, nome, [&](QWidget* dialogo, const QString& caminho) {
+            auto* propria = dynamic_cast<MaquinaModos*>(dialogo);
+            DigitaNosCampos(dialogo, propria != nullptr ? propria : palco.janela->telaAberta<TelaCapitulo>(), caminho,
+                            achados);
+        });
     } else {
         QVERIFY(palco.tela != nullptr);
-        DigitaNosCampos(palco.tela, QString::fromLatin1(nome), achados);
+        DigitaNosCampos(palco.tela, palco.tela, QString::fromLatin1(nome), achados);
     }
     for (const QString& achado : std::as_const(achados))
         qInfo("%s", qPrintable(achado));

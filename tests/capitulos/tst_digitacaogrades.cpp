@@ -4,7 +4,9 @@
 // for that grid sends them (out of the grid, along the row, through every cell) and Enter from the last cell too, each
 // leaving in the cell the figure typed; a long run of digits typed into a cell stops where the cell stops typing, and
 // pasted there stops at the same place in a cell that takes text and is refused whole by a cell that takes figures
-// (one that refuses a letter typed into it); and a stored text opened with F2 and left keeps every character it had.
+// (one that refuses a letter typed into it); figures typed on the numeric keypad into a cell that takes figures are
+// edited as typed on the main keys, its decimal key the comma; and a stored text opened with F2 and left keeps every
+// character it had.
 // On the three production movement screens the footers follow a figure as soon as its cell is left.
 //
 // By hand, one screen:  ZEV_DIGITACAO_TELA=frmMinCusInv ctest -R capitulos_digitacaogrades -V
@@ -26,6 +28,9 @@ using namespace zev::teste;
 namespace {
 
 enum class Tab { Sai, Coluna, Celula };
+
+// The messages shown, which the rules of a cell tell the user with.
+const RoteiroMensagens* g_mensagens = nullptr;
 
 // The grids whose chapter gives Tab a way of its own; Tab leaves every other grid for the next control.
 Tab TabDaGrade(const QString& grade)
@@ -97,6 +102,44 @@ void DigitaNaGrade(GradeMatriz* g, const QString& grade, QStringList& achados)
     for (int c = 0; c < g->quantidadeColunas(); ++c)
         if (Digitavel(g, c) && RecusaLetra(g, PrimeiraLinha(g), c))
             figuras << c;
+
+    // Each figure of the keypad's table typed on the keypad into the first row's cell of each column of figures, with
+    // its decimal key as each keymap gives it, is edited as the same figure typed on the main keys with the comma (the
+    // point where the column takes no comma and a point), and tells the same messages.
+    const int primeiraLinha = PrimeiraLinha(g);
+    for (const int c : std::as_const(figuras)) {
+        const QVariant original = g->matriz()->valor(primeiraLinha, c);
+        const auto digitado = [&](const QString& figura, std::optional<std::pair<Qt::Key, QChar>> decimal) {
+            VaiPara(g, primeiraLinha, c);
+            const int avisos = g_mensagens->quantidade();
+            if (decimal)
+                DigitaNoTeclado(FocoDoTeclado, figura, *decimal);
+            else
+                Digita(figura);
+            const QString texto = g->emEdicao() ? g->textoEdicao() : g->matriz()->texto(primeiraLinha, c);
+            g->cancelaEdicao();
+            g->matriz()->setValor(primeiraLinha, c, original);
+            g->atualiza();
+            return std::pair{texto, g_mensagens->quantidade() - avisos};
+        };
+        for (const QString& figura : kTecladoNumerico) {
+            // The point, for a column that writes its decimals after a point and takes no comma.
+            std::pair<QString, int> principal = digitado(figura, std::nullopt);
+            if (const std::pair<QString, int> ponto = digitado(QString(figura).replace(u',', u'.'), std::nullopt);
+                figura.contains(u',') && !principal.first.contains(u',') && ponto.first.contains(u'.'))
+                principal = ponto;
+            for (const auto& decimal : kDecimalDoTeclado)
+                if (const std::pair<QString, int> teclado = digitado(figura, decimal); teclado != principal)
+                    achado(
+                        QStringLiteral("column %1: %2 typed on the keypad (its decimal key a '%3') gives '%4' and %5 "
+                                       "messages, on the main keys '%6' and %7")
+                            .arg(c)
+                            .arg(figura, decimal.second, teclado.first)
+                            .arg(teclado.second)
+                            .arg(principal.first)
+                            .arg(principal.second));
+        }
+    }
 
     // Where a key leaves the cell cursor: (row, column) inside the grid, or out of it.
     const auto onde = [g]() -> std::pair<int, int> {
@@ -242,6 +285,7 @@ void tst_capitulos_digitacaogrades::tela()
     QFETCH(bool, dialogos);
     const char* nome = TelasCapitulos().at(indice).nome;
     Palco palco(nome, dialogos);
+    g_mensagens = &palco.programa.mensagens();
     QStringList achados;
     int grades = 0;
     const auto digita = [&](QWidget* janela, const QString& caminho) {

@@ -1,5 +1,6 @@
 // The masked field: what the text and the clipped text hold while digits are typed, erased and
 // refused, setting the text by code, the key events a screen filters with, and select-all on entry.
+#include "MensagensRoteirizadas.h"
 #include "controls/CampoMascara.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void colagem();
     void textoPorCodigo_data();
     void textoPorCodigo();
+    void textoSemMascaraPorCodigo();
     void filtroDaTelaEEventos();
     void selecionaAoEntrar();
     void cliqueAlemDoDigitado_data();
@@ -135,20 +137,30 @@ void TestCampoMascara::colagem_data()
     QTest::addColumn<QString>("antes"); // typed first, then selected whole
     QTest::addColumn<QString>("colado");
     QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("avisado"); // the user is told why the paste was refused
     const QString cpf = QStringLiteral("###.###.###-##");
+    const QString cnpj = QStringLiteral("##.###.###/####-##");
+    const QString cep = QStringLiteral("#####-###");
     const QString data = QStringLiteral("##/##/####");
-    QTest::newRow("CPF formatado")        << cpf  << ""      << "123.456.789-01"    << "123.456.789-01";
-    QTest::newRow("CPF só dígitos")       << cpf  << ""      << "12345678901"       << "123.456.789-01";
-    QTest::newRow("CPF com brancos")      << cpf  << ""      << " 123 456 789 01\n" << "123.456.789-01";
-    QTest::newRow("CPF em parte")         << cpf  << ""      << "1234"              << "123.4__.___-__";
-    QTest::newRow("letra")                << cpf  << ""      << "12a"               << "___.___.___-__";
-    QTest::newRow("dígitos demais")       << cpf  << "111"   << "123456789012"      << "111.___.___-__";
-    QTest::newRow("ponto fora do lugar")  << cpf  << "111"   << "1.234"             << "111.___.___-__";
-    QTest::newRow("data")                 << data << ""      << "01/02/2008"        << "01/02/2008";
-    QTest::newRow("data sem zeros")       << data << "0101"  << "1/2/2008"          << "01/01/____";
+    QTest::newRow("CPF formatado")        << cpf  << ""      << "123.456.789-01"    << "123.456.789-01" << false;
+    QTest::newRow("CPF só dígitos")       << cpf  << ""      << "12345678901"       << "123.456.789-01" << false;
+    QTest::newRow("CPF com brancos")      << cpf  << ""      << " 123 456 789 01\n" << "123.456.789-01" << false;
+    QTest::newRow("CPF em parte")         << cpf  << ""      << "1234"              << "123.4__.___-__" << false;
+    // A code as people write it: its blanks and separators go, its digits fill the mask.
+    QTest::newRow("CPF em grupos")        << cpf  << ""      << "123 456 789 - 01"  << "123.456.789-01" << false;
+    QTest::newRow("CNPJ com brancos")     << cnpj << ""      << "11 222 333 / 0001 - 81" << "11.222.333/0001-81" << false;
+    QTest::newRow("CEP com ponto")        << cep  << ""      << "70.040-020"        << "70040-020"      << false;
+    QTest::newRow("ponto fora do lugar")  << cpf  << "111"   << "1.234"             << "123.4__.___-__" << false;
+    // Anything else is refused, and the user told.
+    QTest::newRow("letra")                << cpf  << ""      << "12a"               << "___.___.___-__" << true;
+    QTest::newRow("CEP com letra")        << cep  << "7"     << "70O40-020"         << "7____-___"      << true;
+    QTest::newRow("dígitos demais")       << cpf  << "111"   << "123456789012"      << "111.___.___-__" << true;
+    QTest::newRow("data")                 << data << ""      << "01/02/2008"        << "01/02/2008"     << false;
+    // A date is no code: a stroke out of place would make another date of it.
+    QTest::newRow("data sem zeros")       << data << "0101"  << "1/2/2008"          << "01/01/____"     << false;
     // A digit is one of 0 to 9: another script's would make an id or a date that reads as zeros.
-    QTest::newRow("dígitos arábicos")     << cpf  << ""      << "\u0661\u0662\u0663" << "___.___.___-__";
-    QTest::newRow("dígitos largos")       << data << ""      << "\uFF10\uFF11/\uFF10\uFF12/\uFF12\uFF10\uFF10\uFF18" << "__/__/____";
+    QTest::newRow("dígitos arábicos")     << cpf  << ""      << "\u0661\u0662\u0663" << "___.___.___-__" << true;
+    QTest::newRow("dígitos largos")       << data << ""      << "\uFF10\uFF11/\uFF10\uFF12/\uFF12\uFF10\uFF10\uFF18" << "__/__/____" << false;
 }
 // clang-format on
 
@@ -158,6 +170,7 @@ void TestCampoMascara::colagem()
     QFETCH(QString, antes);
     QFETCH(QString, colado);
     QFETCH(QString, texto);
+    QFETCH(bool, avisado);
     QApplication::clipboard()->setText(colado);
     // With Ctrl+V and with the context menu's Paste, which reaches the field without a key.
     for (const bool teclado : {true, false}) {
@@ -166,12 +179,14 @@ void TestCampoMascara::colagem()
         const QString digitado = m_campo->texto();
         m_campo->selectAll();
         QSignalSpy edicoes(m_campo, &CampoMascara::Editado);
+        const teste::RoteiroMensagens mensagens;
         if (teclado)
             QTest::keyClick(m_campo, Qt::Key_V, Qt::ControlModifier);
         else
             m_campo->paste();
         QVERIFY2(m_campo->texto() == texto, qPrintable(QString::number(teclado) + u' ' + m_campo->texto()));
         QCOMPARE(edicoes.isEmpty(), texto == digitado);
+        QCOMPARE(mensagens.quantidade(), avisado ? 1 : 0);
     }
 }
 
@@ -200,6 +215,21 @@ void TestCampoMascara::textoPorCodigo()
     QTEST(m_campo->texto(), "texto");
     m_campo->setText(dado); // the plain setter goes through the mask too
     QTEST(m_campo->texto(), "texto");
+}
+
+// A text the line edit took from code without going through the mask (its own setter, its "text" property), shorter
+// than the mask: the keys typed after it go into the mask's places, never past the end of the text.
+void TestCampoMascara::textoSemMascaraPorCodigo()
+{
+    m_campo->setMascara(QStringLiteral("##/##/####"));
+    static_cast<QLineEdit*>(m_campo)->setText(QStringLiteral("12"));
+    m_campo->setCursorPosition(2);
+    QTest::keyClicks(m_campo, QStringLiteral("3"));
+    QCOMPARE(m_campo->texto(), QStringLiteral("12/3_/____"));
+    m_campo->setProperty("text", QStringLiteral("1"));
+    m_campo->end(false);
+    QTest::keyClicks(m_campo, QStringLiteral("2345678"));
+    QCOMPARE(m_campo->texto(), QStringLiteral("12/34/5678"));
 }
 
 void TestCampoMascara::filtroDaTelaEEventos()

@@ -543,15 +543,17 @@ void TestTelaCapitulo::edicaoPeloUsuario_data()
     QTest::addColumn<bool>("alterado");
 
     QTest::newRow("texto, Ctrl+V") << "txtNome" << "Ctrl+V" << "Ana" << "Ana" << true;
+    // Lines pasted into a field of text are one, a blank between them.
     QTest::newRow("texto colado sem caracteres de controle") << "txtNome" << "colar" << "Ana\r\nMaria\t"
-                                                             << "AnaMaria" << true;
+                                                             << "Ana Maria" << true;
     QTest::newRow("texto por código") << "txtNome" << "código" << "Ana" << "Ana" << false;
-    // A pasted text the field's rule takes whole goes in; one with a character it refuses, a line inside, or a figure
-    // its keys would not type, changes nothing; a figure it types goes in as typed.
+    // A pasted text the field's rule takes whole goes in; a code's field (a phone) takes a code written with blanks and
+    // separators as the code it is, and refuses anything else whole (a figure with decimals).
     QTest::newRow("telefone, Ctrl+V") << "txtFone" << "Ctrl+V" << "(31)3333-4444 " << "(31)3333-4444" << true;
     QTest::newRow("telefone colado") << "txtFone" << "colar" << "(31)3333-4444" << "(31)3333-4444" << true;
-    QTest::newRow("telefone com um branco") << "txtFone" << "Ctrl+V" << "(31) 3333-4444" << "" << false;
-    QTest::newRow("telefone colado com um branco") << "txtFone" << "colar" << "(31) 3333-4444" << "" << false;
+    QTest::newRow("telefone com um branco") << "txtFone" << "Ctrl+V" << "(31) 3333-4444" << "(31)3333-4444" << true;
+    QTest::newRow("telefone colado com um branco") << "txtFone" << "colar" << "(31) 3333-4444" << "(31)3333-4444"
+                                                   << true;
     QTest::newRow("telefone, a figura de milhar") << "txtFone" << "Ctrl+V" << "1.500" << "1500" << true;
     QTest::newRow("telefone, figura com decimais") << "txtFone" << "colar" << "1.500,50" << "" << false;
     QTest::newRow("telefone, duas linhas") << "txtFone" << "Ctrl+V" << "3333\n4444" << "" << false;
@@ -561,8 +563,9 @@ void TestTelaCapitulo::edicaoPeloUsuario_data()
     QTest::newRow("máscara colada passa pela máscara") << "mskCep" << "colar" << "13010 000" << "13010-000" << true;
     // A character the mask has no place for refuses the whole text: nothing changes.
     QTest::newRow("máscara colada com letras") << "mskCep" << "Ctrl+V" << "13a010-000x" << "_____-___" << false;
+    // A code's mask takes a code written with blanks as its digits.
     QTest::newRow("máscara colada com brancos fora do lugar")
-        << "mskCep" << "colar" << "13 010 000" << "_____-___" << false;
+        << "mskCep" << "colar" << "13 010 000" << "13010-000" << true;
     QTest::newRow("máscara por código") << "mskCep" << "código" << "13010000" << "13010-000" << false;
     QTest::newRow("lista: colar não escolhe") << "cmbLista" << "Ctrl+V" << "B" << "" << false;
     QTest::newRow("lista por código") << "cmbLista" << "código" << "B" << "B" << false;

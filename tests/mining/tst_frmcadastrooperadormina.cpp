@@ -17,8 +17,10 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -117,6 +119,8 @@ private Q_SLOTS:
     void idRecusado();
     void declaranteRecusado();
     void apagarOIdLimpa();
+    void idPorOutrasVias_data();
+    void idPorOutrasVias();
     void operadorCadastrado_data();
     void operadorCadastrado();
     void pessoaConhecida_data();
@@ -481,6 +485,64 @@ void TstFrmCadastroOperadorMina::apagarOIdLimpa()
     QTest::keyClick(id, Qt::Key_Backspace);
     QCOMPARE(campo<QLineEdit>(QStringLiteral("txtNome"))->text(), QString());
     QVERIFY(mensagens().isEmpty());
+}
+
+// The id field holds digits only whatever the door a text comes in by, as the masked ids of the other screens: a CPF
+// or CNPJ written as people write it goes in as its digits, any text with a letter is refused whole (a paste telling
+// why), the field keeping what the user typed, and an undo after it gives back no text the user never had.
+void TstFrmCadastroOperadorMina::idPorOutrasVias_data()
+{
+    QTest::addColumn<QString>("via");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("fica");
+    QTest::addColumn<int>("avisos");
+    QTest::newRow("CPF colado") << "ctrl+v"
+                                << "987.654.321-00"
+                                << "4598765432100" << 0;
+    QTest::newRow("CNPJ colado com brancos") << "ctrl+v"
+                                             << " 11.222.333/0001-81 "
+                                             << "4511222333000181" << 0;
+    QTest::newRow("letra colada") << "ctrl+v"
+                                  << "12a"
+                                  << "45" << 1;
+    QTest::newRow("letra pelo menu") << "menu"
+                                     << "12a"
+                                     << "45" << 1;
+    QTest::newRow("método de entrada") << "ime"
+                                       << "1e5"
+                                       << "45" << 1;
+    QTest::newRow("dígitos do método de entrada") << "ime"
+                                                  << "12"
+                                                  << "4512" << 0;
+}
+
+void TstFrmCadastroOperadorMina::idPorOutrasVias()
+{
+    QFETCH(QString, via);
+    QFETCH(QString, texto);
+    QFETCH(QString, fica);
+    QFETCH(int, avisos);
+    abre();
+    auto* id = campo<CampoMascara>(QStringLiteral("mskCPFCNPJ"));
+    id->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(id, QStringLiteral("45"));
+    QApplication::clipboard()->setText(texto);
+    m_programa->mensagens().limpa();
+    if (via == u"ctrl+v") {
+        QTest::keyClick(id, Qt::Key_V, Qt::ControlModifier);
+    } else if (via == u"menu") {
+        id->paste();
+    } else {
+        QInputMethodEvent metodo;
+        metodo.setCommitString(texto);
+        QApplication::sendEvent(id, &metodo);
+    }
+    QCOMPARE(id->texto(), fica);
+    QCOMPARE(m_programa->mensagens().quantidade(), avisos);
+    // An undo goes back to a text the field held, never to one it never showed.
+    QTest::keyClick(id, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY2(QStringList({QString(), QStringLiteral("4"), QStringLiteral("45"), fica}).contains(id->texto()),
+             qPrintable(id->texto()));
 }
 
 void TstFrmCadastroOperadorMina::operadorCadastrado_data()

@@ -194,7 +194,7 @@ void TstDigitacaoCadastro::colagem_data()
     QTest::addColumn<QString>("colado");
     QTest::addColumn<QString>("texto");
     QTest::newRow("nome em maiúsculas, sem controles") << "txtDBNomePF" << "Ctrl+V" << "ana\tmaria\r\n"
-                                                        << "ANAMARIA";
+                                                        << "ANA MARIA";
     QTest::newRow("endereço colado pelo menu") << "txtDBEnderecoPF" << "colar" << "rua b, 5\n" << "RUA B, 5";
     QTest::newRow("e-mail em minúsculas") << "txtDBEMailPF" << "colar" << "Ana@X.COM" << "ana@x.com";
     QTest::newRow("telefone sem os brancos em volta") << "txtDBFixoPF_0" << "Ctrl+V" << " (19)3333-0000\r\n"

@@ -147,7 +147,8 @@ void TstFrmCadastroCatalogo::digitacaoEColagem()
     nome->setFocus();
     QTest::keyClicks(nome, QStringLiteral("a\"reia' fina"));
     QCOMPARE(nome->text(), QStringLiteral("AREIA FINA"));
-    // Pasted text keeps its case; a one-line name takes no line break, with the keyboard or the mouse.
+    // Pasted text keeps its case; a one-line name takes two lines as one, a blank between them, with the keyboard or
+    // the mouse.
     nome->clear();
     QApplication::clipboard()->setText(QStringLiteral("Areia"));
     QTest::keySequence(nome, QKeySequence::Paste);
@@ -155,10 +156,10 @@ void TstFrmCadastroCatalogo::digitacaoEColagem()
     QApplication::clipboard()->setText(QStringLiteral("AREIA\nFINA\r\n"));
     nome->selectAll();
     QTest::keySequence(nome, QKeySequence::Paste);
-    QCOMPARE(nome->text(), QStringLiteral("AREIAFINA"));
+    QCOMPARE(nome->text(), QStringLiteral("AREIA FINA"));
     nome->selectAll();
     nome->paste();
-    QCOMPARE(nome->text(), QStringLiteral("AREIAFINA"));
+    QCOMPARE(nome->text(), QStringLiteral("AREIA FINA"));
     dialogo->close();
 }
 

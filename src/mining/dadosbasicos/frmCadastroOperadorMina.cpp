@@ -295,15 +295,9 @@ void frmCadastroOperadorMina::ligaCampos()
             regra.caixa = RegraDigitacao::Maiusculas;
         else if (c.controle == kHomePage || c.controle == kEmail)
             regra.caixa = RegraDigitacao::Minusculas;
-        connect(campo, &QLineEdit::textEdited, this, [this, campo, regra] {
-            const QString aplicado = regra.aplica(campo->text());
-            if (aplicado != campo->text()) {
-                const int cursor = campo->cursorPosition();
-                campo->setText(aplicado);
-                campo->setCursorPosition(std::min(cursor, int(aplicado.size())));
-            }
-            SetaTooBox(campo);
-        });
+        // Typed or pasted (two lines pasted are one, a blank between them), by the shared rule.
+        AplicaRegra(campo, regra);
+        connect(campo, &QLineEdit::textEdited, this, [this, campo] { SetaTooBox(campo); });
     }
     // A value refused by the save check gets its normal background back once it changes.
     for (const QString& nome : {kNome, kEndereco}) {
@@ -327,13 +321,9 @@ void frmCadastroOperadorMina::ligaCampos()
         if (codigo == teclado::vbKeyDelete)
             SetaTooBox(id);
     });
-    // Only digits enter the field, pasted ones too.
-    connect(id, &CampoMascara::Editado, this, [id] {
-        QString digitos = id->texto();
-        digitos.removeIf([](QChar c) { return c < u'0' || c > u'9'; });
-        if (digitos != id->texto())
-            id->setTexto(digitos);
-    });
+    // Only digits enter the field, whatever the way: a CPF or CNPJ pasted as people write it goes in as its digits, a
+    // text with a letter (typed, pasted, from an input method) is refused whole.
+    AplicaRegra(id, {RegraDigitacao::Livre, QStringLiteral("0123456789")});
     connect(id, &CampoMascara::ConteudoAlterado, this, &frmCadastroOperadorMina::mskCPFCNPJ_ConteudoAlterado);
     connect(id, &CampoMascara::LostFocus, this, &frmCadastroOperadorMina::mskCPFCNPJ_LostFocus);
 

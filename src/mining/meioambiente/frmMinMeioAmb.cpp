@@ -326,7 +326,7 @@ bool frmMinMeioAmb::teclaQuantidade(ValorMonetario* campo, QEvent* evento)
         return true;
     // Once ten digits are there, no typed key is taken, Backspace included; the digits a key would replace, selected,
     // are not counted.
-    QString digitos = campo->TextoQueFica();
+    QString digitos = teclado::TextoComCaractere(campo->txtValorMonetario(), 0);
     digitos.remove(QLatin1Char('.'));
     return !digitos.trimmed().isEmpty() && digitos.size() >= kDigitosQuantidade;
 }

@@ -2,6 +2,7 @@
 
 #include "controls/ItensLayout.h"
 #include "controls/MarcasFalha.h"
+#include "controls/RegraDigitacao.h"
 #include "core/BancoDados.h"
 #include "core/Falha.h"
 #include "platform/Mensagens.h"
@@ -95,11 +96,10 @@ QPushButton* frmCadastroGrupoEmpresarial::cmdCancelar() const
 
 QString frmCadastroGrupoEmpresarial::NomeAceito(const QString& texto)
 {
-    QString aceito = texto.toUpper();
+    // Lines pasted are one name, a blank between them.
+    QString aceito = TextoNumaLinha(texto).toUpper();
     aceito.remove(QLatin1Char('"'));
     aceito.remove(QLatin1Char('\''));
-    aceito.remove(QLatin1Char('\r'));
-    aceito.remove(QLatin1Char('\n'));
     return aceito;
 }
 

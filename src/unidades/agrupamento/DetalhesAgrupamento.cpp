@@ -56,6 +56,7 @@ DetalhesAgrupamento::DetalhesAgrupamento(const unidades::DetalhesVELM& detalhes,
         if (codigo == teclado::vbKeyDelete)
             codigo = 0;
     });
+    MskVELM()->setReadOnly(true);
     txtDiploma()->setReadOnly(true);
     for (QWidget* campo : {static_cast<QWidget*>(MskVELM()), static_cast<QWidget*>(txtDiploma()),
                            static_cast<QWidget*>(lstSubstancia()), static_cast<QWidget*>(LstMunicipio())}) {

@@ -208,7 +208,7 @@ void TeclaContido(ValorMonetario* campo, int& caractere, const std::function<voi
         return;
     }
     // The checks look at what the field keeps once the key takes the selection's place.
-    const QString texto = campo->TextoQueFica();
+    const QString texto = teclado::TextoComCaractere(campo->txtValorMonetario(), 0);
     if (caractere == ',') {
         if (texto.contains(QLatin1Char(',')))
             caractere = 0;
