@@ -65,10 +65,25 @@ ConsultaPorGrupos ConsultaDetalhesLavra(const ChaveRelatorio& chave)
         QStringLiteral(" WHERE h.MineradorCPF_CNPJ = ? AND h.AnoBaseZev = ? AND h.IdMina IN (SELECT value FROM "
                        "json_each(?)) ORDER BY +h.VELM, +h.AnoVELM, +h.IdMunicipio, +h.IdMinerio, +h.IdMina "
                        "LIMIT ? OFFSET ?");
-    return {ConsultaGruposPorMina(chave, {QStringLiteral("SELECT IdMina FROM tb_Mov_Producao_Bruta_Minerio "
-                                                         "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
-                                          {chave.declarante, chave.anoBase}}),
-            {linhas, {chave.declarante, chave.anoBase}}};
+    // The groups come from the mines the lines name, found a mine at a time through the key's index (a line whose
+    // mine has no row of its own comes first, as in the movement screen), each counted when the list reaches it:
+    // counting every line of the report at once would make the opening grow with the report's lines.
+    const QString grupos = QStringLiteral(
+        "WITH RECURSIVE ids(IdMina) AS (SELECT min(IdMina) FROM tb_Mov_Producao_Bruta_Minerio WHERE "
+        "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? UNION ALL SELECT (SELECT min(h.IdMina) FROM "
+        "tb_Mov_Producao_Bruta_Minerio h WHERE h.MineradorCPF_CNPJ = ? AND h.AnoBaseZev = ? AND h.IdMina > "
+        "ids.IdMina) FROM ids WHERE ids.IdMina IS NOT NULL) "
+        "SELECT json_group_array(IdMina) FROM (SELECT i.IdMina, CASE WHEN m.DescMina IS NULL THEN 0 ELSE "
+        "rank() OVER (ORDER BY m.DescMina COLLATE PTBR) END AS Ordem FROM ids i LEFT JOIN tb_Mina_Minerador m ON "
+        "m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND m.IdMina = i.IdMina WHERE i.IdMina IS NOT NULL) "
+        "GROUP BY Ordem ORDER BY Ordem");
+    const QVariantList relatorio{chave.declarante, chave.anoBase};
+    return {{grupos, relatorio + relatorio + relatorio},
+            {linhas, {chave.declarante, chave.anoBase}},
+            {QStringLiteral("SELECT count(*) FROM tb_Mov_Producao_Bruta_Minerio WHERE MineradorCPF_CNPJ = ? AND "
+                            "AnoBaseZev = ? AND IdMina IN (SELECT value FROM json_each(?))"),
+             {chave.declarante, chave.anoBase}},
+            true};
 }
 
 } // namespace mineracao
