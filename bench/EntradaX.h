@@ -35,9 +35,11 @@ public:
     // The pointer moved to a point of the screen (one step of a hand's move); where it is now.
     void move(QPoint ponto);
     QPoint ponteiro();
-    // A click of the left button where the pointer is; a notch of the wheel (up or down) there.
+    // A click of the left button where the pointer is; a notch of the wheel (up or down) there; a sideways notch (a
+    // tilted wheel, to the left or the right) there.
     void clica();
     void roda(bool paraCima);
+    void rodaDeLado(bool paraEsquerda);
 
     QList<Janela> janelas();
     // A part of the screen as shown, to compare with another server's.
