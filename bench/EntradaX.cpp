@@ -164,6 +164,13 @@ void EntradaX::roda(bool paraCima)
     entrada(XCB_BUTTON_RELEASE, botao);
 }
 
+void EntradaX::rodaDeLado(bool paraEsquerda)
+{
+    const uint8_t botao = paraEsquerda ? 6 : 7;
+    entrada(XCB_BUTTON_PRESS, botao);
+    entrada(XCB_BUTTON_RELEASE, botao);
+}
+
 uint8_t EntradaX::codigoTecla(uint32_t simbolo)
 {
     // The first key whose symbols, with or without Shift, hold the one asked for.

@@ -35,9 +35,11 @@ public:
     // The pointer moved to a point of the screen (one step of a hand's move); where it is now.
     void move(QPoint ponto);
     QPoint ponteiro();
-    // A click of the left button where the pointer is; a notch of the wheel (up or down) there.
+    // A click of the left button where the pointer is; a notch of the wheel (up or down) there; a sideways notch (a
+    // tilted wheel, to the left or the right) there.
     void clica();
     void roda(bool paraCima);
+    void rodaDeLado(bool paraEsquerda);
     // A key of the keyboard going down or up, named by its X key symbol (0xff1b Esc, 0xffe3 the left Ctrl, 0x61 the A);
     // false when the server's keyboard has no key for it.
     bool tecla(uint32_t simbolo, bool abaixo);

@@ -56,6 +56,11 @@ public:
             roda->ignore();
             return true;
         }
+        // A sideways turn (a tilted wheel, a touch pad swept across) is no step up or down: it goes on as well.
+        if (roda->angleDelta().y() == 0) {
+            roda->ignore();
+            return true;
+        }
         roda->accept();
         passos(controle, roda);
         return true;
@@ -73,11 +78,12 @@ private:
     }
 
     // The notch as the arrow keys of its direction: one for every full notch turned (a wheel of fine steps sends
-    // parts of a notch, which add up).
+    // parts of a notch, which add up), as long as the focus stays in the control (a pick may hand it on to the next
+    // field, whose value the rest of the turn is not meant for).
     void passos(QWidget* controle, const QWheelEvent* roda)
     {
-        const QPoint angulo = roda->angleDelta();
-        const int giro = angulo.y() != 0 ? angulo.y() : angulo.x();
+        const QPointer<QWidget> alvo(controle);
+        const int giro = roda->angleDelta().y();
         if (m_controle != controle)
             m_resto = 0;
         m_controle = controle;
@@ -85,8 +91,10 @@ private:
         while (m_resto >= QWheelEvent::DefaultDeltasPerStep || m_resto <= -QWheelEvent::DefaultDeltasPerStep) {
             const bool sobe = m_resto > 0;
             m_resto += sobe ? -QWheelEvent::DefaultDeltasPerStep : QWheelEvent::DefaultDeltasPerStep;
-            if (!seta(sobe ? Qt::Key_Up : Qt::Key_Down))
+            if (!seta(sobe ? Qt::Key_Up : Qt::Key_Down) || !alvo || !TemFoco(alvo)) {
+                m_resto = 0;
                 break;
+            }
         }
     }
 

@@ -4,8 +4,8 @@
 // for a pick. A notch up and one down over a control while the focus is in another field changes nothing: no control
 // of the window shows another value, the window is not marked changed, the focus stays where it was, and Save, where
 // the notches made it available, stores nothing. With the focus in the control, a notch is the arrow key of its
-// direction: the controls, the changed mark and the messages end as after that key. Each screen and dialog tells how
-// many controls of each kind it walked.
+// direction: the controls, the changed mark and the messages end as after that key, and a sideways notch changes
+// nothing. Each screen and dialog tells how many controls of each kind it walked.
 //
 // Offscreen, a notch is the wheel event the window system gives to the widget under the point. On a real X server
 // (its twin labelled xcb), the pointer is moved over the control and the wheel turned through the XTEST extension; a
@@ -128,8 +128,9 @@ public:
 
     bool naX() const { return m_x != nullptr; }
 
-    // A notch over the control's middle; false where a real wheel cannot reach it (another widget shows there).
-    bool notch(QWidget* controle, bool sobe)
+    // A notch over the control's middle (up or down, or sideways: to the left or the right); false where a real wheel
+    // cannot reach it (another widget shows there).
+    bool notch(QWidget* controle, bool sobe, bool deLado = false)
     {
         const QPoint local = controle->rect().center();
         const QPoint global = controle->mapToGlobal(local);
@@ -138,7 +139,8 @@ public:
             if (alvo == nullptr)
                 alvo = controle;
             const QPointF ponto = alvo->mapFrom(controle, QPointF(local));
-            QWheelEvent roda(ponto, QPointF(global), QPoint(), QPoint(0, sobe ? 120 : -120), Qt::NoButton,
+            QWheelEvent roda(ponto, QPointF(global), QPoint(),
+                             deLado ? QPoint(sobe ? 120 : -120, 0) : QPoint(0, sobe ? 120 : -120), Qt::NoButton,
                              Qt::NoModifier, Qt::NoScrollPhase, false);
             QSpontaneKeyEvent::setSpontaneous(&roda);
             qApp->notify(alvo, &roda);
@@ -154,7 +156,10 @@ public:
                 return false;
         }
         const int antes = m_rodas;
-        m_x->roda(sobe);
+        if (deLado)
+            m_x->rodaDeLado(sobe);
+        else
+            m_x->roda(sobe);
         if (!QTest::qWaitFor([&] { return m_rodas > antes; }, 3000))
             qFatal("the X server's wheel did not reach the program");
         QCoreApplication::processEvents();
@@ -351,6 +356,17 @@ void ComFoco(QWidget* janela, MaquinaModos* maquina, const QString& nome, QStrin
                 achados << QStringLiteral("%1, a notch %2 with the focus: %3 (the arrow key: %4)")
                                .arg(rotulo, sobe ? "up" : "down", pelaRoda.diferenca(inicio),
                                     pelaTecla.diferenca(inicio));
+            // A sideways notch (a tilted wheel, or Alt held on X) is no step up or down.
+            if (!Foca(controle))
+                return;
+            ContaMensagensDaqui();
+            const Estado antesDoLado = EstadoDe(janela, maquina);
+            const bool deLado = g_maos->notch(controle, sobe, true);
+            const Estado peloLado = EstadoDe(janela, maquina);
+            volta();
+            if (deLado && !(peloLado == antesDoLado))
+                achados << QStringLiteral("%1, a notch to the %2 with the focus: %3")
+                               .arg(rotulo, sobe ? "left" : "right", peloLado.diferenca(antesDoLado));
         }
     });
 }

@@ -1,7 +1,8 @@
 // The mouse wheel over the controls that hold a value, each kind in a scrolled form: a data-bound list, a plain list, a
 // spin box and a date field. Without the focus a notch leaves the value and the focus as they were and scrolls the
 // form; with the focus a notch ends as the arrow key of its direction, with the events that key raises, one step for
-// each full notch however the wheel cuts it up. A grid and the form's scroll bar keep scrolling with the wheel.
+// each full notch however the wheel cuts it up, and no step once the focus has left the control or for a sideways turn.
+// A grid and the form's scroll bar keep scrolling with the wheel.
 #include "controls/GradeMatriz.h"
 #include "controls/UCComboBox.h"
 
@@ -31,6 +32,9 @@ private Q_SLOTS:
     void comFocoComoSeta_data();
     void comFocoComoSeta();
     void passoPorDenteInteiro();
+    void giroDeLadoNaoEPasso_data();
+    void giroDeLadoNaoEPasso();
+    void passoSoAteOFocoSair();
     void gradeEBarraRolam();
 
 private:
@@ -40,6 +44,7 @@ private:
     QString valor(const QString& nome) const;
     // A notch (or part of one) as the window system gives it to the widget under the control's middle.
     static void roda(QWidget* alvo, int giro);
+    static void roda(QWidget* alvo, QPoint angulo);
 
     std::unique_ptr<QWidget> m_janela;
     QScrollArea* m_area = nullptr;
@@ -132,9 +137,14 @@ QString TestRodaMouse::valor(const QString& nome) const
 
 void TestRodaMouse::roda(QWidget* alvo, int giro)
 {
+    roda(alvo, QPoint(0, giro));
+}
+
+void TestRodaMouse::roda(QWidget* alvo, QPoint angulo)
+{
     const QPoint meio = alvo->rect().center();
     QWidget* sob = alvo->childAt(meio) != nullptr ? alvo->childAt(meio) : alvo;
-    QWheelEvent evento(sob->mapFrom(alvo, QPointF(meio)), alvo->mapToGlobal(QPointF(meio)), QPoint(), QPoint(0, giro),
+    QWheelEvent evento(sob->mapFrom(alvo, QPointF(meio)), alvo->mapToGlobal(QPointF(meio)), QPoint(), angulo,
                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&evento);
     qApp->notify(sob, &evento);
@@ -212,6 +222,41 @@ void TestRodaMouse::passoPorDenteInteiro()
     // Two notches at once are two steps.
     roda(simples, 240);
     QCOMPARE(simples->currentIndex(), 0);
+}
+
+void TestRodaMouse::giroDeLadoNaoEPasso_data()
+{
+    controles();
+}
+
+void TestRodaMouse::giroDeLadoNaoEPasso()
+{
+    // A tilted wheel or a touch pad swept sideways (a turn with Alt held, on X) moves nothing up or down.
+    QFETCH(QString, nome);
+    QWidget* w = controle(nome);
+    w->setFocus(Qt::MouseFocusReason);
+    const QString antes = valor(nome);
+    for (const int giro : {-120, 120, -120}) {
+        roda(w, QPoint(giro, 0));
+        QCOMPARE(valor(nome), antes);
+    }
+    QVERIFY(m_eventos.isEmpty());
+    QVERIFY(w->hasFocus());
+}
+
+void TestRodaMouse::passoSoAteOFocoSair()
+{
+    // A pick that hands the focus on (a list whose choice fills the next one): the rest of the notches turned over
+    // the list are no steps of the control that took the focus.
+    auto* simples = m_janela->findChild<QComboBox*>(QStringLiteral("simples"));
+    auto* giro = m_janela->findChild<QSpinBox*>(QStringLiteral("giro"));
+    connect(simples, &QComboBox::currentIndexChanged, giro, [giro] { giro->setFocus(Qt::OtherFocusReason); });
+    simples->setCurrentIndex(0);
+    simples->setFocus(Qt::MouseFocusReason);
+    roda(simples, -360);
+    QCOMPARE(simples->currentIndex(), 1);
+    QVERIFY(giro->hasFocus());
+    QCOMPARE(giro->value(), 5);
 }
 
 void TestRodaMouse::gradeEBarraRolam()
