@@ -324,6 +324,15 @@ void TstImportacaoZev::linhasJaPresentesFicam()
                                          QStringLiteral("Usina antiga (usina nº 5) → nº 6")}));
     QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Proprietario_Usina")), QStringLiteral("2"));
     QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Grupamento_Mineiro")), QStringLiteral("0"));
+
+    // The same file once more: last year's units are here by now, under the numbers the first run gave them, and
+    // nothing arrives twice.
+    const QStringList umaVez = TodasAsLinhas();
+    const ResultadoImportacao outra = ImportaBanco(arquivo);
+    QVERIFY2(outra.ok(), qPrintable(outra.mensagem));
+    QCOMPARE(outra.renumeradas, QStringList());
+    QCOMPARE(outra.linhas, 0);
+    QCOMPARE(TodasAsLinhas(), umaVez);
 }
 
 void TstImportacaoZev::unidadeDeOutroNomeChegaComNovoNumero_data()
