@@ -427,6 +427,14 @@ void TstImportacaoZev::unidadeDeOutroNomeChegaComNovoNumero()
     qInfo("unit numbers read: %lld of this year's rows kept on their units, %lld of last year's on theirs, %lld of "
           "them on the units renumbered",
           Total(antes), Total(doArquivo), renumeradas);
+
+    // The same file again: the renumbered units (a complex's sources under it) are found where the first run put
+    // them, and nothing arrives twice.
+    const PorUnidade umaVez = LinhasPorUnidade(QStringLiteral("main"), QStringLiteral("2008"));
+    const ResultadoImportacao outra = ImportaBanco(arquivo);
+    QVERIFY2(outra.ok(), qPrintable(outra.mensagem));
+    QCOMPARE(outra.renumeradas, QStringList());
+    QCOMPARE(Soma(LinhasPorUnidade(QStringLiteral("main"), QStringLiteral("2008")), {}), Soma(umaVez, {}));
 }
 
 // Last year's units that this year's report holds under their numbers and names join them, as before: nothing is
