@@ -618,12 +618,15 @@ private:
             const QString aqui = QStringLiteral("SELECT 1 FROM main.%1 h WHERE h.MineradorCPF_CNPJ = s.declarante AND "
                                                 "h.AnoBaseZev = ? AND h.%2 = s.numero")
                                      .arg(t, aspas(u.coluna));
-            // The same unit here under another number (one an earlier import of the file numbered so): its rows join
-            // it there.
+            // The same unit here under another number (one an earlier import of the file numbered so, none of the
+            // file's numbers): its rows join it there.
             const QString jaAqui =
                 QStringLiteral("SELECT h.%1 FROM main.%2 h WHERE h.MineradorCPF_CNPJ = s.declarante AND "
-                               "h.AnoBaseZev = ? AND %3 ORDER BY h.%1 LIMIT 1")
-                    .arg(aspas(u.coluna), t, mesma.join(QStringLiteral(" AND ")));
+                               "h.AnoBaseZev = ? AND %3 AND NOT EXISTS (SELECT 1 FROM %4.%2 o WHERE "
+                               "trim(o.MineradorCPF_CNPJ) = s.declarante AND CAST(%5 AS INTEGER) = h.%1) ORDER BY "
+                               "h.%1 LIMIT 1")
+                    .arg(aspas(u.coluna), t, mesma.join(QStringLiteral(" AND ")), kBancoOrigem,
+                         aparado(QStringLiteral("o.") + aspas(u.coluna)));
             const auto outras = ex.seleciona(
                 QStringLiteral("SELECT s.declarante, s.numero, %1, (%7) FROM (SELECT trim(s.MineradorCPF_CNPJ) AS "
                                "declarante, %2 AS numero, row_number() OVER (PARTITION BY trim(s.MineradorCPF_CNPJ), "

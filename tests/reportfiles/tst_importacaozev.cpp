@@ -442,8 +442,10 @@ void TstImportacaoZev::unidadeDeOutroNomeChegaComNovoNumero()
 void TstImportacaoZev::mesmaUnidadeJuntaSuasLinhas()
 {
     ProgramaTeste programa;
+    // Last year's two mines by one name are two units: each keeps its rows.
     const QString arquivo = ArquivoAnterior(programa, [] {
         RelatorioTeste({kId, QStringLiteral("2007")}).unidades({2, 2, 2, 2});
+        Sql(QStringLiteral("UPDATE tb_Mina_Minerador SET DescMina = 'Mina 1'"));
     });
     RelatorioTeste({kId, QStringLiteral("2008")}).unidades({1, 1, 1, 1});
     const PorUnidade antes = LinhasPorUnidade(QStringLiteral("main"), QStringLiteral("2008"));
@@ -460,7 +462,7 @@ void TstImportacaoZev::mesmaUnidadeJuntaSuasLinhas()
         esperado[it.key()] = std::max(esperado.value(it.key()), it.value());
     QCOMPARE(Soma(LinhasPorUnidade(QStringLiteral("main"), QStringLiteral("2008")), {}), Soma(esperado, {}));
     QCOMPARE(Linhas(QStringLiteral("SELECT IdMina || DescMina FROM tb_Mina_Minerador ORDER BY 1")),
-             (QStringList{QStringLiteral("1Mina 1"), QStringLiteral("2Mina 2")}));
+             (QStringList{QStringLiteral("1Mina 1"), QStringLiteral("2Mina 1")}));
 }
 
 // Every column of an imported table that holds a unit's number, found by the schema (a column named as a unit's number,
