@@ -618,20 +618,33 @@ private:
             const QString aqui = QStringLiteral("SELECT 1 FROM main.%1 h WHERE h.MineradorCPF_CNPJ = s.declarante AND "
                                                 "h.AnoBaseZev = ? AND h.%2 = s.numero")
                                      .arg(t, aspas(u.coluna));
+            // The same unit here under another number (one an earlier import of the file numbered so, none of the
+            // file's numbers): its rows join it there.
+            const QString jaAqui =
+                QStringLiteral("SELECT h.%1 FROM main.%2 h WHERE h.MineradorCPF_CNPJ = s.declarante AND "
+                               "h.AnoBaseZev = ? AND %3 AND NOT EXISTS (SELECT 1 FROM %4.%2 o WHERE "
+                               "trim(o.MineradorCPF_CNPJ) = s.declarante AND CAST(%5 AS INTEGER) = h.%1) ORDER BY "
+                               "h.%1 LIMIT 1")
+                    .arg(aspas(u.coluna), t, mesma.join(QStringLiteral(" AND ")), kBancoOrigem,
+                         aparado(QStringLiteral("o.") + aspas(u.coluna)));
             const auto outras = ex.seleciona(
-                QStringLiteral("SELECT s.declarante, s.numero, %1 FROM (SELECT trim(s.MineradorCPF_CNPJ) AS "
+                QStringLiteral("SELECT s.declarante, s.numero, %1, (%7) FROM (SELECT trim(s.MineradorCPF_CNPJ) AS "
                                "declarante, %2 AS numero, row_number() OVER (PARTITION BY trim(s.MineradorCPF_CNPJ), "
                                "%2 ORDER BY CAST(s.AnoBaseZev AS INTEGER) DESC, s.rowid) AS ordem_importacao, s.* FROM "
                                "%3.%4 s WHERE CAST(s.AnoBaseZev AS INTEGER) < ?) s WHERE s.ordem_importacao = 1 AND "
-                               "EXISTS (%5) AND NOT EXISTS (%5 AND %6) ORDER BY 1, 2")
+                               "NOT EXISTS (%5 AND %6) AND (EXISTS (%5) OR EXISTS (%7)) ORDER BY 1, 2")
                     .arg(aparado(QStringLiteral("s.") + aspas(u.nome)), numero, kBancoOrigem, t, aqui,
-                         mesma.join(QStringLiteral(" AND "))),
-                {m_anoBase.toInt(), m_anoBase, m_anoBase});
+                         mesma.join(QStringLiteral(" AND ")), jaAqui),
+                {m_anoBase, m_anoBase.toInt(), m_anoBase, m_anoBase, m_anoBase});
             if (!outras)
                 return false;
             QList<QVariantList> novos;
             for (const QVariantList& outra : *outras) {
                 const QString declarante = outra.value(0).toString();
+                if (!outra.value(3).isNull()) {
+                    novos.append({declarante, outra.value(1), outra.value(3)});
+                    continue;
+                }
                 const std::optional<qint64> ultimo = ultimoNumero(ex, u.unidade, declarante, ultimos);
                 if (!ultimo)
                     return false;

@@ -82,7 +82,8 @@ const QList<RelacaoCatalogo>& RelacoesCatalogos();
 // A kind of unit of a report. Last year's unit arrives under its number when this year's report holds no unit of its
 // kind under it, or holds that very unit (its report, number and identity alike): its rows join those here. One that
 // finds another unit under its number arrives as a unit of its own, under the next free number, and so do all its
-// rows: rows of one unit are never stored under another.
+// rows: rows of one unit are never stored under another. One the report holds under another number (an earlier import
+// of the file gave it one) joins it there: a file imported twice brings no unit twice.
 enum class Unidade { Mina, Complexo, Usina, Fonte };
 
 // A kind of unit as the import reads it: its table and number, the columns beside the report's key and the number

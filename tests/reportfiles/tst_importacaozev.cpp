@@ -324,6 +324,15 @@ void TstImportacaoZev::linhasJaPresentesFicam()
                                          QStringLiteral("Usina antiga (usina nº 5) → nº 6")}));
     QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Proprietario_Usina")), QStringLiteral("2"));
     QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Grupamento_Mineiro")), QStringLiteral("0"));
+
+    // The same file once more: last year's units are here by now, under the numbers the first run gave them, and
+    // nothing arrives twice.
+    const QStringList umaVez = TodasAsLinhas();
+    const ResultadoImportacao outra = ImportaBanco(arquivo);
+    QVERIFY2(outra.ok(), qPrintable(outra.mensagem));
+    QCOMPARE(outra.renumeradas, QStringList());
+    QCOMPARE(outra.linhas, 0);
+    QCOMPARE(TodasAsLinhas(), umaVez);
 }
 
 void TstImportacaoZev::unidadeDeOutroNomeChegaComNovoNumero_data()
@@ -418,6 +427,14 @@ void TstImportacaoZev::unidadeDeOutroNomeChegaComNovoNumero()
     qInfo("unit numbers read: %lld of this year's rows kept on their units, %lld of last year's on theirs, %lld of "
           "them on the units renumbered",
           Total(antes), Total(doArquivo), renumeradas);
+
+    // The same file again: the renumbered units (a complex's sources under it) are found where the first run put
+    // them, and nothing arrives twice.
+    const PorUnidade umaVez = LinhasPorUnidade(QStringLiteral("main"), QStringLiteral("2008"));
+    const ResultadoImportacao outra = ImportaBanco(arquivo);
+    QVERIFY2(outra.ok(), qPrintable(outra.mensagem));
+    QCOMPARE(outra.renumeradas, QStringList());
+    QCOMPARE(Soma(LinhasPorUnidade(QStringLiteral("main"), QStringLiteral("2008")), {}), Soma(umaVez, {}));
 }
 
 // Last year's units that this year's report holds under their numbers and names join them, as before: nothing is
@@ -425,8 +442,10 @@ void TstImportacaoZev::unidadeDeOutroNomeChegaComNovoNumero()
 void TstImportacaoZev::mesmaUnidadeJuntaSuasLinhas()
 {
     ProgramaTeste programa;
+    // Last year's two mines by one name are two units: each keeps its rows.
     const QString arquivo = ArquivoAnterior(programa, [] {
         RelatorioTeste({kId, QStringLiteral("2007")}).unidades({2, 2, 2, 2});
+        Sql(QStringLiteral("UPDATE tb_Mina_Minerador SET DescMina = 'Mina 1'"));
     });
     RelatorioTeste({kId, QStringLiteral("2008")}).unidades({1, 1, 1, 1});
     const PorUnidade antes = LinhasPorUnidade(QStringLiteral("main"), QStringLiteral("2008"));
@@ -443,7 +462,7 @@ void TstImportacaoZev::mesmaUnidadeJuntaSuasLinhas()
         esperado[it.key()] = std::max(esperado.value(it.key()), it.value());
     QCOMPARE(Soma(LinhasPorUnidade(QStringLiteral("main"), QStringLiteral("2008")), {}), Soma(esperado, {}));
     QCOMPARE(Linhas(QStringLiteral("SELECT IdMina || DescMina FROM tb_Mina_Minerador ORDER BY 1")),
-             (QStringList{QStringLiteral("1Mina 1"), QStringLiteral("2Mina 2")}));
+             (QStringList{QStringLiteral("1Mina 1"), QStringLiteral("2Mina 1")}));
 }
 
 // Every column of an imported table that holds a unit's number, found by the schema (a column named as a unit's number,
