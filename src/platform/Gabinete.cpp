@@ -236,21 +236,6 @@ QList<ConteudoGabinete::Membro> membrosDe(GCabCabinet* gabinete)
     return membros;
 }
 
-// The member of a cabinet of one, in whichever of its folders holds it (the others are empty); none when no folder
-// holds a file.
-GCabFile* membroUnico(GCabCabinet* gabinete)
-{
-    GCabFile* membro = nullptr;
-    GPtrArray* pastas = F()->gcab_cabinet_get_folders(gabinete);
-    for (guint p = 0; p < pastas->len && membro == nullptr; ++p) {
-        GSList* arquivos = F()->gcab_folder_get_files(static_cast<GCabFolder*>(g_ptr_array_index(pastas, p)));
-        if (arquivos != nullptr)
-            membro = static_cast<GCabFile*>(arquivos->data);
-        F()->g_slist_free(arquivos);
-    }
-    return membro;
-}
-
 // What the cabinet format lets a folder hold once unpacked: at most 65535 data blocks of 32 KiB each.
 constexpr qint64 kBlocoMaximo = 32768;
 
