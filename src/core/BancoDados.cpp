@@ -364,10 +364,12 @@ QSqlError comCodigoDoMotor(const QSqlDatabase& db, const QSqlError& erro)
 // large report's rows, which the system's own cache of the file serves as fast, and the program holds a megabyte less.
 // A writing transaction still holds its changed pages up to 2 MB (483 pages of 4 kB, what SQLite derives from its
 // own cache size) before it writes any of them to the file.
+constexpr auto kCacheComum = "PRAGMA cache_size = -1024";
+
 bool limitaCache(QSqlDatabase& db, QSqlError* erro)
 {
     QSqlQuery q(db);
-    if (q.exec(QStringLiteral("PRAGMA cache_size = -1024")) && q.exec(QStringLiteral("PRAGMA cache_spill = 483")))
+    if (q.exec(QLatin1String(kCacheComum)) && q.exec(QStringLiteral("PRAGMA cache_spill = 483")))
         return true;
     if (erro)
         *erro = q.lastError();
@@ -545,6 +547,34 @@ bool TabelaExiste(const QSqlDatabase& db, const QString& tabela, QSqlError* erro
     if (erro)
         *erro = q.lastError();
     return false;
+}
+
+// The guards alive, one inside the other (the restore deletes the report with the delete's own): the outermost one
+// widens the cache and gives it back.
+namespace {
+int& cachesAmpliadas()
+{
+    static int vivas = 0;
+    return vivas;
+}
+} // namespace
+
+CacheAmpliada::CacheAmpliada()
+{
+    if (cachesAmpliadas()++ > 0)
+        return;
+    QSqlDatabase db = Conexao();
+    if (db.isOpen() && QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -8192")))
+        m_abertura = aberturaPorNome().value(kNomeConexao);
+}
+
+CacheAmpliada::~CacheAmpliada()
+{
+    --cachesAmpliadas();
+    if (m_abertura == 0 || aberturaPorNome().value(kNomeConexao) != m_abertura)
+        return;
+    if (QSqlDatabase db = Conexao(); db.isOpen())
+        QSqlQuery(db).exec(QLatin1String(kCacheComum));
 }
 
 Transacao::Transacao(QSqlDatabase db) : m_db(std::move(db))

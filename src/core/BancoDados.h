@@ -88,6 +88,21 @@ int ComparaPortugues(const QString& a, const QString& b);
 // false, with the error filled.
 bool TabelaExiste(const QSqlDatabase& db, const QString& tabela, QSqlError* erro = nullptr);
 
+// For one operation over a whole report (its delete, its restore, its import, its copy): the shared connection keeps
+// up to 8 MB of the file's pages while the guard lives, and 1 MB again after it. A transaction that rewrites a large
+// report walks every index of a hundred tables; with 1 MB each of them is read from the file again and again.
+class CacheAmpliada {
+public:
+    CacheAmpliada();
+    ~CacheAmpliada();
+    CacheAmpliada(const CacheAmpliada&) = delete;
+    CacheAmpliada& operator=(const CacheAmpliada&) = delete;
+
+private:
+    // The opening of the shared connection widened: one opened since keeps its own 1 MB.
+    quint64 m_abertura = 0;
+};
+
 // One transaction per user command. Guards nest per connection: an inner guard joins the outer
 // transaction; the outermost commits only when every guard committed, and anything left uncommitted
 // rolls the whole transaction back.

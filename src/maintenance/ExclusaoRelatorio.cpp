@@ -74,6 +74,7 @@ bool exclui(Execucao& ex, const ChaveRelatorio& relatorio)
 
 bool ExcluiRelatorio(const ChaveRelatorio& relatorio, QSqlError* erro)
 {
+    const CacheAmpliada cache;
     return EmTransacao(erro, [&](Execucao& ex) { return exclui(ex, relatorio); });
 }
 

@@ -615,6 +615,7 @@ bool Recuperacao::falhou(const QString& mensagem)
 bool Recuperacao::recupera(const QString& pasta, const QList<CopiaListada>& copias)
 try {
     m_mensagem.clear();
+    const CacheAmpliada cache;
     const auto progride = [this](int copia, int posicao, const QString& etapa) {
         if (aoProgredir)
             aoProgredir(copia, posicao, etapa);

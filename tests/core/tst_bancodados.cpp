@@ -36,6 +36,7 @@ private Q_SLOTS:
     void causaDosErrosDoMotor();
     void outroProgramaComOBanco_data();
     void outroProgramaComOBanco();
+    void cacheAmpliadaSoDuranteAOperacao();
 
 private:
     static qint64 linhas()
@@ -330,6 +331,32 @@ void TestBancoDados::outroProgramaComOBanco()
     QCOMPARE(linhas(), 0);
     QVERIFY(Executa(insere));
     QCOMPARE(linhas(), 1);
+}
+
+// A whole-report operation widens the shared connection's page cache while it runs, and gives it back after; a
+// connection opened meanwhile keeps the usual size, and is not changed when the guard goes.
+void TestBancoDados::cacheAmpliadaSoDuranteAOperacao()
+{
+    const auto cache = [] { return Execucao().valor(QStringLiteral("PRAGMA cache_size")).toInt(); };
+    QCOMPARE(cache(), -1024);
+    {
+        const CacheAmpliada ampliada;
+        QCOMPARE(cache(), -8192);
+        {
+            const CacheAmpliada dentro;
+        }
+        QCOMPARE(cache(), -8192);
+    }
+    QCOMPARE(cache(), -1024);
+    const QString caminho = Conexao().databaseName();
+    {
+        const CacheAmpliada ampliada;
+        FechaConexao();
+        QVERIFY(AbreConexao(caminho));
+        QCOMPARE(cache(), -1024);
+        ProgramaTeste::executa(QStringLiteral("PRAGMA cache_size = -2048"));
+    }
+    QCOMPARE(cache(), -2048);
 }
 
 QTEST_MAIN(TestBancoDados)
