@@ -88,7 +88,7 @@ int ComparaPortugues(const QString& a, const QString& b);
 // false, with the error filled.
 bool TabelaExiste(const QSqlDatabase& db, const QString& tabela, QSqlError* erro = nullptr);
 
-// For one operation over a whole report (its delete, its restore, its import, its copy): the shared connection keeps
+// For one operation that rewrites a whole report (its delete, its restore): the shared connection keeps
 // up to 8 MB of the file's pages while the guard lives, and 1 MB again after it. A transaction that rewrites a large
 // report walks every index of a hundred tables; with 1 MB each of them is read from the file again and again.
 class CacheAmpliada {

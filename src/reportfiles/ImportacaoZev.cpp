@@ -988,7 +988,6 @@ ResultadoImportacao ImportaBanco(const QString& caminhoBanco, const QString& arq
         r.mensagem = kMensagemFormato;
         return r;
     }
-    const CacheAmpliada cache;
     Execucao ex;
     const QString anoBase =
         ex.valor(QStringLiteral("SELECT \"Ano-Base\" FROM tb_Configuracao LIMIT 1")).toString().trimmed();
