@@ -329,7 +329,11 @@ void TstArquivosNaoComuns::recuperacaoEmMemoriaLimitada()
     qInfo("database %lld MB, backup %lld MB: the restore's resident set grew %lld MB at its peak", banco >> 20,
           QFileInfo(QDir(pasta.path()).filePath(listadas.first().arquivo)).size() >> 20, crescimento);
     QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Mina_Minerador")).value(0).toInt(), kMinas + 1);
+    // Under the address sanitizer the resident set also holds what the sanitizer keeps of the memory freed (up to
+    // 256 MB): on a busy machine it grew by 19 to 203 MB from one run of the same restore to the next.
+#ifndef __SANITIZE_ADDRESS__
     QVERIFY2(crescimento < (banco >> 20) / 4, qPrintable(QString::number(crescimento)));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TstArquivosNaoComuns)
