@@ -65,6 +65,10 @@ struct Palco {
         QCoreApplication::processEvents();
     }
 
+    // On a report of the test's own, which `relatorio` makes in the stage's program folder and names: no screen is
+    // opened and no dialog closed, for the test opens the screen itself (abre) and answers what shows.
+    explicit Palco(const std::function<ChaveRelatorio()>& relatorio) : fecha(std::nullopt) { abreJanela(relatorio()); }
+
     // The screen as the chapter dispatcher opens it, in the main window's work area.
     TelaCapitulo* abre(const char* nome) { return janela->mostra(registro.cria(QString::fromLatin1(nome), QString())); }
 
