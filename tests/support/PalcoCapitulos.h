@@ -41,7 +41,7 @@ inline QString& ArquivoGrande()
 
 // The screen as the chapter dispatcher opens it, on the report whose screens all show a stored record; the dialogs it
 // shows (a tip, a notice) are closed, but for those its buttons open while CadaDialogo walks them. On the large report
-// (PreparaRelatorioGrande) no screen is opened: CadaDialogo opens the screens of the nodes whose dialogs it walks.
+// (ArquivoGrande) no screen is opened: CadaDialogo opens the screens of the nodes whose dialogs it walks.
 struct Palco {
     ProgramaTeste programa;
     std::unique_ptr<JanelaTeste> janela;
