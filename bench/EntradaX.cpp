@@ -2,7 +2,12 @@
 
 #include "Bancada.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QTimer>
 
 #include <poll.h>
 #include <sys/uio.h>
@@ -97,6 +102,53 @@ bool Ociosa(qint64 pid)
     }
     return true;
 }
+
+// The marks this process sends itself through its own connection to the server, seen as they come back: the server
+// hands a client its events in the order it made them, so a mark comes back after every event made before it.
+class EntradaX::Marcas : public QAbstractNativeEventFilter {
+public:
+    explicit Marcas(uint32_t tipo) : m_tipo(tipo) { QCoreApplication::instance()->installNativeEventFilter(this); }
+
+    // Sends the next mark to the window; false when the program has no connection of its own to the server.
+    bool envia(uint32_t janela)
+    {
+        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* propria = x11 != nullptr ? x11->connection() : nullptr;
+        if (propria == nullptr)
+            return false;
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = janela;
+        e.type = m_tipo;
+        e.data.data32[0] = ++m_enviada;
+        xcb_send_event(propria, 0, janela, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+        xcb_flush(propria);
+        return true;
+    }
+    bool voltou() const { return m_recebida == m_enviada; }
+
+    bool nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) override
+    {
+        if (tipo != "xcb_generic_event_t")
+            return false;
+        const auto* evento = static_cast<const xcb_generic_event_t*>(mensagem);
+        if ((evento->response_type & ~0x80) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* m = static_cast<const xcb_client_message_event_t*>(mensagem);
+        if (m->type != m_tipo)
+            return false;
+        m_recebida = m->data.data32[0];
+        return true;
+    }
+
+private:
+    uint32_t m_tipo;
+    uint32_t m_enviada = 0;
+    uint32_t m_recebida = 0;
+};
+
+EntradaX::EntradaX() = default;
 
 EntradaX::~EntradaX()
 {
@@ -281,6 +333,30 @@ bool EntradaX::responde(uint32_t janela, int esperaMs)
             return true;
     }
     return false;
+}
+
+bool EntradaX::assentaAqui(uint32_t janela, int esperaMs)
+{
+    if (!m_marcas)
+        m_marcas = std::make_unique<Marcas>(atomo("_ZEV_MARCA"));
+    // Every event sent so far taken in by the server, which passes on to the program what they make.
+    sincroniza();
+    // Twice: what the program did on the events (a window shown, the focus asked for) brings more of them.
+    for (int vez = 0; vez < 2; ++vez) {
+        if (!m_marcas->envia(janela))
+            return false;
+        const QDeadlineTimer prazo(esperaMs);
+        QTimer despertador;
+        despertador.setSingleShot(true);
+        despertador.start(esperaMs);
+        while (!m_marcas->voltou() && !prazo.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!m_marcas->voltou())
+            return false;
+        // The window system's events the program's connection read with the mark, delivered to the widgets.
+        QCoreApplication::processEvents();
+    }
+    return true;
 }
 
 bool EntradaX::assenta(uint32_t janela, qint64 pid, int esperaMs)

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 struct xcb_connection_t;
 
@@ -24,7 +25,7 @@ public:
         bool sobreposta = false;
     };
 
-    EntradaX() = default;
+    EntradaX();
     ~EntradaX();
     EntradaX(const EntradaX&) = delete;
     EntradaX& operator=(const EntradaX&) = delete;
@@ -53,6 +54,9 @@ public:
     // Waits until the program of the window (a process of this machine) has read every event sent so far, answered,
     // and sits idle waiting for more; false after the wait.
     bool assenta(uint32_t janela, qint64 pid, int esperaMs);
+    // The same for this process, whose window it is: returns once it has taken in every event the server sent it so
+    // far, and those its own answers to them brought; false when the server stops answering for `esperaMs`.
+    bool assentaAqui(uint32_t janela, int esperaMs);
 
 private:
     void entrada(uint8_t tipo, uint8_t detalhe, QPoint ponto = {});
@@ -60,6 +64,8 @@ private:
     uint8_t codigoTecla(uint32_t simbolo);
     bool responde(uint32_t janela, int esperaMs);
 
+    class Marcas;
+    std::unique_ptr<Marcas> m_marcas;
     xcb_connection_t* m_conexao = nullptr;
     uint32_t m_raiz = 0;
     uint32_t m_ping = 0;

@@ -501,6 +501,8 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_pasta{modeloPastaTemporaria()};
     QString m_modelo;
+    // The report's tables with their columns: those of the report the cases start from, each case on a copy of it.
+    QMap<QString, QStringList> m_tabelas;
 };
 
 void tst_capitulos_registrosausentes::initTestCase()
@@ -551,6 +553,7 @@ void tst_capitulos_registrosausentes::initTestCase()
     }
     m_modelo = m_pasta.filePath(QStringLiteral("modelo.mdb"));
     Sql(QStringLiteral("VACUUM INTO ?"), {m_modelo});
+    m_tabelas = TabelasDoRelatorio();
 }
 
 void tst_capitulos_registrosausentes::tela_data()
@@ -597,15 +600,16 @@ void tst_capitulos_registrosausentes::tela()
     RegistroTelas registro;
     RegistraTelasCapitulos(registro);
 
-    // The lists of the screen, each tried on a report of its own.
+    // The lists of the screen, each tried on a report of its own: the first try tells how many there are.
     int listas = 0;
-    for (int tentativa = 0;; ++tentativa) {
-        ProgramaTeste programa;
-        FechaConexao();
+    qsizetype quantas = 1;
+    for (qsizetype tentativa = 0; tentativa < quantas; ++tentativa) {
+        // The program folder laid out with the report in place of the empty database.
+        ProgramaTeste programa(false);
         QFile::remove(programa.arquivo(QStringLiteral("ZEV2009.mdb")));
         QVERIFY(QFile::copy(m_modelo, programa.arquivo(QStringLiteral("ZEV2009.mdb"))));
         QVERIFY(AbreConexao(programa.arquivo(QStringLiteral("ZEV2009.mdb"))));
-        const QMap<QString, QStringList> tabelas = TabelasDoRelatorio();
+        const QMap<QString, QStringList>& tabelas = m_tabelas;
 
         JanelaTeste janela;
         janela.abreRelatorio(kRelatorio);
@@ -615,7 +619,8 @@ void tst_capitulos_registrosausentes::tela()
         QCoreApplication::processEvents();
         ConstroiAbas(tela);
         const QList<ListaTestada> todas = ListasDaTela(tela);
-        if (tentativa >= todas.size())
+        quantas = todas.size();
+        if (tentativa >= quantas)
             break;
         const ListaTestada lista = todas.at(tentativa);
         if (lista.controle() != nullptr)

@@ -140,7 +140,7 @@ public:
             return false;
         if (QCursor::pos() != global) {
             m_x->move(global);
-            if (!QTest::qWaitFor([&] { return m_ultimoMovimento == global; }, 2000))
+            if (!QTest::qWaitFor([&] { return m_ultimoMovimento == global; }, kEsperaJanelaMs))
                 return false;
         }
         const int antes = m_rodas;
@@ -148,10 +148,18 @@ public:
             m_x->rodaDeLado(sobe);
         else
             m_x->roda(sobe);
-        if (!QTest::qWaitFor([&] { return m_rodas > antes; }, 3000))
+        if (!QTest::qWaitFor([&] { return m_rodas > antes; }, kEsperaJanelaMs))
             qFatal("the X server's wheel did not reach the program");
         QCoreApplication::processEvents();
         return true;
+    }
+
+    // On a real X server, once the program has taken in what the server has sent it so far: a window closed a moment
+    // ago (a message the key told) gives the activation back with the server's next events.
+    void assenta(QWidget* janela)
+    {
+        if (m_x && !m_x->assentaAqui(static_cast<uint32_t>(janela->window()->winId()), kEsperaJanelaMs))
+            qFatal("the X server did not answer");
     }
 
     // Where a real wheel can reach the control: the middle of it shows the control.
@@ -197,13 +205,16 @@ Estado EstadoDe(QWidget* janela, const MaquinaModos* maquina)
     return {Valores(janela), MarcasMaquina::De(maquina), g_mensagens->quantidade() - g_mensagensAntes};
 }
 
-// The focus in the control, its window active; on a real X server the focus comes when the server's events have.
+// The focus in the control, its window active. A field that refuses to be left keeps the focus as it loses it; on a
+// real X server the activation may still change with the server's events, which are taken in before the answer.
 bool Foca(QWidget* w)
 {
     if (QApplication::activeWindow() != w->window())
         QApplication::setActiveWindow(w->window());
     w->setFocus(Qt::MouseFocusReason);
-    return QTest::qWaitFor([w] { return w->hasFocus(); }, 2000);
+    if (!w->hasFocus())
+        g_maos->assenta(w);
+    return w->hasFocus();
 }
 
 // Another field of the window to hold the focus: one that is no value control nor part of one.
@@ -319,10 +330,7 @@ void ComFoco(QWidget* janela, MaquinaModos* maquina, const QString& nome, QStrin
             Tecla(sobe ? Qt::Key_Up : Qt::Key_Down);
             const Estado pelaTecla = EstadoDe(janela, maquina);
             volta();
-            // On a real X server a message the key told, closed a moment ago, gives the window its activation back
-            // with the server's next events.
-            if (g_maos->naX())
-                QTest::qWait(100);
+            g_maos->assenta(janela);
             if (!Foca(controle))
                 return;
             ContaMensagensDaqui();

@@ -47,6 +47,8 @@ public:
         m_x = QGuiApplication::platformName() == u"xcb";
         return m_x ? m_entrada.conecta(qEnvironmentVariable("DISPLAY")) : QString();
     }
+    // The program's window the server's answers are asked through.
+    void naJanela(const QWidget* janela) { m_janela = janela; }
 
     void clica(QPoint ponto)
     {
@@ -122,15 +124,20 @@ private:
             return janela;
         return QApplication::activeWindow() != nullptr ? QApplication::activeWindow()->windowHandle() : nullptr;
     }
-    // The server's events taken in and their work done.
+    // The events taken in and their work done: on X, every event the server sent the program for them, and those that
+    // came of what the program did on them.
     void assenta()
     {
-        if (m_x)
-            m_entrada.sincroniza();
-        QTest::qWait(m_x ? 80 : 10);
+        if (!m_x) {
+            QTest::qWait(10);
+            return;
+        }
+        if (!m_entrada.assentaAqui(static_cast<uint32_t>(m_janela->winId()), kEsperaJanelaMs))
+            qFatal("the X server did not answer");
     }
 
     bool m_x = false;
+    const QWidget* m_janela = nullptr;
     bench::EntradaX m_entrada;
 };
 
@@ -173,16 +180,16 @@ struct Principal {
     }
 };
 
-bool EsperaMenu(bool aberto)
-{
-    return QTest::qWaitFor([aberto] { return (QApplication::activePopupWidget() != nullptr) == aberto; }, 3000);
-}
-
 // What the program did on the events sent so far holds within a while (on X they come through the server, and a busy
 // machine may take its time over them).
 bool Espera(const std::function<bool()>& condicao)
 {
-    return QTest::qWaitFor(condicao, 5000);
+    return QTest::qWaitFor(condicao, kEsperaJanelaMs);
+}
+
+bool EsperaMenu(bool aberto)
+{
+    return Espera([aberto] { return (QApplication::activePopupWidget() != nullptr) == aberto; });
 }
 
 // The field the user clicks into and gives a text, on its screen; the line edit that takes the keys then.
@@ -253,7 +260,8 @@ void TestMenuFechado::teclasVoltamAoCampo()
     if (!falta.isEmpty())
         QSKIP(qPrintable(falta));
     Principal p;
-    QVERIFY(QTest::qWaitForWindowActive(p.janela.get()));
+    maos.naJanela(p.janela.get());
+    QVERIFY(QTest::qWaitForWindowActive(p.janela.get(), kEsperaJanelaMs));
     QLineEdit* caixa = Prepara(p, maos, campo);
     QVERIFY2(caixa != nullptr, "the field took no focus or no text");
     const QString texto = caixa->text();
@@ -280,9 +288,9 @@ void TestMenuFechado::teclasVoltamAoCampo()
         QMenu* ajuda = p.menu(menu);
         QMenu* sub = p.menu("mnuAjudaDicas");
         maos.clica(ajuda, ajuda->actionGeometry(sub->menuAction()).center());
-        QVERIFY(QTest::qWaitFor([sub] { return QApplication::activePopupWidget() == sub; }, 3000));
+        QVERIFY(Espera([sub] { return QApplication::activePopupWidget() == sub; }));
         maos.tecla(Qt::Key_Escape);
-        QVERIFY(QTest::qWaitFor([ajuda] { return QApplication::activePopupWidget() == ajuda; }, 3000));
+        QVERIFY(Espera([ajuda] { return QApplication::activePopupWidget() == ajuda; }));
         maos.tecla(Qt::Key_Escape);
     } else if (fecho == u"Esc") {
         maos.tecla(Qt::Key_Escape);

@@ -181,9 +181,11 @@ int contaLinhas(const QSqlDatabase& db, const QString& tabela, const QString& co
 QList<QStringList> linhasEmTexto(QSqlQuery& consulta)
 {
     QList<QStringList> linhas;
+    // The query builds its record anew on every call: the count of its columns is taken once.
+    const int colunas = consulta.record().count();
     while (consulta.next()) {
         QStringList linha;
-        for (int i = 0; i < consulta.record().count(); ++i)
+        for (int i = 0; i < colunas; ++i)
             linha << (consulta.isNull(i) ? QStringLiteral("NULL") : consulta.value(i).toString());
         linhas << linha;
     }

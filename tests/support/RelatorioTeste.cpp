@@ -520,9 +520,11 @@ QStringList LinhasComNulo(const QString& sql, const QVariantList& valores)
 {
     QSqlQuery consulta = executa(Conexao(), sql, valores);
     QStringList linhas;
+    // The query builds its record anew on every call: the count of its columns is taken once.
+    const int colunas = consulta.record().count();
     while (consulta.next()) {
         QStringList campos;
-        for (int i = 0; i < consulta.record().count(); ++i)
+        for (int i = 0; i < colunas; ++i)
             campos << (consulta.isNull(i) ? QStringLiteral("<null>") : consulta.value(i).toString());
         linhas << campos.join(u'|');
     }
