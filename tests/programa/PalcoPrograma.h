@@ -55,12 +55,12 @@ public:
                 .declarante({{QStringLiteral("Nome"), QStringLiteral("Declarante Vazio")}})
                 .titulo(Velm(1), QStringLiteral("2001"), kDecretoLavra, {kOuro, kAguaMineral});
         else if (relatorio == Relatorio::Grande)
-            GeraRelatorioGrande(chave);
+            PoeRelatorioGrande(programa, chave);
         principal.reset(AbreJanelaPrincipal(programa.pasta()));
         if (!principal)
             qFatal("the main window did not load");
         principal->setAttribute(Qt::WA_DeleteOnClose, false);
-        if (!QTest::qWaitForWindowExposed(principal.get()))
+        if (!QTest::qWaitForWindowExposed(principal.get(), kEsperaJanelaMs))
             qFatal("the main window did not show");
     }
 

@@ -1,8 +1,10 @@
 // The items a user adds to the catalogues from the screens that lack them (an ore, a raw product, a use, each added
 // as its catalogue dialog adds it) put where the benchmarks' large report held items of the catalogue: every chapter
 // screen on each of its tabs, the dialogs the screens open, the checks and the summaries list the user's item as they
-// listed the catalogue's, with no message the catalogue's did not bring; the delivery file carries it.
+// listed the catalogue's, with no message the catalogue's did not bring; the delivery file carries it. CTest walks the
+// windows in shares (PartesVarredura.h): ZEV_PARTE=k/n, the k-th of n.
 #include "JanelasPrograma.h"
+#include "PartesVarredura.h"
 
 #include "platform/Gabinete.h"
 #include "reportfiles/EntregaZev.h"
@@ -26,9 +28,12 @@ struct Troca {
     QString usuario;
 };
 
-// What one walk saw: each window's lists (their items, by window, tab and control) and the messages shown; then what
-// the delivery file of the report holds of the user's items: the items with the report's rows that name them.
+// What one walk saw: the windows of the walk and those of them its share walked, each window's lists (their items, by
+// window, tab and control) and the messages shown; then what the delivery file of the report holds of the user's
+// items: the items with the report's rows that name them.
 struct Vistos {
+    QStringList todas;
+    QStringList janelas;
     QMap<QString, QStringList> listas;
     QStringList mensagens;
     QStringList entregues;
@@ -181,6 +186,11 @@ Vistos Varre(bool troca, QList<Troca>& trocas)
     QList<JanelaVarrida> janelas = janelas::TelasDosCapitulos(palco, Relatorio::Grande);
     janelas << janelas::JanelasDoRelatorio(palco.maos());
     Vistos vistos;
+    for (const JanelaVarrida& janela : std::as_const(janelas))
+        vistos.todas << janela.nome;
+    janelas = ParteDaVarredura().filtra(janelas);
+    for (const JanelaVarrida& janela : std::as_const(janelas))
+        vistos.janelas << janela.nome;
     VarreduraJanelas varredura(palco.programa.mensagens());
     varredura.aoTrabalhar([&vistos](QWidget* janela, const QString& caminho) {
         LeListas(janela, caminho, vistos.listas);
@@ -250,10 +260,13 @@ void TstItensUsuario::listadosComoOsDoCatalogo()
     const Vistos usuario = Varre(true, trocas);
     QVERIFY(!catalogo.listas.isEmpty());
     // The walk saw the catalogue's items where the user's are to show: the buyers screens of mines and plants among
-    // them.
+    // them, in the share that walks them.
     for (const QString& tela : {QStringLiteral("C1.2.1.6.2"), QStringLiteral("C1.3.1.3.2")})
         for (const QString& lista :
              {QStringLiteral("cmbUso_%1/cmbBox:QComboBox"), QStringLiteral("lstUso_%1:QListWidget")}) {
+            QVERIFY2(catalogo.todas.contains(tela), qPrintable(tela));
+            if (!catalogo.janelas.contains(tela))
+                continue;
             int vezes = 0;
             for (int mercado = 0; mercado < 2; ++mercado)
                 vezes +=

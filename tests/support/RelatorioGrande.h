@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace zev::teste {
@@ -56,6 +57,29 @@ inline QString GuardaRelatorioGrande(const ChaveRelatorio& chave, const QTempora
     if (!QFile::copy(programa.arquivo(QStringLiteral("ZEV2009.mdb")), arquivo))
         qFatal("the large report was not kept");
     return arquivo;
+}
+
+// The large report on the program's connection, in place of what its database held: made the first time the test
+// program asks for it and kept, copied into the program folder each time after (the generator takes a second or more
+// each time). Each time the connection is opened afresh on it, as the program's start-up opens a database.
+inline void PoeRelatorioGrande(const ProgramaTeste& programa, const ChaveRelatorio& chave)
+{
+    static const QTemporaryDir guardados(modeloPastaTemporaria());
+    const QString guardado = guardados.filePath(
+        QString(chave.declarante).remove(QRegularExpression(QStringLiteral("\\D"))) + QStringLiteral(".mdb"));
+    const QString banco = programa.arquivo(QStringLiteral("ZEV2009.mdb"));
+    if (!QFile::exists(guardado)) {
+        GeraRelatorioGrande(chave);
+        FechaConexao();
+        if (!QFile::copy(banco, guardado))
+            qFatal("the large report was not kept");
+    } else {
+        FechaConexao();
+        if (!QFile::remove(banco) || !QFile::copy(guardado, banco))
+            qFatal("the large report was not copied");
+    }
+    if (!AbreConexao(banco))
+        qFatal("the large report does not open");
 }
 
 } // namespace zev::teste
