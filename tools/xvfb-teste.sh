@@ -24,7 +24,9 @@ cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 xauth -q -f "$pasta/auth" add :0 . "$cookie" || pula "no cookie"
 Xvfb -displayfd 3 -auth "$pasta/auth" -nolisten tcp -screen 0 1280x1024x24 3>"$pasta/display" 2>"$pasta/log" &
 xvfb=$!
-for _ in $(seq 100); do
+# The server writes its display once it listens; a busy machine may take many seconds over its start, so only a server
+# that neither ends nor answers for a minute is given up.
+for _ in $(seq 600); do
     [ -s "$pasta/display" ] && break
     kill -0 "$xvfb" 2>/dev/null || pula "Xvfb ended: $(tail -1 "$pasta/log")"
     sleep 0.1

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -41,6 +42,13 @@
 namespace zev::estrada {
 
 using namespace platform;
+
+namespace {
+
+// How long an activation request is given before it is made again: one the server dropped is never answered.
+constexpr int kEsperaPedidoMs = 2000;
+
+} // namespace
 
 void Exige(bool condicao, const QString& oQue)
 {
@@ -214,8 +222,7 @@ void Usuario::iniciaPrograma()
     });
     lanca();
     Exige(seguiu && m_janela, QStringLiteral("the program did not start"));
-    m_janela->activateWindow();
-    Exige(QTest::qWaitForWindowActive(m_janela), QStringLiteral("the main window is not active"));
+    Exige(ativaJanela(m_janela), QStringLiteral("the main window is not active"));
 }
 
 void Usuario::saiDoPrograma()
@@ -276,6 +283,20 @@ void Usuario::fechaTela()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+bool Usuario::ativaJanela(QWidget* janela)
+{
+    // Without a window manager the server may still hold the focus on a window just closed when the request comes,
+    // and drop it: the request is made again, as a user clicks again, until the window is active. A busy machine
+    // takes its time over each request; only a fault lets the whole wait run out.
+    const QDeadlineTimer prazo(teste::kEsperaJanelaMs);
+    do {
+        janela->activateWindow();
+        if (QTest::qWaitForWindowActive(janela, kEsperaPedidoMs))
+            return true;
+    } while (!prazo.hasExpired());
+    return false;
+}
+
 void Usuario::ativa(QWidget* c)
 {
     // A click in a window that is not the active one (a dialog closed a moment ago) makes it active first, as the
@@ -283,14 +304,7 @@ void Usuario::ativa(QWidget* c)
     QWidget* janela = c->window();
     if (QApplication::activeWindow() == janela)
         return;
-    // Without a window manager the server may still hold the focus on a window just closed when the request
-    // comes, and drop it: the request is made again, as a user clicks again.
-    bool ativa = false;
-    for (int vez = 0; vez < 4 && !ativa; ++vez) {
-        janela->activateWindow();
-        ativa = QTest::qWaitForWindowActive(janela);
-    }
-    Exige(ativa, QStringLiteral("the window %1 does not become active").arg(janela->objectName()));
+    Exige(ativaJanela(janela), QStringLiteral("the window %1 does not become active").arg(janela->objectName()));
 }
 
 QWidget* Usuario::controle(const QString& nome, QWidget* raiz) const

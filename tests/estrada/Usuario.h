@@ -141,6 +141,8 @@ public:
 
     // The window that holds the control becomes the active one, as a click in it makes it.
     static void ativa(QWidget* controle);
+    // The window becomes the active one; false when it never does.
+    static bool ativaJanela(QWidget* janela);
 
     // What the walk did: the screens opened and the values compared.
     int telasAbertas() const { return m_telasAbertas; }

@@ -158,7 +158,7 @@ private:
 // ZEV_CAPTURAS names, otherwise into a temporary one.
 inline void Captura(QWidget* janela, const QString& nome)
 {
-    QVERIFY(QTest::qWaitForWindowExposed(janela->window()));
+    QVERIFY(QTest::qWaitForWindowExposed(janela->window(), kEsperaJanelaMs));
     QCoreApplication::processEvents();
     const QString destino = qEnvironmentVariable("ZEV_CAPTURAS");
     QTemporaryDir temporaria(modeloPastaTemporaria());

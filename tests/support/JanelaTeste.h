@@ -48,7 +48,7 @@ public:
         g.gstrAnoBaseZEV = chave.anoBase;
         show();
         activateWindow();
-        if (!QTest::qWaitForWindowActive(this))
+        if (!QTest::qWaitForWindowActive(this, kEsperaJanelaMs))
             qWarning("the main window is not active");
     }
 

@@ -187,7 +187,7 @@ inline QWidget* FocoDoTeclado()
         return QApplication::activeWindow();
     };
     QWidget* destino = alvo();
-    for (QDeadlineTimer prazo(5000); destino == nullptr && !prazo.hasExpired(); destino = alvo())
+    for (QDeadlineTimer prazo(kEsperaJanelaMs); destino == nullptr && !prazo.hasExpired(); destino = alvo())
         QTest::qWait(10);
     if (destino == nullptr)
         qFatal("no window is active to take the keys");

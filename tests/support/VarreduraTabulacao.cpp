@@ -1,5 +1,7 @@
 #include "VarreduraTabulacao.h"
 
+#include "AjudaTela.h"
+
 #include "controls/GradeMatriz.h"
 
 #include <QAbstractButton>
@@ -111,7 +113,7 @@ bool ativa(QWidget* tela)
     if (QApplication::activeWindow() == janela)
         return true;
     janela->activateWindow();
-    return QTest::qWaitFor([janela] { return QApplication::activeWindow() == janela; });
+    return QTest::qWaitFor([janela] { return QApplication::activeWindow() == janela; }, kEsperaJanelaMs);
 }
 
 // How many Tabs a stop may keep the focus for: a grid one a cell, any other none.
