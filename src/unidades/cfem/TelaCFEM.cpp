@@ -227,6 +227,8 @@ void TelaCFEM::inicia(const ConsultaPorGrupos& lista)
         PintaFundo(descricao(), CorFundoCampo(descricao()));
         connect(descricao(), &QLineEdit::textChanged, this, &TelaCFEM::descricao_Change);
         connect(btGrid(), &QPushButton::clicked, this, &TelaCFEM::btGrid_Click);
+        // Open, the selection grid closes as its button's second click closes it.
+        DefineSuspensa(TDBGMineriosII(), [this] { btGrid_Click(); });
     }
 
     ValorMonetario* credito = CreditosCFEM();
