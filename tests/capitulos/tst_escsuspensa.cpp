@@ -12,11 +12,8 @@
 //
 // By hand, one screen:  ZEV_ESC_TELA=frmMinaMercConsumidorDistribuicao ctest -R capitulos_escsuspensa -V
 #include "EntradaX.h"
-#include "PalcoCapitulos.h"
 #include "RelatorioGrande.h"
-#include "TelasVarridas.h"
-#include "controls/GradeMatriz.h"
-#include "controls/MaquinaModos.h"
+#include "VarreduraCapitulos.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -99,11 +96,6 @@ QString NomeDe(const QWidget* w)
     if (w->objectName() == u"cmbBox" && w->parentWidget() != nullptr)
         return w->parentWidget()->objectName();
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-}
-
-bool Alcancavel(const QWidget* w)
-{
-    return w->isVisible() && w->isEnabled();
 }
 
 // Part of a composite control (a grid's editor and lists, a list's field, a numeric box's field): no control of its
@@ -202,9 +194,7 @@ bool Foca(QWidget* w)
 // marked changed. Undone once the window is walked, so that the walk closes it as it found it.
 class Edicao {
 public:
-    Edicao(MaquinaModos* maquina, QWidget* janela)
-        : m_maquina(maquina), m_modo(maquina->OperacaoForm), m_alterado(maquina->blnAlteraCampo),
-          m_barra(maquina->estado())
+    Edicao(MaquinaModos* maquina, QWidget* janela) : m_maquina(maquina), m_marcas(MarcasMaquina::De(maquina))
     {
         for (QLineEdit* caixa : janela->findChildren<QLineEdit*>())
             if (CampoDeLinha(caixa) && !ParteDeControle(caixa, janela) && !caixa->inherits("zev::CampoMascara")) {
@@ -217,9 +207,7 @@ public:
     {
         if (m_campo)
             m_campo->setText(m_texto);
-        m_maquina->OperacaoForm = m_modo;
-        m_maquina->blnAlteraCampo = m_alterado;
-        m_maquina->DefineEstado(m_barra);
+        m_marcas.volta(m_maquina);
     }
     Edicao(const Edicao&) = delete;
     Edicao& operator=(const Edicao&) = delete;
@@ -236,9 +224,7 @@ public:
 
 private:
     MaquinaModos* m_maquina;
-    int m_modo;
-    bool m_alterado;
-    MaquinaModos::EstadoBarra m_barra;
+    MarcasMaquina m_marcas;
     QPointer<QLineEdit> m_campo;
     QString m_texto;
 };
@@ -267,27 +253,24 @@ struct Contagem {
 void NasListas(Edicao& edicao, MaquinaModos* maquina, QWidget* janela, const QString& nome, QStringList& achados,
                Contagem& conta)
 {
-    QList<QComboBox*> vistas;
-    CadaAba(janela, [&] {
-        for (QComboBox* lista : janela->findChildren<QComboBox*>()) {
-            if (vistas.contains(lista) || !Alcancavel(lista) || lista->count() == 0 || ParteDeControle(lista, janela))
-                continue;
-            vistas << lista;
-            edicao.faz();
-            if (!Foca(lista))
-                continue;
-            lista->showPopup();
-            if (!QTest::qWaitFor([lista] { return lista->view()->isVisible(); }, 2000)) {
-                qInfo("%s/%s shows no pop-up", qPrintable(nome), qPrintable(NomeDe(lista)));
-                continue;
-            }
-            ++conta.listas;
-            Confere(
-                janela, maquina, nome + u'/' + NomeDe(lista), [lista] { return lista->view()->isVisible(); }, achados);
-            lista->hidePopup();
-            if (!janela->isVisible())
-                return;
+    const auto lista = [janela](QComboBox* l) {
+        return Alcancavel(l) && l->count() > 0 && !ParteDeControle(l, janela);
+    };
+    CadaControle<QComboBox>(janela, lista, [&](QComboBox* l) {
+        if (!janela->isVisible())
+            return;
+        edicao.faz();
+        if (!Foca(l))
+            return;
+        l->showPopup();
+        if (!QTest::qWaitFor([l] { return l->view()->isVisible(); }, 2000)) {
+            qInfo("%s/%s shows no pop-up", qPrintable(nome), qPrintable(NomeDe(l)));
+            return;
         }
+        ++conta.listas;
+        Confere(
+            janela, maquina, nome + u'/' + NomeDe(l), [l] { return l->view()->isVisible(); }, achados);
+        l->hidePopup();
     });
 }
 
@@ -295,40 +278,33 @@ void NasListas(Edicao& edicao, MaquinaModos* maquina, QWidget* janela, const QSt
 void NasCelulas(Edicao& edicao, MaquinaModos* maquina, QWidget* janela, const QString& nome, QStringList& achados,
                 Contagem& conta)
 {
-    QList<GradeMatriz*> vistas;
-    CadaAba(janela, [&] {
-        for (GradeMatriz* g : janela->findChildren<GradeMatriz*>()) {
-            if (vistas.contains(g) || !Alcancavel(g) || g->somenteLeitura())
+    const auto grade = [](GradeMatriz* g) { return Alcancavel(g) && !g->somenteLeitura(); };
+    CadaControle<GradeMatriz>(janela, grade, [&](GradeMatriz* g) {
+        const int linha = PrimeiraLinha(g);
+        for (int c = 0; c < g->quantidadeColunas() && linha >= 0 && janela->isVisible(); ++c) {
+            if (!g->coluna(c).visivel || !g->coluna(c).editavel() || g->coluna(c).tipo != ColunaGrade::Tipo::Lista)
                 continue;
-            vistas << g;
-            const int linha = PrimeiraLinha(g);
-            for (int c = 0; c < g->quantidadeColunas() && linha >= 0; ++c) {
-                if (!g->coluna(c).visivel || !g->coluna(c).editavel() || g->coluna(c).tipo != ColunaGrade::Tipo::Lista)
-                    continue;
-                // A list its screen keeps out of reach until a choice opens it is opened for the look.
-                g->setPodeFoco(c, true);
-                edicao.faz();
-                if (!VaiPara(g, linha, c))
-                    continue;
-                Tecla(Qt::Key_F4);
-                QComboBox* editor = nullptr;
-                for (QComboBox* e : g->findChildren<QComboBox*>())
-                    if (g->emEdicao() && e->isVisible() && e->view()->isVisible())
-                        editor = e;
-                if (editor == nullptr) {
-                    qInfo("%s/%s column %d opens no list", qPrintable(nome), qPrintable(g->objectName()), c);
-                    g->cancelaEdicao();
-                    continue;
-                }
-                ++conta.celulas;
-                Confere(
-                    janela, maquina, QStringLiteral("%1/%2 column %3").arg(nome, g->objectName()).arg(c),
-                    [editor] { return editor->view()->isVisible(); }, achados);
-                editor->hidePopup();
+            // A list its screen keeps out of reach until a choice opens it is opened for the look.
+            g->setPodeFoco(c, true);
+            edicao.faz();
+            if (!VaiPara(g, linha, c))
+                continue;
+            Tecla(Qt::Key_F4);
+            QComboBox* editor = nullptr;
+            for (QComboBox* e : g->findChildren<QComboBox*>())
+                if (g->emEdicao() && e->isVisible() && e->view()->isVisible())
+                    editor = e;
+            if (editor == nullptr) {
+                qInfo("%s/%s column %d opens no list", qPrintable(nome), qPrintable(g->objectName()), c);
                 g->cancelaEdicao();
-                if (!janela->isVisible())
-                    return;
+                continue;
             }
+            ++conta.celulas;
+            Confere(
+                janela, maquina, QStringLiteral("%1/%2 column %3").arg(nome, g->objectName()).arg(c),
+                [editor] { return editor->view()->isVisible(); }, achados);
+            editor->hidePopup();
+            g->cancelaEdicao();
         }
     });
 }
@@ -368,32 +344,29 @@ bool PenduradaEm(QWidget* janela, QWidget* suspensa, QAbstractButton* botao)
 void NasSuspensas(Edicao& edicao, MaquinaModos* maquina, QWidget* janela, const QString& nome, QStringList& achados,
                   Contagem& conta)
 {
-    QList<QWidget*> vistas;
-    CadaAba(janela, [&] {
-        for (QWidget* suspensa : janela->findChildren<QWidget*>()) {
-            if (vistas.contains(suspensa) || !suspensa->isHidden() || suspensa->isWindow() ||
-                suspensa->objectName().isEmpty() || !suspensa->parentWidget()->isVisible() ||
-                ParteDeControle(suspensa, janela) || !SobreOutros(janela, suspensa))
+    const auto oculta = [janela](QWidget* w) {
+        return w->isHidden() && !w->isWindow() && !w->objectName().isEmpty() && w->parentWidget()->isVisible() &&
+               !ParteDeControle(w, janela) && SobreOutros(janela, w);
+    };
+    CadaControle<QWidget>(janela, oculta, [&](QWidget* suspensa) {
+        for (QAbstractButton* botao : janela->findChildren<QAbstractButton*>()) {
+            if (!janela->isVisible() || !Alcancavel(botao) || botao->isCheckable() ||
+                !PenduradaEm(janela, suspensa, botao))
                 continue;
-            for (QAbstractButton* botao : janela->findChildren<QAbstractButton*>()) {
-                if (!Alcancavel(botao) || botao->isCheckable() || !PenduradaEm(janela, suspensa, botao))
-                    continue;
-                edicao.faz();
-                // The click that takes the focus to the button.
-                if (!Foca(botao))
-                    continue;
+            edicao.faz();
+            // The click that takes the focus to the button.
+            if (!Foca(botao))
+                continue;
+            QTest::mouseClick(botao, Qt::LeftButton);
+            if (!suspensa->isVisible())
+                continue;
+            ++conta.suspensas;
+            Confere(
+                janela, maquina, QStringLiteral("%1/%2 from %3").arg(nome, NomeDe(suspensa), NomeDe(botao)),
+                [suspensa] { return suspensa->isVisible(); }, achados);
+            if (suspensa->isVisible())
                 QTest::mouseClick(botao, Qt::LeftButton);
-                if (!suspensa->isVisible())
-                    continue;
-                vistas << suspensa;
-                ++conta.suspensas;
-                Confere(
-                    janela, maquina, QStringLiteral("%1/%2 from %3").arg(nome, NomeDe(suspensa), NomeDe(botao)),
-                    [suspensa] { return suspensa->isVisible(); }, achados);
-                if (suspensa->isVisible())
-                    QTest::mouseClick(botao, Qt::LeftButton);
-                break;
-            }
+            return;
         }
     });
 }
@@ -450,34 +423,20 @@ void tst_capitulos_escsuspensa::tela_data()
 
 void tst_capitulos_escsuspensa::tela()
 {
-    QFETCH(int, indice);
-    QFETCH(bool, dialogos);
-    const char* nome = TelasCapitulos().at(indice).nome;
-    Palco palco(nome, dialogos);
-    g_mensagens = &palco.programa.mensagens();
-    QStringList achados;
-    if (dialogos) {
-        achados << CadaDialogo(palco, nome, [&](QWidget* dialogo, const QString& caminho) {
-            // The dialog's own machine, or that of the screen it holds (a registration shown in a dialog), or the
-            // opener's.
-            MaquinaModos* maquina = dynamic_cast<MaquinaModos*>(dialogo);
-            if (maquina == nullptr)
-                maquina = dialogo->findChild<TelaCapitulo*>();
-            if (maquina == nullptr)
-                maquina = palco.janela->telaAberta<TelaCapitulo>();
-            EscNaJanela(maquina, dialogo, caminho, achados);
-        });
-    } else {
-        QVERIFY(palco.tela != nullptr);
-        EscNaJanela(palco.tela, palco.tela, QString::fromLatin1(nome), achados);
-        // Then a new record typed: the lists that choose its unit and product, and what they open, are the user's.
-        if (palco.tela->isVisible() && palco.tela->botao(MaquinaModos::BotaoNovo)->isEnabled() &&
-            palco.tela->ToolbarZEV_ButtonClick(MaquinaModos::BotaoNovo))
-            EscNaJanela(palco.tela, palco.tela, QString::fromLatin1(nome) + QStringLiteral(" (new)"), achados);
-    }
-    for (const QString& achado : std::as_const(achados))
-        qInfo("%s", qPrintable(achado));
-    QVERIFY2(achados.isEmpty(), "Esc meant for a drop-down did more than close it (above)");
+    VarreduraDaLinha linha;
+    g_mensagens = &linha.palco.programa.mensagens();
+    linha.cadaJanela([](JanelaDaVarredura& j) {
+        EscNaJanela(j.maquina, j.janela, j.nome, j.achados);
+        // The screen then with a new record typed: the lists that choose its unit and product, and what they open,
+        // are the user's then.
+        auto* tela = qobject_cast<TelaCapitulo*>(j.janela);
+        if (tela == nullptr || tela != j.palco.tela || !tela->isVisible() ||
+            !tela->botao(MaquinaModos::BotaoNovo)->isEnabled() ||
+            !tela->ToolbarZEV_ButtonClick(MaquinaModos::BotaoNovo))
+            return;
+        EscNaJanela(j.maquina, j.janela, j.nome + QStringLiteral(" (new)"), j.achados);
+    });
+    QVERIFY2(linha.conclui(), "Esc meant for a drop-down did more than close it (above)");
 }
 
 QTEST_MAIN(tst_capitulos_escsuspensa)
