@@ -161,7 +161,8 @@ QString dono(const QWidget* w)
     return QString::fromLatin1(w->metaObject()->className());
 }
 
-// Every tab of a strip shows its whole caption, and no tab lies scrolled off the strip.
+// Every tab of a strip shows its whole caption, and no tab lies scrolled off the strip. The caption is drawn centred in
+// the style's room for it, which may reach past the tab: the tab's edges cut what lies beyond them.
 void abasNaoCabem(const QTabBar* barra, QStringList& problemas)
 {
     for (int i = 0; i < barra->count(); ++i) {
@@ -181,15 +182,18 @@ void abasNaoCabem(const QTabBar* barra, QStringList& problemas)
         opcao.shape = barra->shape();
         opcao.icon = barra->tabIcon(i);
         opcao.iconSize = barra->iconSize();
+        opcao.state.setFlag(QStyle::State_Selected, i == barra->currentIndex());
+        opcao.state.setFlag(QStyle::State_Enabled, barra->isEnabled() && barra->isTabEnabled(i));
         const QRect area = barra->style()->subElementRect(QStyle::SE_TabBarTabText, &opcao, barra);
         const QSize precisa = barra->fontMetrics().size(Qt::TextShowMnemonic, texto);
-        if (precisa.width() > area.width() || precisa.height() > area.height())
+        const QRect desenho = QStyle::alignedRect(barra->layoutDirection(), Qt::AlignCenter, precisa, area);
+        if (precisa.width() > area.width() || desenho.top() < aba.top() || desenho.bottom() > aba.bottom())
             problemas << QStringLiteral("%1 tab \"%2\": the caption needs %3 x %4 px and has %5 x %6 px")
                              .arg(dono(barra), QString(texto).replace(QLatin1Char('\n'), QLatin1Char(' ')))
                              .arg(precisa.width())
                              .arg(precisa.height())
                              .arg(area.width())
-                             .arg(area.height());
+                             .arg(aba.height());
     }
 }
 
