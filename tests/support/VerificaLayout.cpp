@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -330,6 +331,35 @@ void valoresNaoCabem(const QTableView* grade, QStringList& problemas)
     }
 }
 
+// A grid shows a scroll bar only for what it has no room for: looked at a moment without its bars, one whose columns,
+// as they lay out then, and rows fit its view shows none. Two bars that only call for each other (a grid laid out
+// before it showed) hide a column and a row the grid has room for.
+void barrasSemPrecisao(const QTableView* grade, QStringList& problemas)
+{
+    if ((!grade->horizontalScrollBar()->isVisible() && !grade->verticalScrollBar()->isVisible()) ||
+        grade->verticalHeader()->length() > grade->maximumViewportSize().height())
+        return;
+    // The look lays the columns out again as the grid does on any resize, and gives the bars back.
+    auto* visao = const_cast<QTableView*>(grade);
+    const Qt::ScrollBarPolicy horizontal = visao->horizontalScrollBarPolicy();
+    const Qt::ScrollBarPolicy vertical = visao->verticalScrollBarPolicy();
+    visao->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    visao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int colunas = visao->horizontalHeader()->length();
+    const int linhas = visao->verticalHeader()->length();
+    const QSize tem = visao->viewport()->size();
+    visao->setHorizontalScrollBarPolicy(horizontal);
+    visao->setVerticalScrollBarPolicy(vertical);
+    if (colunas <= tem.width() && linhas <= tem.height())
+        problemas << QStringLiteral(
+                         "%1 shows a scroll bar though its columns (%2 px) and rows (%3 px) fit its %4 x %5 px")
+                         .arg(dono(grade))
+                         .arg(colunas)
+                         .arg(linhas)
+                         .arg(tem.width())
+                         .arg(tem.height());
+}
+
 } // namespace
 
 QStringList ProblemasLayout(const QWidget* janela)
@@ -389,8 +419,10 @@ QStringList ProblemasLayout(const QWidget* janela)
             titulosNaoCabem(cabecalho, problemas);
     // The figures in the grids' cells.
     for (const QTableView* grade : janela->findChildren<QTableView*>())
-        if (daJanela(grade, janela) && grade->isVisibleTo(janela))
+        if (daJanela(grade, janela) && grade->isVisibleTo(janela)) {
             valoresNaoCabem(grade, problemas);
+            barrasSemPrecisao(grade, problemas);
+        }
     return problemas;
 }
 
