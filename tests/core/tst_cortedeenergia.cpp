@@ -11,6 +11,7 @@
 #include "GeradorRelatorios.h"
 #include "MensagensRoteirizadas.h"
 #include "ProgramaTeste.h"
+#include "RegistroGravacoes.h"
 #include "RelatorioTeste.h"
 #include "core/BancoDados.h"
 #include "core/Inicializacao.h"
@@ -86,8 +87,7 @@ int filho(const QString& operacao, const QString& pasta)
     if (!executaOperacao(operacao, pasta))
         return 3;
     // The operation told it was done: from here on a power cut must leave its result.
-    using Marca = void (*)(const char*);
-    if (auto marca = reinterpret_cast<Marca>(dlsym(RTLD_DEFAULT, "zev_registro_marca")))
+    if (auto marca = reinterpret_cast<registro::FuncaoMarca>(dlsym(RTLD_DEFAULT, registro::kFuncaoMarca)))
         marca("feito");
     FechaConexao();
     return 0;
@@ -95,19 +95,7 @@ int filho(const QString& operacao, const QString& pasta)
 
 // ---- The log and the files it rebuilds ----
 
-enum Tipo : quint8 {
-    kAbre = 1,
-    kGrava = 2,
-    kTrunca = 3,
-    kSincroniza = 4,
-    kRenomeia = 5,
-    kRemove = 6,
-    kFecha = 7,
-    kCriaPasta = 8,
-    kRemovePasta = 9,
-    kMarca = 10,
-    kNaoSeguido = 11,
-};
+using namespace registro;
 
 struct Registro {
     quint8 tipo = 0;
@@ -121,30 +109,20 @@ struct Registro {
 QList<Registro> LeRegistro(const QByteArray& bytes)
 {
     QList<Registro> registros;
-    qsizetype i = 0;
-    const auto le = [&bytes, &i](void* destino, qsizetype tamanho) {
-        memcpy(destino, bytes.constData() + i, static_cast<size_t>(tamanho));
-        i += tamanho;
-    };
-    while (i + 33 <= bytes.size()) {
+    const auto* inicio = reinterpret_cast<const unsigned char*>(bytes.constData());
+    for (qsizetype i = 0; i + qsizetype(kTamanhoCabeca) <= bytes.size();) {
+        const Cabeca cabeca = LeCabeca(inicio + i);
+        i += kTamanhoCabeca;
         Registro r;
-        qint32 fd = 0;
-        qint64 b = 0;
-        quint32 t1 = 0, t2 = 0, t3 = 0;
-        le(&r.tipo, 1);
-        le(&fd, 4);
-        le(&r.a, 8);
-        le(&b, 8);
-        le(&t1, 4);
-        le(&t2, 4);
-        le(&t3, 4);
-        r.fd = fd;
-        r.caminho = QString::fromUtf8(bytes.mid(i, t1));
-        i += t1;
-        r.outro = QString::fromUtf8(bytes.mid(i, t2));
-        i += t2;
-        r.dados = bytes.mid(i, t3);
-        i += t3;
+        r.tipo = cabeca.tipo;
+        r.fd = cabeca.fd;
+        r.a = cabeca.a;
+        r.caminho = QString::fromUtf8(bytes.mid(i, cabeca.tamanhoCaminho));
+        i += cabeca.tamanhoCaminho;
+        r.outro = QString::fromUtf8(bytes.mid(i, cabeca.tamanhoOutro));
+        i += cabeca.tamanhoOutro;
+        r.dados = bytes.mid(i, cabeca.tamanhoDados);
+        i += cabeca.tamanhoDados;
         registros << r;
     }
     return registros;
@@ -629,8 +607,8 @@ void TstCorteDeEnergia::operacoes()
     QProcess processo;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZEV_REGISTRO_GRAVACOES));
-    ambiente.insert(QStringLiteral("ZEV_REGISTRO_RAIZ"), raiz);
-    ambiente.insert(QStringLiteral("ZEV_REGISTRO_ARQUIVO"), registro);
+    ambiente.insert(QLatin1String(kVariavelRaiz), raiz);
+    ambiente.insert(QLatin1String(kVariavelArquivo), registro);
     ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), fora.path());
     ambiente.insert(QStringLiteral("ASAN_OPTIONS"),
                     ambiente.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
