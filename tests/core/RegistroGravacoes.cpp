@@ -3,12 +3,13 @@
 // offsets, the truncations, the syncs, the renames, the removals and the folders made and removed. A call it cannot
 // follow (a descriptor duplicated and written, a write by an opening relative to another folder's descriptor, a copy
 // inside the kernel) is recorded as such, so that whoever reads the log knows it is incomplete. The process marks
-// points of its own in the log through zev_registro_marca, found by name (dlsym). The log's format:
-// RegistroGravacoes.h.
+// points of its own in the log through zev_registro_marca, found by name (dlsym). For a test of a write error, the
+// first change of name onto one path fails. The log's format, and the names of the settings: RegistroGravacoes.h.
 
 #include "RegistroGravacoes.h"
 
 #include <dlfcn.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <stdarg.h>
@@ -221,6 +222,17 @@ void removido(int resultado, Tipo tipo, const char* caminho)
         registra(tipo, -1, 0, 0, nome, {}, nullptr, 0);
 }
 
+// Whether the change of name onto this path is to fail: the first one only.
+bool recusado(const char* para)
+{
+    static bool recusou = false;
+    const char* recusa = getenv(kVariavelRecusa);
+    if (recusou || recusa == nullptr || absoluto(para) != recusa)
+        return false;
+    recusou = true;
+    return true;
+}
+
 } // namespace
 
 extern "C" {
@@ -388,6 +400,10 @@ int rename(const char* de, const char* para)
 {
     static auto renomeia = real<int (*)(const char*, const char*)>("rename");
     Trava trava;
+    if (recusado(para)) {
+        errno = EIO;
+        return -1;
+    }
     const int resultado = renomeia(de, para);
     renomeado(resultado, de, para);
     return resultado;

@@ -15,6 +15,8 @@ namespace zev::teste::registro {
 // The folder whose files are recorded (with the folders below it), and the log's file.
 inline constexpr char kVariavelRaiz[] = "ZEV_REGISTRO_RAIZ";
 inline constexpr char kVariavelArquivo[] = "ZEV_REGISTRO_ARQUIVO";
+// A path onto which the first change of name fails, as on a medium that fails (EIO): a test's write error.
+inline constexpr char kVariavelRecusa[] = "ZEV_REGISTRO_RECUSA";
 // The function through which the process marks points of its own in the log, found by this name (dlsym).
 inline constexpr char kFuncaoMarca[] = "zev_registro_marca";
 using FuncaoMarca = void (*)(const char* texto);

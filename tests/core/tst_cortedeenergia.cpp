@@ -17,6 +17,7 @@
 #include "core/Inicializacao.h"
 #include "maintenance/ExclusaoRelatorio.h"
 #include "platform/Arquivos.h"
+#include "platform/Relogio.h"
 #include "reportfiles/CopiaSeguranca.h"
 #include "reportfiles/EntregaZev.h"
 #include "reportfiles/ImportacaoZev.h"
@@ -71,10 +72,13 @@ bool executaOperacao(const QString& operacao, const QString& pasta)
     if (operacao == QLatin1String("importa"))
         return ImportaArquivo(pasta, programa.filePath(QStringLiteral("Zev2008.mdb")), TipoArquivoImportacao::Banco)
             .ok();
-    if (operacao == QLatin1String("entrega"))
+    if (operacao.startsWith(QLatin1String("entrega"))) {
+        // The minute the earlier delivery in the folder is named by.
+        platform::DefineRelogio([] { return kQuando; });
         return GeracaoEntrega({kChave.declarante, QStringLiteral("Nome"), 2008}, pasta,
                               programa.filePath(QStringLiteral("Entrega")))
             .GeraArquivoEnvio();
+    }
     return false;
 }
 
@@ -491,7 +495,11 @@ QByteArray LeArquivo(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// What is wrong with the user's files a power cut left (the working database aside); empty when nothing is.
+// What is wrong with the user's files a power cut left (the working database aside); empty when nothing is. Until the
+// operation told it was done, a name may also hold a whole file that the operation left elsewhere (a new receipt of a
+// delivery that failed, put in place and taken back), and a file may stand under another name of its folder, moved
+// aside while its replacement takes its name, but nowhere else; a delivery file stands only beside the receipt that
+// describes it.
 QString ConfereArquivos(const Estado& estado, const Estado& inicial, const Estado& depois)
 {
     QStringList falhas;
@@ -500,21 +508,42 @@ QString ConfereArquivos(const Estado& estado, const Estado& inicial, const Estad
         for (auto it = e->arquivos.cbegin(); it != e->arquivos.cend(); ++it)
             if (!ArquivoDeTrabalho(it.key()) && it.key() != kBanco)
                 nomes.insert(it.key());
+    const auto arquivo = [](const Estado& e, const QString& nome) {
+        return e.arquivos.contains(nome) ? std::optional(e.arquivos.value(nome)) : std::nullopt;
+    };
+    const auto pasta = [](const QString& nome) { return nome.section(u'/', 0, -2); };
+    // Whether a user's file of the folder holds these bytes in this state, or held them before, but for this name.
+    const auto naPasta = [&](const Estado& e, const QString& nome, const QByteArray& conteudo) {
+        for (auto it = e.arquivos.cbegin(); it != e.arquivos.cend(); ++it)
+            if (it.key() != nome && pasta(it.key()) == pasta(nome) && !ArquivoDeTrabalho(it.key()) &&
+                it.value() == conteudo)
+                return true;
+        return false;
+    };
     for (const QString& nome : std::as_const(nomes)) {
-        const std::optional<QByteArray> aqui =
-            estado.arquivos.contains(nome) ? std::optional(estado.arquivos.value(nome)) : std::nullopt;
-        const std::optional<QByteArray> antes =
-            inicial.arquivos.contains(nome) ? std::optional(inicial.arquivos.value(nome)) : std::nullopt;
-        const std::optional<QByteArray> feito =
-            depois.arquivos.contains(nome) ? std::optional(depois.arquivos.value(nome)) : std::nullopt;
-        if (aqui != feito && (estado.depoisDeFeito || aqui != antes))
+        const std::optional<QByteArray> aqui = arquivo(estado, nome);
+        const std::optional<QByteArray> antes = arquivo(inicial, nome);
+        const std::optional<QByteArray> feito = arquivo(depois, nome);
+        const bool afastado =
+            !estado.depoisDeFeito && aqui != antes &&
+            (aqui ? (!antes && naPasta(inicial, nome, *aqui)) || depois.arquivos.values().contains(*aqui)
+                  : naPasta(estado, nome, *antes));
+        if (aqui != feito && (estado.depoisDeFeito || aqui != antes) && !afastado)
             falhas << (aqui ? QStringLiteral("%1 holds %2 bytes, neither the file before nor the one made")
                                   .arg(nome)
                                   .arg(aqui->size())
                             : QStringLiteral("%1 is missing").arg(nome));
-        if (aqui && nome.endsWith(QStringLiteral(".ZEV"), Qt::CaseInsensitive) &&
-            !estado.arquivos.contains(nome.chopped(4) + QStringLiteral(".PRO")))
+        if (!aqui || !nome.endsWith(QStringLiteral(".ZEV"), Qt::CaseInsensitive))
+            continue;
+        const QString recibo = nome.chopped(4) + QStringLiteral(".PRO");
+        const auto par = [&](const Estado& e) {
+            const std::optional<QByteArray> z = arquivo(e, nome), p = arquivo(e, recibo);
+            return z && p ? std::optional(std::pair(*z, *p)) : std::nullopt;
+        };
+        if (!estado.arquivos.contains(recibo))
             falhas << QStringLiteral("%1 stands without its receipt").arg(nome);
+        else if (par(estado) != par(inicial) && par(estado) != par(depois))
+            falhas << QStringLiteral("%1 stands beside the receipt of another delivery").arg(nome);
     }
     return falhas.join(QStringLiteral("; "));
 }
@@ -571,6 +600,8 @@ void TstCorteDeEnergia::operacoes_data()
     QTest::newRow("a recuperação de uma cópia") << QStringLiteral("recupera");
     QTest::newRow("uma importação") << QStringLiteral("importa");
     QTest::newRow("uma entrega") << QStringLiteral("entrega");
+    QTest::newRow("uma entrega sobre a anterior de mesmo nome") << QStringLiteral("entrega sobre anterior");
+    QTest::newRow("uma entrega cujo arquivo não toma o seu nome") << QStringLiteral("entrega com erro");
 }
 
 void TstCorteDeEnergia::operacoes()
@@ -598,6 +629,15 @@ void TstCorteDeEnergia::operacoes()
         ProgramaTeste::executa(QStringLiteral("UPDATE tb_Minerador SET Nome = 'Mudado'"));
     }
     QVERIFY(pasta.mkpath(QStringLiteral("Copias")) && pasta.mkpath(QStringLiteral("Entrega")));
+    // The chosen folder holds the delivery of the same minute made before the declarant's name was corrected.
+    const QString stem = QStringLiteral("Entrega/") + NomeArquivoEntrega(kChave.declarante, kQuando);
+    const bool erroGravacao = operacao == QLatin1String("entrega com erro");
+    if (erroGravacao || operacao == QLatin1String("entrega sobre anterior"))
+        for (const char* extensao : {".ZEV", ".PRO"}) {
+            QFile anterior(pasta.filePath(stem + QLatin1String(extensao)));
+            QVERIFY(anterior.open(QIODevice::WriteOnly) && anterior.write("da entrega anterior ") > 0 &&
+                    anterior.write(extensao) > 0);
+        }
     FechaConexao();
 
     const QString raiz = QFileInfo(programa.pasta()).canonicalFilePath();
@@ -609,6 +649,9 @@ void TstCorteDeEnergia::operacoes()
     ambiente.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZEV_REGISTRO_GRAVACOES));
     ambiente.insert(QLatin1String(kVariavelRaiz), raiz);
     ambiente.insert(QLatin1String(kVariavelArquivo), registro);
+    // The new delivery file cannot take its name, as on a medium that fails.
+    if (erroGravacao)
+        ambiente.insert(QLatin1String(kVariavelRecusa), QDir(raiz).filePath(stem + QStringLiteral(".ZEV")));
     ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), fora.path());
     ambiente.insert(QStringLiteral("ASAN_OPTIONS"),
                     ambiente.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
@@ -616,7 +659,7 @@ void TstCorteDeEnergia::operacoes()
     processo.setProcessChannelMode(QProcess::ForwardedChannels);
     processo.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--operacao"), operacao, raiz});
     QVERIFY(processo.waitForFinished(60000));
-    QCOMPARE(processo.exitCode(), 0);
+    QCOMPARE(processo.exitCode(), erroGravacao ? 3 : 0);
 
     // First to its end: the files as the operation left them, and the versions of the database it committed.
     const QList<Registro> registros = LeRegistro(LeArquivo(registro));
@@ -636,12 +679,27 @@ void TstCorteDeEnergia::operacoes()
     noDisco.sort();
     reconstruidos.sort();
     QCOMPARE(reconstruidos, noDisco);
+    const Estado inicial = reconstrucao.inicial();
+    // The chosen folder ends with the new delivery alone, or as it was when the delivery failed.
+    if (operacao.startsWith(QLatin1String("entrega"))) {
+        const auto escolhida = [](const Estado& e) {
+            QMap<QString, QByteArray> arquivos;
+            for (auto f = e.arquivos.cbegin(); f != e.arquivos.cend(); ++f)
+                if (f.key().startsWith(QLatin1String("Entrega/")))
+                    arquivos.insert(f.key(), f.value());
+            return arquivos;
+        };
+        if (erroGravacao)
+            QCOMPARE(escolhida(depois), escolhida(inicial));
+        else
+            QCOMPARE(escolhida(depois).keys(),
+                     (QStringList{stem + QStringLiteral(".PRO"), stem + QStringLiteral(".ZEV")}));
+    }
 
     // Then each state a power cut leaves. States that differ in other files only share the start-up on their
     // database.
     QHash<QByteArray, QString> porBanco;
     const QByteArray bancoFeito = Resumo(depois.arquivos.value(kBanco));
-    const Estado inicial = reconstrucao.inicial();
     QStringList falhas;
     reconstrucao.visita([&](const Estado& estado) {
         const QByteArray chave = Resumo(estado.arquivos.value(kBanco)) +
