@@ -1,6 +1,7 @@
 // Cabinets as the delivery file carries them: written in process with a header reserve, read by an
-// independent reader (cabextract), tagged in the reserve without ceasing to be cabinets; and the receipt's
-// one-byte code page.
+// independent reader (cabextract), tagged in the reserve without ceasing to be cabinets; cabinets from elsewhere,
+// laid out by hand, unpacked whole; what an unpacking that fails tells; and the receipt's one-byte code page.
+#include "GabineteMontado.h"
 #include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
 #include "platform/VersaoZev.h"
@@ -17,7 +18,12 @@
 #include <cerrno>
 #include <optional>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 using namespace zev::platform;
+using namespace zev::teste;
 
 namespace {
 
@@ -83,6 +89,35 @@ QByteArray conteudoExemplo()
     return bytes;
 }
 
+// A folder in which this thread can make no file, for the life of the object: read-only for its owner, and, where the
+// process may write anywhere (run by root), that power set aside in this thread meanwhile.
+class PastaSomenteLeitura {
+public:
+    explicit PastaSomenteLeitura(QString pasta) : m_pasta(std::move(pasta))
+    {
+        QFile::setPermissions(m_pasta, QFile::ReadOwner | QFile::ExeOwner);
+        if (syscall(SYS_capget, &m_cabeca, m_antes) != 0)
+            return;
+        __user_cap_data_struct sem[2] = {m_antes[0], m_antes[1]};
+        sem[CAP_DAC_OVERRIDE / 32].effective &= ~(1U << (CAP_DAC_OVERRIDE % 32));
+        m_mudou = syscall(SYS_capset, &m_cabeca, sem) == 0;
+    }
+    ~PastaSomenteLeitura()
+    {
+        if (m_mudou)
+            syscall(SYS_capset, &m_cabeca, m_antes);
+        QFile::setPermissions(m_pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    PastaSomenteLeitura(const PastaSomenteLeitura&) = delete;
+    PastaSomenteLeitura& operator=(const PastaSomenteLeitura&) = delete;
+
+private:
+    QString m_pasta;
+    __user_cap_header_struct m_cabeca{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_antes[2]{};
+    bool m_mudou = false;
+};
+
 } // namespace
 
 class TestGabinete : public QObject {
@@ -95,6 +130,9 @@ private Q_SLOTS:
     void destinoInacessivel();
     void extracaoDizPorqueFalhou_data();
     void extracaoDizPorqueFalhou();
+    void membroQueNaoSeGrava();
+    void reservaNosBlocos_data();
+    void reservaNosBlocos();
     void membroGrandeRecusadoAntes_data();
     void membroGrandeRecusadoAntes();
     void windows1252();
@@ -279,6 +317,67 @@ void TestGabinete::extracaoDizPorqueFalhou()
              extraiu ? QStringList{QStringLiteral("m.mdb")} : QStringList());
     if (extraiu)
         QCOMPARE(le(destino), conteudo);
+}
+
+// A member that cannot be written while it is unpacked is told as the write failure it is, not as a damaged copy.
+void TestGabinete::membroQueNaoSeGrava()
+{
+    QTemporaryDir pasta;
+    grava(pasta.filePath(QStringLiteral("m.mdb")), conteudoExemplo());
+    const QString gabinete = pasta.filePath(QStringLiteral("m.Bak"));
+    QVERIFY(EscreveGabinete(gabinete, {{QStringLiteral("m.mdb"), pasta.filePath(QStringLiteral("m.mdb"))}}, 0));
+    const QString saida = pasta.filePath(QStringLiteral("saida"));
+    QVERIFY(QDir().mkpath(saida));
+    const QString destino = QDir(saida).filePath(QStringLiteral("m.mdb"));
+    QString erro;
+    bool danificado = true;
+    bool extraiu = true;
+    {
+        const PastaSomenteLeitura somenteLeitura(saida);
+        extraiu = ExtraiGabinete(gabinete, destino, &erro, &danificado);
+    }
+    QVERIFY(!extraiu);
+    QVERIFY(!danificado);
+    const QString causa =
+        QStringLiteral("Acesso negado: não há permissão para gravar o arquivo %1.\nMensagem do sistema: ").arg(destino);
+    QVERIFY2(erro.startsWith(causa) && erro.size() > causa.size(), qPrintable(erro));
+    QCOMPARE(QDir(saida).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestGabinete::reservaNosBlocos_data()
+{
+    QTest::addColumn<int>("reservaCabecalho");
+    QTest::addColumn<int>("reservaPasta");
+    QTest::addColumn<int>("reservaBloco");
+    QTest::newRow("a reserve in each data block") << 0 << 0 << 8;
+    QTest::newRow("reserves in the header, the folder and each data block") << 20 << 4 << 255;
+}
+
+// A cabinet from elsewhere whose data blocks carry a reserve (this program writes none) is a valid one, and unpacks
+// whole.
+void TestGabinete::reservaNosBlocos()
+{
+    QFETCH(int, reservaCabecalho);
+    QFETCH(int, reservaPasta);
+    QFETCH(int, reservaBloco);
+    QTemporaryDir pasta;
+    const QByteArray conteudo = conteudoExemplo();
+    const QString gabinete = pasta.filePath(QStringLiteral("m.Bak"));
+    FormaGabinete forma;
+    forma.reservaCabecalho = reservaCabecalho;
+    forma.reservaPasta = reservaPasta;
+    forma.reservaBloco = reservaBloco;
+    grava(gabinete, MontaGabinete(BlocosDe(conteudo), forma));
+    const QString extraidos = pasta.filePath(QStringLiteral("extraidos"));
+    QVERIFY(cabextract({QStringLiteral("-q"), QStringLiteral("-d"), extraidos, gabinete}).has_value());
+    QCOMPARE(le(QDir(extraidos).filePath(QStringLiteral("m.mdb"))), conteudo);
+
+    const QString destino = pasta.filePath(QStringLiteral("m.mdb"));
+    QString erro;
+    bool danificado = true;
+    QVERIFY2(ExtraiGabinete(gabinete, destino, &erro, &danificado), qPrintable(erro));
+    QVERIFY(!danificado);
+    QCOMPARE(le(destino), conteudo);
 }
 
 void TestGabinete::membroGrandeRecusadoAntes_data()
