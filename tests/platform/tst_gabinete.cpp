@@ -133,6 +133,8 @@ private Q_SLOTS:
     void membroQueNaoSeGrava();
     void reservaNosBlocos_data();
     void reservaNosBlocos();
+    void inicioDoMembro_data();
+    void inicioDoMembro();
     void membroGrandeRecusadoAntes_data();
     void membroGrandeRecusadoAntes();
     void windows1252();
@@ -380,6 +382,55 @@ void TestGabinete::reservaNosBlocos()
     QCOMPARE(le(destino), conteudo);
 }
 
+void TestGabinete::inicioDoMembro_data()
+{
+    QTest::addColumn<bool>("comprimido");
+    QTest::addColumn<bool>("comoPedido"); // the member begins with the bytes asked for
+    QTest::newRow("MSZIP, beginning as asked") << true << true;
+    QTest::newRow("MSZIP, of other contents") << true << false;
+    QTest::newRow("stored, beginning as asked") << false << true;
+    QTest::newRow("stored, of other contents") << false << false;
+}
+
+// Asked for the bytes its member must begin with, the unpacking refuses a member of other contents as damaged before
+// it writes anything, and unpacks one that begins so.
+void TestGabinete::inicioDoMembro()
+{
+    QFETCH(bool, comprimido);
+    QFETCH(bool, comoPedido);
+    const QByteArray inicio("SQLite format 3\0", 16);
+    const QByteArray conteudo = (comoPedido ? inicio : QByteArray(16, '\0')) + conteudoExemplo();
+    QTemporaryDir pasta;
+    const QString gabinete = pasta.filePath(QStringLiteral("m.Bak"));
+    FormaGabinete forma;
+    forma.comprimido = comprimido;
+    // Blocks of a reserve, as a cabinet from elsewhere may have, the first one's data behind it.
+    forma.reservaBloco = 4;
+    grava(gabinete, MontaGabinete(BlocosDe(conteudo), forma));
+    const QString saida = pasta.filePath(QStringLiteral("saida"));
+    QVERIFY(QDir().mkpath(saida));
+    // The disk is asked for room for the member only once it is known for what it is.
+    int criados = 0;
+    DefineMeioGravacao([saida, &criados](const QString& caminho, qint64) {
+        criados += caminho.startsWith(saida) ? 1 : 0;
+        return 0;
+    });
+    QString erro;
+    bool danificado = comoPedido;
+    const bool extraiu =
+        ExtraiGabinete(gabinete, QDir(saida).filePath(QStringLiteral("m.mdb")), &erro, &danificado, inicio);
+    DefineMeioGravacao({});
+    QCOMPARE(extraiu, comoPedido);
+    QCOMPARE(danificado, !comoPedido);
+    if (comoPedido) {
+        QCOMPARE(le(QDir(saida).filePath(QStringLiteral("m.mdb"))), conteudo);
+        return;
+    }
+    QCOMPARE(erro, gabinete + QStringLiteral(": o arquivo não contém um banco de dados"));
+    QCOMPARE(criados, 0);
+    QCOMPARE(QDir(saida).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 void TestGabinete::membroGrandeRecusadoAntes_data()
 {
     QTest::addColumn<bool>("declaraDemais");
@@ -418,6 +469,7 @@ void TestGabinete::membroGrandeRecusadoAntes()
     const QString saida = pasta.filePath(QStringLiteral("saida"));
     QVERIFY(QDir().mkpath(saida));
     // The disk has room for anything but the member whole; the files it is asked to make are counted.
+    // The disk is asked for room for the member only once it is known for what it is.
     int criados = 0;
     DefineMeioGravacao([saida, &criados, tamanho = conteudo.size()](const QString& caminho, qint64 pedido) {
         if (!caminho.startsWith(saida))
