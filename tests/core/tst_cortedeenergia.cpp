@@ -1,11 +1,12 @@
 // A power cut at any moment of the operations that write the user's files: a save, the delete of a whole report, a
-// backup, a restore, an import and a delivery. Each runs in a process of its own under a preloaded library that
+// backup, a restore, an import and a delivery (into a folder empty or holding a delivery of the same name, and one
+// whose delivery file cannot take its name). Each runs in a process of its own under a preloaded library that
 // records what it does to the files of the program folder (RegistroGravacoes.cpp); the files are then rebuilt as a
 // power cut would leave them at every sync and every change of name, with the writes not yet synced lost, half kept
 // or all kept, and the changes of name not yet synced in their folder lost or kept in their order. The program starts
 // on each such folder as it starts after a power cut, and finds the old data or the new, never a damaged database nor
-// a half file under its final name nor a delivery file without its receipt; once the operation told it was done, the
-// new data only.
+// a half file under its final name nor a delivery file without its receipt or beside another delivery's; once the
+// operation told it was done, the new data only.
 
 #include "ArquivosTeste.h"
 #include "GeradorRelatorios.h"
