@@ -336,20 +336,25 @@ void valoresNaoCabem(const QTableView* grade, QStringList& problemas)
 // before it showed) hide a column and a row the grid has room for.
 void barrasSemPrecisao(const QTableView* grade, QStringList& problemas)
 {
-    if ((!grade->horizontalScrollBar()->isVisible() && !grade->verticalScrollBar()->isVisible()) ||
+    const bool horizontal = grade->horizontalScrollBar()->isVisible();
+    const bool vertical = grade->verticalScrollBar()->isVisible();
+    // A bar that what it scrolls fits already is on its way out (the grid updates its bars once its columns settle).
+    if ((!horizontal && !vertical) ||
+        (horizontal && grade->horizontalHeader()->length() <= grade->viewport()->width()) ||
+        (vertical && grade->verticalHeader()->length() <= grade->viewport()->height()) ||
         grade->verticalHeader()->length() > grade->maximumViewportSize().height())
         return;
     // The look lays the columns out again as the grid does on any resize, and gives the bars back.
     auto* visao = const_cast<QTableView*>(grade);
-    const Qt::ScrollBarPolicy horizontal = visao->horizontalScrollBarPolicy();
-    const Qt::ScrollBarPolicy vertical = visao->verticalScrollBarPolicy();
+    const Qt::ScrollBarPolicy politicaHorizontal = visao->horizontalScrollBarPolicy();
+    const Qt::ScrollBarPolicy politicaVertical = visao->verticalScrollBarPolicy();
     visao->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     visao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int colunas = visao->horizontalHeader()->length();
     const int linhas = visao->verticalHeader()->length();
     const QSize tem = visao->viewport()->size();
-    visao->setHorizontalScrollBarPolicy(horizontal);
-    visao->setVerticalScrollBarPolicy(vertical);
+    visao->setHorizontalScrollBarPolicy(politicaHorizontal);
+    visao->setVerticalScrollBarPolicy(politicaVertical);
     if (colunas <= tem.width() && linhas <= tem.height())
         problemas << QStringLiteral(
                          "%1 shows a scroll bar though its columns (%2 px) and rows (%3 px) fit its %4 x %5 px")
