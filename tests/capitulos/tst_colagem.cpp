@@ -20,9 +20,9 @@
 // and fields it walked, and how many code fields of each kind.
 //
 // By hand, one screen:  ZEV_COLAGEM_TELA=frmMinCusInv ctest -R capitulos_colagem -V
-#include "PalcoCapitulos.h"
 #include "RelatorioGrande.h"
 #include "TelasVarridas.h"
+#include "VarreduraCapitulos.h"
 #include "controls/CampoMascara.h"
 #include "controls/RegraDigitacao.h"
 #include "controls/ValorMonetario.h"
