@@ -304,8 +304,8 @@ std::optional<QHash<QString, QStringList>> colunasDe(Execucao& ex, const QString
     return colunas;
 }
 
-// The unit a table no backup carries hangs on: its table, the columns that number it within the report (with the
-// owner, for a plant), the column of its name and its kind as the user is told.
+// The unit a table no backup carries hangs on: its table, the columns that number it within the report (a plant's owner
+// first, its number last), the column of its name and its kind as the user is told.
 struct UnidadeForaDaCopia {
     QString tabela;
     QStringList chave;
@@ -332,6 +332,15 @@ std::optional<UnidadeForaDaCopia> unidadeForaDaCopia(const QString& tabela)
     return unidade == unidades.cend() ? std::nullopt : std::make_optional(*unidade);
 }
 
+// The same, refusing the restore for a table with no unit: its rows would go unseen.
+std::optional<UnidadeForaDaCopia> unidadeOuRecusa(Execucao& ex, const QString& tabela)
+{
+    std::optional<UnidadeForaDaCopia> unidade = unidadeForaDaCopia(tabela);
+    if (!unidade)
+        ex.recusa(QStringLiteral("A tabela %1 não tem unidade prevista na recuperação.").arg(tabela));
+    return unidade;
+}
+
 // One unit's name as another of its names: the same but for capitals and blanks.
 QString nomeComparado(const QString& nome)
 {
@@ -350,9 +359,9 @@ bool achaRenomeadas(Execucao& ex, CopiaAnexada& copia, QList<UnidadeRenomeada>& 
     QHash<QString, QStringList> contagens; // a unit's table: the counts of its rows in each table no copy carries
     QList<UnidadeForaDaCopia> unidades;
     for (const QString& tabela : TabelasSomenteCascatas()) {
-        const std::optional<UnidadeForaDaCopia> unidade = unidadeForaDaCopia(tabela);
+        const std::optional<UnidadeForaDaCopia> unidade = unidadeOuRecusa(ex, tabela);
         if (!unidade)
-            return ex.recusa(QStringLiteral("A tabela %1 não tem unidade prevista na recuperação.").arg(tabela));
+            return false;
         if (!contagens.contains(unidade->tabela))
             unidades << *unidade;
         QStringList mesma{QStringLiteral("f.MineradorCPF_CNPJ = u.MineradorCPF_CNPJ"),
@@ -555,10 +564,9 @@ private:
     {
         const QStringList tabelas = TabelasSomenteCascatas();
         for (qsizetype i = 0; i < tabelas.size(); ++i) {
-            const std::optional<UnidadeForaDaCopia> unidade = unidadeForaDaCopia(tabelas[i]);
+            const std::optional<UnidadeForaDaCopia> unidade = unidadeOuRecusa(ex, tabelas[i]);
             if (!unidade)
-                return ex.recusa(
-                    QStringLiteral("A tabela %1 não tem unidade prevista na recuperação.").arg(tabelas[i]));
+                return false;
             QStringList aqui{QStringLiteral("u.MineradorCPF_CNPJ = f.MineradorCPF_CNPJ"),
                              QStringLiteral("u.AnoBaseZev = f.AnoBaseZev")};
             QStringList mesma{QStringLiteral("c.MineradorCPF_CNPJ = u.MineradorCPF_CNPJ"),
