@@ -16,9 +16,9 @@
 // walked.
 //
 // By hand, one screen:  ZEV_COLAGEM_TELA=frmMinCusInv ctest -R capitulos_colagem -V
-#include "PalcoCapitulos.h"
 #include "RelatorioGrande.h"
 #include "TelasVarridas.h"
+#include "VarreduraCapitulos.h"
 #include "controls/CampoMascara.h"
 #include "controls/RegraDigitacao.h"
 #include "controls/ValorMonetario.h"

@@ -8,9 +8,9 @@
 // labelled xcb), where the keys and the mouse go where the window system sends them.
 //
 // By hand, one screen:  ZEV_DIGITACAO_TELA=frmMinaMercConsumidor ctest -R capitulos_digitacaocampos -V
-#include "PalcoCapitulos.h"
 #include "RelatorioGrande.h"
 #include "TelasVarridas.h"
+#include "VarreduraCapitulos.h"
 #include "controls/CampoMascara.h"
 #include "controls/RegraDigitacao.h"
 #include "controls/ValorMonetario.h"

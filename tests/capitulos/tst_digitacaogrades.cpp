@@ -10,9 +10,9 @@
 // On the three production movement screens the footers follow a figure as soon as its cell is left.
 //
 // By hand, one screen:  ZEV_DIGITACAO_TELA=frmMinCusInv ctest -R capitulos_digitacaogrades -V
-#include "PalcoCapitulos.h"
 #include "RelatorioGrande.h"
 #include "TelasVarridas.h"
+#include "VarreduraCapitulos.h"
 #include "core/Numeros.h"
 
 #include <QApplication>
