@@ -65,6 +65,14 @@ struct Palco {
         QCoreApplication::processEvents();
     }
 
+    // The screen on a report the test makes: `relatorio` stores it and gives its key.
+    Palco(const char* nome, const std::function<ChaveRelatorio()>& relatorio)
+    {
+        abreJanela(relatorio());
+        tela = abre(nome);
+        QCoreApplication::processEvents();
+    }
+
     // The screen as the chapter dispatcher opens it, in the main window's work area.
     TelaCapitulo* abre(const char* nome) { return janela->mostra(registro.cria(QString::fromLatin1(nome), QString())); }
 
