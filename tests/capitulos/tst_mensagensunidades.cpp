@@ -55,10 +55,11 @@ bool DoDeclarante(const QString& tela, const QString& declarante)
     return !deAlgum;
 }
 
-QString NomeDe(const QWidget* w)
+// The list by the name its screen gave it: a data-bound list's inner list by the list's.
+QString NomeDe(const QWidget* lista)
 {
-    const auto* ligada = qobject_cast<const UCComboBox*>(w != nullptr ? w->parentWidget() : nullptr);
-    return ligada != nullptr ? ligada->objectName() : w->objectName();
+    const auto* ligada = qobject_cast<const UCComboBox*>(lista->parentWidget());
+    return ligada != nullptr ? ligada->objectName() : lista->objectName();
 }
 
 // The messages the screen shows, each noted with the step that raised it ("step: title: text"), and the rows and
