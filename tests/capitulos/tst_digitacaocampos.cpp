@@ -9,10 +9,7 @@
 //
 // By hand, one screen:  ZEV_DIGITACAO_TELA=frmMinaMercConsumidor ctest -R capitulos_digitacaocampos -V
 #include "RelatorioGrande.h"
-#include "TelasVarridas.h"
 #include "VarreduraCapitulos.h"
-#include "controls/CampoMascara.h"
-#include "controls/RegraDigitacao.h"
 #include "controls/ValorMonetario.h"
 
 #include <QApplication>
@@ -125,17 +122,14 @@ template <class Le> void DigitaNoTecladoNumerico(QLineEdit* caixa, const QString
 // (one that takes figures and refuses a typed letter), typed on the keypad; returns how many numeric fields it walked.
 int DigitaNosCampos(QWidget* janela, MaquinaModos* maquina, const QString& nome, QStringList& achados)
 {
-    QList<ValorMonetario*> vistos;
-    QList<QLineEdit*> linhas;
+    ControlesDoTipo<ValorMonetario> vistos(CampoNumerico);
+    ControlesDoTipo<QLineEdit> linhas([maquina](QLineEdit* caixa) { return CampoDeFiguras(caixa, maquina); });
     CadaAba(janela, [&] {
-        for (ValorMonetario* campo : janela->findChildren<ValorMonetario*>()) {
-            if (vistos.contains(campo) || !campo->isVisible() || !campo->isEnabled() || campo->Locked())
-                continue;
-            vistos << campo;
+        vistos.naAba(janela, [&](ValorMonetario* campo) {
             // A field its screen closes as it is entered (nothing chosen that it belongs to) takes no typing.
             if (!Foca(campo->txtValorMonetario()) || !campo->isEnabled()) {
                 qInfo("%s/%s takes no focus", qPrintable(nome), qPrintable(campo->objectName()));
-                continue;
+                return;
             }
             const QString original = campo->Text();
             const QString rotulo = nome + u'/' + campo->objectName();
@@ -163,36 +157,20 @@ int DigitaNosCampos(QWidget* janela, MaquinaModos* maquina, const QString& nome,
                 return campo->Text();
             });
             campo->setText(original);
-        }
-        for (QLineEdit* caixa : janela->findChildren<QLineEdit*>()) {
-            const auto* mascara = qobject_cast<CampoMascara*>(caixa);
-            if (linhas.contains(caixa) || !CampoDeLinha(caixa) || (mascara != nullptr && !mascara->mascara().isEmpty()))
-                continue;
-            const RegraDigitacao* regra = RegraDaCaixa(caixa);
-            // What the look and the typing mark goes as it came: the screen or dialog asks nothing of it on closing.
-            const int modo = maquina->OperacaoForm;
-            const bool alterado = maquina->blnAlteraCampo;
-            const MaquinaModos::EstadoBarra barra = maquina->estado();
-            const auto volta = [&] {
-                maquina->OperacaoForm = modo;
-                maquina->blnAlteraCampo = alterado;
-                maquina->DefineEstado(barra);
-            };
-            const bool figuras = (regra == nullptr || !regra->codigo()) && RecusaLetra(caixa);
-            volta();
-            if (!figuras)
-                continue;
-            linhas << caixa;
+        });
+        linhas.naAba(janela, [&](QLineEdit* caixa) {
+            // What the typing marks is given back: the screen or dialog asks nothing of it on closing.
+            const MarcasMaquina marcas = MarcasMaquina::De(maquina);
             const QString original = caixa->text();
             DigitaNoTecladoNumerico(caixa, nome + u'/' + caixa->objectName(), achados,
                                     [caixa] { return caixa->text(); });
             caixa->setText(original);
-            volta();
-        }
+            marcas.volta(maquina);
+        });
     });
     qInfo("%s: %d numeric fields, %d one-line fields of figures typed on the keypad too", qPrintable(nome),
-          static_cast<int>(vistos.size()), static_cast<int>(linhas.size()));
-    return static_cast<int>(vistos.size());
+          vistos.quantos(), linhas.quantos());
+    return vistos.quantos();
 }
 
 } // namespace
@@ -220,25 +198,10 @@ void tst_capitulos_digitacaocampos::tela_data()
 
 void tst_capitulos_digitacaocampos::tela()
 {
-    QFETCH(int, indice);
-    QFETCH(bool, dialogos);
-    const char* nome = TelasCapitulos().at(indice).nome;
-    Palco palco(nome, dialogos);
-    g_mensagens = &palco.programa.mensagens();
-    QStringList achados;
-    if (dialogos) {
-        achados << CadaDialogo(palco, nome, [&](QWidget* dialogo, const QString& caminho) {
-            auto* propria = dynamic_cast<MaquinaModos*>(dialogo);
-            DigitaNosCampos(dialogo, propria != nullptr ? propria : palco.janela->telaAberta<TelaCapitulo>(), caminho,
-                            achados);
-        });
-    } else {
-        QVERIFY(palco.tela != nullptr);
-        DigitaNosCampos(palco.tela, palco.tela, QString::fromLatin1(nome), achados);
-    }
-    for (const QString& achado : std::as_const(achados))
-        qInfo("%s", qPrintable(achado));
-    QVERIFY2(achados.isEmpty(), "typing over a selection gave other figures than typing into the empty field (above)");
+    VarreduraDaLinha linha;
+    g_mensagens = &linha.palco.programa.mensagens();
+    linha.cadaJanela([](JanelaDaVarredura& j) { DigitaNosCampos(j.janela, j.maquina, j.nome, j.achados); });
+    QVERIFY2(linha.conclui(), "typing over a selection gave other figures than typing into the empty field (above)");
 }
 
 QTEST_MAIN(tst_capitulos_digitacaocampos)

@@ -41,7 +41,7 @@ inline QString& ArquivoGrande()
 
 // The screen as the chapter dispatcher opens it, on the report whose screens all show a stored record; the dialogs it
 // shows (a tip, a notice) are closed, but for those its buttons open while CadaDialogo walks them. On the large report
-// (PreparaRelatorioGrande) no screen is opened: CadaDialogo opens the screens of the nodes whose dialogs it walks.
+// (ArquivoGrande) no screen is opened: CadaDialogo opens the screens of the nodes whose dialogs it walks.
 struct Palco {
     ProgramaTeste programa;
     std::unique_ptr<JanelaTeste> janela;
@@ -65,13 +65,9 @@ struct Palco {
         QCoreApplication::processEvents();
     }
 
-    // The screen on a report the test makes: `relatorio` stores it and gives its key.
-    Palco(const char* nome, const std::function<ChaveRelatorio()>& relatorio)
-    {
-        abreJanela(relatorio());
-        tela = abre(nome);
-        QCoreApplication::processEvents();
-    }
+    // On a report of the test's own, which `relatorio` makes in the stage's program folder and names: no screen is
+    // opened and no dialog closed, for the test opens the screen itself (abre) and answers what shows.
+    explicit Palco(const std::function<ChaveRelatorio()>& relatorio) : fecha(std::nullopt) { abreJanela(relatorio()); }
 
     // The screen as the chapter dispatcher opens it, in the main window's work area.
     TelaCapitulo* abre(const char* nome) { return janela->mostra(registro.cria(QString::fromLatin1(nome), QString())); }
