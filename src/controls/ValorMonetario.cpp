@@ -89,14 +89,14 @@ void ValorMonetario::changeEvent(QEvent* evento)
 
 QColor ValorMonetario::BackColor() const
 {
-    return m_txt->palette().color(QPalette::Base);
+    return m_txt->palette().color(QPalette::Active, QPalette::Base);
 }
 
 void ValorMonetario::setBackColor(const QColor& cor)
 {
     AnotaFundo(this, cor);
     QPalette p = m_txt->palette();
-    p.setColor(QPalette::Base, cor);
+    DaFundo(p, QPalette::Base, cor, m_txt);
     m_txt->setPalette(p);
 }
 
