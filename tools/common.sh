@@ -1,5 +1,5 @@
 # Shared by ./run and ./test: installs the Debian packages the build needs, then configures and builds.
-PACKAGES="build-essential cmake ninja-build lld pkg-config libxcb1-dev qt6-base-dev qt6-translations-l10n fonts-liberation2 libqt6sql6-sqlite libsqlite3-dev libgcab-dev sqlite3 cabextract clang-format xvfb xauth poppler-utils"
+PACKAGES="build-essential cmake ninja-build lld pkg-config libxcb1-dev qt6-base-dev qt6-translations-l10n fonts-liberation2 libqt6sql6-sqlite libsqlite3-dev libgcab-dev zlib1g-dev sqlite3 cabextract clang-format xvfb xauth poppler-utils"
 
 zev_install_packages() {
     local missing=()
@@ -18,14 +18,22 @@ zev_install_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# zev_build [folder [cmake options...]]: configures and builds in build/, or in the folder given with the options given.
-zev_build() {
-    local folder="$ZEV_ROOT/${1:-build}"
-    [ $# -gt 0 ] && shift
+# zev_configure folder [cmake options...]: configures the build folder (build/, build-asan/) with the options given.
+zev_configure() {
+    local folder="$ZEV_ROOT/$1"
+    shift
     local werror=OFF
     [ "${CI:-}" = "true" ] && werror=ON
     cmake -S "$ZEV_ROOT" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEV_WERROR=$werror "$@" >/dev/null
-    cmake --build "$folder" -j "$(nproc)"
+}
+
+# zev_build folder [target...]: builds the targets named in the configured folder, or every target when none is.
+zev_build() {
+    local folder="$ZEV_ROOT/$1"
+    shift
+    local targets=()
+    for target in "$@"; do targets+=(--target "$target"); done
+    cmake --build "$folder" -j "$(nproc)" "${targets[@]}"
 }
 
 # Every C++ source follows .clang-format; tables keep their hand layout between clang-format off/on.

@@ -19,12 +19,32 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace zev {
 
 using namespace platform;
 
 namespace {
+
+int g_avisosNaFila = 0;
+
+// One editor's telling in the queue: counted until it begins, or until it is dropped with its window unbegun.
+class AvisoNaFila {
+public:
+    AvisoNaFila() { ++g_avisosNaFila; }
+    ~AvisoNaFila() { comeca(); }
+    AvisoNaFila(const AvisoNaFila&) = delete;
+    AvisoNaFila& operator=(const AvisoNaFila&) = delete;
+    void comeca()
+    {
+        if (std::exchange(m_naFila, false))
+            --g_avisosNaFila;
+    }
+
+private:
+    bool m_naFila = true;
+};
 
 struct BotaoBarraRegistro {
     const char* chave; // nullptr: separator
@@ -396,7 +416,15 @@ void MaquinaModos::mostraErroPendente(const std::function<void()>& exibicao)
         return;
     }
     m_avisosAgendados = true;
-    QTimer::singleShot(0, m_tela, mostra);
+    QTimer::singleShot(0, m_tela, [mostra, naFila = std::make_shared<AvisoNaFila>()] {
+        naFila->comeca();
+        mostra();
+    });
+}
+
+int MaquinaModos::AvisosNaFila()
+{
+    return g_avisosNaFila;
 }
 
 bool MaquinaModos::grava(const std::function<bool()>& escrita)

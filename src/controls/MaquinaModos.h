@@ -92,6 +92,10 @@ public:
 
     const QString& Legenda() const { return m_legenda; }
 
+    // How many editors have queued the telling of what they held and not begun it yet: what one who must see every
+    // message the windows gave (a test asking which were shown) lets the event loop deliver first.
+    static int AvisosNaFila();
+
 protected:
     MaquinaModos(QWidget* tela, const QString& legenda);
     virtual ~MaquinaModos() = default;

@@ -888,7 +888,7 @@ bool ehBancoSqlite(const QString& caminho)
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
         return false;
-    return arquivo.read(16) == QByteArrayLiteral("SQLite format 3\0");
+    return arquivo.read(kInicioBancoSqlite.size()) == kInicioBancoSqlite;
 }
 
 } // namespace
@@ -966,7 +966,7 @@ try {
                 return falha(ResultadoImportacao::Falha::Erro, erro);
     } else {
         bool danificado = false;
-        if (!ExtraiGabinete(arquivo, banco, &erro, &danificado))
+        if (!ExtraiGabinete(arquivo, banco, &erro, &danificado, kInicioBancoSqlite))
             return falha(danificado ? ResultadoImportacao::Falha::Formato : ResultadoImportacao::Falha::Erro,
                          danificado ? kMensagemFormato : erro);
     }

@@ -536,7 +536,7 @@ QString colunasFaltando(const QHash<QString, QStringList>& colunas, const QHash<
 bool ehBancoSqlite(const QString& caminho)
 {
     QFile arquivo(caminho);
-    return arquivo.open(QIODevice::ReadOnly) && arquivo.read(16) == QByteArrayLiteral("SQLite format 3\0");
+    return arquivo.open(QIODevice::ReadOnly) && arquivo.read(kInicioBancoSqlite.size()) == kInicioBancoSqlite;
 }
 
 } // namespace
@@ -635,11 +635,11 @@ try {
         const QString banco = trabalho.arquivo(QStringLiteral("ArqTemp%1.mdb").arg(i + 1));
         QString erro;
         bool danificada = false;
-        bool extraiu = ExtraiGabinete(arquivo, banco, &erro, &danificada);
+        bool extraiu = ExtraiGabinete(arquivo, banco, &erro, &danificada, kInicioBancoSqlite);
         if (!extraiu && !danificada && QFileInfo(arquivo).isReadable()) {
             // A helper of ours that still holds a file is ended, and the copy unpacked once more.
             EncerraProcesso(QStringLiteral("expand.exe"), 10);
-            extraiu = ExtraiGabinete(arquivo, banco, &erro, &danificada);
+            extraiu = ExtraiGabinete(arquivo, banco, &erro, &danificada, kInicioBancoSqlite);
         }
         if (!extraiu && !danificada)
             return falhou(QStringLiteral("Não foi possível descompactar a cópia de segurança %1.\n").arg(c.arquivo) +

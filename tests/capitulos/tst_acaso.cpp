@@ -5,15 +5,10 @@
 //
 // Every run starts from a seed, printed at the start and with every failure. By hand, a longer run or another
 // seed:  ZEV_ACASO_SEMENTE=7 ZEV_ACASO_PASSOS=5000 [ZEV_ACASO_TELA=frmMinDadBas] ctest -R capitulos_acaso -V
-#include "AjudaTela.h"
-#include "JanelaTeste.h"
-#include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
-#include "TelasVarridas.h"
-#include "capitulos/TelasCapitulos.h"
+#include "VarreduraCapitulos.h"
 #include "platform/Mensagens.h"
 #include "platform/ProgramasExternos.h"
-#include "shell/Despachante.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -367,14 +362,15 @@ void tst_capitulos_acaso::tela_data()
 
 void tst_capitulos_acaso::tela()
 {
-    QFETCH(int, indice);
-    const TelaDoCapitulo& registrada = TelasCapitulos().at(indice);
-    const unsigned semente = Semente() + 7919u * unsigned(indice);
+    const TelaDaLinha registrada = TelaDaLinhaAtual();
+    const unsigned semente = Semente() + 7919u * unsigned(registrada.indice);
     const QString onde = QStringLiteral("ZEV_ACASO_SEMENTE=%1 ZEV_ACASO_TELA=%2").arg(Semente()).arg(registrada.nome);
 
     Marca("%s, building the report", qPrintable(onde));
-    ProgramaTeste programa;
-    RelatorioTeste(kRelatorio).unidades({2, 2, 1, 1});
+    Palco palco([] {
+        RelatorioTeste(kRelatorio).unidades({2, 2, 1, 1});
+        return kRelatorio;
+    });
     QCOMPARE(Linhas(QStringLiteral("PRAGMA integrity_check")), QStringList{QStringLiteral("ok")});
     QCOMPARE(Linhas(QStringLiteral("PRAGMA foreign_key_check")), QStringList());
 
@@ -397,8 +393,8 @@ void tst_capitulos_acaso::tela()
     QSet<QString> tiposDialogo;
     int aberturas = 0;
     {
-        JanelaTeste janela;
-        janela.abreRelatorio(kRelatorio);
+        // The window goes, and the screen with it, before the database is checked.
+        const auto fechaJanela = qScopeGuard([&palco] { palco.janela.reset(); });
         // The dialogs a step opens take a few random steps of their own, then are closed.
         QObject vida;
         QTimer sentinela(&vida);
@@ -441,14 +437,12 @@ void tst_capitulos_acaso::tela()
         });
         sentinela.start();
 
-        RegistroTelas registro;
-        RegistraTelasCapitulos(registro);
         // The screen opens again whenever the steps closed it (Ctrl+F4 and its save question).
         QPointer<TelaCapitulo> tela;
         const auto abre = [&] {
             Marca("%s, step %d, opening", qPrintable(onde), passo);
             emPasso = true;
-            tela = janela.mostra(registro.cria(QString::fromLatin1(registrada.nome), QString()));
+            tela = palco.abre(registrada.nome);
             QCoreApplication::processEvents();
             emPasso = false;
             ++aberturas;
@@ -466,7 +460,7 @@ void tst_capitulos_acaso::tela()
 
         // Leaving the screen: the save question answered at random, then Undo and No until it closes.
         Marca("%s, closing", qPrintable(onde));
-        QPointer<QMdiSubWindow> sub = janela.area->subWindowList().value(0);
+        QPointer<QMdiSubWindow> sub = palco.janela->area->subWindowList().value(0);
         for (int tentativa = 0; sub && tentativa < 6; ++tentativa) {
             if (QWidget* lista = QApplication::activePopupWidget())
                 lista->close();

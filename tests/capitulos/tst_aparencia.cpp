@@ -6,9 +6,8 @@
 //
 // By hand, one screen:  ZEV_APARENCIA_TELA=frmMinRecMin ctest -R capitulos_aparencia -V
 #include "FundoCampo.h"
-#include "PalcoCapitulos.h"
 #include "RelatorioGrande.h"
-#include "TelasVarridas.h"
+#include "VarreduraCapitulos.h"
 #include "controls/MaquinaModos.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
@@ -120,10 +119,9 @@ int AparenciaNaJanela(MaquinaModos* maquina, QWidget* janela, const QString& nom
 {
     Vistos vistos;
     OlhaCampos(janela, vistos);
+    // The machines of the window itself: a dialog's, a tab's, never those of the screen behind a dialog.
     QList<MaquinaModos*> maquinas;
-    if (maquina != nullptr)
-        maquinas << maquina;
-    for (QWidget* w : janela->findChildren<QWidget*>())
+    for (QWidget* w : QList<QWidget*>{janela} + janela->findChildren<QWidget*>())
         if (auto* propria = dynamic_cast<MaquinaModos*>(w); propria != nullptr && !maquinas.contains(propria))
             maquinas << propria;
     for (MaquinaModos* m : std::as_const(maquinas)) {
@@ -133,9 +131,12 @@ int AparenciaNaJanela(MaquinaModos* maquina, QWidget* janela, const QString& nom
         m->ExecutaComando(MaquinaModos::BotaoNovo);
         QCoreApplication::processEvents();
         OlhaCampos(janela, vistos);
-        // Nothing typed: the window closes asking nothing.
-        m->blnAlteraCampo = false;
     }
+    // Nothing typed: the window closes asking nothing.
+    if (maquina != nullptr)
+        maquina->blnAlteraCampo = false;
+    for (MaquinaModos* m : std::as_const(maquinas))
+        m->blnAlteraCampo = false;
     for (auto it = vistos.desligados.cbegin(); it != vistos.desligados.cend(); ++it) {
         const auto [fundo, doEstilo] = it.value();
         if (const QString preenchivel = vistos.preenchivel(fundo);
@@ -172,22 +173,9 @@ void tst_capitulos_aparencia::tela_data()
 
 void tst_capitulos_aparencia::tela()
 {
-    QFETCH(int, indice);
-    QFETCH(bool, dialogos);
-    const char* nome = TelasCapitulos().at(indice).nome;
-    Palco palco(nome, dialogos);
-    QStringList achados;
-    if (dialogos) {
-        achados << CadaDialogo(palco, nome, [&](QWidget* dialogo, const QString& caminho) {
-            AparenciaNaJanela(dynamic_cast<MaquinaModos*>(dialogo), dialogo, caminho, achados);
-        });
-    } else {
-        QVERIFY(palco.tela != nullptr);
-        AparenciaNaJanela(palco.tela, palco.tela, QString::fromLatin1(nome), achados);
-    }
-    for (const QString& achado : std::as_const(achados))
-        qInfo("%s", qPrintable(achado));
-    QVERIFY2(achados.isEmpty(), "fields turned off painted as the fields the user fills (above)");
+    VarreduraDaLinha linha;
+    linha.cadaJanela([](JanelaDaVarredura& j) { AparenciaNaJanela(j.maquina, j.janela, j.nome, j.achados); });
+    QVERIFY2(linha.conclui(), "fields turned off painted as the fields the user fills (above)");
 }
 
 QTEST_MAIN(tst_capitulos_aparencia)

@@ -16,9 +16,8 @@
 // walked.
 //
 // By hand, one screen:  ZEV_COLAGEM_TELA=frmMinCusInv ctest -R capitulos_colagem -V
-#include "PalcoCapitulos.h"
 #include "RelatorioGrande.h"
-#include "TelasVarridas.h"
+#include "VarreduraCapitulos.h"
 #include "controls/CampoMascara.h"
 #include "controls/RegraDigitacao.h"
 #include "controls/ValorMonetario.h"
@@ -120,23 +119,7 @@ bool TemControle(const QString& texto)
 
 // The mode, changed mark and tool bar of the screen or dialog, given back before each paste so that each is judged
 // alone.
-struct Estado {
-    int modo = 0;
-    bool alterado = false;
-    MaquinaModos::EstadoBarra barra = MaquinaModos::EstadoBarra::Navegacao;
-
-    static Estado De(const MaquinaModos* maquina)
-    {
-        return {maquina->OperacaoForm, maquina->blnAlteraCampo, maquina->estado()};
-    }
-    void volta(MaquinaModos* maquina) const
-    {
-        maquina->OperacaoForm = modo;
-        maquina->blnAlteraCampo = alterado;
-        maquina->DefineEstado(barra);
-    }
-    bool operator==(const Estado&) const = default;
-};
+using Estado = MarcasMaquina;
 
 // The keys that type a figure into a numeric field: its digits, the last as many as the field shows decimals (the
 // field puts the comma in itself). A figure with more decimals than the field shows is typed with its comma, which
@@ -574,19 +557,14 @@ Contagem ColaNaJanela(MaquinaModos* maquina, QWidget* janela, const QString& nom
         ++conta.grades;
         ColaNaGrade(maquina, g, nome + u'/' + g->objectName(), achados, conta);
     });
-    QList<QWidget*> vistos;
+    ControlesDoTipo<ValorMonetario> numericos(CampoNumerico);
+    ControlesDoTipo<QLineEdit> linhas(CampoDeLinha);
     CadaAba(janela, [&] {
-        for (ValorMonetario* campo : janela->findChildren<ValorMonetario*>()) {
-            if (vistos.contains(campo) || !campo->isVisible() || !campo->isEnabled() || campo->Locked())
-                continue;
-            vistos << campo;
+        numericos.naAba(janela, [&](ValorMonetario* campo) {
             ++conta.numericos;
             ColaNoCampo(maquina, campo, nome + u'/' + campo->objectName(), achados);
-        }
-        for (QLineEdit* caixa : janela->findChildren<QLineEdit*>()) {
-            if (vistos.contains(caixa) || !CampoDeLinha(caixa))
-                continue;
-            vistos << caixa;
+        });
+        linhas.naAba(janela, [&](QLineEdit* caixa) {
             // A code's field (by its rule, or its mask of digits and separators) takes the codes pasted. A masked field
             // takes what its mask has places for, no figure: it is looked at for the line break.
             auto* mascara = qobject_cast<CampoMascara*>(caixa);
@@ -600,21 +578,18 @@ Contagem ColaNaJanela(MaquinaModos* maquina, QWidget* janela, const QString& nom
             if (mascara != nullptr) {
                 ++conta.mascaras;
                 ColaDuasLinhas(maquina, caixa, nome + u'/' + caixa->objectName(), achados, false);
-                continue;
+                return;
             }
             if (regra != nullptr && regra->codigo())
-                continue;
-            const Estado inicial = Estado::De(maquina);
-            const bool figuras = RecusaLetra(caixa);
-            inicial.volta(maquina);
-            if (figuras) {
+                return;
+            if (CampoDeFiguras(caixa, maquina)) {
                 ++conta.linhasFiguras;
                 ColaNaLinha(maquina, caixa, nome + u'/' + caixa->objectName(), achados);
             } else {
                 ++conta.linhasTexto;
                 ColaDuasLinhas(maquina, caixa, nome + u'/' + caixa->objectName(), achados, true);
             }
-        }
+        });
     });
     qInfo("%s: %d grids (%d columns of figures, %d of text), %d numeric fields, %d one-line fields of figures, %d of "
           "text, %d masked, %d code fields",
@@ -648,25 +623,10 @@ void tst_capitulos_colagem::tela_data()
 
 void tst_capitulos_colagem::tela()
 {
-    QFETCH(int, indice);
-    QFETCH(bool, dialogos);
-    const char* nome = TelasCapitulos().at(indice).nome;
-    Palco palco(nome, dialogos);
-    g_mensagens = &palco.programa.mensagens();
-    QStringList achados;
-    if (dialogos) {
-        achados << CadaDialogo(palco, nome, [&](QWidget* dialogo, const QString& caminho) {
-            auto* propria = dynamic_cast<MaquinaModos*>(dialogo);
-            ColaNaJanela(propria != nullptr ? propria : palco.janela->telaAberta<TelaCapitulo>(), dialogo, caminho,
-                         achados);
-        });
-    } else {
-        QVERIFY(palco.tela != nullptr);
-        ColaNaJanela(palco.tela, palco.tela, QString::fromLatin1(nome), achados);
-    }
-    for (const QString& achado : std::as_const(achados))
-        qInfo("%s", qPrintable(achado));
-    QVERIFY2(achados.isEmpty(), "pasted figures held otherwise than typed (above)");
+    VarreduraDaLinha linha;
+    g_mensagens = &linha.palco.programa.mensagens();
+    linha.cadaJanela([](JanelaDaVarredura& j) { ColaNaJanela(j.maquina, j.janela, j.nome, j.achados); });
+    QVERIFY2(linha.conclui(), "pasted figures held otherwise than typed (above)");
 }
 
 QTEST_MAIN(tst_capitulos_colagem)

@@ -9,12 +9,9 @@
 // labelled xcb), where the keys and the mouse go where the window system sends them.
 //
 // By hand, one screen:  ZEV_DIGITACAO_TELA=frmMinaMercConsumidor ctest -R capitulos_digitacaocampos -V
-#include "PalcoCapitulos.h"
 #include "RelatorioGrande.h"
-#include "TelasVarridas.h"
-#include "controls/CampoMascara.h"
+#include "VarreduraCapitulos.h"
 #include "controls/NotaCampo.h"
-#include "controls/RegraDigitacao.h"
 #include "controls/ValorMonetario.h"
 #include "core/Numeros.h"
 
@@ -176,19 +173,16 @@ template <class Le> bool SeparadorRecusado(QLineEdit* caixa, const QString& rotu
 // decimal separator refused; returns how many numeric fields it walked.
 int DigitaNosCampos(QWidget* janela, MaquinaModos* maquina, const QString& nome, QStringList& achados)
 {
-    QList<ValorMonetario*> vistos;
-    QList<QLineEdit*> linhas;
+    ControlesDoTipo<ValorMonetario> vistos(CampoNumerico);
+    ControlesDoTipo<QLineEdit> linhas([maquina](QLineEdit* caixa) { return CampoDeFiguras(caixa, maquina); });
     int inteiros = 0;
     int linhasInteiras = 0;
     CadaAba(janela, [&] {
-        for (ValorMonetario* campo : janela->findChildren<ValorMonetario*>()) {
-            if (vistos.contains(campo) || !campo->isVisible() || !campo->isEnabled() || campo->Locked())
-                continue;
-            vistos << campo;
+        vistos.naAba(janela, [&](ValorMonetario* campo) {
             // A field its screen closes as it is entered (nothing chosen that it belongs to) takes no typing.
             if (!Foca(campo->txtValorMonetario()) || !campo->isEnabled()) {
                 qInfo("%s/%s takes no focus", qPrintable(nome), qPrintable(campo->objectName()));
-                continue;
+                return;
             }
             const QString original = campo->Text();
             const QString rotulo = nome + u'/' + campo->objectName();
@@ -219,39 +213,23 @@ int DigitaNosCampos(QWidget* janela, MaquinaModos* maquina, const QString& nome,
             if (SeparadorRecusado(campo->txtValorMonetario(), rotulo, achados, le))
                 ++inteiros;
             campo->setText(original);
-        }
-        for (QLineEdit* caixa : janela->findChildren<QLineEdit*>()) {
-            const auto* mascara = qobject_cast<CampoMascara*>(caixa);
-            if (linhas.contains(caixa) || !CampoDeLinha(caixa) || (mascara != nullptr && !mascara->mascara().isEmpty()))
-                continue;
-            const RegraDigitacao* regra = RegraDaCaixa(caixa);
-            // What the look and the typing mark goes as it came: the screen or dialog asks nothing of it on closing.
-            const int modo = maquina->OperacaoForm;
-            const bool alterado = maquina->blnAlteraCampo;
-            const MaquinaModos::EstadoBarra barra = maquina->estado();
-            const auto volta = [&] {
-                maquina->OperacaoForm = modo;
-                maquina->blnAlteraCampo = alterado;
-                maquina->DefineEstado(barra);
-            };
-            const bool figuras = (regra == nullptr || !regra->codigo()) && RecusaLetra(caixa);
-            volta();
-            if (!figuras)
-                continue;
-            linhas << caixa;
+        });
+        linhas.naAba(janela, [&](QLineEdit* caixa) {
+            // What the typing marks is given back: the screen or dialog asks nothing of it on closing.
+            const MarcasMaquina marcas = MarcasMaquina::De(maquina);
             const QString original = caixa->text();
             const auto le = [caixa] { return caixa->text(); };
             DigitaNoTecladoNumerico(caixa, nome + u'/' + caixa->objectName(), achados, le);
             if (SeparadorRecusado(caixa, nome + u'/' + caixa->objectName(), achados, le))
                 ++linhasInteiras;
             caixa->setText(original);
-            volta();
-        }
+            marcas.volta(maquina);
+        });
     });
     qInfo("%s: %d numeric fields (%d of whole figures), %d one-line fields of figures typed on the keypad too (%d of "
           "whole figures)",
-          qPrintable(nome), static_cast<int>(vistos.size()), inteiros, static_cast<int>(linhas.size()), linhasInteiras);
-    return static_cast<int>(vistos.size());
+          qPrintable(nome), vistos.quantos(), inteiros, linhas.quantos(), linhasInteiras);
+    return vistos.quantos();
 }
 
 } // namespace
@@ -279,25 +257,10 @@ void tst_capitulos_digitacaocampos::tela_data()
 
 void tst_capitulos_digitacaocampos::tela()
 {
-    QFETCH(int, indice);
-    QFETCH(bool, dialogos);
-    const char* nome = TelasCapitulos().at(indice).nome;
-    Palco palco(nome, dialogos);
-    g_mensagens = &palco.programa.mensagens();
-    QStringList achados;
-    if (dialogos) {
-        achados << CadaDialogo(palco, nome, [&](QWidget* dialogo, const QString& caminho) {
-            auto* propria = dynamic_cast<MaquinaModos*>(dialogo);
-            DigitaNosCampos(dialogo, propria != nullptr ? propria : palco.janela->telaAberta<TelaCapitulo>(), caminho,
-                            achados);
-        });
-    } else {
-        QVERIFY(palco.tela != nullptr);
-        DigitaNosCampos(palco.tela, palco.tela, QString::fromLatin1(nome), achados);
-    }
-    for (const QString& achado : std::as_const(achados))
-        qInfo("%s", qPrintable(achado));
-    QVERIFY2(achados.isEmpty(), "typing over a selection gave other figures than typing into the empty field (above)");
+    VarreduraDaLinha linha;
+    g_mensagens = &linha.palco.programa.mensagens();
+    linha.cadaJanela([](JanelaDaVarredura& j) { DigitaNosCampos(j.janela, j.maquina, j.nome, j.achados); });
+    QVERIFY2(linha.conclui(), "typing over a selection gave other figures than typing into the empty field (above)");
 }
 
 QTEST_MAIN(tst_capitulos_digitacaocampos)

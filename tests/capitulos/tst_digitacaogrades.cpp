@@ -10,9 +10,8 @@
 // three production movement screens the footers follow a figure as soon as its cell is left.
 //
 // By hand, one screen:  ZEV_DIGITACAO_TELA=frmMinCusInv ctest -R capitulos_digitacaogrades -V
-#include "PalcoCapitulos.h"
 #include "RelatorioGrande.h"
-#include "TelasVarridas.h"
+#include "VarreduraCapitulos.h"
 #include "controls/NotaCampo.h"
 #include "core/Numeros.h"
 
@@ -330,29 +329,17 @@ void tst_capitulos_digitacaogrades::tela_data()
 
 void tst_capitulos_digitacaogrades::tela()
 {
-    QFETCH(int, indice);
-    QFETCH(bool, dialogos);
-    const char* nome = TelasCapitulos().at(indice).nome;
-    Palco palco(nome, dialogos);
-    g_mensagens = &palco.programa.mensagens();
-    QStringList achados;
+    VarreduraDaLinha linha;
+    g_mensagens = &linha.palco.programa.mensagens();
     int grades = 0;
-    const auto digita = [&](QWidget* janela, const QString& caminho) {
-        CadaGrade(janela, [&](GradeMatriz* g) {
+    linha.cadaJanela([&grades](JanelaDaVarredura& j) {
+        CadaGrade(j.janela, [&](GradeMatriz* g) {
             ++grades;
-            DigitaNaGrade(g, caminho + u'/' + g->objectName(), achados);
+            DigitaNaGrade(g, j.nome + u'/' + g->objectName(), j.achados);
         });
-    };
-    if (dialogos) {
-        achados << CadaDialogo(palco, nome, digita);
-    } else {
-        QVERIFY(palco.tela != nullptr);
-        digita(palco.tela, QString::fromLatin1(nome));
-    }
-    qInfo("%s: %d grids", nome, grades);
-    for (const QString& achado : std::as_const(achados))
-        qInfo("%s", qPrintable(achado));
-    QVERIFY2(achados.isEmpty(), "grids typed otherwise than their rules (above)");
+    });
+    qInfo("%s: %d grids", linha.tela.nome, grades);
+    QVERIFY2(linha.conclui(), "grids typed otherwise than their rules (above)");
 }
 
 void tst_capitulos_digitacaogrades::totaisMovimento_data()

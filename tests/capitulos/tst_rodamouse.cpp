@@ -14,11 +14,8 @@
 // By hand, one screen:  ZEV_RODA_TELA=frmDeclarante ctest -R capitulos_rodamouse -V
 #include "ConsultasTeste.h"
 #include "EntradaX.h"
-#include "PalcoCapitulos.h"
 #include "RelatorioGrande.h"
-#include "TelasVarridas.h"
-#include "controls/GradeMatriz.h"
-#include "controls/MaquinaModos.h"
+#include "VarreduraCapitulos.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -61,11 +58,6 @@ QString NomeDe(const QWidget* w)
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
-bool Alcancavel(const QWidget* w)
-{
-    return w->isVisible() && w->isEnabled();
-}
-
 // What the window shows of its values: each list's choice, each spin box's text.
 QStringList Valores(QWidget* janela)
 {
@@ -83,21 +75,17 @@ QStringList Valores(QWidget* janela)
 // The window as a notch may leave it: its values, its machine's mode, changed mark and tool bar, the messages told.
 struct Estado {
     QStringList valores;
-    int modo = 0;
-    bool alterado = false;
-    MaquinaModos::EstadoBarra barra = MaquinaModos::EstadoBarra::Navegacao;
+    MarcasMaquina marcas;
     int mensagens = 0;
 
     bool operator==(const Estado&) const = default;
-    void volta(MaquinaModos* maquina) const
-    {
-        maquina->OperacaoForm = modo;
-        maquina->blnAlteraCampo = alterado;
-        maquina->DefineEstado(barra);
-    }
+    void volta(MaquinaModos* maquina) const { marcas.volta(maquina); }
     QString texto() const
     {
-        return QStringLiteral("mode %1%2, %3 messages").arg(modo).arg(alterado ? ", changed" : "").arg(mensagens);
+        return QStringLiteral("mode %1%2, %3 messages")
+            .arg(marcas.modo)
+            .arg(marcas.alterado ? ", changed" : "")
+            .arg(mensagens);
     }
     // What differs from the other state, for the finding.
     QString diferenca(const Estado& outro) const
@@ -106,7 +94,7 @@ struct Estado {
         for (qsizetype i = 0; i < valores.size() && i < outro.valores.size(); ++i)
             if (valores.at(i) != outro.valores.at(i))
                 partes << QStringLiteral("%1 -> %2").arg(outro.valores.at(i), valores.at(i));
-        if (modo != outro.modo || alterado != outro.alterado || barra != outro.barra || mensagens != outro.mensagens)
+        if (!(marcas == outro.marcas) || mensagens != outro.mensagens)
             partes << QStringLiteral("%1 -> %2").arg(outro.texto(), texto());
         return partes.join(QStringLiteral("; "));
     }
@@ -206,8 +194,7 @@ void ContaMensagensDaqui()
 
 Estado EstadoDe(QWidget* janela, const MaquinaModos* maquina)
 {
-    return {Valores(janela), maquina->OperacaoForm, maquina->blnAlteraCampo, maquina->estado(),
-            g_mensagens->quantidade() - g_mensagensAntes};
+    return {Valores(janela), MarcasMaquina::De(maquina), g_mensagens->quantidade() - g_mensagensAntes};
 }
 
 // The focus in the control, its window active; on a real X server the focus comes when the server's events have.
@@ -252,25 +239,18 @@ struct Contagem {
     void conta(Tipo tipo) { (tipo == Tipo::Lista ? listas : tipo == Tipo::Data ? datas : giratorias) += 1; }
 };
 
-// The value controls of the window, each once, on the tab that shows it.
-template <class Acao> void CadaControle(QWidget* janela, Acao acao)
+// The value controls of the window within reach, each once, on the tab that shows it.
+template <class Acao> void CadaValor(QWidget* janela, Acao acao)
 {
-    QList<QWidget*> vistos;
-    CadaAba(janela, [&] {
-        for (QWidget* w : janela->findChildren<QWidget*>()) {
-            const std::optional<Tipo> tipo = TipoDe(w);
-            if (!tipo || vistos.contains(w) || !Alcancavel(w))
-                continue;
-            vistos << w;
-            acao(w, *tipo);
-        }
-    });
+    CadaControle<QWidget>(
+        janela, [](QWidget* w) { return TipoDe(w).has_value() && Alcancavel(w); },
+        [&](QWidget* w) { acao(w, *TipoDe(w)); });
 }
 
 // Notches up and down over each value control while the focus is in another field: nothing changes, the focus stays.
 void SemFoco(QWidget* janela, MaquinaModos* maquina, const QString& nome, QStringList& achados, Contagem& conta)
 {
-    CadaControle(janela, [&](QWidget* controle, Tipo tipo) {
+    CadaValor(janela, [&](QWidget* controle, Tipo tipo) {
         conta.conta(tipo);
         QWidget* outro = OutroCampo(janela, controle);
         if (outro == nullptr || !Foca(outro)) {
@@ -313,7 +293,7 @@ QStringList Escritas(const QStringList& comandos)
 // With the focus in the control, a notch ends as the arrow key of its direction: from the same start, each.
 void ComFoco(QWidget* janela, MaquinaModos* maquina, const QString& nome, QStringList& achados)
 {
-    CadaControle(janela, [&](QWidget* controle, Tipo) {
+    CadaValor(janela, [&](QWidget* controle, Tipo) {
         const QString rotulo = nome + u'/' + NomeDe(controle);
         for (const bool sobe : {true, false}) {
             if (!Foca(controle) || !controle->isVisible()) {
@@ -375,12 +355,9 @@ void ComFoco(QWidget* janela, MaquinaModos* maquina, const QString& nome, QStrin
 int NasCelulas(QWidget* janela, MaquinaModos* maquina, const QString& nome, QStringList& achados)
 {
     int celulas = 0;
-    QList<GradeMatriz*> vistas;
-    CadaAba(janela, [&] {
-        for (GradeMatriz* g : janela->findChildren<GradeMatriz*>()) {
-            if (vistas.contains(g) || !Alcancavel(g) || g->somenteLeitura())
-                continue;
-            vistas << g;
+    CadaControle<GradeMatriz>(
+        janela, [](GradeMatriz* g) { return Alcancavel(g) && !g->somenteLeitura(); },
+        [&](GradeMatriz* g) {
             const int linha = PrimeiraLinha(g);
             for (int c = 0; c < g->quantidadeColunas() && linha >= 0; ++c) {
                 if (!g->coluna(c).visivel || !g->coluna(c).editavel() || g->coluna(c).tipo != ColunaGrade::Tipo::Lista)
@@ -444,8 +421,7 @@ int NasCelulas(QWidget* janela, MaquinaModos* maquina, const QString& nome, QStr
                 }
                 celulas += andou ? 1 : 0;
             }
-        }
-    });
+        });
     return celulas;
 }
 
@@ -504,30 +480,10 @@ void tst_capitulos_rodamouse::tela_data()
 
 void tst_capitulos_rodamouse::tela()
 {
-    QFETCH(int, indice);
-    QFETCH(bool, dialogos);
-    const char* nome = TelasCapitulos().at(indice).nome;
-    Palco palco(nome, dialogos);
-    g_mensagens = &palco.programa.mensagens();
-    QStringList achados;
-    if (dialogos) {
-        achados << CadaDialogo(palco, nome, [&](QWidget* dialogo, const QString& caminho) {
-            // The dialog's own machine, or that of the screen it holds (a registration shown in a dialog), or the
-            // opener's.
-            MaquinaModos* maquina = dynamic_cast<MaquinaModos*>(dialogo);
-            if (maquina == nullptr)
-                maquina = dialogo->findChild<TelaCapitulo*>();
-            if (maquina == nullptr)
-                maquina = palco.janela->telaAberta<TelaCapitulo>();
-            RodaNaJanela(maquina, dialogo, caminho, achados);
-        });
-    } else {
-        QVERIFY(palco.tela != nullptr);
-        RodaNaJanela(palco.tela, palco.tela, QString::fromLatin1(nome), achados);
-    }
-    for (const QString& achado : std::as_const(achados))
-        qInfo("%s", qPrintable(achado));
-    QVERIFY2(achados.isEmpty(), "the wheel changed what the user did not mean to (above)");
+    VarreduraDaLinha linha;
+    g_mensagens = &linha.palco.programa.mensagens();
+    linha.cadaJanela([](JanelaDaVarredura& j) { RodaNaJanela(j.maquina, j.janela, j.nome, j.achados); });
+    QVERIFY2(linha.conclui(), "the wheel changed what the user did not mean to (above)");
 }
 
 QTEST_MAIN(tst_capitulos_rodamouse)

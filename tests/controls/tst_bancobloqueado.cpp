@@ -2,6 +2,7 @@
 // save another program's write or read holds back, are told once, in the program's words with the engine's
 // number and text under them, under the screen's caption; the screen keeps what was typed, and the same save goes
 // through once the other program lets go.
+#include "AjudaTela.h"
 #include "OutroPrograma.h"
 #include "ProgramaTeste.h"
 
@@ -117,16 +118,15 @@ void TestBancoBloqueado::leituraAoAbrir()
     tela.show();
     if (releAposMostrar)
         tela.releTotal();
-    QCOMPARE(programa.mensagens().quantidade(), 0);
-    // Every message the load held back is told at once, once the screen is on view.
-    QTRY_VERIFY(programa.mensagens().quantidade() > 0);
-    QCOMPARE(programa.mensagens().quantidade(), 1);
-    QCOMPARE(programa.mensagens().ultima().text, kBloqueado);
+    // Every message the load held back is told at once, once the screen is on view: after what its opener tells
+    // right after the showing.
+    MsgBox(QStringLiteral("aberta"));
+    QCOMPARE(teste::Textos(programa.mensagens()), (QStringList{QStringLiteral("aberta"), kBloqueado}));
     QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("Nomes"));
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
     // The next read that fails is a failure of its own, told at once.
     tela.releTotal();
-    QCOMPARE(programa.mensagens().quantidade(), 2);
+    QCOMPARE(programa.mensagens().quantidade(), 3);
 }
 
 void TestBancoBloqueado::gravacao_data()

@@ -1060,23 +1060,23 @@ void TestTelaCapitulo::erroDaCargaDepoisDeMostrar()
         tela = std::make_unique<TelaLeituraFalha>();
     QCOMPARE(programa.mensagens().quantidade(), 0);
     tela->show();
-    // Once the showing under way has ended.
-    QCOMPARE(programa.mensagens().quantidade(), 0);
-    QTRY_COMPARE(programa.mensagens().quantidade(), 1);
-    QCOMPARE(programa.mensagens().ultima().text,
-             QStringLiteral("O Banco de Dados utilizado não é compatível com a versão deste aplicativo. É necessário "
-                            "reinstalar o aplicativo.\n1 - no such table: tb_X"));
+    // Once the showing under way has ended, and what its opener tells right after it.
+    MsgBox(QStringLiteral("aberta"));
+    QCOMPARE(teste::Textos(programa.mensagens()),
+             (QStringList{QStringLiteral("aberta"),
+                          QStringLiteral("O Banco de Dados utilizado não é compatível com a versão deste aplicativo. "
+                                         "É necessário reinstalar o aplicativo.\n1 - no such table: tb_X")}));
     QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("Tela de Leitura"));
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
     tela->hide();
     tela->show();
     QCoreApplication::processEvents();
-    QCOMPARE(programa.mensagens().quantidade(), 1);
+    QCOMPARE(programa.mensagens().quantidade(), 2);
     // Once it has been on view an error is told at once, even while it is hidden (a tab behind another saved
     // on closing).
     tela->hide();
     dynamic_cast<MaquinaModos&>(*tela).MostraErro(erroLeitura());
-    QCOMPARE(programa.mensagens().quantidade(), 2);
+    QCOMPARE(programa.mensagens().quantidade(), 3);
     QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("Tela de Leitura"));
 }
 

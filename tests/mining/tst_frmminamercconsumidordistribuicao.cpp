@@ -723,8 +723,10 @@ void TstFrmMinaMercConsumidorDistribuicao::totalAcimaDeCemAoMostrar()
     auto* tela = new Tela;
     QCOMPARE(m_programa->mensagens().quantidade(), 0);
     m_janela->mostra(tela, QStringLiteral("UccmbMina"));
-    QCOMPARE(m_programa->mensagens().quantidade(), 0);
-    QTRY_COMPARE(textos(), QStringList{QStringLiteral("O percentual total não poderá exceder 100%.")});
+    // After what the opener tells right after the showing.
+    MsgBox(QStringLiteral("aberta"));
+    QCOMPARE(textos(),
+             (QStringList{QStringLiteral("aberta"), QStringLiteral("O percentual total não poderá exceder 100%.")}));
 }
 
 // Keys typed into the use field, which only shows the use picked in the tree, change nothing; two uses added after

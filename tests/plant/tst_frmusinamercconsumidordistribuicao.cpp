@@ -672,9 +672,10 @@ void TstFrmUsinaMercConsumidorDistribuicao::avisosAoMostrar()
     auto* tela = new Tela;
     QCOMPARE(m_programa->mensagens().quantidade(), 0);
     m_janela->mostra(tela, QStringLiteral("UCcmbMina"));
-    QCOMPARE(m_programa->mensagens().quantidade(), 0);
-    QTRY_VERIFY(m_programa->mensagens().quantidade() > 0);
-    QTEST(textos(), "mensagens");
+    // After what the opener tells right after the showing.
+    MsgBox(QStringLiteral("aberta"));
+    QFETCH(QStringList, mensagens);
+    QCOMPARE(textos(), QStringList{QStringLiteral("aberta")} + mensagens);
     QCOMPARE(m_programa->mensagens().ultima().title, kLegenda);
 }
 

@@ -5,8 +5,10 @@
 // Where Esc reaching the editor itself shows nothing again (its Esc has no command there), Esc pressed where the focus
 // is leaves what New showed. Esc pressed in each control the editor's tab order reaches (its fields, lists, grids,
 // buttons), on the stored record and after New, says nothing and marks nothing; where Esc in one of them shows the
-// record again, it does so in every one. Dialogs that Esc closes are closed so by the walk itself.
+// record again, it does so in every one. Dialogs that Esc closes are closed so by the walk itself. Run in shares, the
+// screens of the share given (PartesVarredura.h).
 #include "JanelasPrograma.h"
+#include "PartesVarredura.h"
 
 #include "controls/MaquinaModos.h"
 
@@ -318,7 +320,7 @@ void TstNovoEsc::telas()
     palco.abreRelatorio();
     for (QMdiSubWindow* sub : palco.principal->mdiArea()->subWindowList())
         QVERIFY(sub->close());
-    const QList<JanelaVarrida> janelas = janelas::TelasDosCapitulos(palco, relatorio);
+    const QList<JanelaVarrida> janelas = ParteDaVarredura().filtra(janelas::TelasDosCapitulos(palco, relatorio));
     QSet<QString> porEsc;
     FechadasPorEsc(janelas, {}, porEsc);
     const QMap<QString, int> linhas = LinhasPorTabela(Conexao(), palco.chave.declarante, palco.chave.anoBase);

@@ -1,5 +1,9 @@
 #include "MensagensRoteirizadas.h"
 
+#include "controls/MaquinaModos.h"
+
+#include <QCoreApplication>
+
 namespace zev::teste {
 
 using namespace platform;
@@ -29,8 +33,28 @@ RoteiroMensagens::~RoteiroMensagens()
 
 void RoteiroMensagens::responde(std::initializer_list<int> respostas)
 {
+    mostraAsDaFila();
     for (int r : respostas)
         m_registro->respostas << r;
+}
+
+const QList<MessageRequest>& RoteiroMensagens::mostradas() const
+{
+    mostraAsDaFila();
+    return m_registro->mostradas;
+}
+
+void RoteiroMensagens::limpa()
+{
+    mostraAsDaFila();
+    m_registro->mostradas.clear();
+}
+
+void RoteiroMensagens::mostraAsDaFila()
+{
+    // Only posted events: no clock, no window system's event, so the same run sees the same messages.
+    while (MaquinaModos::AvisosNaFila() > 0)
+        QCoreApplication::sendPostedEvents();
 }
 
 } // namespace zev::teste

@@ -23,6 +23,10 @@ private:
 };
 
 // Installs a scripted handler for its lifetime and restores the previous one afterwards.
+//
+// A window tells what its building raised once it is on view, at the event loop's next turn; the user sees those
+// messages before anything else can be done, so every question here is asked after them: the messages the windows
+// queued are shown first (the events posted so far delivered, in their order, until no window's telling waits).
 class RoteiroMensagens {
 public:
     RoteiroMensagens();
@@ -30,14 +34,17 @@ public:
     RoteiroMensagens(const RoteiroMensagens&) = delete;
     RoteiroMensagens& operator=(const RoteiroMensagens&) = delete;
 
-    // Queues answers (platform::vbYes, vbNo, …) for the next messages.
+    // Queues answers (platform::vbYes, vbNo, …) for the next messages, those after the ones already queued.
     void responde(std::initializer_list<int> respostas);
-    const QList<platform::MessageRequest>& mostradas() const { return m_registro->mostradas; }
-    int quantidade() const { return static_cast<int>(m_registro->mostradas.size()); }
-    const platform::MessageRequest& ultima() const { return m_registro->mostradas.last(); }
-    void limpa() { m_registro->mostradas.clear(); }
+    const QList<platform::MessageRequest>& mostradas() const;
+    int quantidade() const { return static_cast<int>(mostradas().size()); }
+    const platform::MessageRequest& ultima() const { return mostradas().last(); }
+    // Forgets the messages shown so far, the queued ones with them.
+    void limpa();
 
 private:
+    static void mostraAsDaFila();
+
     std::shared_ptr<MensagensRoteirizadas::Registro> m_registro;
     std::unique_ptr<platform::MessageHandler> m_anterior;
 };

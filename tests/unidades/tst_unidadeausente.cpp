@@ -1,9 +1,9 @@
 // The writers of a unit's own records, for a mine, plant or mineral-water complex deleted while a screen still shows
 // it: on a report holding a record of every chapter, each writer refuses in the words of the unit's screens and
 // stores nothing, neither the record nor what it carries (the technician's person row).
-#include "../capitulos/RelatorioFiguras.h"
 #include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
+#include "RelatorioFiguras.h"
 #include "mining/recursos/ReservaMineral.h"
 #include "plant/balanco/BalancoMassa.h"
 #include "plant/cfem/CFEMProducaoBeneficiada.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A chapter screen of the registry open on the report whose screens all show a stored record (a mine, a plant and a
-// mineral-water complex), and the user's keys on it: each where the window system sends it, the grids that take
-// input on every tab, a grid's cell made current with the focus in the grid.
+// mineral-water complex), and the user's keys on it: each where the window system sends it, a grid's cell made current
+// with the focus in the grid.
 
 #include "AjudaTela.h"
 #include "DialogosTelas.h"
@@ -9,13 +9,11 @@
 #include "ProgramaTeste.h"
 #include "RelatorioFiguras.h"
 #include "capitulos/TelasCapitulos.h"
-#include "controls/AbasTela.h"
 #include "controls/GradeMatriz.h"
 #include "core/EstadoGlobal.h"
 #include "shell/Despachante.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QFile>
@@ -43,7 +41,7 @@ inline QString& ArquivoGrande()
 
 // The screen as the chapter dispatcher opens it, on the report whose screens all show a stored record; the dialogs it
 // shows (a tip, a notice) are closed, but for those its buttons open while CadaDialogo walks them. On the large report
-// (PreparaRelatorioGrande) no screen is opened: CadaDialogo opens the screens of the nodes whose dialogs it walks.
+// (ArquivoGrande) no screen is opened: CadaDialogo opens the screens of the nodes whose dialogs it walks.
 struct Palco {
     ProgramaTeste programa;
     std::unique_ptr<JanelaTeste> janela;
@@ -61,12 +59,25 @@ struct Palco {
         } else {
             figuras::RelatorioFiguras();
         }
-        janela = std::make_unique<JanelaTeste>();
-        janela->abreRelatorio(grande ? kChaveGrande : figuras::kRelatorio);
-        RegistraTelasCapitulos(registro);
+        abreJanela(grande ? kChaveGrande : figuras::kRelatorio);
         if (!grande)
-            tela = janela->mostra(registro.cria(QString::fromLatin1(nome), QString()));
+            tela = abre(nome);
         QCoreApplication::processEvents();
+    }
+
+    // On a report of the test's own, which `relatorio` makes in the stage's program folder and names: no screen is
+    // opened and no dialog closed, for the test opens the screen itself (abre) and answers what shows.
+    explicit Palco(const std::function<ChaveRelatorio()>& relatorio) : fecha(std::nullopt) { abreJanela(relatorio()); }
+
+    // The screen as the chapter dispatcher opens it, in the main window's work area.
+    TelaCapitulo* abre(const char* nome) { return janela->mostra(registro.cria(QString::fromLatin1(nome), QString())); }
+
+private:
+    void abreJanela(const ChaveRelatorio& chave)
+    {
+        janela = std::make_unique<JanelaTeste>();
+        janela->abreRelatorio(chave);
+        RegistraTelasCapitulos(registro);
     }
 };
 
@@ -266,52 +277,6 @@ inline bool RecusaLetra(QLineEdit* caixa)
     const bool recusada = !caixa->text().contains(u'a', Qt::CaseInsensitive);
     caixa->setText(antes);
     return recusada;
-}
-
-// A one-line field the user types into: not a numeric box's inner field, nor a list's, a grid's or a spin box's editor.
-inline bool CampoDeLinha(const QLineEdit* caixa)
-{
-    const QWidget* pai = caixa->parentWidget();
-    return caixa->isVisible() && caixa->isEnabled() && !caixa->isReadOnly() && !caixa->objectName().isEmpty() &&
-           !pai->inherits("zev::ValorMonetario") && !qobject_cast<const QComboBox*>(pai) &&
-           !pai->inherits("QAbstractItemView") && !pai->inherits("QAbstractSpinBox") &&
-           !pai->inherits("zev::GradeMatriz");
-}
-
-// The screen (or dialog) as it first shows, then each tab it offers brought to the front in turn.
-template <class Acao> void CadaAba(QWidget* tela, Acao acao)
-{
-    acao();
-    for (AbasTela* abas : tela->findChildren<AbasTela*>())
-        for (int i = 0; i < abas->quantidadeAbas(); ++i)
-            if (abas->abaHabilitada(i)) {
-                abas->setTab(i);
-                QCoreApplication::processEvents();
-                acao();
-            }
-}
-
-// The grids of the screen (or dialog) that take input, each once, on the tab that shows it.
-template <class Acao> void CadaGrade(QWidget* tela, Acao acao)
-{
-    QList<GradeMatriz*> vistas;
-    CadaAba(tela, [&] {
-        for (GradeMatriz* g : tela->findChildren<GradeMatriz*>()) {
-            if (vistas.contains(g) || !g->isVisible() || g->somenteLeitura())
-                continue;
-            // A grid its screen keeps closed until an answer or a choice opens it is opened for the look.
-            for (QWidget* w = g; w != tela && w != nullptr; w = w->parentWidget())
-                if (!w->isEnabled())
-                    w->setEnabled(true);
-            bool digitavel = false;
-            for (int c = 0; c < g->quantidadeColunas(); ++c)
-                digitavel = digitavel || Digitavel(g, c);
-            if (!digitavel || PrimeiraLinha(g) < 0)
-                continue;
-            vistas << g;
-            acao(g);
-        }
-    });
 }
 
 } // namespace zev::teste
