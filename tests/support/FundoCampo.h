@@ -23,16 +23,17 @@
 
 namespace zev::teste {
 
-// The colour most of the field's inside shows: its frame, its text and a list's arrow left out.
+// The colour most of the field's inside shows along its middle row (its frame, its text and a list's arrow left out): a
+// face drawn as a gradient (a list's, in some styles) is told by the row its text stands on.
 inline QRgb FundoPintado(QWidget* campo)
 {
     const QImage imagem = campo->grab().toImage();
     const bool lista = qobject_cast<QComboBox*>(campo) != nullptr || qobject_cast<UCComboBox*>(campo) != nullptr;
     const int direita = imagem.width() - (lista ? 24 : 4);
+    const int meio = imagem.height() / 2;
     QHash<QRgb, int> contagem;
-    for (int y = 4; y < imagem.height() - 4; ++y)
-        for (int x = 4; x < direita; ++x)
-            ++contagem[imagem.pixel(x, y)];
+    for (int x = 4; x < direita; ++x)
+        ++contagem[imagem.pixel(x, meio)];
     QRgb maior = 0;
     int vezes = -1;
     for (auto it = contagem.cbegin(); it != contagem.cend(); ++it)
@@ -43,7 +44,8 @@ inline QRgb FundoPintado(QWidget* campo)
     return maior;
 }
 
-// Two backgrounds the eye takes for one: the rows of a gradient (a list's face) come out a shade apart with its height.
+// Two backgrounds the eye takes for one: a gradient's middle row (a list's face) comes out a shade apart with its
+// height.
 inline bool MesmoFundo(QRgb a, QRgb b)
 {
     return std::abs(qRed(a) - qRed(b)) <= 3 && std::abs(qGreen(a) - qGreen(b)) <= 3 &&
