@@ -308,6 +308,12 @@ void AvisaCodigoRecusado(bool tamanho)
                      platform::vbExclamation);
 }
 
+void AvisaEnderecoRecusado()
+{
+    platform::MsgBox(QStringLiteral("O texto colado não é um endereço válido para este campo."),
+                     platform::vbExclamation);
+}
+
 void RecusaTecla(QLineEdit* caixa, const RegraDigitacao& regra, QChar caractere)
 {
     if (regra.recusadaAvanca)
@@ -401,7 +407,7 @@ bool ColaNaCaixa(QLineEdit* caixa, const RegraDigitacao& regra, const QString& c
             tomou = true;
         } else if (!colado.trimmed().isEmpty()) {
             devolve(caixa, antes, inicio, trocados);
-            AvisaCodigoRecusado(false);
+            AvisaEnderecoRecusado();
         }
     } else {
         // A field of figures takes no text of two lines; one that takes text takes the lines as one, a blank between

@@ -100,9 +100,11 @@ std::optional<QString> CodigoColado(const RegraDigitacao& regra, const QString& 
 // what two lines pasted into a field of one line that takes text are ("AREIA FINA").
 QString TextoNumaLinha(const QString& texto);
 
-// Tells the user that a paste into a code's or an address's field was refused: the text is no code (no address) the
-// field takes, or too long for it.
+// Tells the user that a paste into a code's field was refused: the text is no code the field takes, or too long for it.
 void AvisaCodigoRecusado(bool tamanho);
+// Tells the user that a paste into an e-mail's or a site's field was refused: the text is no address (two of them, or
+// words).
+void AvisaEnderecoRecusado();
 
 // A text put into a one-line field whole by other ways than typing (pasted with the keyboard, the context menu or the
 // mouse, dropped), in place of `trocados` characters from `inicio` of the text the field holds. A field of figures

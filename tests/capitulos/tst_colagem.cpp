@@ -92,6 +92,7 @@ using Conteudo = RegraDigitacao::Conteudo;
 
 // What the user is told of a paste that is no code (no address) of the field it is pasted into.
 const QString kNaoCodigo = QStringLiteral("O texto colado não é um código válido para este campo.");
+const QString kNaoEndereco = QStringLiteral("O texto colado não é um endereço válido para este campo.");
 
 // The codes of each kind as people write them: one code, which a field of the kind takes as typing its characters
 // leaves it (the blanks and separators the field refuses dropped), and texts of two codes or of a code and more after
@@ -601,9 +602,9 @@ Conteudo ConteudoDoCampo(const QLineEdit* caixa)
 }
 
 // The text pasted over the field's whole text, against what it should leave: the text given, with no message, or, for
-// a text refused, what the field had, the user told it is no code, the screen unmarked.
+// a text refused, what the field had, the user told it is no code (or no address), the screen unmarked.
 void ColaComo(MaquinaModos* maquina, QLineEdit* caixa, const QString& nome, QStringList& achados, const QString& colado,
-              const std::optional<QString>& esperado)
+              const std::optional<QString>& esperado, const QString& aviso = kNaoCodigo)
 {
     const Estado inicial = Estado::De(maquina);
     const QString original = caixa->text();
@@ -621,7 +622,7 @@ void ColaComo(MaquinaModos* maquina, QLineEdit* caixa, const QString& nome, QStr
         achados << QStringLiteral("%1: \"%2\" pasted holds '%3', %4 '%5'")
                        .arg(nome, colado, caixa->text(), esperado ? QStringLiteral("typed") : QStringLiteral("had"),
                             esperado.value_or(original));
-    if (avisos != (esperado ? QStringList() : QStringList{kNaoCodigo}))
+    if (avisos != (esperado ? QStringList() : QStringList{aviso}))
         achados << QStringLiteral("%1: \"%2\" pasted tells [%3]").arg(nome, colado, avisos.join(QStringLiteral(" | ")));
     if (caixa->text() == original && !(Estado::De(maquina) == inicial))
         achados << QStringLiteral("%1: \"%2\" pasted leaves '%3' and marks the screen").arg(nome, colado, original);
@@ -731,7 +732,7 @@ void ColaEndereco(MaquinaModos* maquina, QLineEdit* caixa, const QString& nome, 
             caixa->setText(original);
             inicial.volta(maquina);
         }
-        ColaComo(maquina, caixa, nome, achados, colado, digitado);
+        ColaComo(maquina, caixa, nome, achados, colado, digitado, kNaoEndereco);
     }
 }
 
