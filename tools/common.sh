@@ -1,5 +1,5 @@
 # Shared by ./run and ./test: installs the Debian packages the build needs, then configures and builds.
-PACKAGES="build-essential cmake ninja-build lld pkg-config libxcb1-dev qt6-base-dev qt6-translations-l10n fonts-liberation2 libqt6sql6-sqlite libsqlite3-dev libgcab-dev sqlite3 cabextract clang-format xvfb xauth poppler-utils"
+PACKAGES="build-essential cmake ninja-build lld pkg-config libxcb1-dev qt6-base-dev qt6-translations-l10n fonts-liberation2 libqt6sql6-sqlite libsqlite3-dev libgcab-dev zlib1g-dev sqlite3 cabextract clang-format xvfb xauth poppler-utils"
 
 zev_install_packages() {
     local missing=()

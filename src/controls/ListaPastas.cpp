@@ -116,9 +116,12 @@ void ListaPastas::mostra()
     }
     setCurrentRow(count() - 1);
     const QDir atual(m_caminho);
-    for (const QString& sub : atual.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-        auto* item = new QListWidgetItem(fechada, QString(nivel * 2, QLatin1Char(' ')) + sub, this);
-        item->setData(kPapelCaminho, atual.filePath(sub));
+    // The listing takes a link to anything but a file (a device, say) for a folder: only what leads to a folder stays.
+    for (const QFileInfo& sub : atual.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+        if (!sub.isDir())
+            continue;
+        auto* item = new QListWidgetItem(fechada, QString(nivel * 2, QLatin1Char(' ')) + sub.fileName(), this);
+        item->setData(kPapelCaminho, atual.filePath(sub.fileName()));
     }
 }
 

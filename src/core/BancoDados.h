@@ -21,6 +21,8 @@
 namespace zev {
 
 inline const QString kNomeConexao = QStringLiteral("Conexao");
+// The first bytes of every database file of the engine, its header's text.
+inline const QByteArray kInicioBancoSqlite = QByteArrayLiteral("SQLite format 3\0");
 
 // Values bound to a statement and read back from it: an optional's value or Null, Null as no value, and a text
 // whose empty form is stored as Null.

@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 
 #include <libgcab.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <dlfcn.h>
@@ -245,6 +246,12 @@ constexpr qint64 kBlocoMaximo = 32768;
 struct MembroDeclarado {
     qint64 tamanho = 0;
     qint64 contido = 0;
+    // Where it starts in its folder, the folder's compression, and its first data block: where its header lies in
+    // the file, its per-block reserve.
+    qint64 inicio = 0;
+    quint32 compressao = 0;
+    qint64 primeiroBloco = -1;
+    qint64 reservaBloco = 0;
 };
 
 // `tamanho` bytes of the file at `posicao`, read where they lie; nothing when they lie outside the file's `total`
@@ -309,8 +316,13 @@ std::optional<MembroDeclarado> membroDeclarado(int descritor, qint64 total)
         return std::nullopt;
     MembroDeclarado membro;
     membro.tamanho = qint64(leNumero(*arquivo, 4, 4)) + leNumero(*arquivo, 0, 4);
+    membro.inicio = leNumero(*arquivo, 4, 4);
+    membro.compressao = leNumero(*entradaPasta, 6, 2) & 0x000F;
+    membro.reservaBloco = reservaBloco;
     qint64 bloco = leNumero(*entradaPasta, 0, 4);
     const quint32 blocos = leNumero(*entradaPasta, 4, 2);
+    if (blocos > 0)
+        membro.primeiroBloco = bloco;
     for (quint32 b = 0; b < blocos; ++b) {
         const std::optional<QByteArray> cabecalhoBloco = le(bloco, 8);
         if (!cabecalhoBloco || bloco + 8 + reservaBloco > total)
@@ -319,6 +331,44 @@ std::optional<MembroDeclarado> membroDeclarado(int descritor, qint64 total)
         bloco += 8 + reservaBloco + leNumero(*cabecalhoBloco, 4, 2);
     }
     return membro;
+}
+
+// The member's first `quantos` bytes, unpacked from its folder's first data block alone: nothing when they lie beyond
+// that block, or the block is of a compression other than none or MSZIP, or cannot be unpacked (left to the library,
+// which tells why).
+std::optional<QByteArray> inicioDoMembro(int descritor, qint64 total, const MembroDeclarado& membro, qsizetype quantos)
+{
+    if (membro.primeiroBloco < 0)
+        return std::nullopt;
+    const std::optional<QByteArray> cabecalho = lePosicao(descritor, total, membro.primeiroBloco, 8);
+    if (!cabecalho)
+        return std::nullopt;
+    const qint64 fim = membro.inicio + quantos;
+    if (fim > leNumero(*cabecalho, 6, 2))
+        return std::nullopt;
+    const std::optional<QByteArray> dados =
+        lePosicao(descritor, total, membro.primeiroBloco + 8 + membro.reservaBloco, leNumero(*cabecalho, 4, 2));
+    if (!dados)
+        return std::nullopt;
+    if (membro.compressao == 0)
+        return dados->size() >= fim ? std::optional(dados->mid(membro.inicio, quantos)) : std::nullopt;
+    // An MSZIP block: its signature, then a whole deflate stream of its own, of which only the start is unpacked.
+    if (membro.compressao != 1 || !dados->startsWith("CK"))
+        return std::nullopt;
+    z_stream fluxo{};
+    if (inflateInit2(&fluxo, -MAX_WBITS) != Z_OK)
+        return std::nullopt;
+    QByteArray saida(fim, '\0');
+    fluxo.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados->constData() + 2));
+    fluxo.avail_in = static_cast<uInt>(dados->size() - 2);
+    fluxo.next_out = reinterpret_cast<Bytef*>(saida.data());
+    fluxo.avail_out = static_cast<uInt>(fim);
+    const int resultado = inflate(&fluxo, Z_SYNC_FLUSH);
+    const qint64 saidos = static_cast<qint64>(fluxo.total_out);
+    inflateEnd(&fluxo);
+    if ((resultado != Z_OK && resultado != Z_STREAM_END) || saidos < fim)
+        return std::nullopt;
+    return saida.mid(membro.inicio);
 }
 
 QString bytesPorExtenso(qint64 bytes)
@@ -357,7 +407,8 @@ bool LeGabinete(const QString& caminho, ConteudoGabinete& conteudo, QString* err
     return true;
 }
 
-bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* erro, bool* danificado)
+bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* erro, bool* danificado,
+                    const QByteArray& inicio)
 {
     if (danificado != nullptr)
         *danificado = false;
@@ -401,6 +452,12 @@ bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* err
         return falha(erro, QStringLiteral("O arquivo %1 declara um banco de dados de %2, mais do que o seu conteúdo "
                                           "pode conter (%3): o arquivo está danificado.")
                                .arg(caminho, bytesPorExtenso(membro->tamanho), bytesPorExtenso(membro->contido)));
+    // A member of other contents is refused from its first bytes, before the rest (up to the 2 GiB a folder holds) is
+    // unpacked only to be refused then.
+    if (!inicio.isEmpty())
+        if (const std::optional<QByteArray> primeiros = inicioDoMembro(descritor, total, *membro, inicio.size());
+            primeiros && *primeiros != inicio)
+            return recusa(caminho + QStringLiteral(": o arquivo não contém um banco de dados"));
     if (const int codigo = EspacoParaArquivo(destino, membro->tamanho); codigo != 0)
         return falha(erro, DescreveFalhaGravacao(codigo, destino));
     // Unpacked beside the target under a name of its own, then put in place: a failure leaves no part of it.

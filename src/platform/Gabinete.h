@@ -46,8 +46,10 @@ bool LeGabinete(const QString& caminho, ConteudoGabinete& conteudo, QString* err
 // cabinet of one member (damaged, cut short, of other contents) from one that could not be read or whose
 // member could not be written (*erro then says why, in the program's words). A member is refused before anything
 // is unpacked when its entry declares more than the cabinet's data holds (beyond what the format lets a cabinet
-// hold, too) or more than the free space at destino: *erro tells its size.
-bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* erro = nullptr,
-                    bool* danificado = nullptr);
+// hold, too) or more than the free space at destino: *erro tells its size. When `inicio` is given, a member whose first
+// bytes are others (a file of other contents) is refused as damaged from its first data block, before anything of it
+// is written.
+bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* erro = nullptr, bool* danificado = nullptr,
+                    const QByteArray& inicio = {});
 
 } // namespace zev::platform

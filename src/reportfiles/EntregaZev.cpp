@@ -316,6 +316,124 @@ void limpaRestos(const QString& caminho, const QRegularExpression& restos)
             QFile::remove(pasta.filePath(nome));
 }
 
+void sincronizaPasta(const QString& caminho)
+{
+    const int pasta = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (pasta >= 0) {
+        ::fsync(pasta);
+        ::close(pasta);
+    }
+}
+
+// A change of name made durable with its folder before the next one; false with *erro telling why.
+bool renomeia(const QString& de, const QString& para, QString* erro = nullptr)
+{
+    if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(para).constData()) != 0) {
+        if (erro != nullptr)
+            *erro = DescreveFalhaGravacao(errno, para);
+        return false;
+    }
+    sincronizaPasta(QFileInfo(para).absolutePath());
+    return true;
+}
+
+void apaga(const QString& caminho)
+{
+    if (QFile::remove(caminho))
+        sincronizaPasta(QFileInfo(caminho).absolutePath());
+}
+
+// A delivery of the same name in the folder (one of the same minute, made before the declarant's name was corrected)
+// is replaced as a pair: its delivery file is moved aside, then its receipt, the new receipt and then the new delivery
+// file take the names, and the two moved aside go; on a failure they are put back. At no moment, a power cut
+// included, does the folder hold a delivery file without its receipt or beside another delivery's. The names aside
+// tell a later build what to put back after a power cut: that of the delivery file, whether a receipt stood beside it
+// (so that a receipt found under the name then is the new one, whose delivery file never took its name).
+struct ParEntrega {
+    ParEntrega(const QString& pasta, const QString& stem)
+        : zev(QDir(pasta).filePath(stem + QStringLiteral(".ZEV"))),
+          pro(QDir(pasta).filePath(stem + QStringLiteral(".PRO")))
+    {
+    }
+    QString zev;
+    QString pro;
+    QString zevAfastado = zev + QStringLiteral(".~anterior");
+    QString zevSemRecibo = zev + QStringLiteral(".~semrecibo");
+    QString proAfastado = pro + QStringLiteral(".~anterior");
+};
+const QRegularExpression
+    kAfastados(QStringLiteral("^(\\d{23}|\\d{26})\\.(?:ZEV\\.~(?:anterior|semrecibo)|PRO\\.~anterior)$"));
+
+// Puts back what was moved aside, the receipt first; a new receipt (reciboNovo: the build put its own in place) whose
+// delivery file did not take its name goes.
+void recoloca(const ParEntrega& par, bool reciboNovo)
+{
+    if (QFileInfo::exists(par.proAfastado))
+        renomeia(par.proAfastado, par.pro);
+    else if (reciboNovo || QFileInfo::exists(par.zevSemRecibo))
+        apaga(par.pro);
+    for (const QString& afastado : {par.zevAfastado, par.zevSemRecibo})
+        if (QFileInfo::exists(afastado))
+            renomeia(afastado, par.zev);
+}
+
+// Moves the pair's files aside, the delivery file first; false with *erro when one cannot be moved, and then nothing
+// is.
+bool afasta(const ParEntrega& par, QString* erro)
+{
+    const bool comRecibo = QFileInfo::exists(par.pro);
+    if (QFileInfo::exists(par.zev) && !renomeia(par.zev, comRecibo ? par.zevAfastado : par.zevSemRecibo, erro))
+        return false;
+    if (comRecibo && !renomeia(par.pro, par.proAfastado, erro)) {
+        recoloca(par, false);
+        return false;
+    }
+    return true;
+}
+
+void descarta(const ParEntrega& par)
+{
+    for (const QString& afastado : {par.zevAfastado, par.zevSemRecibo, par.proAfastado})
+        apaga(afastado);
+}
+
+// Puts a new pair under the pair's names: the receipt (none when the delivery file goes without one), then the
+// delivery file, each placed by a function that is false with *erro filled when it fails. What stood under the names
+// goes once both stand, and is put back when not.
+bool colocaPar(const ParEntrega& par, const std::function<bool(QString*)>& recibo,
+               const std::function<bool(QString*)>& entrega, QString* erro)
+{
+    if (!afasta(par, erro))
+        return false;
+    if (recibo && !recibo(erro)) {
+        recoloca(par, false);
+        return false;
+    }
+    if (!entrega(erro)) {
+        recoloca(par, bool(recibo));
+        return false;
+    }
+    descarta(par);
+    return true;
+}
+
+// What a build a power cut stopped while it replaced a pair left aside: it goes when the new delivery file took its
+// name, and is put back when not.
+void recolocaInterrompidas(const QString& caminho)
+{
+    QSet<QString> stems;
+    for (const QString& nome : QDir(caminho).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (const QRegularExpressionMatch m = kAfastados.match(nome); m.hasMatch())
+            stems.insert(m.captured(1));
+    for (const QString& stem : std::as_const(stems)) {
+        const ParEntrega par(caminho, stem);
+        if (QFileInfo::exists(par.zev))
+            descarta(par);
+        else
+            recoloca(par, false);
+    }
+}
+
 // The program folder, or the user's own data folder when the program folder cannot be written.
 QString PastaBase(const QString& pastaPrograma)
 {
@@ -382,6 +500,8 @@ bool GeracaoEntrega::GeraArquivoEnvio()
     // One program runs at a time on these folders: whatever a build left there is of a build that ended.
     limpaRestos(m_pastaGuarda, kResto);
     limpaRestos(m_pastaDestino, kProvisorioNoDestino);
+    recolocaInterrompidas(m_pastaGuarda);
+    recolocaInterrompidas(m_pastaDestino);
     // The work files live in the program's temporary place, which the next start clears after a crash; the user's
     // data folder, taken when the program folder cannot be written, is made when it is not there yet.
     const QString base = PastaBase(m_pastaPrograma);
@@ -418,7 +538,7 @@ bool GeracaoEntrega::gera()
     QString erro;
     if (!GeraFile(m_relatorio, m_proEmCurso, &erro)) {
         QString mantido;
-        const QString onde = mantem(m_zevEmCurso, m_caminhoZev, &mantido)
+        const QString onde = mantemPar(false, &mantido)
                                  ? QStringLiteral("\nO arquivo de entrega foi mantido em: ") + m_caminhoZev
                                  : QStringLiteral("\nO arquivo de entrega não pôde ser mantido.\n") + mantido;
         return falhou(QStringLiteral("Não foi possível gravar o recibo de entrega do ZEV.\n") + erro + onde);
@@ -431,17 +551,21 @@ bool GeracaoEntrega::gera()
 
 bool GeracaoEntrega::mantem(const QString& emCurso, const QString& final, QString* erro)
 {
-    if (!CriaPasta(m_pastaGuarda, erro))
-        return false;
     if (std::rename(QFile::encodeName(emCurso).constData(), QFile::encodeName(final).constData()) != 0)
         return CopiaArquivo(emCurso, final, erro);
     // The work file was already on the medium; its new name is once the folder is.
-    const int pasta = ::open(QFile::encodeName(m_pastaGuarda).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (pasta >= 0) {
-        ::fsync(pasta);
-        ::close(pasta);
-    }
+    sincronizaPasta(m_pastaGuarda);
     return true;
+}
+
+bool GeracaoEntrega::mantemPar(bool comRecibo, QString* erro)
+{
+    if (!CriaPasta(m_pastaGuarda, erro))
+        return false;
+    const auto recibo = [this](QString* falha) { return mantem(m_proEmCurso, m_caminhoPro, falha); };
+    return colocaPar(
+        ParEntrega(m_pastaGuarda, m_stem), comRecibo ? std::function<bool(QString*)>(recibo) : nullptr,
+        [this](QString* falha) { return mantem(m_zevEmCurso, m_caminhoZev, falha); }, erro);
 }
 
 bool GeracaoEntrega::PreparaBanco(const QString& banco)
@@ -497,22 +621,25 @@ bool GeracaoEntrega::CopiaParaDestino()
         erro = pro.erro();
     else if (!iguais(m_zevEmCurso, zev.caminho()) || !iguais(m_proEmCurso, pro.caminho()))
         erro = QStringLiteral("As cópias gravadas em %1 diferem das originais.").arg(m_pastaDestino);
-    // The receipt takes its name first, each name synced in the folder before the next: at no moment, a power cut
-    // included, does the folder hold a delivery file without its receipt.
-    else if (!pro.coloca())
-        erro = pro.erro();
-    else if (!zev.coloca()) {
-        erro = zev.erro();
-        // An earlier delivery file of the same minute keeps a receipt beside it.
-        if (!QFileInfo::exists(zev.destino()))
-            QFile::remove(pro.destino());
+    // The receipt takes its name first, each name synced in the folder before the next, an earlier pair of the same
+    // name moved aside before: at no moment, a power cut included, does the folder hold a delivery file without its
+    // receipt or beside another's.
+    else {
+        const auto coloca = [](ArquivoProvisorio& arquivo) {
+            return [&arquivo](QString* falha) {
+                if (arquivo.coloca())
+                    return true;
+                *falha = arquivo.erro();
+                return false;
+            };
+        };
+        colocaPar(ParEntrega(m_pastaDestino, m_stem), coloca(pro), coloca(zev), &erro);
     }
     if (!erro.isEmpty()) {
         QString mantido;
-        const QString onde =
-            mantem(m_proEmCurso, m_caminhoPro, &mantido) && mantem(m_zevEmCurso, m_caminhoZev, &mantido)
-                ? QStringLiteral("\nOs arquivos gerados foram mantidos em: ") + m_pastaGuarda
-                : QStringLiteral("\nOs arquivos gerados não puderam ser mantidos.\n") + mantido;
+        const QString onde = mantemPar(true, &mantido)
+                                 ? QStringLiteral("\nOs arquivos gerados foram mantidos em: ") + m_pastaGuarda
+                                 : QStringLiteral("\nOs arquivos gerados não puderam ser mantidos.\n") + mantido;
         return falhou(QStringLiteral("Não foi possível gravar os arquivos do ZEV na pasta escolhida.\n") + erro + onde);
     }
     m_caminhoFinal = zev.destino();

@@ -4,7 +4,8 @@
 // reserve carries the version tag. The receipt (".PRO") is the HTML page the agency's server completes.
 // Both are made in the work folder under unfinished names and then copied into the folder the user chose;
 // the work copies go only after the copies there were read back equal, and they take their final names in
-// the work folder when they stay there. Each build first clears what an interrupted one left behind.
+// the work folder when they stay there. A pair of the same name where they go is replaced as a pair. Each build
+// first clears what an interrupted one left behind, and puts back an earlier pair that a power cut left moved aside.
 
 #include "core/ChaveRelatorio.h"
 
@@ -71,6 +72,8 @@ private:
     // Moves an unfinished work file to the keeping folder under its final name; false with *erro when it cannot be
     // kept there (the work folder goes with the build).
     bool mantem(const QString& emCurso, const QString& final, QString* erro);
+    // The delivery file, and its receipt when there is one, kept so, in place of a pair of the same name there.
+    bool mantemPar(bool comRecibo, QString* erro);
     bool PreparaBanco(const QString& banco);
     bool CompactaBanco(const QString& banco, const QString& gabinete);
     bool IncluiVersao(const QString& gabinete);

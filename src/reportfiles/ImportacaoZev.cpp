@@ -176,6 +176,8 @@ private:
             if (!incluiGrupamentos(ex))
                 return false;
             linhas += ex.linhasAfetadas();
+            if (!achaMesmoNome(ex))
+                return false;
             for (const CatalogoConvertido& c : CatalogosConvertidos())
                 if (!ex.executa(QStringLiteral("DROP TABLE temp.") + c.conversoes))
                     return false;
@@ -189,6 +191,7 @@ private:
         ResultadoImportacao r;
         r.linhas = linhas;
         r.renumeradas = m_textosRenumeradas;
+        r.mesmoNome = m_textosMesmoNome;
         return r;
     }
 
@@ -233,10 +236,25 @@ private:
         return tabelas;
     }
 
-    // The greatest row number of each of those tables before the run: a row above it is one the run added.
+    // The kinds of unit told apart by more than their name (a plant by its owner too, a source by its complex), which
+    // the screens still take under one name only once per report.
+    static QList<UnidadeImportada> unidadesDeNomeUnico()
+    {
+        QList<UnidadeImportada> unidades;
+        for (const UnidadeImportada& u : UnidadesImportadas())
+            if (u.identidade != QStringList{u.nome})
+                unidades << u;
+        return unidades;
+    }
+
+    // The greatest row number of each of those tables, and of those units', before the run: a row above it is one the
+    // run added.
     bool marcaLimites(Execucao& ex)
     {
-        for (const QString& tabela : tabelasContadas()) {
+        QStringList tabelas = tabelasContadas();
+        for (const UnidadeImportada& u : unidadesDeNomeUnico())
+            tabelas << u.tabela;
+        for (const QString& tabela : std::as_const(tabelas)) {
             m_limites[tabela] =
                 ex.valor(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM main.%1").arg(aspas(tabela))).toLongLong();
             if (!ex.ok())
@@ -670,6 +688,62 @@ private:
         return true;
     }
 
+    // The units the run brought that share their name with another unit of their kind in the report (a plant of
+    // another owner, a source of another complex): both stay, being two units, but neither can be saved on its screen
+    // until one is renamed, and the user is told of each name. The name is not changed here: it is the user's, and it
+    // is how the same file imported again finds the unit it brought.
+    bool achaMesmoNome(Execucao& ex)
+    {
+        for (const UnidadeImportada& u : unidadesDeNomeUnico()) {
+            // The identity's other columns, each with how the user is told of it.
+            QStringList colunas{QStringLiteral("MineradorCPF_CNPJ"), u.nome, u.coluna};
+            QStringList textos;
+            for (const QString& coluna : u.identidade) {
+                if (coluna == u.nome)
+                    continue;
+                const auto referencia = std::find_if(
+                    ReferenciasUnidades().cbegin(), ReferenciasUnidades().cend(), [&](const ReferenciaUnidade& r) {
+                        return r.tabela == u.tabela && r.coluna == coluna && r.unidade != u.unidade;
+                    });
+                colunas << coluna;
+                textos << (referencia != ReferenciasUnidades().cend()
+                               ? QStringLiteral(" do ") + UnidadeDe(referencia->unidade).tipo + QStringLiteral(" nº ")
+                               : QStringLiteral(" do proprietário "));
+            }
+            QStringList nomeadas, posicoes;
+            for (qsizetype i = 0; i < colunas.size(); ++i) {
+                nomeadas << QStringLiteral("%1 AS c%2").arg(aspas(colunas[i])).arg(i);
+                posicoes << QString::number(i + 1);
+            }
+            const auto linhas = ex.seleciona(
+                QStringLiteral(
+                    "WITH u AS (SELECT %1, max(rowid) > ? AS nova FROM main.%2 WHERE AnoBaseZev = ? GROUP BY "
+                    "%3) SELECT * FROM u WHERE EXISTS (SELECT 1 FROM u o WHERE o.c0 = u.c0 AND o.c1 = u.c1 "
+                    "AND o.c2 <> u.c2 AND (o.nova OR u.nova)) ORDER BY %3")
+                    .arg(nomeadas.join(QStringLiteral(", ")), aspas(u.tabela), posicoes.join(QStringLiteral(", "))),
+                {m_limites.value(u.tabela), m_anoBase});
+            if (!linhas)
+                return false;
+            QStringList daquele; // the units of one name in one report
+            for (qsizetype l = 0; l < linhas->size(); ++l) {
+                const QVariantList& linha = linhas->at(l);
+                QString texto = QStringLiteral("%1 nº %2").arg(u.tipo, linha.value(2).toString());
+                for (qsizetype i = 0; i < textos.size(); ++i)
+                    texto += textos[i] + linha.value(3 + i).toString();
+                daquele << texto;
+                const bool ultima = l + 1 == linhas->size() || linhas->at(l + 1).value(0) != linha.value(0) ||
+                                    linhas->at(l + 1).value(1) != linha.value(1);
+                if (!ultima)
+                    continue;
+                const QString fim = daquele.takeLast();
+                m_textosMesmoNome << QStringLiteral("%1: %2 e %3")
+                                         .arg(linha.value(1).toString(), daquele.join(QStringLiteral(", ")), fim);
+                daquele.clear();
+            }
+        }
+        return true;
+    }
+
     // The scope in which a kind's numbers are unique: a report's mines and complexes share one, plants and sources
     // each number their whole table.
     static QString escopoNumeracao(Unidade unidade, const QString& declarante)
@@ -881,6 +955,7 @@ private:
     QHash<QString, qint64> m_limites; // table: its greatest row number before the run
     QSet<Unidade> m_comNovoNumero;    // the kinds of unit of which the run gives some a new number
     QStringList m_textosRenumeradas;
+    QStringList m_textosMesmoNome;
 };
 
 bool ehBancoSqlite(const QString& caminho)
@@ -888,7 +963,7 @@ bool ehBancoSqlite(const QString& caminho)
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
         return false;
-    return arquivo.read(16) == QByteArrayLiteral("SQLite format 3\0");
+    return arquivo.read(kInicioBancoSqlite.size()) == kInicioBancoSqlite;
 }
 
 } // namespace
@@ -932,6 +1007,15 @@ QString TextoRenumeradas(const QStringList& renumeradas)
            renumeradas.join(QStringLiteral("\r\n"));
 }
 
+QString TextoMesmoNome(const QStringList& mesmoNome)
+{
+    if (mesmoNome.isEmpty())
+        return {};
+    return QStringLiteral("As unidades abaixo ficaram com o mesmo nome neste ZEV e não poderão ser gravadas assim. "
+                          "Favor renomear uma delas:\r\n") +
+           mesmoNome.join(QStringLiteral("\r\n"));
+}
+
 QString TextoSemAnoAnterior(int anoBase)
 {
     return QStringLiteral("O arquivo selecionado não contém ZEV de ano-base anterior a %1.").arg(anoBase);
@@ -966,7 +1050,7 @@ try {
                 return falha(ResultadoImportacao::Falha::Erro, erro);
     } else {
         bool danificado = false;
-        if (!ExtraiGabinete(arquivo, banco, &erro, &danificado))
+        if (!ExtraiGabinete(arquivo, banco, &erro, &danificado, kInicioBancoSqlite))
             return falha(danificado ? ResultadoImportacao::Falha::Formato : ResultadoImportacao::Falha::Erro,
                          danificado ? kMensagemFormato : erro);
     }

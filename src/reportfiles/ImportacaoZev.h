@@ -44,6 +44,9 @@ struct ResultadoImportacao {
     // The units of the file that found another unit of this year's report under their number, and arrived under a
     // new one: each as the user is told of it.
     QStringList renumeradas;
+    // Each name that the units the file brought share with another unit of their kind in the report (a plant of
+    // another owner, a source of another complex), with those units, as the user is told of it.
+    QStringList mesmoNome;
 
     bool ok() const { return falha == Falha::Nenhuma; }
 };
@@ -59,6 +62,9 @@ ResultadoImportacao ImportaArquivo(const QString& pastaPrograma, const QString& 
 // (the path itself when empty). A file whose tables lack columns of this program's tables is refused. The
 // shared connection must hold no transaction.
 ResultadoImportacao ImportaBanco(const QString& caminhoBanco, const QString& arquivo = QString());
+
+// What the user is told of the units left under one name (the result's mesmoNome); empty when none were.
+QString TextoMesmoNome(const QStringList& mesmoNome);
 
 // The text of the refusal of a file of no earlier base year.
 QString TextoSemAnoAnterior(int anoBase);

@@ -264,12 +264,22 @@ bool pessoa(int posicao)
     return std::ranges::find(kPessoas, posicao) != std::end(kPessoas);
 }
 
-// One copy on its way in: what its name says, its unpacked database and the name it is attached under.
+// One copy on its way in: what its name says, its unpacked database and the name it is attached under; by the table of
+// a unit, the keys of its units whose machines and inputs stay although the copy names them otherwise (a change of
+// capitals or blanks, or the user's word) and of those renamed.
 struct CopiaAnexada {
     CopiaListada copia;
     QString banco;
     QString anexo;
+    QHash<QString, QJsonArray> mantidas;
+    QHash<QString, QJsonArray> renomeadas;
 };
+
+// The copy's table, as the staging database holds it.
+QString naCopia(const CopiaAnexada& copia, const QString& tabela)
+{
+    return kLote + u'.' + aspas(copia.anexo + u'_' + tabela);
+}
 
 // The columns of every listed table of one database of the connection, one query: lower-case table
 // name, its columns in order.
@@ -294,21 +304,25 @@ std::optional<QHash<QString, QStringList>> colunasDe(Execucao& ex, const QString
     return colunas;
 }
 
-// The unit a table no backup carries hangs on: its table, the columns that number it within the report (with the
-// owner, for a plant) and the column of its name.
+// The unit a table no backup carries hangs on: its table, the columns that number it within the report (a plant's owner
+// first, its number last), the column of its name and its kind as the user is told.
 struct UnidadeForaDaCopia {
     QString tabela;
     QStringList chave;
     QString nome;
+    QString tipo;
 };
 
 std::optional<UnidadeForaDaCopia> unidadeForaDaCopia(const QString& tabela)
 {
-    const UnidadeForaDaCopia mina{
-        QStringLiteral("tb_Mina_Minerador"), {QStringLiteral("IdMina")}, QStringLiteral("DescMina")};
+    const UnidadeForaDaCopia mina{QStringLiteral("tb_Mina_Minerador"),
+                                  {QStringLiteral("IdMina")},
+                                  QStringLiteral("DescMina"),
+                                  QStringLiteral("Mina")};
     const UnidadeForaDaCopia usina{QStringLiteral("tb_Usina"),
                                    {QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina")},
-                                   QStringLiteral("DescUsina")};
+                                   QStringLiteral("DescUsina"),
+                                   QStringLiteral("Usina")};
     static const QHash<QString, UnidadeForaDaCopia> unidades = {
         {QStringLiteral("tb_Mina_Minerador_Maquina_Equipamento"), mina},
         {QStringLiteral("tb_Usina_Insumo"), usina},
@@ -316,6 +330,84 @@ std::optional<UnidadeForaDaCopia> unidadeForaDaCopia(const QString& tabela)
     };
     const auto unidade = unidades.constFind(tabela);
     return unidade == unidades.cend() ? std::nullopt : std::make_optional(*unidade);
+}
+
+// The same, refusing the restore for a table with no unit: its rows would go unseen.
+std::optional<UnidadeForaDaCopia> unidadeOuRecusa(Execucao& ex, const QString& tabela)
+{
+    std::optional<UnidadeForaDaCopia> unidade = unidadeForaDaCopia(tabela);
+    if (!unidade)
+        ex.recusa(QStringLiteral("A tabela %1 não tem unidade prevista na recuperação.").arg(tabela));
+    return unidade;
+}
+
+// One unit's name as another of its names: the same but for capitals and blanks.
+QString nomeComparado(const QString& nome)
+{
+    QString comparado;
+    for (const QChar c : nome)
+        if (!c.isSpace())
+            comparado += c;
+    return comparado.toCaseFolded();
+}
+
+// The units of the working database's report that the copy holds under their number by another name and that hold
+// rows of the tables no backup carries: those named only otherwise in capitals or blanks kept in the copy's
+// `mantidas`, the others in its `renomeadas` and listed for the user.
+bool achaRenomeadas(Execucao& ex, CopiaAnexada& copia, QList<UnidadeRenomeada>& lista)
+{
+    QHash<QString, QStringList> contagens; // a unit's table: the counts of its rows in each table no copy carries
+    QList<UnidadeForaDaCopia> unidades;
+    for (const QString& tabela : TabelasSomenteCascatas()) {
+        const std::optional<UnidadeForaDaCopia> unidade = unidadeOuRecusa(ex, tabela);
+        if (!unidade)
+            return false;
+        if (!contagens.contains(unidade->tabela))
+            unidades << *unidade;
+        QStringList mesma{QStringLiteral("f.MineradorCPF_CNPJ = u.MineradorCPF_CNPJ"),
+                          QStringLiteral("f.AnoBaseZev = u.AnoBaseZev")};
+        for (const QString& coluna : unidade->chave)
+            mesma << QStringLiteral("f.%1 = u.%1").arg(aspas(coluna));
+        contagens[unidade->tabela] << QStringLiteral("(SELECT count(*) FROM main.%1 f WHERE %2)")
+                                          .arg(aspas(tabela), mesma.join(QStringLiteral(" AND ")));
+    }
+    for (const UnidadeForaDaCopia& unidade : std::as_const(unidades)) {
+        const qsizetype n = unidade.chave.size();
+        QStringList chave, ordem,
+            mesma{QStringLiteral("c.MineradorCPF_CNPJ = u.MineradorCPF_CNPJ"),
+                  QStringLiteral("c.AnoBaseZev = u.AnoBaseZev")};
+        for (const QString& coluna : unidade.chave) {
+            chave << QStringLiteral("u.") + aspas(coluna);
+            ordem << QString::number(chave.size());
+            mesma << QStringLiteral("c.%1 = u.%1").arg(aspas(coluna));
+        }
+        const auto linhas = ex.seleciona(
+            QStringLiteral("SELECT * FROM (SELECT %1, ifnull(u.%2, ''), ifnull(c.%2, ''), %3 AS linhas FROM main.%4 u "
+                           "JOIN %5 c ON %6 WHERE u.MineradorCPF_CNPJ = ? AND u.AnoBaseZev = ? AND c.%2 IS NOT u.%2) "
+                           "WHERE linhas > 0 ORDER BY %7")
+                .arg(chave.join(QStringLiteral(", ")), aspas(unidade.nome),
+                     contagens.value(unidade.tabela).join(QStringLiteral(" + ")), aspas(unidade.tabela),
+                     naCopia(copia, unidade.tabela), mesma.join(QStringLiteral(" AND ")),
+                     ordem.join(QStringLiteral(", "))),
+            {copia.copia.declarante, copia.copia.anoBase});
+        if (!linhas)
+            return false;
+        for (const QVariantList& l : *linhas) {
+            QJsonArray valores;
+            for (qsizetype i = 0; i < n; ++i)
+                valores.append(QJsonValue::fromVariant(l.value(i)));
+            const QString aqui = l.value(n).toString();
+            const QString daCopia = l.value(n + 1).toString();
+            if (nomeComparado(aqui) == nomeComparado(daCopia)) {
+                copia.mantidas[unidade.tabela].append(valores);
+                continue;
+            }
+            copia.renomeadas[unidade.tabela].append(valores);
+            lista.append({copia.copia.declarante, unidade.tipo, n > 1 ? l.value(0).toString() : QString(),
+                          l.value(n - 1).toLongLong(), aqui, daCopia, l.value(n + 2).toLongLong()});
+        }
+    }
+    return true;
 }
 
 // The statements of one group of copies, in the caller's transaction.
@@ -436,7 +528,7 @@ private:
         for (int p : kPessoas)
             if (!guardaPessoas(ex, p))
                 return false;
-        if (!guardaForaDaCopia(ex, copia.copia))
+        if (!guardaForaDaCopia(ex, copia))
             return false;
         QSqlError erro;
         if (!ExcluiRelatorio({copia.copia.declarante, copia.copia.anoBase}, &erro))
@@ -464,35 +556,40 @@ private:
     }
 
     // The report's rows of the tables no backup carries, kept aside before its delete: they stay with the
-    // restored report, those of a unit the copy holds as that very unit (the same owner, number and name). A
-    // unit's number names it within one run only: a unit deleted after the backup and a new one numbered as it
-    // after a restart are two units, and the new one's rows go with the report the copy replaces.
-    bool guardaForaDaCopia(Execucao& ex, const CopiaListada& copia) const
+    // restored report, those of a unit the copy holds as that very unit (the same owner and number, and its name but
+    // for capitals and blanks, or another the user let stand). A unit's number names it within one run only: a unit
+    // deleted after the backup and a new one numbered as it after a restart are two units, and the new one's rows go
+    // with the report the copy replaces unless the user says otherwise.
+    bool guardaForaDaCopia(Execucao& ex, const CopiaAnexada& copia) const
     {
         const QStringList tabelas = TabelasSomenteCascatas();
         for (qsizetype i = 0; i < tabelas.size(); ++i) {
-            const std::optional<UnidadeForaDaCopia> unidade = unidadeForaDaCopia(tabelas[i]);
+            const std::optional<UnidadeForaDaCopia> unidade = unidadeOuRecusa(ex, tabelas[i]);
             if (!unidade)
-                return ex.recusa(
-                    QStringLiteral("A tabela %1 não tem unidade prevista na recuperação.").arg(tabelas[i]));
+                return false;
             QStringList aqui{QStringLiteral("u.MineradorCPF_CNPJ = f.MineradorCPF_CNPJ"),
                              QStringLiteral("u.AnoBaseZev = f.AnoBaseZev")};
-            QStringList naCopia{QStringLiteral("c.MineradorCPF_CNPJ = u.MineradorCPF_CNPJ"),
-                                QStringLiteral("c.AnoBaseZev = u.AnoBaseZev"),
-                                QStringLiteral("c.%1 IS u.%1").arg(aspas(unidade->nome))};
-            for (const QString& coluna : unidade->chave) {
-                aqui << QStringLiteral("u.%1 = f.%1").arg(aspas(coluna));
-                naCopia << QStringLiteral("c.%1 = u.%1").arg(aspas(coluna));
+            QStringList mesma{QStringLiteral("c.MineradorCPF_CNPJ = u.MineradorCPF_CNPJ"),
+                              QStringLiteral("c.AnoBaseZev = u.AnoBaseZev")};
+            QStringList mantida;
+            for (qsizetype k = 0; k < unidade->chave.size(); ++k) {
+                const QString coluna = aspas(unidade->chave[k]);
+                aqui << QStringLiteral("u.%1 = f.%1").arg(coluna);
+                mesma << QStringLiteral("c.%1 = u.%1").arg(coluna);
+                mantida << QStringLiteral("json_extract(m.value, '$[%1]') IS u.%2").arg(k).arg(coluna);
             }
-            const int posicao = static_cast<int>(MatrizRestauracao().indexOf(unidade->tabela)) + 1;
+            mesma << QStringLiteral("(c.%1 IS u.%1 OR EXISTS (SELECT 1 FROM json_each(?) m WHERE %2))")
+                         .arg(aspas(unidade->nome), mantida.join(QStringLiteral(" AND ")));
+            const QString mantidas =
+                QString::fromUtf8(QJsonDocument(copia.mantidas.value(unidade->tabela)).toJson(QJsonDocument::Compact));
             if (!ex.executa(QStringLiteral("DROP TABLE IF EXISTS temp.fora_%1").arg(i)) ||
                 !ex.executa(QStringLiteral("CREATE TEMP TABLE fora_%1 AS SELECT * FROM main.%2 f WHERE "
                                            "f.MineradorCPF_CNPJ = ? AND f.AnoBaseZev = ? AND EXISTS (SELECT 1 FROM "
                                            "main.%3 u JOIN %4 c ON %5 WHERE %6)")
                                 .arg(i)
-                                .arg(aspas(tabelas[i]), aspas(unidade->tabela), fonte(posicao),
-                                     naCopia.join(QStringLiteral(" AND ")), aqui.join(QStringLiteral(" AND "))),
-                            {copia.declarante, copia.anoBase}))
+                                .arg(aspas(tabelas[i]), aspas(unidade->tabela), naCopia(copia, unidade->tabela),
+                                     mesma.join(QStringLiteral(" AND ")), aqui.join(QStringLiteral(" AND "))),
+                            {copia.copia.declarante, copia.copia.anoBase, mantidas}))
                 return false;
         }
         return true;
@@ -536,7 +633,7 @@ QString colunasFaltando(const QHash<QString, QStringList>& colunas, const QHash<
 bool ehBancoSqlite(const QString& caminho)
 {
     QFile arquivo(caminho);
-    return arquivo.open(QIODevice::ReadOnly) && arquivo.read(16) == QByteArrayLiteral("SQLite format 3\0");
+    return arquivo.open(QIODevice::ReadOnly) && arquivo.read(kInicioBancoSqlite.size()) == kInicioBancoSqlite;
 }
 
 } // namespace
@@ -604,6 +701,24 @@ bool MaisRecente(const CopiaListada& a, const CopiaListada& b)
     return momento(a) > momento(b);
 }
 
+QString PerguntaRenomeadas(const QList<UnidadeRenomeada>& unidades)
+{
+    QStringList linhas;
+    for (const UnidadeRenomeada& u : unidades)
+        linhas << QStringLiteral("%1 - %2 nº %3%4: \"%5\" na cópia de segurança, \"%6\" no banco de dados atual - %7 "
+                                 "registro%8")
+                      .arg(u.declarante, u.tipo, QString::number(u.numero),
+                           u.dono.isEmpty() ? QString() : QStringLiteral(" do proprietário ") + u.dono, u.nomeNaCopia,
+                           u.nomeAqui, QString::number(u.linhas), u.linhas == 1 ? QString() : QStringLiteral("s"));
+    return QStringLiteral("As unidades abaixo estão com outro nome na cópia de segurança, que não contém os insumos e "
+                          "as máquinas e equipamentos cadastrados nelas:\r\r") +
+           linhas.join(u'\r') +
+           QStringLiteral(
+               "\r\rDeseja manter esses registros nas unidades recuperadas?\r\rSim - os registros ficam com as "
+               "unidades recuperadas.\rNão - os registros são excluídos.\rCancelar - a recuperação não é "
+               "feita.");
+}
+
 Recuperacao::Recuperacao(QString pastaPrograma) : m_pastaPrograma(std::move(pastaPrograma)) {}
 
 bool Recuperacao::falhou(const QString& mensagem)
@@ -612,9 +727,10 @@ bool Recuperacao::falhou(const QString& mensagem)
     return false;
 }
 
-bool Recuperacao::recupera(const QString& pasta, const QList<CopiaListada>& copias)
+bool Recuperacao::recupera(const QString& pasta, const QList<CopiaListada>& copias, const RespostaRenomeadas& resposta)
 try {
     m_mensagem.clear();
+    m_renomeadas.clear();
     const CacheAmpliada cache;
     const auto progride = [this](int copia, int posicao, const QString& etapa) {
         if (aoProgredir)
@@ -635,11 +751,11 @@ try {
         const QString banco = trabalho.arquivo(QStringLiteral("ArqTemp%1.mdb").arg(i + 1));
         QString erro;
         bool danificada = false;
-        bool extraiu = ExtraiGabinete(arquivo, banco, &erro, &danificada);
+        bool extraiu = ExtraiGabinete(arquivo, banco, &erro, &danificada, kInicioBancoSqlite);
         if (!extraiu && !danificada && QFileInfo(arquivo).isReadable()) {
             // A helper of ours that still holds a file is ended, and the copy unpacked once more.
             EncerraProcesso(QStringLiteral("expand.exe"), 10);
-            extraiu = ExtraiGabinete(arquivo, banco, &erro, &danificada);
+            extraiu = ExtraiGabinete(arquivo, banco, &erro, &danificada, kInicioBancoSqlite);
         }
         if (!extraiu && !danificada)
             return falhou(QStringLiteral("Não foi possível descompactar a cópia de segurança %1.\n").arg(c.arquivo) +
@@ -709,6 +825,24 @@ try {
             return falhou(DescreveFalhaGravacao(codigo, lote, erro.databaseText()));
         if (!juntou)
             return falhou(corrompida);
+    }
+    // The units renamed since a copy was made, whose machines and inputs no copy holds: nothing changes before the user
+    // has said what becomes of them.
+    {
+        Execucao ex;
+        QList<UnidadeRenomeada> renomeadas;
+        for (CopiaAnexada& c : anexadas)
+            if (!achaRenomeadas(ex, c, renomeadas))
+                return falhou(EhRecusaDoPrograma(ex.erro()) ? ex.erro().databaseText() : TextoErro(ex.erro()));
+        if (!renomeadas.isEmpty() && renomeadas != resposta.unidades) {
+            m_renomeadas = renomeadas;
+            return false;
+        }
+        if (resposta.ficam)
+            for (CopiaAnexada& c : anexadas)
+                for (auto it = c.renomeadas.cbegin(); it != c.renomeadas.cend(); ++it)
+                    for (const QJsonValue& chave : it.value())
+                        c.mantidas[it.key()].append(chave);
     }
     // The working database as it is now, kept beside it (written whole, then put in place). The file is read
     // under a read lock of the shared connection: no write can reach it meanwhile.

@@ -40,6 +40,31 @@ std::optional<CopiaListada> LeNomeCopia(const QString& nome, const QString& anoB
 // Whether copy a was made after copy b (by date and time, not by their texts).
 bool MaisRecente(const CopiaListada& a, const CopiaListada& b);
 
+// A unit of the working database (a mine, or a plant of its owner) that a copy holds under the same number by another
+// name, and that holds machines or inputs here, which no copy carries: the restore keeps them with the restored unit
+// or lets them go with the report it replaces, as the user says. A name that differs only in capitals or blanks is the
+// same unit's, and its rows stay.
+struct UnidadeRenomeada {
+    QString declarante; // the report's
+    QString tipo;       // "Mina" or "Usina"
+    QString dono;       // a plant's owner; empty for a mine
+    qint64 numero = 0;
+    QString nomeAqui;
+    QString nomeNaCopia;
+    qint64 linhas = 0; // its machines and inputs here
+
+    bool operator==(const UnidadeRenomeada&) const = default;
+};
+
+// The user's answer on the renamed units a restore found: their rows stay (Sim) or go (Não).
+struct RespostaRenomeadas {
+    QList<UnidadeRenomeada> unidades;
+    bool ficam = false;
+};
+
+// What the user is asked about the renamed units: Sim, their rows stay; Não, they go; Cancelar, nothing is restored.
+QString PerguntaRenomeadas(const QList<UnidadeRenomeada>& unidades);
+
 class Recuperacao {
 public:
     explicit Recuperacao(QString pastaPrograma);
@@ -48,16 +73,20 @@ public:
     // position of the table being copied (0 outside the copies) and a text for the user.
     std::function<void(int copia, int posicao, const QString& etapa)> aoProgredir;
 
-    // Restores the copies, files of the folder. False with mensagem() telling why; nothing changed then.
-    bool recupera(const QString& pasta, const QList<CopiaListada>& copias);
+    // Restores the copies, files of the folder. False with mensagem() telling why; nothing changed then. Renamed units
+    // that the answer does not cover stop the restore before anything changes: false with renomeadas() listing them
+    // (and no message), to be asked and restored again with the answer.
+    bool recupera(const QString& pasta, const QList<CopiaListada>& copias, const RespostaRenomeadas& resposta = {});
 
     const QString& mensagem() const { return m_mensagem; }
+    const QList<UnidadeRenomeada>& renomeadas() const { return m_renomeadas; }
 
 private:
     bool falhou(const QString& mensagem);
 
     QString m_pastaPrograma;
     QString m_mensagem;
+    QList<UnidadeRenomeada> m_renomeadas;
 };
 
 } // namespace zev

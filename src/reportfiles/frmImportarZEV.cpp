@@ -219,8 +219,8 @@ void frmImportarZEV::CmdImportar_Click()
         MsgBox(QStringLiteral("Importação não efetuada. Repita o procedimento."), vbCritical, windowTitle());
         return;
     }
-    if (!m_renumeradas.isEmpty())
-        MsgBox(m_renumeradas, vbInformation, windowTitle());
+    if (!m_avisos.isEmpty())
+        MsgBox(m_avisos, vbInformation, windowTitle());
     frmMsgImportacao sucesso(this, this);
     sucesso.exec();
     Form_Activate();
@@ -231,7 +231,11 @@ bool frmImportarZEV::importa()
 {
     const auto tipo = intTipoArquivo == 2 ? TipoArquivoImportacao::Gabinete : TipoArquivoImportacao::Banco;
     const ResultadoImportacao resultado = ImportaArquivo(m_pastaPrograma, arquivoEscolhido(), tipo);
-    m_renumeradas = resultado.ok() ? TextoRenumeradas(resultado.renumeradas) : QString();
+    QStringList avisos;
+    for (const QString& aviso : {TextoRenumeradas(resultado.renumeradas), TextoMesmoNome(resultado.mesmoNome)})
+        if (!aviso.isEmpty())
+            avisos << aviso;
+    m_avisos = resultado.ok() ? avisos.join(QStringLiteral("\r\n\r\n")) : QString();
     if (!resultado.ok()) {
         MsgBox(resultado.mensagem, vbCritical, windowTitle());
         return false;

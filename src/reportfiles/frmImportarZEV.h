@@ -62,8 +62,8 @@ private:
     LayoutTela m_layout;
     bool m_mostrada = false;
     bool m_preenchendo = false;
-    // What the user is told of the units the last import gave new numbers; empty when it gave none.
-    QString m_renumeradas;
+    // What the user is told of the units the last import gave new numbers or left under one name; empty when none.
+    QString m_avisos;
 };
 
 } // namespace zev

@@ -334,37 +334,56 @@ void frmRecupera::IniciarRecuperacao_Click()
     for (int i : linhas)
         copias << copiaDaLinha(i);
     Recuperacao recuperacao(pastaPrograma());
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const QScopedValueRollback<bool> guarda(m_selecionando, true);
-        const auto restaura = qScopeGuard([this] {
-            emAndamento(false);
-            Label1()->clear();
-            QApplication::restoreOverrideCursor();
-        });
-        emAndamento(true);
-        Labelb()->clear();
-        ProgressBarb()->setValue(0);
-        ProgressBarc()->setValue(0);
-        repaint();
-        recuperacao.aoProgredir = [this, linhas](int copia, int posicao, const QString& etapa) {
-            progride(copia, posicao, etapa, linhas);
-        };
-        blnRecuperou = recuperacao.recupera(pastaCopias(), copias);
-        if (blnRecuperou) {
-            desmarcaTodas();
-            ProgressBarc()->setValue(100);
+    recuperacao.aoProgredir = [this, linhas](int copia, int posicao, const QString& etapa) {
+        progride(copia, posicao, etapa, linhas);
+    };
+    // Units renamed since the copy was made stop the restore before it changes anything: the user says whether their
+    // machines and inputs stay, and it runs again with the answer.
+    RespostaRenomeadas resposta;
+    bool cancelada = false;
+    while (!(blnRecuperou = restaura(recuperacao, copias, resposta)) && !recuperacao.renomeadas().isEmpty()) {
+        const int escolha = MsgBox(PerguntaRenomeadas(recuperacao.renomeadas()), vbExclamation + vbYesNoCancel,
+                                   QStringLiteral("Cópia de Segurança"));
+        if (escolha != vbYes && escolha != vbNo) {
+            cancelada = true;
+            break;
         }
-        Todos()->setChecked(false);
+        resposta = {recuperacao.renomeadas(), escolha == vbYes};
     }
     IniciarRecuperacao()->setEnabled(false);
     mostraContador();
+    if (cancelada)
+        return;
     if (blnRecuperou) {
         MsgBox(QStringLiteral("Arquivo(s) recuperado(s) com sucesso."), vbInformation, windowTitle());
         return;
     }
     MsgBox(recuperacao.mensagem(), vbCritical, windowTitle());
     MsgBox(QStringLiteral("Não foi possível Recuperar a(s) Cópia(s) de Segurança."), vbCritical, windowTitle());
+}
+
+bool frmRecupera::restaura(Recuperacao& recuperacao, const QList<CopiaListada>& copias,
+                           const RespostaRenomeadas& resposta)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QScopedValueRollback<bool> guarda(m_selecionando, true);
+    const auto volta = qScopeGuard([this] {
+        emAndamento(false);
+        Label1()->clear();
+        QApplication::restoreOverrideCursor();
+    });
+    emAndamento(true);
+    Labelb()->clear();
+    ProgressBarb()->setValue(0);
+    ProgressBarc()->setValue(0);
+    repaint();
+    const bool recuperou = recuperacao.recupera(pastaCopias(), copias, resposta);
+    if (recuperou) {
+        desmarcaTodas();
+        ProgressBarc()->setValue(100);
+    }
+    Todos()->setChecked(false);
+    return recuperou;
 }
 
 QPushButton* frmRecupera::IniciarRecuperacao() const

@@ -51,6 +51,8 @@ private:
     CopiaListada copiaDaLinha(int linha) const;
     void aposMarcar();
     void progride(int copia, int posicao, const QString& etapa, const QList<int>& linhas);
+    // One run of the restore, its progress shown.
+    bool restaura(Recuperacao& recuperacao, const QList<CopiaListada>& copias, const RespostaRenomeadas& resposta);
     void emAndamento(bool andamento);
 };
 

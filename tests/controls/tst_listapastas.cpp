@@ -1,7 +1,7 @@
 // The folder list: a click on a folder makes it the current one (a folder below, a folder above), a double click
 // goes no further than its first click, a click on the current folder changes nothing, the arrow keys only move
 // the highlight and Enter makes the highlighted folder current; a folder removed since the list was read is no
-// longer listed.
+// longer listed; and only folders are listed.
 #include "TecladoTeste.h"
 #include "controls/ListaPastas.h"
 
@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace zev;
 using namespace zev::teste;
 
@@ -19,6 +21,7 @@ class TstListaPastas : public QObject {
 private Q_SLOTS:
     void escolha_data();
     void escolha();
+    void soPastas();
 };
 
 void TstListaPastas::escolha_data()
@@ -90,6 +93,32 @@ void TstListaPastas::escolha()
     // Every folder listed is there.
     for (int i = 0; i < lista.count(); ++i)
         QVERIFY2(QFileInfo(lista.item(i)->data(Qt::UserRole).toString()).isDir(), qPrintable(lista.item(i)->text()));
+}
+
+// Beside its folders (one of them reached through a link), the folder holds what only looks like one: a backup copy's
+// name on a link to a device, a link that leads nowhere, a file, a pipe. The list shows the folders alone.
+void TstListaPastas::soPastas()
+{
+    QTemporaryDir base;
+    const QDir raiz(base.path());
+    QVERIFY(raiz.mkpath(QStringLiteral("a")) && raiz.mkpath(QStringLiteral("Copia.Bak")));
+    QVERIFY(QFile::link(raiz.filePath(QStringLiteral("a")), raiz.filePath(QStringLiteral("ligada"))));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"),
+                        raiz.filePath(QStringLiteral("J11222333000181(15-12-2026_20.51)20081.Bak"))));
+    QVERIFY(QFile::link(raiz.filePath(QStringLiteral("sumida")), raiz.filePath(QStringLiteral("quebrada"))));
+    QFile arquivo(raiz.filePath(QStringLiteral("arquivo.Bak")));
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    QCOMPARE(::mkfifo(QFile::encodeName(raiz.filePath(QStringLiteral("canal"))).constData(), 0600), 0);
+    ListaPastas lista;
+    QVERIFY(lista.setPath(raiz.path()));
+    QStringList listadas;
+    for (int i = 0; i < lista.count(); ++i) {
+        const QString caminho = lista.item(i)->data(Qt::UserRole).toString();
+        if (QFileInfo(caminho).absolutePath() == QFileInfo(raiz.path()).absoluteFilePath())
+            listadas << QFileInfo(caminho).fileName();
+    }
+    QCOMPARE(listadas.join(u','), QStringLiteral("a,Copia.Bak,ligada"));
 }
 
 QTEST_MAIN(TstListaPastas)

@@ -3,12 +3,13 @@
 // offsets, the truncations, the syncs, the renames, the removals and the folders made and removed. A call it cannot
 // follow (a descriptor duplicated and written, a write by an opening relative to another folder's descriptor, a copy
 // inside the kernel) is recorded as such, so that whoever reads the log knows it is incomplete. The process marks
-// points of its own in the log through zev_registro_marca, found by name (dlsym).
-//
-// A record: its kind (one byte), the descriptor (4 bytes), two numbers (8 bytes each), the lengths of two paths and of
-// the data (4 bytes each), then the paths and the data.
+// points of its own in the log through zev_registro_marca, found by name (dlsym). For a test of a write error, the
+// first change of name onto one path fails. The log's format, and the names of the settings: RegistroGravacoes.h.
+
+#include "RegistroGravacoes.h"
 
 #include <dlfcn.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <stdarg.h>
@@ -22,22 +23,11 @@
 
 #include <atomic>
 #include <string>
+#include <type_traits>
 
 namespace {
 
-enum Tipo : uint8_t {
-    kAbre = 1,
-    kGrava = 2,
-    kTrunca = 3,
-    kSincroniza = 4,
-    kRenomeia = 5,
-    kRemove = 6,
-    kFecha = 7,
-    kCriaPasta = 8,
-    kRemovePasta = 9,
-    kMarca = 10,
-    kNaoSeguido = 11,
-};
+using namespace zev::teste::registro;
 
 constexpr int kDescritores = 65536;
 
@@ -71,21 +61,19 @@ void registra(Tipo tipo, int fd, int64_t a, int64_t b, const std::string& caminh
 {
     if (g_registro < 0)
         return;
-    unsigned char cabeca[1 + 4 + 8 + 8 + 4 + 4 + 4];
-    unsigned char* p = cabeca;
-    *p++ = tipo;
-    const int32_t descritor = fd;
-    const uint32_t t1 = static_cast<uint32_t>(caminho1.size()), t2 = static_cast<uint32_t>(caminho2.size()),
-                   t3 = static_cast<uint32_t>(tamanho);
-    memcpy(p, &descritor, 4);
-    memcpy(p + 4, &a, 8);
-    memcpy(p + 12, &b, 8);
-    memcpy(p + 20, &t1, 4);
-    memcpy(p + 24, &t2, 4);
-    memcpy(p + 28, &t3, 4);
-    escreveTudo(g_registro, cabeca, sizeof cabeca);
-    escreveTudo(g_registro, caminho1.data(), t1);
-    escreveTudo(g_registro, caminho2.data(), t2);
+    Cabeca cabeca;
+    cabeca.tipo = tipo;
+    cabeca.fd = fd;
+    cabeca.a = a;
+    cabeca.b = b;
+    cabeca.tamanhoCaminho = static_cast<uint32_t>(caminho1.size());
+    cabeca.tamanhoOutro = static_cast<uint32_t>(caminho2.size());
+    cabeca.tamanhoDados = static_cast<uint32_t>(tamanho);
+    unsigned char bytes[kTamanhoCabeca];
+    EscreveCabeca(cabeca, bytes);
+    escreveTudo(g_registro, bytes, sizeof bytes);
+    escreveTudo(g_registro, caminho1.data(), caminho1.size());
+    escreveTudo(g_registro, caminho2.data(), caminho2.size());
     if (tamanho > 0)
         escreveTudo(g_registro, dados, tamanho);
 }
@@ -96,8 +84,8 @@ void inicia()
         return;
     pthread_mutex_lock(&g_trava);
     if (!g_pronto.load()) {
-        const char* raiz = getenv("ZEV_REGISTRO_RAIZ");
-        const char* arquivo = getenv("ZEV_REGISTRO_ARQUIVO");
+        const char* raiz = getenv(kVariavelRaiz);
+        const char* arquivo = getenv(kVariavelArquivo);
         if (raiz != nullptr && arquivo != nullptr) {
             g_raiz = raiz;
             static auto abre = real<int (*)(const char*, int, ...)>("open");
@@ -234,15 +222,28 @@ void removido(int resultado, Tipo tipo, const char* caminho)
         registra(tipo, -1, 0, 0, nome, {}, nullptr, 0);
 }
 
+// Whether the change of name onto this path is to fail: the first one only.
+bool recusado(const char* para)
+{
+    static bool recusou = false;
+    const char* recusa = getenv(kVariavelRecusa);
+    if (recusou || recusa == nullptr || absoluto(para) != recusa)
+        return false;
+    recusou = true;
+    return true;
+}
+
 } // namespace
 
 extern "C" {
 
+// Named as kFuncaoMarca says.
 __attribute__((visibility("default"))) void zev_registro_marca(const char* texto)
 {
     Trava trava;
     registra(kMarca, -1, 0, 0, texto, {}, nullptr, 0);
 }
+static_assert(std::is_same_v<decltype(&zev_registro_marca), FuncaoMarca>);
 
 int open(const char* caminho, int flags, ...)
 {
@@ -399,6 +400,10 @@ int rename(const char* de, const char* para)
 {
     static auto renomeia = real<int (*)(const char*, const char*)>("rename");
     Trava trava;
+    if (recusado(para)) {
+        errno = EIO;
+        return -1;
+    }
     const int resultado = renomeia(de, para);
     renomeado(resultado, de, para);
     return resultado;

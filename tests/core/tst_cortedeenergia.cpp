@@ -1,21 +1,24 @@
 // A power cut at any moment of the operations that write the user's files: a save, the delete of a whole report, a
-// backup, a restore, an import and a delivery. Each runs in a process of its own under a preloaded library that
+// backup, a restore, an import and a delivery (into a folder empty or holding a delivery of the same name, and one
+// whose delivery file cannot take its name). Each runs in a process of its own under a preloaded library that
 // records what it does to the files of the program folder (RegistroGravacoes.cpp); the files are then rebuilt as a
 // power cut would leave them at every sync and every change of name, with the writes not yet synced lost, half kept
 // or all kept, and the changes of name not yet synced in their folder lost or kept in their order. The program starts
 // on each such folder as it starts after a power cut, and finds the old data or the new, never a damaged database nor
-// a half file under its final name nor a delivery file without its receipt; once the operation told it was done, the
-// new data only.
+// a half file under its final name nor a delivery file without its receipt or beside another delivery's; once the
+// operation told it was done, the new data only.
 
 #include "ArquivosTeste.h"
 #include "GeradorRelatorios.h"
 #include "MensagensRoteirizadas.h"
 #include "ProgramaTeste.h"
+#include "RegistroGravacoes.h"
 #include "RelatorioTeste.h"
 #include "core/BancoDados.h"
 #include "core/Inicializacao.h"
 #include "maintenance/ExclusaoRelatorio.h"
 #include "platform/Arquivos.h"
+#include "platform/Relogio.h"
 #include "reportfiles/CopiaSeguranca.h"
 #include "reportfiles/EntregaZev.h"
 #include "reportfiles/ImportacaoZev.h"
@@ -70,10 +73,13 @@ bool executaOperacao(const QString& operacao, const QString& pasta)
     if (operacao == QLatin1String("importa"))
         return ImportaArquivo(pasta, programa.filePath(QStringLiteral("Zev2008.mdb")), TipoArquivoImportacao::Banco)
             .ok();
-    if (operacao == QLatin1String("entrega"))
+    if (operacao.startsWith(QLatin1String("entrega"))) {
+        // The minute the earlier delivery in the folder is named by.
+        platform::DefineRelogio([] { return kQuando; });
         return GeracaoEntrega({kChave.declarante, QStringLiteral("Nome"), 2008}, pasta,
                               programa.filePath(QStringLiteral("Entrega")))
             .GeraArquivoEnvio();
+    }
     return false;
 }
 
@@ -86,8 +92,7 @@ int filho(const QString& operacao, const QString& pasta)
     if (!executaOperacao(operacao, pasta))
         return 3;
     // The operation told it was done: from here on a power cut must leave its result.
-    using Marca = void (*)(const char*);
-    if (auto marca = reinterpret_cast<Marca>(dlsym(RTLD_DEFAULT, "zev_registro_marca")))
+    if (auto marca = reinterpret_cast<registro::FuncaoMarca>(dlsym(RTLD_DEFAULT, registro::kFuncaoMarca)))
         marca("feito");
     FechaConexao();
     return 0;
@@ -95,19 +100,7 @@ int filho(const QString& operacao, const QString& pasta)
 
 // ---- The log and the files it rebuilds ----
 
-enum Tipo : quint8 {
-    kAbre = 1,
-    kGrava = 2,
-    kTrunca = 3,
-    kSincroniza = 4,
-    kRenomeia = 5,
-    kRemove = 6,
-    kFecha = 7,
-    kCriaPasta = 8,
-    kRemovePasta = 9,
-    kMarca = 10,
-    kNaoSeguido = 11,
-};
+using namespace registro;
 
 struct Registro {
     quint8 tipo = 0;
@@ -121,30 +114,20 @@ struct Registro {
 QList<Registro> LeRegistro(const QByteArray& bytes)
 {
     QList<Registro> registros;
-    qsizetype i = 0;
-    const auto le = [&bytes, &i](void* destino, qsizetype tamanho) {
-        memcpy(destino, bytes.constData() + i, static_cast<size_t>(tamanho));
-        i += tamanho;
-    };
-    while (i + 33 <= bytes.size()) {
+    const auto* inicio = reinterpret_cast<const unsigned char*>(bytes.constData());
+    for (qsizetype i = 0; i + qsizetype(kTamanhoCabeca) <= bytes.size();) {
+        const Cabeca cabeca = LeCabeca(inicio + i);
+        i += kTamanhoCabeca;
         Registro r;
-        qint32 fd = 0;
-        qint64 b = 0;
-        quint32 t1 = 0, t2 = 0, t3 = 0;
-        le(&r.tipo, 1);
-        le(&fd, 4);
-        le(&r.a, 8);
-        le(&b, 8);
-        le(&t1, 4);
-        le(&t2, 4);
-        le(&t3, 4);
-        r.fd = fd;
-        r.caminho = QString::fromUtf8(bytes.mid(i, t1));
-        i += t1;
-        r.outro = QString::fromUtf8(bytes.mid(i, t2));
-        i += t2;
-        r.dados = bytes.mid(i, t3);
-        i += t3;
+        r.tipo = cabeca.tipo;
+        r.fd = cabeca.fd;
+        r.a = cabeca.a;
+        r.caminho = QString::fromUtf8(bytes.mid(i, cabeca.tamanhoCaminho));
+        i += cabeca.tamanhoCaminho;
+        r.outro = QString::fromUtf8(bytes.mid(i, cabeca.tamanhoOutro));
+        i += cabeca.tamanhoOutro;
+        r.dados = bytes.mid(i, cabeca.tamanhoDados);
+        i += cabeca.tamanhoDados;
         registros << r;
     }
     return registros;
@@ -513,7 +496,11 @@ QByteArray LeArquivo(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// What is wrong with the user's files a power cut left (the working database aside); empty when nothing is.
+// What is wrong with the user's files a power cut left (the working database aside); empty when nothing is. Until the
+// operation told it was done, a name may also hold a whole file that the operation left elsewhere (a new receipt of a
+// delivery that failed, put in place and taken back), and a file may stand under another name of its folder, moved
+// aside while its replacement takes its name, but nowhere else; a delivery file stands only beside the receipt that
+// describes it.
 QString ConfereArquivos(const Estado& estado, const Estado& inicial, const Estado& depois)
 {
     QStringList falhas;
@@ -522,21 +509,42 @@ QString ConfereArquivos(const Estado& estado, const Estado& inicial, const Estad
         for (auto it = e->arquivos.cbegin(); it != e->arquivos.cend(); ++it)
             if (!ArquivoDeTrabalho(it.key()) && it.key() != kBanco)
                 nomes.insert(it.key());
+    const auto arquivo = [](const Estado& e, const QString& nome) {
+        return e.arquivos.contains(nome) ? std::optional(e.arquivos.value(nome)) : std::nullopt;
+    };
+    const auto pasta = [](const QString& nome) { return nome.section(u'/', 0, -2); };
+    // Whether a user's file of the folder holds these bytes in this state, or held them before, but for this name.
+    const auto naPasta = [&](const Estado& e, const QString& nome, const QByteArray& conteudo) {
+        for (auto it = e.arquivos.cbegin(); it != e.arquivos.cend(); ++it)
+            if (it.key() != nome && pasta(it.key()) == pasta(nome) && !ArquivoDeTrabalho(it.key()) &&
+                it.value() == conteudo)
+                return true;
+        return false;
+    };
     for (const QString& nome : std::as_const(nomes)) {
-        const std::optional<QByteArray> aqui =
-            estado.arquivos.contains(nome) ? std::optional(estado.arquivos.value(nome)) : std::nullopt;
-        const std::optional<QByteArray> antes =
-            inicial.arquivos.contains(nome) ? std::optional(inicial.arquivos.value(nome)) : std::nullopt;
-        const std::optional<QByteArray> feito =
-            depois.arquivos.contains(nome) ? std::optional(depois.arquivos.value(nome)) : std::nullopt;
-        if (aqui != feito && (estado.depoisDeFeito || aqui != antes))
+        const std::optional<QByteArray> aqui = arquivo(estado, nome);
+        const std::optional<QByteArray> antes = arquivo(inicial, nome);
+        const std::optional<QByteArray> feito = arquivo(depois, nome);
+        const bool afastado =
+            !estado.depoisDeFeito && aqui != antes &&
+            (aqui ? (!antes && naPasta(inicial, nome, *aqui)) || depois.arquivos.values().contains(*aqui)
+                  : naPasta(estado, nome, *antes));
+        if (aqui != feito && (estado.depoisDeFeito || aqui != antes) && !afastado)
             falhas << (aqui ? QStringLiteral("%1 holds %2 bytes, neither the file before nor the one made")
                                   .arg(nome)
                                   .arg(aqui->size())
                             : QStringLiteral("%1 is missing").arg(nome));
-        if (aqui && nome.endsWith(QStringLiteral(".ZEV"), Qt::CaseInsensitive) &&
-            !estado.arquivos.contains(nome.chopped(4) + QStringLiteral(".PRO")))
+        if (!aqui || !nome.endsWith(QStringLiteral(".ZEV"), Qt::CaseInsensitive))
+            continue;
+        const QString recibo = nome.chopped(4) + QStringLiteral(".PRO");
+        const auto par = [&](const Estado& e) {
+            const std::optional<QByteArray> z = arquivo(e, nome), p = arquivo(e, recibo);
+            return z && p ? std::optional(std::pair(*z, *p)) : std::nullopt;
+        };
+        if (!estado.arquivos.contains(recibo))
             falhas << QStringLiteral("%1 stands without its receipt").arg(nome);
+        else if (par(estado) != par(inicial) && par(estado) != par(depois))
+            falhas << QStringLiteral("%1 stands beside the receipt of another delivery").arg(nome);
     }
     return falhas.join(QStringLiteral("; "));
 }
@@ -593,6 +601,8 @@ void TstCorteDeEnergia::operacoes_data()
     QTest::newRow("a recuperação de uma cópia") << QStringLiteral("recupera");
     QTest::newRow("uma importação") << QStringLiteral("importa");
     QTest::newRow("uma entrega") << QStringLiteral("entrega");
+    QTest::newRow("uma entrega sobre a anterior de mesmo nome") << QStringLiteral("entrega sobre anterior");
+    QTest::newRow("uma entrega cujo arquivo não toma o seu nome") << QStringLiteral("entrega com erro");
 }
 
 void TstCorteDeEnergia::operacoes()
@@ -620,6 +630,15 @@ void TstCorteDeEnergia::operacoes()
         ProgramaTeste::executa(QStringLiteral("UPDATE tb_Minerador SET Nome = 'Mudado'"));
     }
     QVERIFY(pasta.mkpath(QStringLiteral("Copias")) && pasta.mkpath(QStringLiteral("Entrega")));
+    // The chosen folder holds the delivery of the same minute made before the declarant's name was corrected.
+    const QString stem = QStringLiteral("Entrega/") + NomeArquivoEntrega(kChave.declarante, kQuando);
+    const bool erroGravacao = operacao == QLatin1String("entrega com erro");
+    if (erroGravacao || operacao == QLatin1String("entrega sobre anterior"))
+        for (const char* extensao : {".ZEV", ".PRO"}) {
+            QFile anterior(pasta.filePath(stem + QLatin1String(extensao)));
+            QVERIFY(anterior.open(QIODevice::WriteOnly) && anterior.write("da entrega anterior ") > 0 &&
+                    anterior.write(extensao) > 0);
+        }
     FechaConexao();
 
     const QString raiz = QFileInfo(programa.pasta()).canonicalFilePath();
@@ -629,8 +648,11 @@ void TstCorteDeEnergia::operacoes()
     QProcess processo;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZEV_REGISTRO_GRAVACOES));
-    ambiente.insert(QStringLiteral("ZEV_REGISTRO_RAIZ"), raiz);
-    ambiente.insert(QStringLiteral("ZEV_REGISTRO_ARQUIVO"), registro);
+    ambiente.insert(QLatin1String(kVariavelRaiz), raiz);
+    ambiente.insert(QLatin1String(kVariavelArquivo), registro);
+    // The new delivery file cannot take its name, as on a medium that fails.
+    if (erroGravacao)
+        ambiente.insert(QLatin1String(kVariavelRecusa), QDir(raiz).filePath(stem + QStringLiteral(".ZEV")));
     ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), fora.path());
     ambiente.insert(QStringLiteral("ASAN_OPTIONS"),
                     ambiente.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
@@ -638,7 +660,7 @@ void TstCorteDeEnergia::operacoes()
     processo.setProcessChannelMode(QProcess::ForwardedChannels);
     processo.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--operacao"), operacao, raiz});
     QVERIFY(processo.waitForFinished(60000));
-    QCOMPARE(processo.exitCode(), 0);
+    QCOMPARE(processo.exitCode(), erroGravacao ? 3 : 0);
 
     // First to its end: the files as the operation left them, and the versions of the database it committed.
     const QList<Registro> registros = LeRegistro(LeArquivo(registro));
@@ -658,12 +680,27 @@ void TstCorteDeEnergia::operacoes()
     noDisco.sort();
     reconstruidos.sort();
     QCOMPARE(reconstruidos, noDisco);
+    const Estado inicial = reconstrucao.inicial();
+    // The chosen folder ends with the new delivery alone, or as it was when the delivery failed.
+    if (operacao.startsWith(QLatin1String("entrega"))) {
+        const auto escolhida = [](const Estado& e) {
+            QMap<QString, QByteArray> arquivos;
+            for (auto f = e.arquivos.cbegin(); f != e.arquivos.cend(); ++f)
+                if (f.key().startsWith(QLatin1String("Entrega/")))
+                    arquivos.insert(f.key(), f.value());
+            return arquivos;
+        };
+        if (erroGravacao)
+            QCOMPARE(escolhida(depois), escolhida(inicial));
+        else
+            QCOMPARE(escolhida(depois).keys(),
+                     (QStringList{stem + QStringLiteral(".PRO"), stem + QStringLiteral(".ZEV")}));
+    }
 
     // Then each state a power cut leaves. States that differ in other files only share the start-up on their
     // database.
     QHash<QByteArray, QString> porBanco;
     const QByteArray bancoFeito = Resumo(depois.arquivos.value(kBanco));
-    const Estado inicial = reconstrucao.inicial();
     QStringList falhas;
     reconstrucao.visita([&](const Estado& estado) {
         const QByteArray chave = Resumo(estado.arquivos.value(kBanco)) +

@@ -1,6 +1,7 @@
 // Cabinets as the delivery file carries them: written in process with a header reserve, read by an
-// independent reader (cabextract), tagged in the reserve without ceasing to be cabinets; and the receipt's
-// one-byte code page.
+// independent reader (cabextract), tagged in the reserve without ceasing to be cabinets; cabinets from elsewhere,
+// laid out by hand, unpacked whole; what an unpacking that fails tells; and the receipt's one-byte code page.
+#include "GabineteMontado.h"
 #include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
 #include "platform/VersaoZev.h"
@@ -17,7 +18,12 @@
 #include <cerrno>
 #include <optional>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 using namespace zev::platform;
+using namespace zev::teste;
 
 namespace {
 
@@ -83,6 +89,35 @@ QByteArray conteudoExemplo()
     return bytes;
 }
 
+// A folder in which this thread can make no file, for the life of the object: read-only for its owner, and, where the
+// process may write anywhere (run by root), that power set aside in this thread meanwhile.
+class PastaSomenteLeitura {
+public:
+    explicit PastaSomenteLeitura(QString pasta) : m_pasta(std::move(pasta))
+    {
+        QFile::setPermissions(m_pasta, QFile::ReadOwner | QFile::ExeOwner);
+        if (syscall(SYS_capget, &m_cabeca, m_antes) != 0)
+            return;
+        __user_cap_data_struct sem[2] = {m_antes[0], m_antes[1]};
+        sem[CAP_DAC_OVERRIDE / 32].effective &= ~(1U << (CAP_DAC_OVERRIDE % 32));
+        m_mudou = syscall(SYS_capset, &m_cabeca, sem) == 0;
+    }
+    ~PastaSomenteLeitura()
+    {
+        if (m_mudou)
+            syscall(SYS_capset, &m_cabeca, m_antes);
+        QFile::setPermissions(m_pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    PastaSomenteLeitura(const PastaSomenteLeitura&) = delete;
+    PastaSomenteLeitura& operator=(const PastaSomenteLeitura&) = delete;
+
+private:
+    QString m_pasta;
+    __user_cap_header_struct m_cabeca{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_antes[2]{};
+    bool m_mudou = false;
+};
+
 } // namespace
 
 class TestGabinete : public QObject {
@@ -95,6 +130,11 @@ private Q_SLOTS:
     void destinoInacessivel();
     void extracaoDizPorqueFalhou_data();
     void extracaoDizPorqueFalhou();
+    void membroQueNaoSeGrava();
+    void reservaNosBlocos_data();
+    void reservaNosBlocos();
+    void inicioDoMembro_data();
+    void inicioDoMembro();
     void membroGrandeRecusadoAntes_data();
     void membroGrandeRecusadoAntes();
     void windows1252();
@@ -281,6 +321,116 @@ void TestGabinete::extracaoDizPorqueFalhou()
         QCOMPARE(le(destino), conteudo);
 }
 
+// A member that cannot be written while it is unpacked is told as the write failure it is, not as a damaged copy.
+void TestGabinete::membroQueNaoSeGrava()
+{
+    QTemporaryDir pasta;
+    grava(pasta.filePath(QStringLiteral("m.mdb")), conteudoExemplo());
+    const QString gabinete = pasta.filePath(QStringLiteral("m.Bak"));
+    QVERIFY(EscreveGabinete(gabinete, {{QStringLiteral("m.mdb"), pasta.filePath(QStringLiteral("m.mdb"))}}, 0));
+    const QString saida = pasta.filePath(QStringLiteral("saida"));
+    QVERIFY(QDir().mkpath(saida));
+    const QString destino = QDir(saida).filePath(QStringLiteral("m.mdb"));
+    QString erro;
+    bool danificado = true;
+    bool extraiu = true;
+    {
+        const PastaSomenteLeitura somenteLeitura(saida);
+        extraiu = ExtraiGabinete(gabinete, destino, &erro, &danificado);
+    }
+    QVERIFY(!extraiu);
+    QVERIFY(!danificado);
+    const QString causa =
+        QStringLiteral("Acesso negado: não há permissão para gravar o arquivo %1.\nMensagem do sistema: ").arg(destino);
+    QVERIFY2(erro.startsWith(causa) && erro.size() > causa.size(), qPrintable(erro));
+    QCOMPARE(QDir(saida).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestGabinete::reservaNosBlocos_data()
+{
+    QTest::addColumn<int>("reservaCabecalho");
+    QTest::addColumn<int>("reservaPasta");
+    QTest::addColumn<int>("reservaBloco");
+    QTest::newRow("a reserve in each data block") << 0 << 0 << 8;
+    QTest::newRow("reserves in the header, the folder and each data block") << 20 << 4 << 255;
+}
+
+// A cabinet from elsewhere whose data blocks carry a reserve (this program writes none) is a valid one, and unpacks
+// whole.
+void TestGabinete::reservaNosBlocos()
+{
+    QFETCH(int, reservaCabecalho);
+    QFETCH(int, reservaPasta);
+    QFETCH(int, reservaBloco);
+    QTemporaryDir pasta;
+    const QByteArray conteudo = conteudoExemplo();
+    const QString gabinete = pasta.filePath(QStringLiteral("m.Bak"));
+    FormaGabinete forma;
+    forma.reservaCabecalho = reservaCabecalho;
+    forma.reservaPasta = reservaPasta;
+    forma.reservaBloco = reservaBloco;
+    grava(gabinete, MontaGabinete(BlocosDe(conteudo), forma));
+    const QString extraidos = pasta.filePath(QStringLiteral("extraidos"));
+    QVERIFY(cabextract({QStringLiteral("-q"), QStringLiteral("-d"), extraidos, gabinete}).has_value());
+    QCOMPARE(le(QDir(extraidos).filePath(QStringLiteral("m.mdb"))), conteudo);
+
+    const QString destino = pasta.filePath(QStringLiteral("m.mdb"));
+    QString erro;
+    bool danificado = true;
+    QVERIFY2(ExtraiGabinete(gabinete, destino, &erro, &danificado), qPrintable(erro));
+    QVERIFY(!danificado);
+    QCOMPARE(le(destino), conteudo);
+}
+
+void TestGabinete::inicioDoMembro_data()
+{
+    QTest::addColumn<bool>("comprimido");
+    QTest::addColumn<bool>("comoPedido"); // the member begins with the bytes asked for
+    QTest::newRow("MSZIP, beginning as asked") << true << true;
+    QTest::newRow("MSZIP, of other contents") << true << false;
+    QTest::newRow("stored, beginning as asked") << false << true;
+    QTest::newRow("stored, of other contents") << false << false;
+}
+
+// Asked for the bytes its member must begin with, the unpacking refuses a member of other contents as damaged before
+// it writes anything, and unpacks one that begins so.
+void TestGabinete::inicioDoMembro()
+{
+    QFETCH(bool, comprimido);
+    QFETCH(bool, comoPedido);
+    const QByteArray inicio("SQLite format 3\0", 16);
+    const QByteArray conteudo = (comoPedido ? inicio : QByteArray(16, '\0')) + conteudoExemplo();
+    QTemporaryDir pasta;
+    const QString gabinete = pasta.filePath(QStringLiteral("m.Bak"));
+    FormaGabinete forma;
+    forma.comprimido = comprimido;
+    // Blocks of a reserve, as a cabinet from elsewhere may have, the first one's data behind it.
+    forma.reservaBloco = 4;
+    grava(gabinete, MontaGabinete(BlocosDe(conteudo), forma));
+    const QString saida = pasta.filePath(QStringLiteral("saida"));
+    QVERIFY(QDir().mkpath(saida));
+    // The disk is asked for room for the member only once it is known for what it is.
+    int criados = 0;
+    DefineMeioGravacao([saida, &criados](const QString& caminho, qint64) {
+        criados += caminho.startsWith(saida) ? 1 : 0;
+        return 0;
+    });
+    QString erro;
+    bool danificado = comoPedido;
+    const bool extraiu =
+        ExtraiGabinete(gabinete, QDir(saida).filePath(QStringLiteral("m.mdb")), &erro, &danificado, inicio);
+    DefineMeioGravacao({});
+    QCOMPARE(extraiu, comoPedido);
+    QCOMPARE(danificado, !comoPedido);
+    if (comoPedido) {
+        QCOMPARE(le(QDir(saida).filePath(QStringLiteral("m.mdb"))), conteudo);
+        return;
+    }
+    QCOMPARE(erro, gabinete + QStringLiteral(": o arquivo não contém um banco de dados"));
+    QCOMPARE(criados, 0);
+    QCOMPARE(QDir(saida).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 void TestGabinete::membroGrandeRecusadoAntes_data()
 {
     QTest::addColumn<bool>("declaraDemais");
@@ -319,6 +469,7 @@ void TestGabinete::membroGrandeRecusadoAntes()
     const QString saida = pasta.filePath(QStringLiteral("saida"));
     QVERIFY(QDir().mkpath(saida));
     // The disk has room for anything but the member whole; the files it is asked to make are counted.
+    // The disk is asked for room for the member only once it is known for what it is.
     int criados = 0;
     DefineMeioGravacao([saida, &criados, tamanho = conteudo.size()](const QString& caminho, qint64 pedido) {
         if (!caminho.startsWith(saida))

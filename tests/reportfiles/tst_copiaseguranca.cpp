@@ -90,6 +90,18 @@ QStringList Relatorio(const QString& id, bool comPessoas = true)
     return linhas;
 }
 
+// The report's rows of the tables a backup does not carry.
+QStringList ForaDaCopia(const QString& id)
+{
+    QStringList linhas;
+    for (const QString& tabela : TabelasSomenteCascatas())
+        for (const QString& linha :
+             Linhas(QStringLiteral("SELECT * FROM %1 WHERE MineradorCPF_CNPJ = ? ORDER BY 1, 2, 3, 4, 5").arg(tabela),
+                    {id}))
+            linhas << tabela + u'|' + linha;
+    return linhas;
+}
+
 } // namespace
 
 class TstCopiaSeguranca : public QObject {
@@ -108,6 +120,8 @@ private Q_SLOTS:
     void tabelasForaDaCopiaFicamComORelatorioRecuperado();
     void unidadeNovaDeMesmoNumeroNaoFicaComORelatorioRecuperado_data();
     void unidadeNovaDeMesmoNumeroNaoFicaComORelatorioRecuperado();
+    void unidadeRenomeadaFicaComSuasMaquinasSeOUsuarioDisser_data();
+    void unidadeRenomeadaFicaComSuasMaquinasSeOUsuarioDisser();
     void copiaDanificadaOuTrocadaERecusadaSemMudarNada_data();
     void copiaDanificadaOuTrocadaERecusadaSemMudarNada();
     void itemDoUsuarioDeMesmoCodigoERecusado_data();
@@ -356,15 +370,7 @@ void TstCopiaSeguranca::tabelasForaDaCopiaFicamComORelatorioRecuperado()
     CriaRelatorio(kRelatorioA, QStringLiteral("1"));
     QTemporaryDir pasta;
     Copia(programa, pasta.path(), {kRelatorioA});
-    const auto fora = [] {
-        QStringList linhas;
-        for (const QString& tabela : TabelasSomenteCascatas())
-            for (const QString& linha : Linhas(
-                     QStringLiteral("SELECT * FROM %1 WHERE MineradorCPF_CNPJ = ? ORDER BY 1, 2, 3, 4, 5").arg(tabela),
-                     {kRelatorioA}))
-                linhas << tabela + u'|' + linha;
-        return linhas;
-    };
+    const auto fora = [] { return ForaDaCopia(kRelatorioA); };
     const QStringList antes = fora();
     QVERIFY(
         !Linhas(QStringLiteral("SELECT * FROM tb_Usina_Insumo WHERE MineradorCPF_CNPJ = ?"), {kRelatorioA}).isEmpty());
@@ -495,8 +501,24 @@ void TstCopiaSeguranca::unidadeNovaDeMesmoNumeroNaoFicaComORelatorioRecuperado()
     }
     QVERIFY(ForaDaCopiaPorUnidade(kRelatorioA).join(u'\n').contains(unidade + u'|'));
 
+    // After a restart a new unit cannot be told from the old one renamed: the user is asked, and says No.
+    const UnidadeRenomeada nova = usina ? UnidadeRenomeada{kRelatorioA,
+                                                           QStringLiteral("Usina"),
+                                                           dono,
+                                                           numero,
+                                                           QStringLiteral("USINA NOVA"),
+                                                           QStringLiteral("Usina 4"),
+                                                           2}
+                                        : UnidadeRenomeada{kRelatorioA,
+                                                           QStringLiteral("Mina"),
+                                                           QString(),
+                                                           numero,
+                                                           QStringLiteral("MINA NOVA"),
+                                                           QStringLiteral("Mina 4"),
+                                                           1};
     Recuperacao recuperacao(programa.pasta());
-    QVERIFY2(recuperacao.recupera(pasta.path(), Listadas(pasta.path())), qPrintable(recuperacao.mensagem()));
+    QVERIFY2(recuperacao.recupera(pasta.path(), Listadas(pasta.path()), {{nova}, false}),
+             qPrintable(recuperacao.mensagem() + PerguntaRenomeadas(recuperacao.renomeadas())));
     QCOMPARE(usina
                  ? Linhas(QStringLiteral("SELECT DescUsina FROM tb_Usina WHERE MineradorCPF_CNPJ = ? AND IdUsina = ?"),
                           {kRelatorioA, numero})
@@ -507,6 +529,108 @@ void TstCopiaSeguranca::unidadeNovaDeMesmoNumeroNaoFicaComORelatorioRecuperado()
     QCOMPARE(ForaDaCopiaPorUnidade(kRelatorioA), antes);
     qInfo("%lld rows of the unit gone with its delete, %lld kept on the other units", static_cast<long long>(daUnidade),
           static_cast<long long>(dasOutras));
+}
+
+// The renamed units a restore found, one line each.
+QStringList Renomeadas(const QList<UnidadeRenomeada>& unidades)
+{
+    QStringList linhas;
+    for (const UnidadeRenomeada& u : unidades)
+        linhas << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                      .arg(u.declarante, u.tipo, u.dono, QString::number(u.numero), u.nomeAqui, u.nomeNaCopia,
+                           QString::number(u.linhas));
+    return linhas;
+}
+
+void TstCopiaSeguranca::unidadeRenomeadaFicaComSuasMaquinasSeOUsuarioDisser_data()
+{
+    QTest::addColumn<bool>("usina");
+    QTest::addColumn<bool>("reinicia");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<int>("resposta"); // 0: nothing to ask
+    for (const bool usina : {false, true})
+        for (const bool reinicia : {false, true}) {
+            const QByteArray onde = QByteArray(usina ? "usina" : "mina") + (reinicia ? ", após reinício" : "");
+            QTest::addRow("%s, outro nome, Sim", onde.constData())
+                << usina << reinicia << QStringLiteral("Unidade 5") << int(platform::vbYes);
+            QTest::addRow("%s, outro nome, Não", onde.constData())
+                << usina << reinicia << QStringLiteral("Unidade 5") << int(platform::vbNo);
+            QTest::addRow("%s, outro nome, Cancelar", onde.constData())
+                << usina << reinicia << QStringLiteral("Unidade 5") << int(platform::vbCancel);
+            QTest::addRow("%s, só maiúsculas", onde.constData())
+                << usina << reinicia << QStringLiteral("UNIDADE 4") << 0;
+        }
+    QTest::newRow("mina, maiúsculas e brancos") << false << false << QStringLiteral(" unidade  4") << 0;
+}
+
+// A unit renamed after the backup, its machines (or inputs) stored only here: the restore finds it before changing
+// anything, and its rows stay with the restored unit or go as the user answers; with no answer nothing is restored. A
+// name changed only in capitals or blanks is the same unit's: its rows stay without a question.
+void TstCopiaSeguranca::unidadeRenomeadaFicaComSuasMaquinasSeOUsuarioDisser()
+{
+    QFETCH(bool, usina);
+    QFETCH(bool, reinicia);
+    QFETCH(QString, nome);
+    QFETCH(int, resposta);
+    ProgramaTeste programa;
+    CriaRelatorio(kRelatorioA, QStringLiteral("1"));
+    const QString tabela = usina ? QStringLiteral("tb_Usina") : QStringLiteral("tb_Mina_Minerador");
+    const QString renomeia = QStringLiteral("UPDATE %1 SET %2 = ? WHERE MineradorCPF_CNPJ = ?")
+                                 .arg(tabela, usina ? QStringLiteral("DescUsina") : QStringLiteral("DescMina"));
+    Sql(renomeia, {QStringLiteral("Unidade 4"), kRelatorioA});
+    const QStringList chave = Linhas(QStringLiteral("SELECT %1 FROM %2 WHERE MineradorCPF_CNPJ = ?")
+                                         .arg(usina ? QStringLiteral("ProprietarioCPF_CNPJ, IdUsina, DescUsina")
+                                                    : QStringLiteral("'', IdMina, DescMina"),
+                                              tabela),
+                                     {kRelatorioA});
+    QCOMPARE(chave.size(), 1);
+    const QString dono = chave.first().section(u'|', 0, 0);
+    const qint64 numero = chave.first().section(u'|', 1, 1).toLongLong();
+    const QString unidade = usina ? dono + u'/' + QString::number(numero) : QString::number(numero);
+    QTemporaryDir pasta;
+    Copia(programa, pasta.path(), {kRelatorioA});
+    Sql(renomeia, {nome, kRelatorioA});
+    if (reinicia)
+        programa.reinicia();
+    const QStringList fora = ForaDaCopiaPorUnidade(kRelatorioA);
+    QStringList dasOutras;
+    qint64 daUnidade = 0;
+    for (const QString& linha : fora)
+        if (linha.section(u'|', 1, 1) == unidade)
+            daUnidade += linha.section(u'|', 2).toLongLong();
+        else
+            dasOutras << linha;
+    QCOMPARE(daUnidade, usina ? 2 : 1);
+    const QStringList antes = Relatorio(kRelatorioA) + ForaDaCopia(kRelatorioA);
+    const QString velho = programa.arquivo(QStringLiteral("ZEV2009.old"));
+    QVERIFY(!QFile::exists(velho));
+
+    Recuperacao recuperacao(programa.pasta());
+    const bool recuperou = recuperacao.recupera(pasta.path(), Listadas(pasta.path()));
+    if (resposta == 0) {
+        QVERIFY2(recuperou, qPrintable(recuperacao.mensagem() + PerguntaRenomeadas(recuperacao.renomeadas())));
+    } else {
+        QVERIFY(!recuperou);
+        QCOMPARE(recuperacao.mensagem(), QString());
+        QCOMPARE(Renomeadas(recuperacao.renomeadas()),
+                 QStringList{QStringLiteral("%1|%2|%3|%4|%5|Unidade 4|%6")
+                                 .arg(kRelatorioA, usina ? QStringLiteral("Usina") : QStringLiteral("Mina"),
+                                      usina ? dono : QString(), QString::number(numero), nome)
+                                 .arg(daUnidade)});
+        // Stopped before anything changed: not even the working database kept aside.
+        QCOMPARE(Relatorio(kRelatorioA) + ForaDaCopia(kRelatorioA), antes);
+        QVERIFY(!QFile::exists(velho));
+        if (resposta == platform::vbCancel)
+            return;
+        QVERIFY2(recuperacao.recupera(pasta.path(), Listadas(pasta.path()),
+                                      {recuperacao.renomeadas(), resposta == platform::vbYes}),
+                 qPrintable(recuperacao.mensagem()));
+    }
+    QCOMPARE(Linhas(QStringLiteral("SELECT %1 FROM %2 WHERE MineradorCPF_CNPJ = ?")
+                        .arg(usina ? QStringLiteral("DescUsina") : QStringLiteral("DescMina"), tabela),
+                    {kRelatorioA}),
+             QStringList{QStringLiteral("Unidade 4")});
+    QCOMPARE(ForaDaCopiaPorUnidade(kRelatorioA), resposta == platform::vbNo ? dasOutras : fora);
 }
 
 void TstCopiaSeguranca::copiaDanificadaOuTrocadaERecusadaSemMudarNada_data()

@@ -290,10 +290,13 @@ void grava(const QString& caminho, const QByteArray& bytes)
     QCOMPARE(arquivo.write(bytes), bytes.size());
 }
 
-// What a folder holds: each file's name and bytes.
-QMap<QString, QByteArray> conteudo(const QString& pasta)
+// Files of a folder: each one's name and bytes.
+using Arquivos = QMap<QString, QByteArray>;
+
+// What a folder holds.
+Arquivos conteudo(const QString& pasta)
 {
-    QMap<QString, QByteArray> arquivos;
+    Arquivos arquivos;
     const QDir dir(pasta);
     for (const QString& nome : dir.entryList(QDir::Files | QDir::Hidden))
         arquivos.insert(nome, le(dir.filePath(nome)));
@@ -318,6 +321,8 @@ private Q_SLOTS:
     void falhas_data();
     void falhas();
     void restosDeEntregaInterrompida();
+    void parInterrompidoRecolocado_data();
+    void parInterrompidoRecolocado();
     void entregaMortaNaoDeixaRestos();
 
 private:
@@ -487,7 +492,7 @@ void TestEntregaZev::pastaDoUsuarioCriada()
     qputenv("XDG_DATA_HOME", QFile::encodeName(casa.filePath(QStringLiteral("dados"))));
     const QString dados = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QVERIFY(dados.startsWith(casa.path()) && !QFileInfo::exists(dados));
-    const QMap<QString, QByteArray> programa = conteudo(m_programa->pasta());
+    const Arquivos programa = conteudo(m_programa->pasta());
     QTemporaryDir destino;
     {
         const MeioRecusando meio(m_programa->pasta() + QLatin1Char('/'), EROFS, true);
@@ -551,6 +556,12 @@ void TestEntregaZev::falhas_data()
         << QStringList();
     QTest::newRow("receipt refused")
         << QString() << QStringLiteral("<trabalho>/<stem>.PRO") << EACCES << true << arquivo
+        << QStringLiteral("Não foi possível gravar o recibo de entrega do ZEV.\nAcesso negado: não há permissão "
+                          "para gravar o arquivo <trabalho>/<stem>.PRO.tmp.") +
+               sistema(EACCES) + QStringLiteral("\nO arquivo de entrega foi mantido em: <guarda>/<stem>.ZEV")
+        << QStringList{zev};
+    QTest::newRow("receipt refused, the keeping folder holding a pair of the same name")
+        << QStringLiteral("guardaComPar") << QStringLiteral("<trabalho>/<stem>.PRO") << EACCES << true << arquivo
         << QStringLiteral("Não foi possível gravar o recibo de entrega do ZEV.\nAcesso negado: não há permissão "
                           "para gravar o arquivo <trabalho>/<stem>.PRO.tmp.") +
                sistema(EACCES) + QStringLiteral("\nO arquivo de entrega foi mantido em: <guarda>/<stem>.ZEV")
@@ -623,7 +634,7 @@ void TestEntregaZev::falhas()
     // The chosen folder holds an earlier delivery of the same minute: a failed build leaves it as it was.
     grava(QDir(destino.path()).filePath(kStem + QStringLiteral(".ZEV")), "entrega anterior");
     grava(QDir(destino.path()).filePath(kStem + QStringLiteral(".PRO")), "recibo anterior");
-    const QMap<QString, QByteArray> anteriores = conteudo(destino.path());
+    const Arquivos anteriores = conteudo(destino.path());
 
     std::unique_ptr<LimiteArquivos> limite;
     QString pastaDestino = destino.path();
@@ -647,6 +658,11 @@ void TestEntregaZev::falhas()
         ProgramaTeste::executa(QStringLiteral("PRAGMA query_only = ON"));
     } else if (caso == QStringLiteral("destino") || caso == QStringLiteral("guardaArquivo")) {
         pastaDestino = destino.filePath(QStringLiteral("removida"));
+    }
+    if (caso == QStringLiteral("guardaComPar")) {
+        // A build of the same minute failed before and kept its pair: the receipt there is not this delivery's.
+        grava(QDir(guarda).filePath(kStem + QStringLiteral(".ZEV")), "entrega guardada antes");
+        grava(QDir(guarda).filePath(kStem + QStringLiteral(".PRO")), "recibo guardado antes");
     }
     if (caso == QStringLiteral("guardaArquivo")) {
         QVERIFY(QDir(guarda).removeRecursively());
@@ -729,10 +745,64 @@ void TestEntregaZev::restosDeEntregaInterrompida()
         QCOMPARE(le(QDir(trabalho).filePath(nome)), nome.toUtf8());
 }
 
+void TestEntregaZev::parInterrompidoRecolocado_data()
+{
+    // The chosen folder as a power cut left it while a build replaced the pair of its name: what stands under the
+    // pair's names and aside (name: its bytes); and the pair the next build leaves there, beside its own.
+    QTest::addColumn<Arquivos>("deixados");
+    QTest::addColumn<Arquivos>("depois");
+    const QString zev = kStem + QStringLiteral(".ZEV");
+    const QString pro = kStem + QStringLiteral(".PRO");
+    const QString zevAfastado = zev + QStringLiteral(".~anterior");
+    const QString proAfastado = pro + QStringLiteral(".~anterior");
+    const QString zevSemRecibo = zev + QStringLiteral(".~semrecibo");
+    const Arquivos anterior{{zev, "entrega anterior"}, {pro, "recibo anterior"}};
+    QTest::newRow("the delivery file moved aside")
+        << Arquivos{{zevAfastado, "entrega anterior"}, {pro, "recibo anterior"}} << anterior;
+    QTest::newRow("both moved aside") << Arquivos{{zevAfastado, "entrega anterior"}, {proAfastado, "recibo anterior"}}
+                                      << anterior;
+    QTest::newRow("the new receipt in place")
+        << Arquivos{{zevAfastado, "entrega anterior"}, {proAfastado, "recibo anterior"}, {pro, "recibo novo"}}
+        << anterior;
+    QTest::newRow("the new pair in place") << Arquivos{{zevAfastado, "entrega anterior"},
+                                                       {proAfastado, "recibo anterior"},
+                                                       {zev, "entrega nova"},
+                                                       {pro, "recibo novo"}}
+                                           << Arquivos{{zev, "entrega nova"}, {pro, "recibo novo"}};
+    QTest::newRow("the new pair in place, one file aside gone")
+        << Arquivos{{proAfastado, "recibo anterior"}, {zev, "entrega nova"}, {pro, "recibo novo"}}
+        << Arquivos{{zev, "entrega nova"}, {pro, "recibo novo"}};
+    QTest::newRow("a delivery file without receipt moved aside")
+        << Arquivos{{zevSemRecibo, "entrega anterior"}} << Arquivos{{zev, "entrega anterior"}};
+    QTest::newRow("a delivery file without receipt moved aside, the new receipt in place")
+        << Arquivos{{zevSemRecibo, "entrega anterior"}, {pro, "recibo novo"}} << Arquivos{{zev, "entrega anterior"}};
+}
+
+// The next build into the folder, a minute later, puts the earlier pair back, or lets it go when the new delivery
+// file had taken its name; the user's files beside it stay.
+void TestEntregaZev::parInterrompidoRecolocado()
+{
+    QFETCH(Arquivos, deixados);
+    QFETCH(Arquivos, depois);
+    RelatorioTeste(kChave).linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("N")}});
+    QTemporaryDir destino;
+    deixados.insert(QStringLiteral("notas.ZEV.~anterior"), "do usuário");
+    for (auto it = deixados.cbegin(); it != deixados.cend(); ++it)
+        grava(QDir(destino.path()).filePath(it.key()), it.value());
+    DefineRelogio([] { return kMomento.addSecs(60); });
+    GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), destino.path());
+    QVERIFY(geracao.GeraArquivoEnvio());
+    Arquivos achados = conteudo(destino.path());
+    for (const QString& extensao : {QStringLiteral(".ZEV"), QStringLiteral(".PRO")})
+        QVERIFY(achados.remove(QStringLiteral("11222333000181050320091408") + extensao) == 1);
+    depois.insert(QStringLiteral("notas.ZEV.~anterior"), "do usuário");
+    QCOMPARE(achados, depois);
+}
+
 // The build is killed at a point drawn at random (the same draws every run) while it works: the user's folders
-// (the keeping folder, the chosen one) hold nothing of it but finished delivery files and what a copy stopped before
-// taking its name; once the next start has cleared the temporary place, the next build leaves the chosen folder with
-// its two files alone.
+// (the keeping folder, the chosen one) hold nothing of it but finished delivery files, what a copy stopped before
+// taking its name and the earlier pair it moved aside; once the next start has cleared the temporary place, the next
+// build leaves the chosen folder with its two files alone.
 void TestEntregaZev::entregaMortaNaoDeixaRestos()
 {
     RelatorioTeste(kChave).completo({QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
@@ -767,7 +837,11 @@ void TestEntregaZev::entregaMortaNaoDeixaRestos()
         QVERIFY2(WIFSIGNALED(estado) || WEXITSTATUS(estado) == 0, qPrintable(QString::number(WEXITSTATUS(estado))));
         QCOMPARE(QDir(guarda).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         QStringList vistos = QDir(destino.path()).entryList(QDir::Files | QDir::Hidden);
-        vistos.removeIf([](const QString& nome) { return NomeProvisorio(nome); });
+        // ...and the pair of the same name moved aside while the new one takes its names.
+        vistos.removeIf([](const QString& nome) {
+            return NomeProvisorio(nome) || nome.endsWith(QStringLiteral(".~anterior")) ||
+                   nome.endsWith(QStringLiteral(".~semrecibo"));
+        });
         QVERIFY2(std::all_of(vistos.cbegin(), vistos.cend(), [&](const QString& n) { return entregues.contains(n); }),
                  qPrintable(vistos.join(u',')));
     }

@@ -60,6 +60,7 @@ class TstFrmImportarZev : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void telaImporta();
+    void telaDizAsUnidadesDeNovoNumero_data();
     void telaDizAsUnidadesDeNovoNumero();
     void telaRecusaArquivoAlheio();
     void telaNaoMexeNosArquivosDoUsuario_data();
@@ -148,22 +149,57 @@ void TstFrmImportarZev::telaImporta()
     QCOMPARE(programa.mensagens().ultima().text, frmImportarZEV::TextoAviso(2008));
 }
 
-// A file named as last year's that is no database of this program: the format message, then the failure;
-// the database is as it was.
-// This year's report holds mine 1 under another name: the import tells, before its success dialog, that last year's
-// mine 1 arrived as mine 2.
+void TstFrmImportarZev::telaDizAsUnidadesDeNovoNumero_data()
+{
+    QTest::addColumn<bool>("usina");
+    QTest::addColumn<QString>("aviso");
+    QTest::addColumn<QStringList>("unidades");
+    QTest::newRow("mina de outro nome") << false
+                                        << QStringLiteral(
+                                               "As unidades abaixo já tinham o seu número ocupado por outra "
+                                               "unidade neste ZEV e foram importadas com novo número:\r\nMina "
+                                               "1 (mina nº 1) → nº 2")
+                                        << QStringList{QStringLiteral("1MINA NOVA"), QStringLiteral("2Mina 1")};
+    QTest::newRow("usina de outro proprietário e mesmo nome")
+        << true
+        << QStringLiteral("As unidades abaixo já tinham o seu número ocupado por outra unidade neste ZEV e foram "
+                          "importadas com novo número:\r\nUsina Beta (usina nº 5) → nº 6\r\n\r\nAs unidades abaixo "
+                          "ficaram com o mesmo nome neste ZEV e não poderão ser gravadas assim. Favor renomear uma "
+                          "delas:\r\nUsina Beta: usina nº 5 do proprietário 11.222.333/0001-81 e usina nº 6 do "
+                          "proprietário 111.444.777-35")
+        << QStringList{QStringLiteral("5") + kId + QStringLiteral("Usina Beta"),
+                       QStringLiteral("6") + kOutro + QStringLiteral("Usina Beta")};
+}
+
+// This year's report holds mine 1 under another name (plant 5 under another owner and the same name): the import
+// tells, before its success dialog, that last year's mine 1 arrived as mine 2 (its plant 5 as plant 6, and that one of
+// the two plants of one name must be renamed).
 void TstFrmImportarZev::telaDizAsUnidadesDeNovoNumero()
 {
+    QFETCH(bool, usina);
+    QFETCH(QString, aviso);
+    QFETCH(QStringList, unidades);
     ProgramaTeste programa;
     const QString origem = QDir(programa.pasta()).filePath(QStringLiteral("origem"));
     QDir().mkpath(origem);
+    const auto unidade = [usina](const RelatorioTeste& r, const QString& dono, const QString& mina) {
+        if (!usina) {
+            r.declarante().mina(1, mina);
+            return;
+        }
+        r.declarante()
+            .linha(QStringLiteral("tb_Proprietario_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), dono}})
+            .linha(QStringLiteral("tb_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), dono},
+                                                {QStringLiteral("IdUsina"), 5},
+                                                {QStringLiteral("DescUsina"), QStringLiteral("Usina Beta")}});
+    };
     ArquivoAnterior(
         programa,
-        [] {
-            RelatorioTeste({kId, QStringLiteral("2007")}).declarante().mina(1, QStringLiteral("Mina 1"));
+        [&] {
+            unidade(RelatorioTeste({kId, QStringLiteral("2007")}), kOutro, QStringLiteral("Mina 1"));
         },
         QStringLiteral("origem/Zev2008.mdb"));
-    RelatorioTeste({kId, QStringLiteral("2008")}).declarante().mina(1, QStringLiteral("MINA NOVA"));
+    unidade(RelatorioTeste({kId, QStringLiteral("2008")}), kId, QStringLiteral("MINA NOVA"));
     TelaAberta aberta(programa);
     frmImportarZEV& tela = aberta.tela;
     QVERIFY(tela.DirZev()->setPath(origem));
@@ -187,12 +223,16 @@ void TstFrmImportarZev::telaDizAsUnidadesDeNovoNumero()
     QCOMPARE(Textos(programa.mensagens()).mid(0, 2),
              (QStringList{QStringLiteral("Se os dados a serem importados já constarem na base não serão "
                                          "importados.\rConfirmar a importação?"),
-                          QStringLiteral("As unidades abaixo já tinham o seu número ocupado por outra unidade neste "
-                                         "ZEV e foram importadas com novo número:\r\nMina 1 (mina nº 1) → nº 2")}));
-    QCOMPARE(Linhas(QStringLiteral("SELECT IdMina || DescMina FROM tb_Mina_Minerador ORDER BY 1")),
-             (QStringList{QStringLiteral("1MINA NOVA"), QStringLiteral("2Mina 1")}));
+                          aviso}));
+    QCOMPARE(programa.mensagens().mostradas().value(1).icon(), int(platform::vbInformation));
+    QCOMPARE(Linhas(usina
+                        ? QStringLiteral("SELECT IdUsina || ProprietarioCPF_CNPJ || DescUsina FROM tb_Usina ORDER BY 1")
+                        : QStringLiteral("SELECT IdMina || DescMina FROM tb_Mina_Minerador ORDER BY 1")),
+             unidades);
 }
 
+// A file named as last year's that is no database of this program: the format message, then the failure;
+// the database is as it was.
 void TstFrmImportarZev::telaRecusaArquivoAlheio()
 {
     ProgramaTeste programa;

@@ -103,6 +103,8 @@ private Q_SLOTS:
     void unidadeDeOutroNomeChegaComNovoNumero_data();
     void unidadeDeOutroNomeChegaComNovoNumero();
     void mesmaUnidadeJuntaSuasLinhas();
+    void unidadeDeOutroDonoComNomeDaquiEDita_data();
+    void unidadeDeOutroDonoComNomeDaquiEDita();
     void cadaTabelaImportadaQueCitaUmaUnidadeEstaNoMapa();
     void chavesIguaisSemBrancos();
     void entregueComItensDoUsuario_data();
@@ -463,6 +465,85 @@ void TstImportacaoZev::mesmaUnidadeJuntaSuasLinhas()
     QCOMPARE(Soma(LinhasPorUnidade(QStringLiteral("main"), QStringLiteral("2008")), {}), Soma(esperado, {}));
     QCOMPARE(Linhas(QStringLiteral("SELECT IdMina || DescMina FROM tb_Mina_Minerador ORDER BY 1")),
              (QStringList{QStringLiteral("1Mina 1"), QStringLiteral("2Mina 1")}));
+}
+
+void TstImportacaoZev::unidadeDeOutroDonoComNomeDaquiEDita_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QStringList>("renumeradas");
+    QTest::addColumn<QStringList>("mesmoNome");
+    QTest::newRow("usina de outro proprietário, número livre")
+        << "livre" << QStringList()
+        << QStringList{QStringLiteral("Usina Beta: usina nº 3 do proprietário 11.222.333/0001-81 e usina nº 5 do "
+                                      "proprietário 111.444.777-35")};
+    QTest::newRow("usina de outro proprietário, número daqui")
+        << "ocupado" << QStringList{QStringLiteral("Usina Beta (usina nº 5) → nº 6")}
+        << QStringList{QStringLiteral("Usina Beta: usina nº 5 do proprietário 11.222.333/0001-81 e usina nº 6 do "
+                                      "proprietário 111.444.777-35")};
+    QTest::newRow("fonte de outro complexo")
+        << "fonte" << QStringList()
+        << QStringList{QStringLiteral("Fonte A: fonte nº 1 do complexo de água mineral nº 1 e fonte nº 2 do complexo "
+                                      "de água mineral nº 2")};
+}
+
+// Last year's plant of another owner (a source of another complex) arrives with the name of one here: both are kept,
+// being two units, and the import names both, since neither can be saved on its screen under that name.
+void TstImportacaoZev::unidadeDeOutroDonoComNomeDaquiEDita()
+{
+    QFETCH(QString, caso);
+    QFETCH(QStringList, renumeradas);
+    QFETCH(QStringList, mesmoNome);
+    ProgramaTeste programa;
+    const auto usina = [](const RelatorioTeste& r, const QString& dono, int numero) {
+        r.linha(QStringLiteral("tb_Proprietario_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), dono}})
+            .linha(QStringLiteral("tb_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), dono},
+                                                {QStringLiteral("IdUsina"), numero},
+                                                {QStringLiteral("DescUsina"), QStringLiteral("Usina Beta")}});
+    };
+    const bool fonte = caso == QLatin1String("fonte");
+    // Sources 1 and 11 of complex 1 here; 1, 11, 2 and 12 of complexes 1 and 2 in the file, source 2 of complex 2
+    // named as source 1 of complex 1.
+    const auto fontes = [](const QStringList& nomes) {
+        for (qsizetype i = 0; i < nomes.size(); ++i)
+            Sql(QStringLiteral("UPDATE tb_Agua_Mineral_VELM_Fonte_Captacao SET DescFonteCaptacao = ? WHERE "
+                               "IdFonteCaptacao = ?"),
+                {nomes[i], QList<int>{1, 11, 2, 12}[i]});
+    };
+    const QString arquivo = ArquivoAnterior(programa, [&] {
+        const RelatorioTeste r({kId, QStringLiteral("2007")});
+        if (fonte) {
+            r.unidades({2, 0, 0, 2});
+            fontes({QStringLiteral("Fonte A"), QStringLiteral("Fonte B"), QStringLiteral("Fonte A"),
+                    QStringLiteral("Fonte C")});
+        } else {
+            usina(r.declarante(), kOutro, 5);
+        }
+    });
+    const RelatorioTeste deste({kId, QStringLiteral("2008")});
+    if (fonte) {
+        deste.unidades({1, 0, 0, 1});
+        fontes({QStringLiteral("Fonte A"), QStringLiteral("Fonte B")});
+    } else {
+        usina(deste.declarante(), kId, caso == QLatin1String("livre") ? 3 : 5);
+    }
+    const ResultadoImportacao r = ImportaBanco(arquivo);
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    QCOMPARE(r.renumeradas, renumeradas);
+    QCOMPARE(r.mesmoNome, mesmoNome);
+    QCOMPARE(TextoMesmoNome(r.mesmoNome), QStringLiteral("As unidades abaixo ficaram com o mesmo nome neste ZEV e não "
+                                                         "poderão ser gravadas assim. Favor renomear uma delas:\r\n") +
+                                              mesmoNome.first());
+    // Both kept under the name they were given.
+    QCOMPARE(Um(fonte ? QStringLiteral("SELECT count(DISTINCT IdFonteCaptacao) FROM "
+                                       "tb_Agua_Mineral_VELM_Fonte_Captacao WHERE DescFonteCaptacao = 'Fonte A'")
+                      : QStringLiteral("SELECT count(*) FROM tb_Usina WHERE DescUsina = 'Usina Beta'")),
+             QStringLiteral("2"));
+
+    // The same file again brings nothing, and says nothing.
+    const ResultadoImportacao outra = ImportaBanco(arquivo);
+    QVERIFY2(outra.ok(), qPrintable(outra.mensagem));
+    QCOMPARE(outra.linhas, 0);
+    QCOMPARE(outra.mesmoNome, QStringList());
 }
 
 // Every column of an imported table that holds a unit's number, found by the schema (a column named as a unit's number,

@@ -110,6 +110,8 @@ private Q_SLOTS:
     void semRelatoriosNadaSelecionado();
     void marcaUmaCopiaPorDeclaranteERecupera();
     void copiaDanificadaDizPorqueENaoMudaNada();
+    void unidadesRenomeadasPerguntaAntesDeRecuperar_data();
+    void unidadesRenomeadasPerguntaAntesDeRecuperar();
     void todasAsCopiasDeUmDeclarante();
     void relatorioAbertoDepoisDaTelaEFechadoAntes();
     void pastaQueNaoRecebeCopiasEncerraACopia();
@@ -325,6 +327,74 @@ void TstTelasCopias::copiaDanificadaDizPorqueENaoMudaNada()
     QCOMPARE(Linhas(QStringLiteral("SELECT * FROM tb_Minerador")), antes);
     // The copy stays marked for another try.
     QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 1 / 1"));
+}
+
+void TstTelasCopias::unidadesRenomeadasPerguntaAntesDeRecuperar_data()
+{
+    QTest::addColumn<int>("resposta");
+    QTest::newRow("Sim") << int(platform::vbYes);
+    QTest::newRow("Não") << int(platform::vbNo);
+    QTest::newRow("Cancelar") << int(platform::vbCancel);
+}
+
+// A mine and a plant renamed since the backup, with machines and inputs that no copy holds: after the restore's
+// question, the screen names both and asks whether those rows stay, go, or nothing is restored.
+void TstTelasCopias::unidadesRenomeadasPerguntaAntesDeRecuperar()
+{
+    QFETCH(int, resposta);
+    ProgramaTeste programa;
+    g.gstrAnoBaseConfiguracao = kAno;
+    RelatorioTeste({kA, kAno}).completo({QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
+    const auto renomeia = [](const QString& mina, const QString& usina) {
+        Sql(QStringLiteral("UPDATE tb_Mina_Minerador SET DescMina = ?"), {mina});
+        Sql(QStringLiteral("UPDATE tb_Usina SET DescUsina = ?"), {usina});
+    };
+    renomeia(QStringLiteral("Mina 4"), QStringLiteral("Usina 4"));
+    const QDir pasta(QDir(programa.pasta()).filePath(QStringLiteral("Copia de Seguranca")));
+    GeracaoCopiaSeguranca geracao(programa.pasta(), pasta.path());
+    QVERIFY(geracao.gera({kA, kAno}, 1, QDateTime(QDate(2026, 12, 15), QTime(20, 51))));
+    renomeia(QStringLiteral("MINA QUATRO"), QStringLiteral("USINA QUATRO"));
+    const QString mina = Linhas(QStringLiteral("SELECT IdMina FROM tb_Mina_Minerador")).value(0);
+    const QString usina = Linhas(QStringLiteral("SELECT IdUsina FROM tb_Usina")).value(0);
+    const QString unidades = QStringLiteral("SELECT DescMina || ' ' || (SELECT count(*) FROM "
+                                            "tb_Mina_Minerador_Maquina_Equipamento) || ' ' || DescUsina || ' ' || "
+                                            "(SELECT count(*) FROM tb_Usina_Insumo) || ' ' || (SELECT count(*) FROM "
+                                            "tb_Usina_Minerador_Maquina_Equipamento) FROM tb_Mina_Minerador, tb_Usina");
+    QCOMPARE(Linhas(unidades), QStringList{QStringLiteral("MINA QUATRO 1 USINA QUATRO 1 1")});
+
+    frmRecupera tela(programa.pasta());
+    Abre(tela);
+    clica(tela.Grid1(), 1, TelaCopias::kColunaSelecao);
+    programa.mensagens().limpa();
+    programa.mensagens().responde({platform::vbYes, resposta});
+    tela.IniciarRecuperacao()->click();
+    QCOMPARE(programa.mensagens().mostradas().value(1).buttons(), int(platform::vbYesNoCancel));
+    QStringList esperadas{
+        QStringLiteral("title Cópia de Segurança: "),
+        QStringLiteral("48 ") + QString(53, u' ') +
+            QStringLiteral("ATENÇÃO!!!\r\rSe um dos arquivos selecionados já estiver no banco de dados atual, será "
+                           "substituído pela cópia de segurança. Confirma este procedimento?"),
+        QStringLiteral("title Cópia de Segurança: "),
+        QStringLiteral("48 As unidades abaixo estão com outro nome na cópia de segurança, que não contém os insumos e "
+                       "as máquinas e equipamentos cadastrados nelas:\r\r111.444.777-35 - Mina nº %1: \"Mina 4\" na "
+                       "cópia de segurança, \"MINA QUATRO\" no banco de dados atual - 1 registro\r111.444.777-35 - "
+                       "Usina nº %2 do proprietário 111.444.777-35: \"Usina 4\" na cópia de segurança, \"USINA "
+                       "QUATRO\" no banco de dados atual - 2 registros\r\rDeseja manter esses registros nas unidades "
+                       "recuperadas?\r\rSim - os registros ficam com as unidades recuperadas.\rNão - os registros são "
+                       "excluídos.\rCancelar - a recuperação não é feita.")
+            .arg(mina, usina)};
+    if (resposta != platform::vbCancel)
+        esperadas << QStringLiteral("64 Arquivo(s) recuperado(s) com sucesso.");
+    QCOMPARE(IconesETextos(programa.mensagens(), tela.windowTitle()), esperadas);
+    QCOMPARE(tela.blnRecuperou, resposta != platform::vbCancel);
+    const QString ficam = resposta == platform::vbNo    ? QStringLiteral("Mina 4 0 Usina 4 0 0")
+                          : resposta == platform::vbYes ? QStringLiteral("Mina 4 1 Usina 4 1 1")
+                                                        : QStringLiteral("MINA QUATRO 1 USINA QUATRO 1 1");
+    QCOMPARE(Linhas(unidades), QStringList{ficam});
+    // Not restored: the copy stays marked for another try.
+    QCOMPARE(tela.Label7()->text(), resposta == platform::vbCancel ? QStringLiteral("Selecionados = 1 / 1")
+                                                                   : QStringLiteral("Selecionados = 0 / 1"));
+    QVERIFY(tela.Op(1)->isVisible());
 }
 
 // Every copy of one declarant: the box keeps the latest marked and hides the others.
