@@ -16,9 +16,11 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <initializer_list>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zev {
@@ -377,10 +379,24 @@ void recoloca(const ParEntrega& par, bool reciboNovo)
             renomeia(afastado, par.zev);
 }
 
+// A folder under one of the pair's names is the user's, no earlier delivery: it is not moved aside, and no new file
+// takes its name (the same refusal as a file put in a folder's place); false when none stands there.
+bool pastaNoLugar(const QString& caminho, QString* erro)
+{
+    struct stat estado {};
+    if (::lstat(QFile::encodeName(caminho).constData(), &estado) != 0 || !S_ISDIR(estado.st_mode))
+        return false;
+    if (erro != nullptr)
+        *erro = DescreveFalhaGravacao(EISDIR, caminho);
+    return true;
+}
+
 // Moves the pair's files aside, the delivery file first; false with *erro when one cannot be moved, and then nothing
 // is.
 bool afasta(const ParEntrega& par, QString* erro)
 {
+    if (pastaNoLugar(par.zev, erro) || pastaNoLugar(par.pro, erro))
+        return false;
     const bool comRecibo = QFileInfo::exists(par.pro);
     if (QFileInfo::exists(par.zev) && !renomeia(par.zev, comRecibo ? par.zevAfastado : par.zevSemRecibo, erro))
         return false;
