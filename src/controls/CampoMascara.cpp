@@ -213,17 +213,6 @@ bool CampoMascara::digita(QChar c)
     return !c.isLetterOrNumber() && cursor > 0 && cursor <= m_posicoes.size() && !ehMarcador(cursor - 1);
 }
 
-bool CampoMascara::codigo() const
-{
-    bool separador = false;
-    for (const Posicao& p : m_posicoes) {
-        if (!p.tipo.isNull() && p.tipo != u'#' && p.tipo != u'9')
-            return false;
-        separador = separador || p.literal == u'.' || p.literal == u'-';
-    }
-    return separador;
-}
-
 bool CampoMascara::digitaColado(const QString& texto)
 {
     // Blanks around a pasted text and a line break ending it are no part of it.
@@ -236,34 +225,34 @@ bool CampoMascara::digitaColado(const QString& texto)
         return std::all_of(caracteres.cbegin(), caracteres.cend(),
                            [this](QChar c) { return c.category() == QChar::Other_Control || digita(c); });
     };
-    const bool codigoDaMascara = codigo();
+    const RegraDigitacao::Conteudo conteudo = ConteudoDaMascara(m_mascara);
+    const bool codigoDaMascara = conteudo != RegraDigitacao::Conteudo::Texto;
     const bool quebra =
         std::any_of(colado.cbegin(), colado.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
     if (!(codigoDaMascara && quebra) && digitaTodos(colado))
         return true;
     if (!codigoDaMascara)
         return false;
-    // A code written as people write it ("123 456 789 09", "70.040-020" in a CEP): its blanks and separators go, the
-    // digits fill the mask's places in turn; a text holding anything else is refused with a word to the user.
+    // One code written as people write it ("123 456 789 09", "70.040-020" in a CEP): its blanks and separators go, the
+    // digits fill the mask's places in turn; a text holding anything else (a letter, a second code, words after the
+    // code) is refused with a word to the user.
+    const bool umCodigo = UmCodigo(conteudo, colado);
+    const auto ehDigito = [](QChar c) { return c >= u'0' && c <= u'9'; };
     QString digitos;
-    bool estranho = false;
-    for (const QChar c : colado) {
-        if (c >= u'0' && c <= u'9')
+    for (const QChar c : colado)
+        if (ehDigito(c))
             digitos += c;
-        else if (c.category() == QChar::Other_Control || (!c.isSpace() && !QStringLiteral(".-/()").contains(c)))
-            estranho = true;
-    }
     const auto volta = [&] {
         mostra(antes, cursor);
         if (selecionados > 0)
             setSelection(inicio, selecionados);
     };
     volta();
-    if (!estranho && !digitos.isEmpty() && digitaTodos(digitos))
+    if (umCodigo && digitaTodos(digitos))
         return true;
     volta();
     if (!colado.isEmpty())
-        AvisaCodigoRecusado(!estranho && !digitos.isEmpty());
+        AvisaCodigoRecusado(umCodigo || std::all_of(colado.cbegin(), colado.cend(), ehDigito));
     return false;
 }
 

@@ -84,10 +84,9 @@ private:
     int marcadorAnterior(int antesDe) const;
     // Types a character through the mask; false when the mask has no place for it.
     bool digita(QChar c);
-    // A pasted text typed through the mask whole; into a code's mask (CPF, CNPJ, CEP: digits, a point or a stroke among
-    // its literals) a code written with blanks and separators of its own goes in as its digits.
+    // A pasted text typed through the mask whole; into a code's mask (a CPF, a CNPJ, a CEP, a process number) one code
+    // written as people write it, with blanks and separators of their own, goes in as its digits.
     bool digitaColado(const QString& texto);
-    bool codigo() const;
     void cola(const QString& texto);
     void limpaIntervalo(int inicio, int fim);
     void mostra(const QString& buffer, int cursor);

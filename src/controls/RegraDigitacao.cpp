@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -35,6 +36,57 @@ bool tomaFiguras(const RegraDigitacao& regra)
            (!regra.aceitos.isEmpty() && std::any_of(regra.aceitos.cbegin(), regra.aceitos.cend(), [&regra](QChar c) {
                return c >= u'0' && c <= u'9' && regra.aceita(c);
            }));
+}
+
+// The blanks and separators with which people write codes: the only characters a code's field drops from a code pasted.
+bool separadorDeCodigo(QChar c)
+{
+    return (c.isSpace() && c.category() != QChar::Other_Control) || QStringLiteral(".-/()").contains(c);
+}
+
+// How people write a code of digits in groups: the program's own writing of it (the mask its fields show), the sizes of
+// its groups (one list for each way of grouping them) and the separators that may stand between two groups, with
+// blanks around them, or blanks alone, or nothing.
+struct CodigoEmGrupos {
+    RegraDigitacao::Conteudo conteudo;
+    QString mascara;
+    QList<QList<int>> grupos;
+    QString separadores;
+};
+
+const QList<CodigoEmGrupos>& codigosEmGrupos()
+{
+    using C = RegraDigitacao::Conteudo;
+    static const QList<CodigoEmGrupos> codigos{
+        {C::Cpf, QStringLiteral("###.###.###-##"), {{3, 3, 3, 2}}, QStringLiteral(".-")},
+        {C::Cnpj, QStringLiteral("##.###.###/####-##"), {{2, 3, 3, 4, 2}}, QStringLiteral("./-")},
+        // A CEP is written "70040-020" and also "70.040-020".
+        {C::Cep, QStringLiteral("#####-###"), {{5, 3}, {2, 3, 3}}, QStringLiteral(".-")},
+        {C::Processo, QStringLiteral("###.###/####"), {{3, 3, 4}}, QStringLiteral("./-")},
+    };
+    return codigos;
+}
+
+QRegularExpression escritaEmGrupos(const CodigoEmGrupos& codigo)
+{
+    const QString entre = QStringLiteral(" *[%1]? *").arg(QRegularExpression::escape(codigo.separadores));
+    QStringList formas;
+    for (const QList<int>& grupos : codigo.grupos) {
+        QStringList partes;
+        for (const int tamanho : grupos)
+            partes << QStringLiteral("\\d{%1}").arg(tamanho);
+        formas << partes.join(entre);
+    }
+    return QRegularExpression(QStringLiteral("^(?:%1)$").arg(formas.join(u'|')));
+}
+
+// A phone: the area code (a zero before it, perhaps) in brackets or before a separator, the number in two groups (three
+// when a mobile's first nine stands apart), the extension after an "x".
+const QRegularExpression& escritaDeTelefone()
+{
+    static const QRegularExpression telefone(QStringLiteral(
+        R"(^(?:\( *0?\d{2} *\) *|0?\d{2}[ .\-] *)?(?:\d[ .\-])?\d{3,5}[ .\-]? *\d{4}(?: *[xX] *\d{1,5})?$)"));
+    return telefone;
 }
 
 // The rule a field keeps, found among its children.
@@ -72,6 +124,22 @@ QString TextoNumaLinha(const QString& texto)
 }
 
 namespace {
+
+// An address pasted: its lines, each without the blanks around it, joined without a blank; none when it holds a blank
+// inside a line, or nothing.
+std::optional<QString> enderecoColado(const QString& colado)
+{
+    QString endereco;
+    for (const QString& linha : colado.split(QRegularExpression(QStringLiteral("\\p{Cc}+")))) {
+        const QString parte = linha.trimmed();
+        if (std::any_of(parte.cbegin(), parte.cend(), [](QChar c) { return c.isSpace(); }))
+            return std::nullopt;
+        endereco += parte;
+    }
+    if (endereco.isEmpty())
+        return std::nullopt;
+    return endereco;
+}
 
 // The field holds `antes` again, the selection (or the caret) where it was.
 void devolve(QLineEdit* caixa, const QString& antes, int inicio, int trocados)
@@ -193,24 +261,56 @@ bool RegraDigitacao::codigo() const
     return !figura && !aceitos.isEmpty() && tomaFiguras(*this) && !aceita(u',');
 }
 
+bool UmCodigo(RegraDigitacao::Conteudo conteudo, const QString& texto)
+{
+    using C = RegraDigitacao::Conteudo;
+    // A blank of another width (copied from a page) is a blank.
+    QString codigo = texto.trimmed();
+    const auto branco = [](QChar c) { return c.isSpace() && c.category() != QChar::Other_Control; };
+    std::replace_if(codigo.begin(), codigo.end(), branco, u' ');
+    if (conteudo == C::Telefone)
+        return escritaDeTelefone().match(codigo).hasMatch();
+    return std::any_of(codigosEmGrupos().cbegin(), codigosEmGrupos().cend(), [&](const CodigoEmGrupos& escrita) {
+        return (escrita.conteudo == conteudo ||
+                (conteudo == C::CpfCnpj && (escrita.conteudo == C::Cpf || escrita.conteudo == C::Cnpj))) &&
+               escritaEmGrupos(escrita).match(codigo).hasMatch();
+    });
+}
+
+RegraDigitacao::Conteudo ConteudoDaMascara(const QString& mascara)
+{
+    for (const CodigoEmGrupos& codigo : codigosEmGrupos())
+        if (codigo.mascara == mascara)
+            return codigo.conteudo;
+    return RegraDigitacao::Conteudo::Texto;
+}
+
 std::optional<QString> CodigoColado(const RegraDigitacao& regra, const QString& colado)
 {
-    QString codigo;
-    for (const QChar c : colado.trimmed()) {
-        if (regra.aceita(c))
-            codigo += c;
-        else if (c.category() == QChar::Other_Control || (!c.isSpace() && !QStringLiteral(".-/()").contains(c)))
-            return std::nullopt;
-    }
-    if (codigo.isEmpty())
+    const QString texto = colado.trimmed();
+    if (texto.isEmpty())
         return std::nullopt;
-    return regra.aplica(codigo);
+    if (std::all_of(texto.cbegin(), texto.cend(),
+                    [&regra](QChar c) { return c.category() != QChar::Other_Control && regra.aceita(c); }))
+        return regra.aplica(texto);
+    // Only the punctuation and the blanks inside one code go: a text of two codes would otherwise make one longer code.
+    const bool soPontuacao = std::all_of(texto.cbegin(), texto.cend(),
+                                         [&regra](QChar c) { return regra.aceita(c) || separadorDeCodigo(c); });
+    if (!soPontuacao || !UmCodigo(regra.conteudo, texto))
+        return std::nullopt;
+    return regra.aplica(texto);
 }
 
 void AvisaCodigoRecusado(bool tamanho)
 {
     platform::MsgBox(tamanho ? QStringLiteral("O código colado excede o tamanho deste campo.")
                              : QStringLiteral("O texto colado não é um código válido para este campo."),
+                     platform::vbExclamation);
+}
+
+void AvisaEnderecoRecusado()
+{
+    platform::MsgBox(QStringLiteral("O texto colado não é um endereço válido para este campo."),
                      platform::vbExclamation);
 }
 
@@ -250,6 +350,13 @@ QString RegraDigitacao::aplica(const QString& texto) const
     return resultado;
 }
 
+bool RegraDigitacao::entrouSemTecla(const QString& entrou) const
+{
+    return aplica(entrou) != entrou ||
+           (conteudo == Conteudo::Endereco && entrou.size() > 1 &&
+            std::any_of(entrou.cbegin(), entrou.cend(), [](QChar c) { return c.isSpace(); }));
+}
+
 bool ColandoNaCaixa(const QLineEdit* caixa)
 {
     return caixa != nullptr && g_colando == caixa;
@@ -280,6 +387,18 @@ bool ColaNaCaixa(QLineEdit* caixa, const RegraDigitacao& regra, const QString& c
         if (!tomou && !colado.trimmed().isEmpty()) {
             devolve(caixa, antes, inicio, trocados);
             AvisaCodigoRecusado(codigo.has_value());
+        }
+    } else if (regra.conteudo == RegraDigitacao::Conteudo::Endereco) {
+        // An address wrapped over lines is one address: its lines join without a blank. A blank left inside it makes
+        // no address (two of them, or words), told to the user.
+        const std::optional<QString> endereco = enderecoColado(colado);
+        if (endereco) {
+            devolve(caixa, antes, inicio, trocados);
+            caixa->insert(regra.aplica(*endereco));
+            tomou = true;
+        } else if (!colado.trimmed().isEmpty()) {
+            devolve(caixa, antes, inicio, trocados);
+            AvisaEnderecoRecusado();
         }
     } else {
         // A field of figures takes no text of two lines; one that takes text takes the lines as one, a blank between

@@ -4,7 +4,9 @@
 // one-line field.
 //
 //     MonitoraCampo(txtDBNomePF, {RegraDigitacao::Maiusculas});
-//     MonitoraCampo(txtDBFixoPF_0, {RegraDigitacao::Livre, QStringLiteral("()-0123456789xX"), true});
+//     MonitoraCampo(txtDBEMailPF, RegraDigitacao::Endereco());
+//     MonitoraCampo(txtDBFixoPF_0, RegraDigitacao::Codigo(RegraDigitacao::Conteudo::Telefone, RegraDigitacao::Livre,
+//                                                         QStringLiteral("()-0123456789xX"), true));
 //     MonitoraCampo(txtNacional, RegraDigitacao::Figura(QStringLiteral("0123456789,")));
 //
 // A field no chapter screen watches (a dialog's) takes its rule with AplicaRegra; both ways paste through ColaNaCaixa.
@@ -20,6 +22,11 @@ namespace zev {
 
 struct RegraDigitacao {
     enum Caixa { Livre, Maiusculas, Minusculas };
+    // What the field holds, where a pasted text is read as that and not only by its characters: an e-mail or a site
+    // address (lines pasted join without a blank, and one with a blank inside is no address), or a code people write
+    // with punctuation and blanks the field may not take (a phone, a CPF, a CNPJ, either of the two, a CEP, a
+    // mining-rights process, or a number written as its field takes it, a licence's or a council registration's).
+    enum class Conteudo { Texto, Endereco, Telefone, Cpf, Cnpj, CpfCnpj, Cep, Processo, Numero };
 
     Caixa caixa = Livre;
     // The characters the field accepts; empty: every one. Backspace is always accepted.
@@ -34,12 +41,27 @@ struct RegraDigitacao {
     // figure is typed (its digits, and the comma where the field takes one), into a part of it only digits go, and
     // what the field's rules would not take whole is refused, the field keeping what it had.
     bool figura = false;
+    Conteudo conteudo = Conteudo::Texto;
 
     // A field of figures that takes the characters given.
     static RegraDigitacao Figura(const QString& aceitos)
     {
         RegraDigitacao regra{Livre, aceitos};
         regra.figura = true;
+        return regra;
+    }
+    // An e-mail or a site address, in lower case.
+    static RegraDigitacao Endereco()
+    {
+        RegraDigitacao regra{Minusculas};
+        regra.conteudo = Conteudo::Endereco;
+        return regra;
+    }
+    // A field of a code of the kind given, which takes the characters given.
+    static RegraDigitacao Codigo(Conteudo conteudo, Caixa caixa, const QString& aceitos, bool recusadaAvanca = false)
+    {
+        RegraDigitacao regra{caixa, aceitos, recusadaAvanca};
+        regra.conteudo = conteudo;
         return regra;
     }
 
@@ -49,12 +71,27 @@ struct RegraDigitacao {
     bool codigo() const;
     // The text in the field's case, without the characters it refuses and without control characters.
     QString aplica(const QString& texto) const;
+    // A text that came into the field at once is no key typed into it: the rule would not take it as it stands (a
+    // character it refuses or puts in another case, a control character), or it holds a blank among other characters
+    // of an address (a blank typed comes alone).
+    bool entrouSemTecla(const QString& entrou) const;
 };
 
-// The code a text pasted into a code's field stands for, as written ("(61) 3312-0000", "123.456.789-09"): its
-// characters that the field takes, in its case, the blanks and the separators of codes (". - / ( )") it refuses
-// dropped; none when the text holds anything else (a letter where digits go, a line break inside it) or no character
-// the field takes.
+// The text, blanks around it dropped, is one code of the kind as people write it: a phone with its area code in
+// brackets or not, its groups apart by a blank, a hyphen or a point, an extension after an "x" ("(61) 3312-0000",
+// "61 3312 0000", "3312-0000 x 21"); a CPF, a CNPJ, a CEP or a process number in its digit groups, a separator of the
+// kind, blanks or nothing between them ("123.456.789-09", "123 456 789 09", "70.040-020", "860.123/2008"). A code of
+// another kind, a second code or anything after it ("(61) 3312-0000 / 2", "ramal 2") makes it none; a number written
+// as its field takes it (a licence's) has no other writing: a blank inside stands between two numbers.
+bool UmCodigo(RegraDigitacao::Conteudo conteudo, const QString& texto);
+
+// The code a mask writes ("###.###.###-##" a CPF), Texto for a mask of no code (a date).
+RegraDigitacao::Conteudo ConteudoDaMascara(const QString& mascara);
+
+// The code a text pasted into a code's field stands for, blanks around it dropped, in the field's case: the text as it
+// stands where the field takes every character of it; else, where it is one code of the field's kind as people write it
+// (UmCodigo), its characters the field takes, the blanks and the separators of codes (". - / ( )") it refuses dropped;
+// none for any other text (a letter where digits go, a line break inside it, two codes, a code and words).
 std::optional<QString> CodigoColado(const RegraDigitacao& regra, const QString& colado);
 
 // The text with each run of control characters inside it (a line break, a tab) as one blank, and none at its ends:
@@ -63,6 +100,9 @@ QString TextoNumaLinha(const QString& texto);
 
 // Tells the user that a paste into a code's field was refused: the text is no code the field takes, or too long for it.
 void AvisaCodigoRecusado(bool tamanho);
+// Tells the user that a paste into an e-mail's or a site's field was refused: the text is no address (two of them, or
+// words).
+void AvisaEnderecoRecusado();
 
 // A text put into a one-line field whole by other ways than typing (pasted with the keyboard, the context menu or the
 // mouse, dropped), in place of `trocados` characters from `inicio` of the text the field holds. A field of figures
@@ -71,8 +111,10 @@ void AvisaCodigoRecusado(bool tamanho);
 // without the blanks and line breaks around it where it takes no blank, in its case: a field that takes only some
 // characters, digits among them, takes it whole or, where it has a character the field refuses (a line break inside
 // it included), as the figure it shows, typed so; a code's field takes the code the text stands for (CodigoColado), or
-// refuses it telling the user why; one that takes text puts one blank for each run of line breaks and tabs inside the
-// text (two lines pasted into a name are one name) and takes what its length lets in, as typing does. What the field
+// refuses it telling the user why; an address's field joins the lines of the text without a blank (an address wrapped
+// over two lines is one address) and refuses one with a blank inside, telling the user; one that takes text puts one
+// blank for each run of line breaks and tabs inside the text (two lines pasted into a name are one name) and takes
+// what its length lets in, as typing does. What the field
 // would not take whole (a character it refuses, a figure whose keys it would not all take, more characters than a
 // field of figures or of a code holds) is refused: the field keeps what it had. True when the field's text changed.
 bool ColaNaCaixa(QLineEdit* caixa, const RegraDigitacao& regra, const QString& colado, int inicio, int trocados);

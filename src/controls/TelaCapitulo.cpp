@@ -275,7 +275,17 @@ void TelaCapitulo::TeclaEsc()
 void TelaCapitulo::Esc()
 {
     const teclado::FocoMantido foco(this);
+    for (const Suspensa& suspensa : std::as_const(m_suspensas))
+        if (suspensa.controle && suspensa.controle->isVisible()) {
+            suspensa.fecha();
+            return;
+        }
     MostraArmazenado([this] { TeclaEsc(); });
+}
+
+void TelaCapitulo::DefineSuspensa(QWidget* suspensa, std::function<void()> fecha)
+{
+    m_suspensas.append({suspensa, std::move(fecha)});
 }
 
 bool TelaCapitulo::TeclaNumCampo() const
@@ -405,9 +415,9 @@ void TelaCapitulo::textoEditado(QLineEdit* caixa)
     const CampoTexto campo = m_textos.value(caixa);
     const QString entrou = TextoQueEntrou(campo.anterior, caixa->text(), campo.selecao).texto;
     // What no key typed (a paste with the mouse or the context menu, a drop, an undo) into a field of figures, however
-    // little of the text it changed, and what came into another field with a character its rule would not take: it
+    // little of the text it changed, and what came into another field as no key types it there (entrouSemTecla): it
     // took the place of the selection the field had, and is pasted there under the field's rule.
-    const bool semTecla = campo.regra.figura ? !m_teclaNaFigura : campo.regra.aplica(entrou) != entrou;
+    const bool semTecla = campo.regra.figura ? !m_teclaNaFigura : campo.regra.entrouSemTecla(entrou);
     if (!entrou.isEmpty() && semTecla) {
         if (ColaEdicaoSemTecla(caixa, campo.regra, campo.anterior, campo.selecao))
             SetaTooBox(caixa);

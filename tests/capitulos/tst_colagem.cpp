@@ -11,9 +11,13 @@
 // it was (refused, or the figure shown pasted again) leaves the screen or the dialog as it was: the stored record
 // shown is not marked changed. Into a grid cell's edit, a text pasted from the context menu, which no key makes, holds
 // what Ctrl+V holds and tells the same messages. Into the grid columns and the fields that take text, and the masked
-// fields, a text of two lines is pasted: no line break stays in the one-line cell or field. The dialogs are walked on
-// the large report, which holds what opens each of them. Each screen and dialog tells how many columns and fields it
-// walked.
+// fields, a text of two lines is pasted: no line break stays in the one-line cell or field. An e-mail's or a site's
+// field (its rule, its lower case and its caption say so, and must agree) takes an address wrapped over two lines as
+// one, its lines joined without a blank, and refuses one with a blank inside, telling the user. A code's field, of the
+// kind its rule or its mask says (and its caption, where it names one), takes one code of its kind as people write it
+// as typing its characters takes it, and refuses two codes or a code with more after it, telling the user. The dialogs
+// are walked on the large report, which holds what opens each of them. Each screen and dialog tells how many columns
+// and fields it walked, and how many code fields of each kind.
 //
 // By hand, one screen:  ZEV_COLAGEM_TELA=frmMinCusInv ctest -R capitulos_colagem -V
 #include "RelatorioGrande.h"
@@ -25,10 +29,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -81,17 +88,86 @@ const RoteiroMensagens* g_mensagens = nullptr;
 const QString kDuasLinhas = QStringLiteral("AREIA\nFINA");
 const QString kNumaLinha = QStringLiteral("AREIA FINA");
 
-// Codes pasted as people write them (a phone, a CPF, a CNPJ, a CEP, a process number), and texts that are no code.
-const QStringList kCodigos{
-    QStringLiteral("(61) 3312-0000"),
-    QStringLiteral("61 3312 0000"),
-    QStringLiteral("123.456.789-09"),
-    QStringLiteral("11.222.333/0001-81"),
-    QStringLiteral("70.040-020"),
-    QStringLiteral(" 860.123/2008 "),
-    QStringLiteral("12a"),
-    QStringLiteral("(61) 3312-000O"),
-    QStringLiteral("2008\t1"),
+using Conteudo = RegraDigitacao::Conteudo;
+
+// What the user is told of a paste that is no code (no address) of the field it is pasted into.
+const QString kNaoCodigo = QStringLiteral("O texto colado não é um código válido para este campo.");
+const QString kNaoEndereco = QStringLiteral("O texto colado não é um endereço válido para este campo.");
+
+// The codes of each kind as people write them: one code, which a field of the kind takes as typing its characters
+// leaves it (the blanks and separators the field refuses dropped), and texts of two codes or of a code and more after
+// it, which a code's field of any kind refuses, telling the user.
+struct CodigosDoTipo {
+    Conteudo conteudo;
+    const char* nome;
+    QStringList umCodigo;
+    QStringList maisDeUm;
+};
+
+const QList<CodigosDoTipo>& Codigos()
+{
+    static const QList<CodigosDoTipo> codigos{
+        {Conteudo::Telefone,
+         "phone",
+         {QStringLiteral("(61) 3312-0000"), QStringLiteral("61 3312 0000"), QStringLiteral("61.3312.0000 x 21")},
+         {QStringLiteral("(61) 3312-0000 / 2"), QStringLiteral("(61) 3312-0000; (61) 3312-0001"),
+          QStringLiteral("3312-0000 3312-0001"), QStringLiteral("(61) 3312-0000 ramal 2")}},
+        {Conteudo::Cpf,
+         "CPF",
+         {QStringLiteral("123.456.789-09"), QStringLiteral(" 123 456 789 09 ")},
+         {QStringLiteral("123.456.789-09 987.654.321-00"), QStringLiteral("CPF 123.456.789-09")}},
+        {Conteudo::Cnpj,
+         "CNPJ",
+         {QStringLiteral("11.222.333/0001-81"), QStringLiteral("11 222 333 0001 81")},
+         {QStringLiteral("11.222.333/0001-81; 11.222.333/0002-62"), QStringLiteral("11.222.333/0001-81 matriz")}},
+        {Conteudo::Cep,
+         "CEP",
+         {QStringLiteral("70.040-020"), QStringLiteral("70040 020")},
+         {QStringLiteral("70040-020 70040-030"), QStringLiteral("70.040-020 Brasília")}},
+        {Conteudo::Processo,
+         "process",
+         {QStringLiteral("860.123/2008"), QStringLiteral(" 860 123/2008 ")},
+         {QStringLiteral("860.123/2008 860.124/2008"), QStringLiteral("processo 860.123/2008")}},
+        {Conteudo::Numero,
+         "number",
+         {QStringLiteral("123/2009"), QStringLiteral("12-3/2009")},
+         {QStringLiteral("123/2009 124/2009"), QStringLiteral("123/2009 renovada")}},
+    };
+    return codigos;
+}
+
+// The name of a field's kind, and the codes as people write one of it: a field that takes a CPF or a CNPJ takes either.
+QString NomeDoConteudo(Conteudo conteudo)
+{
+    if (conteudo == Conteudo::CpfCnpj)
+        return QStringLiteral("CPF or CNPJ");
+    for (const CodigosDoTipo& tipo : Codigos())
+        if (tipo.conteudo == conteudo)
+            return QLatin1String(tipo.nome);
+    return conteudo == Conteudo::Endereco ? QStringLiteral("address") : QStringLiteral("no kind");
+}
+
+QStringList UmCodigoDe(Conteudo conteudo)
+{
+    QStringList codigos;
+    for (const CodigosDoTipo& tipo : Codigos())
+        if (tipo.conteudo == conteudo ||
+            (conteudo == Conteudo::CpfCnpj && (tipo.conteudo == Conteudo::Cpf || tipo.conteudo == Conteudo::Cnpj)))
+            codigos << tipo.umCodigo;
+    return codigos;
+}
+
+// Texts that are no code where the field refuses a character of them typed (a letter where digits go, a line break
+// inside), and that a field taking every character of them typed takes as they stand.
+const QStringList kNaoCodigos{QStringLiteral("12a"), QStringLiteral("(61) 3312-000O"), QStringLiteral("2008\t1")};
+
+// Addresses pasted, each with the text that typed on one line leaves: an e-mail and a site wrapped over two lines,
+// which join without a blank; a blank inside makes no address (two of them, or an address and words), which is refused.
+const QList<std::pair<QString, std::optional<QString>>> kEnderecos{
+    {QStringLiteral("contato@mineracao\n.com.br"), QStringLiteral("contato@mineracao.com.br")},
+    {QStringLiteral("www.mineracao.com.br/\ncontato"), QStringLiteral("www.mineracao.com.br/contato")},
+    {QStringLiteral("contato@mineracao .com.br"), std::nullopt},
+    {QStringLiteral("contato@mineracao.com.br; vendas@mineracao.com.br"), std::nullopt},
 };
 
 // The blanks and separators with which people write codes: a code's field that refuses one typed drops it pasted.
@@ -198,6 +274,8 @@ struct Contagem {
     int linhasTexto = 0;
     int mascaras = 0;
     int codigos = 0;
+    int enderecos = 0;
+    std::map<Conteudo, int> codigosDoTipo;
 };
 
 // A grid's columns that take figures, each pasted into in every row: the value the cell holds after each paste,
@@ -479,28 +557,112 @@ void ColaDuasLinhas(MaquinaModos* maquina, QLineEdit* caixa, const QString& nome
     inicial.volta(maquina);
 }
 
-// A code's field (a one-line field whose rule takes digits among a few characters, a mask of digits and separators),
-// its whole text selected and pasted over with each code: the code holds what its characters typed one by one into the
-// emptied field hold, the blanks and separators the field refuses typed dropped; a code with any other character the
-// field refuses typed (a letter where digits go, a digit more than it holds) is refused and the user told of it, the
-// field keeping what it had and the screen unmarked.
-void ColaCodigo(MaquinaModos* maquina, QLineEdit* caixa, const QString& nome, QStringList& achados)
+// What a field's caption says it holds: the label before it on its line, or else the title of the frame around it.
+QString Legenda(const QLineEdit* caixa)
+{
+    const QRect campo = caixa->geometry();
+    const QLabel* antes = nullptr;
+    for (const QLabel* rotulo : caixa->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = rotulo->geometry();
+        if (r.right() < campo.left() && r.center().y() >= campo.top() && r.center().y() <= campo.bottom() &&
+            (antes == nullptr || r.right() > antes->geometry().right()))
+            antes = rotulo;
+    }
+    if (antes != nullptr)
+        return antes->text();
+    for (const QWidget* w = caixa->parentWidget(); w != nullptr && !w->isWindow(); w = w->parentWidget())
+        if (const auto* moldura = qobject_cast<const QGroupBox*>(w))
+            return moldura->title();
+    return {};
+}
+
+Conteudo ConteudoDaLegenda(const QString& legenda)
+{
+    static const QList<std::pair<QString, Conteudo>> palavras{
+        {QStringLiteral("e-mail"), Conteudo::Endereco},   {QStringLiteral("home page"), Conteudo::Endereco},
+        {QStringLiteral("telefone"), Conteudo::Telefone}, {QStringLiteral("cpf/cnpj"), Conteudo::CpfCnpj},
+        {QStringLiteral("cnpj"), Conteudo::Cnpj},         {QStringLiteral("cpf"), Conteudo::Cpf},
+        {QStringLiteral("cep"), Conteudo::Cep},           {QStringLiteral("velm"), Conteudo::Processo},
+        {QStringLiteral("número"), Conteudo::Numero},
+    };
+    for (const auto& [palavra, conteudo] : palavras)
+        if (legenda.contains(palavra, Qt::CaseInsensitive))
+            return conteudo;
+    return Conteudo::Texto;
+}
+
+// The kind of a field as its rule, or its mask, says it.
+Conteudo ConteudoDoCampo(const QLineEdit* caixa)
+{
+    if (const auto* mascara = qobject_cast<const CampoMascara*>(caixa);
+        mascara != nullptr && !mascara->mascara().isEmpty())
+        return ConteudoDaMascara(mascara->mascara());
+    const RegraDigitacao* regra = RegraDaCaixa(caixa);
+    return regra == nullptr ? Conteudo::Texto : regra->conteudo;
+}
+
+// The text pasted over the field's whole text, against what it should leave: the text given, with no message, or, for
+// a text refused, what the field had, the user told it is no code (or no address), the screen unmarked.
+void ColaComo(MaquinaModos* maquina, QLineEdit* caixa, const QString& nome, QStringList& achados, const QString& colado,
+              const std::optional<QString>& esperado, const QString& aviso = kNaoCodigo)
 {
     const Estado inicial = Estado::De(maquina);
     const QString original = caixa->text();
+    if (QApplication::activeWindow() != caixa->window())
+        QApplication::setActiveWindow(caixa->window());
+    caixa->setFocus(Qt::MouseFocusReason);
+    caixa->selectAll();
+    QGuiApplication::clipboard()->setText(colado);
+    const int antes = g_mensagens->quantidade();
+    Controle(caixa, Qt::Key_V);
+    QStringList avisos;
+    for (qsizetype i = antes; i < g_mensagens->quantidade(); ++i)
+        avisos << g_mensagens->mostradas().at(i).text;
+    if (caixa->text() != esperado.value_or(original))
+        achados << QStringLiteral("%1: \"%2\" pasted holds '%3', %4 '%5'")
+                       .arg(nome, colado, caixa->text(), esperado ? QStringLiteral("typed") : QStringLiteral("had"),
+                            esperado.value_or(original));
+    if (avisos != (esperado ? QStringList() : QStringList{aviso}))
+        achados << QStringLiteral("%1: \"%2\" pasted tells [%3]").arg(nome, colado, avisos.join(QStringLiteral(" | ")));
+    if (caixa->text() == original && !(Estado::De(maquina) == inicial))
+        achados << QStringLiteral("%1: \"%2\" pasted leaves '%3' and marks the screen").arg(nome, colado, original);
+    caixa->setText(original);
+    inicial.volta(maquina);
+}
+
+// A code's field (a one-line field whose rule takes digits among a few characters, a mask of digits and separators),
+// of the kind its rule or its mask says, which its caption names too where it names one: its whole text selected and
+// pasted over, one code of its kind as people write it holds what its characters typed one by one into the emptied
+// field hold, the blanks and separators the field refuses typed dropped; two codes of any kind, or a code with more
+// after it, are refused and the user told that the text is no code, the field keeping what it had and the screen
+// unmarked; a text with any other character the field refuses typed (a letter where digits go, a line break) is
+// refused so too, and one the field takes typed as it stands is taken so. Gives back the field's kind.
+Conteudo ColaCodigo(MaquinaModos* maquina, QLineEdit* caixa, const QString& nome, QStringList& achados)
+{
+    const Estado inicial = Estado::De(maquina);
+    const QString original = caixa->text();
+    const Conteudo conteudo = ConteudoDoCampo(caixa);
+    const Conteudo legenda = ConteudoDaLegenda(Legenda(caixa));
+    if (UmCodigoDe(conteudo).isEmpty())
+        achados << QStringLiteral("%1: a code's field of %2").arg(nome, NomeDoConteudo(conteudo));
+    else if (legenda != Conteudo::Texto && legenda != conteudo)
+        achados
+            << QStringLiteral("%1: a field of %2 captioned \"%3\"").arg(nome, NomeDoConteudo(conteudo), Legenda(caixa));
     const auto foca = [&] {
         if (QApplication::activeWindow() != caixa->window())
             QApplication::setActiveWindow(caixa->window());
         caixa->setFocus(Qt::MouseFocusReason);
     };
-    for (const QString& codigo : kCodigos) {
-        // Typed one character at a time, the focus given back where a refused key sent it on.
+    // Typed one character at a time into the emptied field, the focus given back where a refused key sent it on: what
+    // it holds then, none where it refused a character other than a blank or a separator of codes (with `inteiro`, any
+    // character).
+    const auto digitado = [&](const QString& texto, bool inteiro) -> std::optional<QString> {
         caixa->setText(original);
         foca();
         caixa->selectAll();
         QTest::keyClick(caixa, Qt::Key_Backspace);
         bool recusa = false;
-        for (const QChar c : codigo.trimmed()) {
+        for (const QChar c : texto.trimmed()) {
             // A line break or a tab inside a code makes no code; typed, it would leave the field.
             if (c.category() == QChar::Other_Control) {
                 recusa = true;
@@ -513,30 +675,65 @@ void ColaCodigo(MaquinaModos* maquina, QLineEdit* caixa, const QString& nome, QS
             }
             const QString antes = caixa->text();
             QTest::keyClick(caixa, c.toLatin1());
-            recusa = recusa || (caixa->text() == antes && !SeparadorDeCodigo(c));
+            recusa = recusa || (caixa->text() == antes && (inteiro || !SeparadorDeCodigo(c)));
         }
-        const QString digitado = recusa ? original : caixa->text();
+        const QString fica = caixa->text();
         caixa->setText(original);
         inicial.volta(maquina);
-        foca();
-        caixa->selectAll();
-        QGuiApplication::clipboard()->setText(codigo);
-        const int avisos = g_mensagens->quantidade();
-        Controle(caixa, Qt::Key_V);
-        const int avisado = g_mensagens->quantidade() - avisos;
-        if (caixa->text() != digitado)
-            achados << QStringLiteral("%1: \"%2\" pasted holds '%3', typed '%4'")
-                           .arg(nome, codigo, caixa->text(), digitado);
-        if (recusa && avisado != 1)
-            achados << QStringLiteral("%1: \"%2\" pasted is refused with %3 messages").arg(nome, codigo).arg(avisado);
-        else if (!recusa && avisado != 0)
-            achados << QStringLiteral("%1: \"%2\" pasted tells %3 messages").arg(nome, codigo).arg(avisado);
-        if (caixa->text() == original && !(Estado::De(maquina) == inicial))
-            achados << QStringLiteral("%1: \"%2\" pasted leaves '%3' and marks the screen")
-                           .arg(nome, codigo, caixa->text());
+        return recusa ? std::nullopt : std::optional(fica);
+    };
+    for (const QString& codigo : UmCodigoDe(conteudo)) {
+        if (const std::optional<QString> texto = digitado(codigo, false))
+            ColaComo(maquina, caixa, nome, achados, codigo, texto);
+        else
+            achados << QStringLiteral("%1: one %2 \"%3\" is refused typed").arg(nome, NomeDoConteudo(conteudo), codigo);
     }
+    for (const CodigosDoTipo& tipo : Codigos())
+        for (const QString& texto : tipo.maisDeUm)
+            ColaComo(maquina, caixa, nome, achados, texto, std::nullopt);
+    for (const QString& texto : kNaoCodigos)
+        ColaComo(maquina, caixa, nome, achados, texto, digitado(texto, true));
+    return conteudo;
+}
+
+// An e-mail's or a site's field, found three ways that must agree: its rule says it holds an address, it puts a capital
+// typed into it in lower case (as the addresses' fields do), or its caption names an address.
+bool CampoDeEndereco(MaquinaModos* maquina, QLineEdit* caixa, const QString& nome, QStringList& achados)
+{
+    const bool pelaRegra = ConteudoDoCampo(caixa) == Conteudo::Endereco;
+    const bool pelaLegenda = ConteudoDaLegenda(Legenda(caixa)) == Conteudo::Endereco;
+    const Estado inicial = Estado::De(maquina);
+    const QString original = caixa->text();
+    caixa->setText(QString());
+    caixa->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(caixa, QStringLiteral("A"));
+    const bool minusculas = caixa->text() == QLatin1String("a");
     caixa->setText(original);
     inicial.volta(maquina);
+    if ((pelaLegenda || minusculas) && !pelaRegra)
+        achados << QStringLiteral("%1: an address's field (%2) whose rule holds no address")
+                       .arg(nome, pelaLegenda ? Legenda(caixa) : QStringLiteral("lower case"));
+    return pelaRegra || pelaLegenda || minusculas;
+}
+
+// An e-mail's or a site's field, its whole text selected and pasted over with each address: one wrapped over two lines
+// holds what its lines typed on one line hold; one with a blank inside is refused, telling the user.
+void ColaEndereco(MaquinaModos* maquina, QLineEdit* caixa, const QString& nome, QStringList& achados)
+{
+    const Estado inicial = Estado::De(maquina);
+    const QString original = caixa->text();
+    for (const auto& [colado, numaLinha] : kEnderecos) {
+        std::optional<QString> digitado;
+        if (numaLinha) {
+            caixa->setFocus(Qt::MouseFocusReason);
+            caixa->selectAll();
+            QTest::keyClicks(caixa, *numaLinha);
+            digitado = caixa->text();
+            caixa->setText(original);
+            inicial.volta(maquina);
+        }
+        ColaComo(maquina, caixa, nome, achados, colado, digitado, kNaoEndereco);
+    }
 }
 
 // A mask of digits and of the separators of codes, a point or a stroke among them (a CPF, a CNPJ, a CEP; no date).
@@ -573,7 +770,7 @@ Contagem ColaNaJanela(MaquinaModos* maquina, QWidget* janela, const QString& nom
             const RegraDigitacao* regra = mascara == nullptr ? RegraDaCaixa(caixa) : nullptr;
             if ((regra != nullptr && regra->codigo()) || (mascara != nullptr && MascaraDeCodigo(mascara))) {
                 ++conta.codigos;
-                ColaCodigo(maquina, caixa, nome + u'/' + caixa->objectName(), achados);
+                ++conta.codigosDoTipo[ColaCodigo(maquina, caixa, nome + u'/' + caixa->objectName(), achados)];
             }
             if (mascara != nullptr) {
                 ++conta.mascaras;
@@ -585,16 +782,23 @@ Contagem ColaNaJanela(MaquinaModos* maquina, QWidget* janela, const QString& nom
             if (CampoDeFiguras(caixa, maquina)) {
                 ++conta.linhasFiguras;
                 ColaNaLinha(maquina, caixa, nome + u'/' + caixa->objectName(), achados);
+            } else if (CampoDeEndereco(maquina, caixa, nome + u'/' + caixa->objectName(), achados)) {
+                ++conta.enderecos;
+                ColaEndereco(maquina, caixa, nome + u'/' + caixa->objectName(), achados);
             } else {
                 ++conta.linhasTexto;
                 ColaDuasLinhas(maquina, caixa, nome + u'/' + caixa->objectName(), achados, true);
             }
         });
     });
+    QStringList tipos;
+    for (const auto& [conteudo, quantos] : conta.codigosDoTipo)
+        tipos << QStringLiteral("%1 %2").arg(quantos).arg(NomeDoConteudo(conteudo));
     qInfo("%s: %d grids (%d columns of figures, %d of text), %d numeric fields, %d one-line fields of figures, %d of "
-          "text, %d masked, %d code fields",
+          "text, %d of an e-mail or a site, %d masked, %d code fields (%s)",
           qPrintable(nome), conta.grades, conta.colunasFiguras, conta.colunasTexto, conta.numericos,
-          conta.linhasFiguras, conta.linhasTexto, conta.mascaras, conta.codigos);
+          conta.linhasFiguras, conta.linhasTexto, conta.enderecos, conta.mascaras, conta.codigos,
+          qPrintable(tipos.join(QStringLiteral(", "))));
     return conta;
 }
 

@@ -129,7 +129,8 @@ void TestCampoMascara::apagar()
 
 // A pasted text goes in whole, over the selection, or not at all: each character into the next position that takes
 // it or standing for a literal where the mask writes one; one the mask has no place for refuses the whole text, which
-// would otherwise make another number or date of it.
+// would otherwise make another number or date of it. Into a code's mask one code as people write it goes in as its
+// digits; what is no single code (two of them, one and more after it) is refused, and the user told why.
 // clang-format off
 void TestCampoMascara::colagem_data()
 {
@@ -137,30 +138,37 @@ void TestCampoMascara::colagem_data()
     QTest::addColumn<QString>("antes"); // typed first, then selected whole
     QTest::addColumn<QString>("colado");
     QTest::addColumn<QString>("texto");
-    QTest::addColumn<bool>("avisado"); // the user is told why the paste was refused
+    QTest::addColumn<QString>("aviso"); // what the user is told of a refused paste; empty: nothing
     const QString cpf = QStringLiteral("###.###.###-##");
     const QString cnpj = QStringLiteral("##.###.###/####-##");
     const QString cep = QStringLiteral("#####-###");
+    const QString processo = QStringLiteral("###.###/####");
     const QString data = QStringLiteral("##/##/####");
-    QTest::newRow("CPF formatado")        << cpf  << ""      << "123.456.789-01"    << "123.456.789-01" << false;
-    QTest::newRow("CPF só dígitos")       << cpf  << ""      << "12345678901"       << "123.456.789-01" << false;
-    QTest::newRow("CPF com brancos")      << cpf  << ""      << " 123 456 789 01\n" << "123.456.789-01" << false;
-    QTest::newRow("CPF em parte")         << cpf  << ""      << "1234"              << "123.4__.___-__" << false;
+    const QString naoCodigo = QStringLiteral("O texto colado não é um código válido para este campo.");
+    const QString excede = QStringLiteral("O código colado excede o tamanho deste campo.");
+    QTest::newRow("CPF formatado")        << cpf  << ""      << "123.456.789-01"    << "123.456.789-01" << "";
+    QTest::newRow("CPF só dígitos")       << cpf  << ""      << "12345678901"       << "123.456.789-01" << "";
+    QTest::newRow("CPF com brancos")      << cpf  << ""      << " 123 456 789 01\n" << "123.456.789-01" << "";
+    QTest::newRow("CPF em parte")         << cpf  << ""      << "1234"              << "123.4__.___-__" << "";
     // A code as people write it: its blanks and separators go, its digits fill the mask.
-    QTest::newRow("CPF em grupos")        << cpf  << ""      << "123 456 789 - 01"  << "123.456.789-01" << false;
-    QTest::newRow("CNPJ com brancos")     << cnpj << ""      << "11 222 333 / 0001 - 81" << "11.222.333/0001-81" << false;
-    QTest::newRow("CEP com ponto")        << cep  << ""      << "70.040-020"        << "70040-020"      << false;
-    QTest::newRow("ponto fora do lugar")  << cpf  << "111"   << "1.234"             << "123.4__.___-__" << false;
+    QTest::newRow("CPF em grupos")        << cpf  << ""      << "123 456 789 - 01"  << "123.456.789-01" << "";
+    QTest::newRow("CNPJ com brancos")     << cnpj << ""      << "11 222 333 / 0001 - 81" << "11.222.333/0001-81" << "";
+    QTest::newRow("CEP com ponto")        << cep  << ""      << "70.040-020"        << "70040-020"      << "";
     // Anything else is refused, and the user told.
-    QTest::newRow("letra")                << cpf  << ""      << "12a"               << "___.___.___-__" << true;
-    QTest::newRow("CEP com letra")        << cep  << "7"     << "70O40-020"         << "7____-___"      << true;
-    QTest::newRow("dígitos demais")       << cpf  << "111"   << "123456789012"      << "111.___.___-__" << true;
-    QTest::newRow("data")                 << data << ""      << "01/02/2008"        << "01/02/2008"     << false;
+    QTest::newRow("ponto fora do lugar")  << cpf  << "111"   << "1.234"             << "111.___.___-__" << naoCodigo;
+    QTest::newRow("letra")                << cpf  << ""      << "12a"               << "___.___.___-__" << naoCodigo;
+    QTest::newRow("CEP com letra")        << cep  << "7"     << "70O40-020"         << "7____-___"      << naoCodigo;
+    QTest::newRow("dígitos demais")       << cpf  << "111"   << "123456789012"      << "111.___.___-__" << excede;
+    // Two codes, or a code and more after it, are no code: their digits would make one code of both.
+    QTest::newRow("dois CPFs")            << cpf  << ""      << "123.456.789-09 987.654.321-00" << "___.___.___-__" << naoCodigo;
+    QTest::newRow("dois processos")       << processo << ""  << "1/2008 2/2008"     << "___.___/____"   << naoCodigo;
+    QTest::newRow("CEP e o número")       << cep  << ""      << "70040-020 10"      << "_____-___"      << naoCodigo;
+    QTest::newRow("data")                 << data << ""      << "01/02/2008"        << "01/02/2008"     << "";
     // A date is no code: a stroke out of place would make another date of it.
-    QTest::newRow("data sem zeros")       << data << "0101"  << "1/2/2008"          << "01/01/____"     << false;
+    QTest::newRow("data sem zeros")       << data << "0101"  << "1/2/2008"          << "01/01/____"     << "";
     // A digit is one of 0 to 9: another script's would make an id or a date that reads as zeros.
-    QTest::newRow("dígitos arábicos")     << cpf  << ""      << "\u0661\u0662\u0663" << "___.___.___-__" << true;
-    QTest::newRow("dígitos largos")       << data << ""      << "\uFF10\uFF11/\uFF10\uFF12/\uFF12\uFF10\uFF10\uFF18" << "__/__/____" << false;
+    QTest::newRow("dígitos arábicos")     << cpf  << ""      << "\u0661\u0662\u0663" << "___.___.___-__" << naoCodigo;
+    QTest::newRow("dígitos largos")       << data << ""      << "\uFF10\uFF11/\uFF10\uFF12/\uFF12\uFF10\uFF10\uFF18" << "__/__/____" << "";
 }
 // clang-format on
 
@@ -170,7 +178,7 @@ void TestCampoMascara::colagem()
     QFETCH(QString, antes);
     QFETCH(QString, colado);
     QFETCH(QString, texto);
-    QFETCH(bool, avisado);
+    QFETCH(QString, aviso);
     QApplication::clipboard()->setText(colado);
     // With Ctrl+V and with the context menu's Paste, which reaches the field without a key.
     for (const bool teclado : {true, false}) {
@@ -186,7 +194,10 @@ void TestCampoMascara::colagem()
             m_campo->paste();
         QVERIFY2(m_campo->texto() == texto, qPrintable(QString::number(teclado) + u' ' + m_campo->texto()));
         QCOMPARE(edicoes.isEmpty(), texto == digitado);
-        QCOMPARE(mensagens.quantidade(), avisado ? 1 : 0);
+        QStringList avisos;
+        for (const platform::MessageRequest& mostrada : mensagens.mostradas())
+            avisos << mostrada.text;
+        QCOMPARE(avisos, aviso.isEmpty() ? QStringList() : QStringList{aviso});
     }
 }
 

@@ -190,6 +190,7 @@ public:
     ValorMonetario* vlrQuantidade = nullptr;
     QPlainTextEdit* txtObservacao = nullptr;
     QLineEdit* txtFone = nullptr;
+    QLineEdit* txtEmail = nullptr;
 
     TelaCampos() : TelaCapitulo(QStringLiteral("frmCampos"), QStringLiteral("Tela de Campos"))
     {
@@ -215,7 +216,12 @@ public:
         txtFone = new QLineEdit(this);
         txtFone->setObjectName(QStringLiteral("txtFone"));
         txtFone->setGeometry(220, 40, 200, 24);
-        MonitoraCampo(txtFone, {RegraDigitacao::Livre, QStringLiteral("()-0123456789")});
+        MonitoraCampo(txtFone, RegraDigitacao::Codigo(RegraDigitacao::Conteudo::Telefone, RegraDigitacao::Livre,
+                                                      QStringLiteral("()-0123456789")));
+        txtEmail = new QLineEdit(this);
+        txtEmail->setObjectName(QStringLiteral("txtEmail"));
+        txtEmail->setGeometry(220, 110, 200, 24);
+        MonitoraCampo(txtEmail, RegraDigitacao::Endereco());
     }
 
 protected:
@@ -547,18 +553,27 @@ void TestTelaCapitulo::edicaoPeloUsuario_data()
     QTest::newRow("texto colado sem caracteres de controle") << "txtNome" << "colar" << "Ana\r\nMaria\t"
                                                              << "Ana Maria" << true;
     QTest::newRow("texto por código") << "txtNome" << "código" << "Ana" << "Ana" << false;
-    // A pasted text the field's rule takes whole goes in; a code's field (a phone) takes a code written with blanks and
-    // separators as the code it is, and refuses anything else whole (a figure with decimals).
+    // A pasted text the field's rule takes whole goes in; a code's field (a phone) takes one code written with blanks
+    // and separators as the code it is, and refuses anything else whole (a figure, more after the phone).
     QTest::newRow("telefone, Ctrl+V") << "txtFone" << "Ctrl+V" << "(31)3333-4444 " << "(31)3333-4444" << true;
     QTest::newRow("telefone colado") << "txtFone" << "colar" << "(31)3333-4444" << "(31)3333-4444" << true;
     QTest::newRow("telefone com um branco") << "txtFone" << "Ctrl+V" << "(31) 3333-4444" << "(31)3333-4444" << true;
     QTest::newRow("telefone colado com um branco") << "txtFone" << "colar" << "(31) 3333-4444" << "(31)3333-4444"
                                                    << true;
-    QTest::newRow("telefone, a figura de milhar") << "txtFone" << "Ctrl+V" << "1.500" << "1500" << true;
+    QTest::newRow("telefone, a figura de milhar") << "txtFone" << "Ctrl+V" << "1.500" << "" << false;
+    QTest::newRow("telefone e um ramal") << "txtFone" << "Ctrl+V" << "(31) 3333-4444 / 2" << "" << false;
+    QTest::newRow("telefone e um ramal colados") << "txtFone" << "colar" << "(31) 3333-4444 / 2" << "" << false;
     QTest::newRow("telefone, figura com decimais") << "txtFone" << "colar" << "1.500,50" << "" << false;
     QTest::newRow("telefone, duas linhas") << "txtFone" << "Ctrl+V" << "3333\n4444" << "" << false;
     QTest::newRow("telefone, Ctrl+V sem nada que a regra aceite") << "txtFone" << "Ctrl+V" << "abc" << "" << false;
     QTest::newRow("telefone colado sem nada que a regra aceite") << "txtFone" << "colar" << "abc" << "" << false;
+    // An address wrapped over two lines is one: the lines join without a blank. A blank inside makes no address.
+    QTest::newRow("e-mail em duas linhas") << "txtEmail" << "Ctrl+V" << "Ana@Mineracao\n.com.br"
+                                           << "ana@mineracao.com.br" << true;
+    QTest::newRow("site em duas linhas colado") << "txtEmail" << "colar" << "www.mineracao.com.br/ \r\ncontato"
+                                                << "www.mineracao.com.br/contato" << true;
+    QTest::newRow("e-mail com um branco") << "txtEmail" << "Ctrl+V" << "ana @mineracao.com.br" << "" << false;
+    QTest::newRow("e-mail com um branco colado") << "txtEmail" << "colar" << "ana @mineracao.com.br" << "" << false;
     QTest::newRow("máscara, Ctrl+V") << "mskCep" << "Ctrl+V" << "13010-000" << "13010-000" << true;
     QTest::newRow("máscara colada passa pela máscara") << "mskCep" << "colar" << "13010 000" << "13010-000" << true;
     // A character the mask has no place for refuses the whole text: nothing changes.

@@ -294,7 +294,7 @@ void frmCadastroOperadorMina::ligaCampos()
         if (maiusculas.contains(c.controle))
             regra.caixa = RegraDigitacao::Maiusculas;
         else if (c.controle == kHomePage || c.controle == kEmail)
-            regra.caixa = RegraDigitacao::Minusculas;
+            regra = RegraDigitacao::Endereco();
         // Typed or pasted (two lines pasted are one, a blank between them), by the shared rule.
         AplicaRegra(campo, regra);
         connect(campo, &QLineEdit::textEdited, this, [this, campo] { SetaTooBox(campo); });
@@ -323,7 +323,8 @@ void frmCadastroOperadorMina::ligaCampos()
     });
     // Only digits enter the field, whatever the way: a CPF or CNPJ pasted as people write it goes in as its digits, a
     // text with a letter (typed, pasted, from an input method) is refused whole.
-    AplicaRegra(id, {RegraDigitacao::Livre, QStringLiteral("0123456789")});
+    AplicaRegra(id, RegraDigitacao::Codigo(RegraDigitacao::Conteudo::CpfCnpj, RegraDigitacao::Livre,
+                                           QStringLiteral("0123456789")));
     connect(id, &CampoMascara::ConteudoAlterado, this, &frmCadastroOperadorMina::mskCPFCNPJ_ConteudoAlterado);
     connect(id, &CampoMascara::LostFocus, this, &frmCadastroOperadorMina::mskCPFCNPJ_LostFocus);
 

@@ -172,7 +172,9 @@ void frmMinMeioAmb::criaControles()
         campo->txtValorMonetario()->installEventFilter(this);
         connect(campo->txtValorMonetario(), &QLineEdit::textChanged, this, [this, campo] { Marcas().restaura(campo); });
     }
-    MonitoraCampo(caixa(QStringLiteral("txtNumero")), {RegraDigitacao::Livre, QStringLiteral("()-./0123456789")});
+    MonitoraCampo(caixa(QStringLiteral("txtNumero")),
+                  RegraDigitacao::Codigo(RegraDigitacao::Conteudo::Numero, RegraDigitacao::Livre,
+                                         QStringLiteral("()-./0123456789")));
     MonitoraCampo(caixa(QStringLiteral("txtOrgao")), {RegraDigitacao::Maiusculas});
     MonitoraCampo(mskData());
     for (QWidget* campo :

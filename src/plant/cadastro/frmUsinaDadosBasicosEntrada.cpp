@@ -70,19 +70,21 @@ const char* const kEndereco[] = {"fraDBEndPF",
 void frmUsinaDadosBasicos::ligaEventos()
 {
     const RegraDigitacao maiusculas{RegraDigitacao::Maiusculas};
-    const RegraDigitacao minusculas{RegraDigitacao::Minusculas};
-    const RegraDigitacao telefone{RegraDigitacao::Maiusculas, QStringLiteral("()-.0123456789Xx"), true};
+    const RegraDigitacao telefone = RegraDigitacao::Codigo(
+        RegraDigitacao::Conteudo::Telefone, RegraDigitacao::Maiusculas, QStringLiteral("()-.0123456789Xx"), true);
     for (const char* nome :
          {"txtRazaoSocial", "txtEnderecoUsina", "txtBairroUsina", "txtCaixaPostalUsina", "txtEndereco"})
         MonitoraCampo(controle(QLatin1String(nome)), maiusculas);
     // The plant's name takes no double quote.
     MonitoraCampo(controle(QStringLiteral("txtUsina")), {RegraDigitacao::Maiusculas, {}, false, QStringLiteral("\"")});
     for (const char* nome : {"txtEndInternetUsina", "txtEMailUsina"})
-        MonitoraCampo(controle(QLatin1String(nome)), minusculas);
+        MonitoraCampo(controle(QLatin1String(nome)), RegraDigitacao::Endereco());
     for (const char* tipo : {"txtFixo", "txtFax", "txtCelular"})
         for (int i = 0; i < 3; ++i)
             MonitoraCampo(controle(QLatin1String(tipo) + QString::number(i)), telefone);
-    MonitoraCampo(controle(QStringLiteral("mskCNPJ")), {RegraDigitacao::Livre, QStringLiteral("0123456789-./")});
+    MonitoraCampo(controle(QStringLiteral("mskCNPJ")),
+                  RegraDigitacao::Codigo(RegraDigitacao::Conteudo::CpfCnpj, RegraDigitacao::Livre,
+                                         QStringLiteral("0123456789-./")));
     MonitoraCampo(controle(QStringLiteral("txtNivelOciosidade")),
                   RegraDigitacao::Figura(QStringLiteral(".0123456789")));
     for (const char* nome :

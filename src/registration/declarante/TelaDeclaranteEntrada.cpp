@@ -30,8 +30,9 @@ void TelaDeclarante::ligaCampos()
     // lower case; a phone takes digits, parentheses, hyphens and an "x" before an extension, and any other
     // key moves on.
     const RegraDigitacao maiusculas{RegraDigitacao::Maiusculas};
-    const RegraDigitacao minusculas{RegraDigitacao::Minusculas};
-    const RegraDigitacao telefone{RegraDigitacao::Livre, QStringLiteral("()-0123456789xX"), true};
+    const RegraDigitacao endereco = RegraDigitacao::Endereco();
+    const RegraDigitacao telefone = RegraDigitacao::Codigo(RegraDigitacao::Conteudo::Telefone, RegraDigitacao::Livre,
+                                                           QStringLiteral("()-0123456789xX"), true);
     for (const ItemLayout& item : m_perfil.controles) {
         if (item.tipo != TipoControle::Texto || item.nome == c.idFixo)
             continue;
@@ -40,7 +41,7 @@ void TelaDeclarante::ligaCampos()
             std::any_of(m_perfil.telefones.cbegin(), m_perfil.telefones.cend(),
                         [&item](const TelefonesDeclarante& t) { return item.nome.startsWith(t.caixas + u'_'); });
         MonitoraCampo(caixa, ehTelefone                                        ? telefone
-                             : item.nome == c.email || item.nome == c.homePage ? minusculas
+                             : item.nome == c.email || item.nome == c.homePage ? endereco
                                                                                : maiusculas);
         // A value refused by the save check gets its normal background back once it changes.
         if (item.nome == c.nome || item.nome == c.endereco)

@@ -249,12 +249,12 @@ void frmInfCadReprVELM::ligaCampos()
     // Names and addresses in upper case, the e-mail and the home page in lower case; a phone takes digits,
     // parentheses, hyphens and an "X" before an extension, and any other key moves on.
     const RegraDigitacao maiusculas{RegraDigitacao::Maiusculas};
-    const RegraDigitacao minusculas{RegraDigitacao::Minusculas};
-    const RegraDigitacao telefone{RegraDigitacao::Maiusculas, QStringLiteral("()-0123456789xX"), true};
+    const RegraDigitacao telefone = RegraDigitacao::Codigo(
+        RegraDigitacao::Conteudo::Telefone, RegraDigitacao::Maiusculas, QStringLiteral("()-0123456789xX"), true);
     for (const QString& nome : {kNome, kEndereco, kBairro, kCaixaPostal})
         MonitoraCampo(texto(nome), maiusculas);
     for (const QString& nome : {kHomePage, kEmail})
-        MonitoraCampo(texto(nome), minusculas);
+        MonitoraCampo(texto(nome), RegraDigitacao::Endereco());
     for (const Telefone& t : kTelefones)
         for (int slot = 0; slot < 3; ++slot)
             MonitoraCampo(texto(caixaTelefone(t, slot)), telefone);

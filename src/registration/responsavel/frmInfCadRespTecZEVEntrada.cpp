@@ -56,7 +56,8 @@ constexpr Telefone kTelefones[] = {
 };
 
 // What a phone box keeps: the digits, parentheses, hyphen, full stop and an "X" before an extension.
-const RegraDigitacao kRegraTelefone{RegraDigitacao::Maiusculas, QStringLiteral("0123456789()-.xX")};
+const RegraDigitacao kRegraTelefone = RegraDigitacao::Codigo(
+    RegraDigitacao::Conteudo::Telefone, RegraDigitacao::Maiusculas, QStringLiteral("0123456789()-.xX"));
 
 // The normal background of the consent question's frame, label and buttons, or the check's error colour.
 void pintaFundoBotao(QWidget* controle, const QColor& cor)
@@ -73,7 +74,6 @@ void pintaFundoBotao(QWidget* controle, const QColor& cor)
 void frmInfCadRespTecZEV::ligaCampos()
 {
     const RegraDigitacao maiusculas{RegraDigitacao::Maiusculas};
-    const RegraDigitacao minusculas{RegraDigitacao::Minusculas};
     const auto normal = [this](std::initializer_list<QString> nomes) {
         return [this, nomes = QStringList(nomes)] {
             for (const QString& nome : nomes)
@@ -95,9 +95,10 @@ void frmInfCadRespTecZEV::ligaCampos()
     connect(profissao, &UCComboBox::Click, this, &frmInfCadRespTecZEV::cmbRespProfissao_Click);
 
     // Letters, digits, hyphen and slash, as in "CRE-12/SP".
-    MonitoraCampo(texto(kCreaNumero),
-                  {RegraDigitacao::Maiusculas,
-                   QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-/")});
+    MonitoraCampo(
+        texto(kCreaNumero),
+        RegraDigitacao::Codigo(RegraDigitacao::Conteudo::Numero, RegraDigitacao::Maiusculas,
+                               QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-/")));
     connect(texto(kCreaNumero), &QLineEdit::textChanged, this, habilita);
     connect(texto(kCreaNumero), &QLineEdit::textChanged, this, normal({kProfissao, kCreaNumero, kCreaJurisdicao}));
 
@@ -154,8 +155,8 @@ void frmInfCadRespTecZEV::ligaCampos()
     MonitoraCampo(mascara(kCep));
     connect(mascara(kCep), &CampoMascara::ConteudoAlterado, this, normal({kCep}));
     MonitoraCampo(texto(QStringLiteral("txtRespCaixaPosta")), maiusculas);
-    MonitoraCampo(texto(QStringLiteral("txtRespEndInternet")), minusculas);
-    MonitoraCampo(texto(kEmail), minusculas);
+    MonitoraCampo(texto(QStringLiteral("txtRespEndInternet")), RegraDigitacao::Endereco());
+    MonitoraCampo(texto(kEmail), RegraDigitacao::Endereco());
 
     for (const Telefone& t : kTelefones) {
         for (int k = 0; k < 3; ++k)

@@ -142,7 +142,8 @@ void frmCessaoArrendamento::ligaControles()
     for (const Lado* l : {&m_cessao, &m_arrendamento}) {
         QLineEdit* cpf = texto(l->cpf);
         QLineEdit* nome = texto(l->nome);
-        MonitoraCampo(cpf, {RegraDigitacao::Livre, QStringLiteral("0123456789")});
+        MonitoraCampo(cpf, RegraDigitacao::Codigo(RegraDigitacao::Conteudo::CpfCnpj, RegraDigitacao::Livre,
+                                                  QStringLiteral("0123456789")));
         MonitoraCampo(nome, {RegraDigitacao::Maiusculas});
         for (QLineEdit* caixa : {cpf, nome})
             connect(caixa, &QLineEdit::textChanged, this, &frmCessaoArrendamento::RestauraCoresCampos);

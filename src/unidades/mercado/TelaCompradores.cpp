@@ -325,7 +325,8 @@ void TelaCompradores::preparaGrade()
 void TelaCompradores::preparaFrame(int k)
 {
     QLineEdit* id = txtCPFCNPJ(k);
-    MonitoraCampo(id, RegraDigitacao{RegraDigitacao::Livre, QStringLiteral("0123456789."), false, {}});
+    MonitoraCampo(id, RegraDigitacao::Codigo(RegraDigitacao::Conteudo::CpfCnpj, RegraDigitacao::Livre,
+                                             QStringLiteral("0123456789.")));
     PintaFundo(id, CorFundoCampo(id));
     connect(id, &QLineEdit::textEdited, this, [this] {
         for (int i : {0, 1})

@@ -70,7 +70,6 @@ int tipoDaCaixa(const QString& nome)
 void TelaTecnicoLavra::ligaCampos()
 {
     const RegraDigitacao maiusculas{RegraDigitacao::Maiusculas};
-    const RegraDigitacao minusculas{RegraDigitacao::Minusculas};
     // A change gives the fields named their normal background back.
     const auto normal = [this](std::initializer_list<QString> nomes) {
         return std::bind(&TelaTecnicoLavra::restauraFundo, this, QStringList(nomes));
@@ -125,9 +124,10 @@ void TelaTecnicoLavra::ligaCampos()
     connect(profissao, &UCComboBox::Click, this, &TelaTecnicoLavra::cmbRespProfissao_Click);
 
     // Letters, digits, hyphen and slash, as in "CREA-12/SP".
-    MonitoraCampo(ctl<QLineEdit>(kCreaNumero),
-                  {RegraDigitacao::Maiusculas,
-                   QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-/")});
+    MonitoraCampo(
+        ctl<QLineEdit>(kCreaNumero),
+        RegraDigitacao::Codigo(RegraDigitacao::Conteudo::Numero, RegraDigitacao::Maiusculas,
+                               QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-/")));
     connect(ctl<QLineEdit>(kCreaNumero), &QLineEdit::textChanged, this,
             normal({kProfissao, kCreaNumero, kCreaJurisdicao}));
     UCComboBox* creaJurisdicao = ctl<UCComboBox>(kCreaJurisdicao);
@@ -163,8 +163,8 @@ void TelaTecnicoLavra::ligaCampos()
     MonitoraCampo(ctl<CampoMascara>(kCep));
     connect(ctl<CampoMascara>(kCep), &CampoMascara::ConteudoAlterado, this, normal({kCep}));
     MonitoraCampo(ctl<QLineEdit>(QStringLiteral("txtRespCaixaPosta")), maiusculas);
-    MonitoraCampo(ctl<QLineEdit>(QStringLiteral("txtRespEndInternet")), minusculas);
-    MonitoraCampo(ctl<QLineEdit>(kEmail), minusculas);
+    MonitoraCampo(ctl<QLineEdit>(QStringLiteral("txtRespEndInternet")), RegraDigitacao::Endereco());
+    MonitoraCampo(ctl<QLineEdit>(kEmail), RegraDigitacao::Endereco());
     ctl<QLineEdit>(kEmail)->installEventFilter(this);
 
     for (int t = 0; t < 3; ++t) {
