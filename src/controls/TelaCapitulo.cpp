@@ -494,8 +494,7 @@ bool TelaCapitulo::teclaNoCampo(QWidget* campo, QKeyEvent* tecla)
     if (regra != nullptr && caractere != teclado::vbKeyBack) {
         if (!regra->aceita(QChar(caractere))) {
             tratada = true;
-            if (regra->recusadaAvanca)
-                teclado::EnviaTab(campo);
+            RecusaTecla(caixa, *regra, QChar(caractere));
         } else {
             const QString convertido = regra->aplica(tecla->text());
             if (convertido != tecla->text()) {

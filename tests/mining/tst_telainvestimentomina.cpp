@@ -441,8 +441,9 @@ void TstTelaInvestimentoMina::marcasSaemAoMostrar()
     QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Investimento já cadastrado. Deseja recuperá-lo?"));
     QCOMPARE(tela->txtNacional()->text(), QStringLiteral("55"));
     QCOMPARE(tela->OperacaoForm, 0);
+    // The fields' own background, which they show when on (browsing turns them off).
     for (const QLineEdit* campo : {tela->txtNacional(), tela->txtEstrangeiro()})
-        QCOMPARE(campo->palette().color(QPalette::Base), CorFundoCampo(campo));
+        QCOMPARE(campo->palette().color(QPalette::Active, QPalette::Base), CorFundoCampo(campo));
 }
 
 void TstTelaInvestimentoMina::camposDeCapital_data()
