@@ -727,6 +727,7 @@ void TestEntregaZev::restosDeEntregaInterrompida()
                             QStringLiteral("11222333000181050320091406.ZEV"),
                             QStringLiteral("11222333000181050320091406.ZEV.antigo"),
                             QStringLiteral("11222333000181050320091406.ZEV.bak"),
+                            QStringLiteral("11222333000181050320091406.ZEV.~a1B2c3\n"),
                             QStringLiteral("ArqTemp.mdb"),
                             QStringLiteral("BancoTemp.Mdb"),
                             QStringLiteral("BancoTemp3.mdb"),
