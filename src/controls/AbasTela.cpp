@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QStyle>
+#include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
@@ -66,6 +67,42 @@ private:
     }
 };
 
+// The strip sizes a tab for one line of its caption, whatever lines its text has: a caption wrapped over several
+// (ajustaLegendas) makes its tab as high as the style needs to draw them whole, the tab shown or not, enabled or not.
+class BarraAbas : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int indice) const override
+    {
+        QSize tamanho = QTabBar::tabSizeHint(indice);
+        const QSize legenda = fontMetrics().size(Qt::TextShowMnemonic, tabText(indice));
+        for (int mais = 0; mais < legenda.height() && !cabe(indice, tamanho, legenda); ++mais)
+            tamanho.rheight() += 1;
+        return tamanho;
+    }
+
+private:
+    // Whether the caption, centred where the style draws a tab's text, lies within a tab of that size.
+    bool cabe(int indice, QSize tamanho, QSize legenda) const
+    {
+        QStyleOptionTab opcao;
+        opcao.initFrom(this);
+        opcao.shape = shape();
+        opcao.text = tabText(indice);
+        opcao.rect = QRect(QPoint(), tamanho);
+        for (const bool mostrada : {false, true}) {
+            opcao.state.setFlag(QStyle::State_Selected, mostrada);
+            const QRect area = style()->subElementRect(QStyle::SE_TabBarTabText, &opcao, this);
+            const QRect texto = QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, legenda, area);
+            if (texto.top() < opcao.rect.top() || texto.bottom() > opcao.rect.bottom())
+                return false;
+        }
+        return true;
+    }
+};
+
 } // namespace
 
 AbasTela::AbasTela(QWidget* parent) : QWidget(parent)
@@ -76,7 +113,7 @@ AbasTela::AbasTela(QWidget* parent) : QWidget(parent)
         return filtro;
     }();
     Q_UNUSED(troca);
-    m_barra = new QTabBar(this);
+    m_barra = new BarraAbas(this);
     m_barra->setDrawBase(false);
     m_barra->setExpanding(false);
     m_barra->installEventFilter(this);

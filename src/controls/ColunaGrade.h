@@ -47,6 +47,9 @@ struct ColunaGrade {
     // The cells hold figures shown as they were typed (a column with a display pattern holds figures too): a text
     // pasted into a cell is read as the figure it shows, as in a column with a pattern.
     bool figuras = false;
+    // The cells take whole figures (whole reais, a year, a count), whatever decimals the display pattern shows: the
+    // decimal comma is refused, and the user told so as it is typed.
+    bool inteiros = false;
     // Typed and pasted decimals stop at the ones the display pattern shows, so that a cell never holds a figure
     // that it shows rounded.
     bool decimaisAteMostradas = true;
@@ -106,6 +109,12 @@ struct ColunaGrade {
     ColunaGrade& deFiguras()
     {
         figuras = true;
+        return *this;
+    }
+    ColunaGrade& deInteiros()
+    {
+        figuras = true;
+        inteiros = true;
         return *this;
     }
     // The cell keeps every decimal typed, beyond the ones it shows.

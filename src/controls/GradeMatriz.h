@@ -246,6 +246,8 @@ private:
     // The decimals a numeric column shows ("##,##0.#0": 2, "#,##0": 0) when typing stops at them; -1 for a column
     // without a number format or one that keeps every decimal typed.
     int decimaisMostradas(int coluna) const;
+    // A column of whole figures: declared so, or showing no decimals.
+    bool colunaDeInteiros(int coluna) const;
     // True when a cell of the column holding the text would hold decimals that it does not show.
     bool excedeDecimais(int coluna, const QString& texto) const;
     // True when the text is longer than the column takes, or, in a figure column, holds more digits than a figure

@@ -5,6 +5,7 @@
 #include "controls/EditorCelula.h"
 #include "controls/EditorLista.h"
 #include "controls/ModeloGradeMatriz.h"
+#include "controls/NotaCampo.h"
 #include "controls/Teclado.h"
 #include "controls/VisaoGradeMatriz.h"
 #include "core/Numeros.h"
@@ -461,6 +462,17 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
     }
     const int digitado = caractere;
     Q_EMIT TeclaDigitada(caractere);
+    // A column of whole figures refuses the comma, whatever the screen made of it; the comma key (the keypad's decimal
+    // key types it there) is told at the cell, while a pasted figure's comma, which has no key, refuses the paste in
+    // silence.
+    if (const int linha = noEditor ? m_linhaEdicao : linhaAtual(), coluna = noEditor ? m_colunaEdicao : colunaAtual();
+        digitado == u',' && colunaDeInteiros(coluna) && celulaEditavel(linha, coluna)) {
+        if (evento->key() == Qt::Key_Comma) {
+            const QRect celula = m_visao->visualRect(m_modelo->index(linha, coluna));
+            AvisaSemDecimais(this, QRect(m_visao->viewport()->mapTo(this, celula.topLeft()), celula.size()));
+        }
+        return true;
+    }
     if (caractere == 0)
         return true;
     if (caractere == teclado::vbKeyReturn) {
@@ -658,6 +670,12 @@ int GradeMatriz::decimaisMostradas(int coluna) const
         return 0;
     return static_cast<int>(
         std::count_if(padrao.cbegin() + ponto + 1, padrao.cend(), [](QChar c) { return c == u'0' || c == u'#'; }));
+}
+
+bool GradeMatriz::colunaDeInteiros(int coluna) const
+{
+    return coluna >= 0 && coluna < quantidadeColunas() && m_colunas[coluna].temFiguras() &&
+           (m_colunas[coluna].inteiros || decimaisMostradas(coluna) == 0);
 }
 
 bool GradeMatriz::excedeDecimais(int coluna, const QString& texto) const

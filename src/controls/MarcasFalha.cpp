@@ -125,6 +125,13 @@ QColor CorBotao(const QWidget* controle)
     return (controle != nullptr ? QApplication::palette(controle) : QApplication::palette()).color(QPalette::Button);
 }
 
+void DaFundo(QPalette& paleta, QPalette::ColorRole papel, const QColor& cor, const QWidget* campo)
+{
+    paleta.setColor(QPalette::Active, papel, cor);
+    paleta.setColor(QPalette::Inactive, papel, cor);
+    paleta.setColor(QPalette::Disabled, papel, QApplication::palette(campo).color(QPalette::Disabled, papel));
+}
+
 void PintaFundo(QWidget* campo, const QColor& cor)
 {
     if (auto* lista = qobject_cast<UCComboBox*>(campo)) {
@@ -138,10 +145,10 @@ void PintaFundo(QWidget* campo, const QColor& cor)
     }
     AnotaFundo(campo, cor);
     QPalette p = campo->palette();
-    p.setColor(QPalette::Base, cor);
+    DaFundo(p, QPalette::Base, cor, campo);
     // A list of fixed items is drawn as a button.
     if (qobject_cast<QComboBox*>(campo) != nullptr)
-        p.setColor(QPalette::Button, cor);
+        DaFundo(p, QPalette::Button, cor, campo);
     campo->setPalette(p);
 }
 

@@ -32,6 +32,11 @@ QColor CorFundoCampo(const QWidget* campo);
 QColor CorErroCampo();
 QColor CorBotao(const QWidget* controle = nullptr);
 void PintaFundo(QWidget* campo, const QColor& cor);
+// A field's background (the role its style paints it with) in the colour given while the field is on; turned off, it
+// shows what the desktop shows for a field turned off, whatever colour it was given (the fields' colour, the error
+// colour), so that a field that takes nothing never looks like the fields to fill beside it, and gets the colour back
+// when it is on again. Every painter of a field's background goes through here.
+void DaFundo(QPalette& paleta, QPalette::ColorRole papel, const QColor& cor, const QWidget* campo);
 // Frames and option buttons show their colour on the window's background.
 void PintaMoldura(QWidget* controle, const QColor& cor);
 

@@ -1,6 +1,7 @@
 #include "controls/RegraDigitacao.h"
 
 #include "controls/ColagemEmCurso.h"
+#include "controls/NotaCampo.h"
 #include "controls/Teclado.h"
 #include "core/Numeros.h"
 #include "platform/Mensagens.h"
@@ -235,8 +236,7 @@ protected:
             caractere == teclado::vbKeyEscape)
             return false;
         if (!m_regra.aceita(QChar(caractere))) {
-            if (m_regra.recusadaAvanca)
-                teclado::EnviaTab(m_caixa);
+            RecusaTecla(m_caixa, m_regra, QChar(caractere));
             return true;
         }
         const QString convertido = m_regra.aplica(tecla->text());
@@ -327,6 +327,15 @@ void AvisaEnderecoRecusado()
 {
     platform::MsgBox(QStringLiteral("O texto colado não é um endereço válido para este campo."),
                      platform::vbExclamation);
+}
+
+void RecusaTecla(QLineEdit* caixa, const RegraDigitacao& regra, QChar caractere)
+{
+    if (regra.recusadaAvanca)
+        teclado::EnviaTab(caixa);
+    // A figure pasted is refused whole, in silence, the field keeping what it had.
+    if (caractere == u',' && regra.semDecimais() && !caixa->isReadOnly() && !ColandoNaCaixa(caixa))
+        AvisaSemDecimais(caixa);
 }
 
 void GuardaRegra(QLineEdit* caixa, const RegraDigitacao& regra)

@@ -66,6 +66,8 @@ struct RegraDigitacao {
     }
 
     bool aceita(QChar c) const { return (aceitos.isEmpty() || aceitos.contains(c)) && !recusados.contains(c); }
+    // A field of whole figures: it takes neither the comma nor a point to write decimals after.
+    bool semDecimais() const { return figura && !aceita(u',') && !aceita(u'.'); }
     // The field takes a code (a phone, a CPF or CNPJ, a process number): its rule says of which kind, or it takes
     // digits among the few characters it accepts, no decimal comma, and no figure. A mask keeps its own paste rule
     // (CampoMascara).
@@ -134,6 +136,10 @@ bool ColaEdicaoSemTecla(QLineEdit* caixa, const RegraDigitacao& regra, const QSt
 
 // While ColaNaCaixa types a pasted figure or puts a text into this field: the field's edits then are the paste's own.
 bool ColandoNaCaixa(const QLineEdit* caixa);
+
+// A typed character the field's rule refuses: nothing goes in, the focus moves on where the rule says so, and a field
+// of whole figures tells the user that it takes no decimals when the decimal comma is typed (AvisaSemDecimais).
+void RecusaTecla(QLineEdit* caixa, const RegraDigitacao& regra, QChar caractere);
 
 // The rule a one-line field keeps (given with MonitoraCampo or AplicaRegra): what its pastes and its keypad's decimal
 // key follow. GuardaRegra keeps it; RegraDaCaixa gives it back, none for a field given no rule.

@@ -275,7 +275,17 @@ void TelaCapitulo::TeclaEsc()
 void TelaCapitulo::Esc()
 {
     const teclado::FocoMantido foco(this);
+    for (const Suspensa& suspensa : std::as_const(m_suspensas))
+        if (suspensa.controle && suspensa.controle->isVisible()) {
+            suspensa.fecha();
+            return;
+        }
     MostraArmazenado([this] { TeclaEsc(); });
+}
+
+void TelaCapitulo::DefineSuspensa(QWidget* suspensa, std::function<void()> fecha)
+{
+    m_suspensas.append({suspensa, std::move(fecha)});
 }
 
 bool TelaCapitulo::TeclaNumCampo() const
@@ -487,8 +497,7 @@ bool TelaCapitulo::teclaNoCampo(QWidget* campo, QKeyEvent* tecla)
     if (regra != nullptr && caractere != teclado::vbKeyBack) {
         if (!regra->aceita(QChar(caractere))) {
             tratada = true;
-            if (regra->recusadaAvanca)
-                teclado::EnviaTab(campo);
+            RecusaTecla(caixa, *regra, QChar(caractere));
         } else {
             const QString convertido = regra->aplica(tecla->text());
             if (convertido != tecla->text()) {

@@ -18,6 +18,7 @@
 #include "controls/RegraDigitacao.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QString>
 #include <QStringList>
@@ -137,8 +138,13 @@ protected:
     // handles it otherwise (or not at all). The frame runs it through MostraArmazenado: an Esc that shows the
     // stored record again by code ends browsing it, without the marks of a refused check.
     virtual void TeclaEsc();
-    // Esc as the frame runs it; a screen's own key handling that takes Esc calls this.
+    // Esc as the frame runs it; a screen's own key handling that takes Esc calls this. With a drop-down of the screen
+    // open (DefineSuspensa), Esc is the drop-down's: it closes it and does nothing else, whatever has the focus, so the
+    // record typed stays; the next Esc is the screen's.
     void Esc();
+    // A control the screen drops down over its other controls from a button (a tree or a grid to pick from), and the
+    // screen's step that closes it, as the button's second click does.
+    void DefineSuspensa(QWidget* suspensa, std::function<void()> fecha);
     // Whether the key being handled was pressed in one of the screen's fields, for a screen whose Esc acts only when it
     // reaches the screen itself: not when the screen or one of its tool bars has the focus. The bars' buttons stand in
     // the tab order for the keyboard user, and a tool bar's command leaves the focus on them, but a key pressed on one
@@ -190,6 +196,11 @@ private:
     void ligaAreaMdi();
     void subJanelaAtivada(QMdiSubWindow* janela);
 
+    struct Suspensa {
+        QPointer<QWidget> controle;
+        std::function<void()> fecha;
+    };
+
     bool confereLinha(GradeLista* lista, int linha);
     bool confereLinhaPropria(const ListaRegistros& lista, int linha);
     // The record of a row the user picked is gone: told, and dealt with as RegistroAusente unless the screen holds
@@ -199,6 +210,7 @@ private:
     QToolBar* m_barra = nullptr;
     QList<GradeLista*> m_listasRegistros;
     QList<ListaRegistros> m_listasProprias;
+    QList<Suspensa> m_suspensas;
     QString m_textoAusente = QStringLiteral("Registro não encontrado.");
     QStringList m_tipos;
     QVector<RegraCritica> m_regras;

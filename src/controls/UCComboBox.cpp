@@ -292,15 +292,15 @@ void UCComboBox::changeEvent(QEvent* evento)
 
 QColor UCComboBox::BackColor() const
 {
-    return m_cmb->palette().color(QPalette::Base);
+    return m_cmb->palette().color(QPalette::Active, QPalette::Base);
 }
 
 void UCComboBox::setBackColor(const QColor& cor)
 {
     AnotaFundo(this, cor);
     QPalette p = m_cmb->palette();
-    p.setColor(QPalette::Base, cor);
-    p.setColor(QPalette::Button, cor);
+    DaFundo(p, QPalette::Base, cor, m_cmb);
+    DaFundo(p, QPalette::Button, cor, m_cmb);
     m_cmb->setPalette(p);
 }
 

@@ -79,7 +79,12 @@ ResultadoCoordenada teste60(const Partes& p)
 void pintaFundo(QWidget* w, const QColor& cor, QPalette::ColorRole papel)
 {
     QPalette p = w->palette();
-    p.setColor(papel, cor.isValid() ? cor : QApplication::palette(w).color(papel));
+    const QColor fundo = cor.isValid() ? cor : QApplication::palette(w).color(papel);
+    // A field's background is a field's, turned off included; the options show theirs on their face.
+    if (papel == QPalette::Base)
+        DaFundo(p, papel, fundo, w);
+    else
+        p.setColor(papel, fundo);
     w->setPalette(p);
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/ColagemEmCurso.h"
 #include "controls/MarcasFalha.h"
+#include "controls/NotaCampo.h"
 #include "controls/PropriedadesControle.h"
 #include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
@@ -89,14 +90,14 @@ void ValorMonetario::changeEvent(QEvent* evento)
 
 QColor ValorMonetario::BackColor() const
 {
-    return m_txt->palette().color(QPalette::Base);
+    return m_txt->palette().color(QPalette::Active, QPalette::Base);
 }
 
 void ValorMonetario::setBackColor(const QColor& cor)
 {
     AnotaFundo(this, cor);
     QPalette p = m_txt->palette();
-    p.setColor(QPalette::Base, cor);
+    DaFundo(p, QPalette::Base, cor, m_txt);
     m_txt->setPalette(p);
 }
 
@@ -291,9 +292,13 @@ bool ValorMonetario::teclaPressionada(QKeyEvent* evento)
     int keyAscii = teclado::CodigoCaractere(evento);
     if (keyAscii == 0)
         return false; // navigation and clipboard keys: the field's own handling
+    const int digitado = keyAscii;
     Q_EMIT TeclaDigitada(keyAscii);
     const QScopedValueRollback<bool> digitando(m_digitando, true);
     filtraCaractere(keyAscii);
+    // The box places its own comma where it shows decimals; one of whole figures takes none, and says so.
+    if (digitado == u',' && m_numDecimais != 2 && m_numDecimais != 3 && !Locked())
+        AvisaSemDecimais(this);
     return true;
 }
 

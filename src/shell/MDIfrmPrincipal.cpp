@@ -378,8 +378,9 @@ bool MDIfrmPrincipal::FechaRelatorio()
     FechaJanelasDoRelatorio();
     m_barra->hide();
     treSubGrupos()->Limpa();
-    for (int i = 1; i <= 3; ++i)
-        defineStatus(i, QString());
+    // Every panel goes blank: besides the declarant's, the one the royalty screens write the chosen mine into.
+    for (QLabel* painel : std::as_const(m_paineis))
+        painel->clear();
     setWindowTitle(Titulo(g.gstrAnoDeclaracao, g.gstrVersao));
     HabilitaComandosRelatorio(false);
     g.gstrMineradorCPF_CNPJ.clear();

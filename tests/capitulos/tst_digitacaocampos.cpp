@@ -4,13 +4,16 @@
 // the field shows, over one that ends in zeros and over the widest the field takes (nines typed until it takes no
 // more), which fills it to its length limit. Figures typed on the numeric keypad, into every numeric field and every
 // one-line field of figures, give what the same figures typed on the main keys give, the keypad's decimal key the
-// decimal comma whichever of the point or the comma the keymap makes it type. It runs on a real X server too (its twin
+// decimal comma whichever of the point or the comma the keymap makes it type. In a field of whole figures, that key and
+// the comma are refused with a note at the field saying it takes no decimals. It runs on a real X server too (its twin
 // labelled xcb), where the keys and the mouse go where the window system sends them.
 //
 // By hand, one screen:  ZEV_DIGITACAO_TELA=frmMinaMercConsumidor ctest -R capitulos_digitacaocampos -V
 #include "RelatorioGrande.h"
 #include "VarreduraCapitulos.h"
+#include "controls/NotaCampo.h"
 #include "controls/ValorMonetario.h"
+#include "core/Numeros.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -118,12 +121,62 @@ template <class Le> void DigitaNoTecladoNumerico(QLineEdit* caixa, const QString
     }
 }
 
+// What a field of whole figures says where the decimal separator is typed.
+const QString kSemDecimais = QStringLiteral("Este campo não aceita casas decimais.");
+
+// A field of whole figures (a figure typed into it with a comma, or with a point, keeps neither: it takes figures and
+// no decimals) refuses the comma typed on the main keys, and the keypad's decimal key whichever character the keymap
+// gives it, and tells the user so at the field as the key is refused; the digits typed after it join the figure, as
+// before. A field that takes decimals says nothing of the comma. False for a field that takes decimals.
+template <class Le> bool SeparadorRecusado(QLineEdit* caixa, const QString& rotulo, QStringList& achados, Le le)
+{
+    if (DigitaFigura(caixa, QStringLiteral("1,5"), std::nullopt, le).first.contains(u',') ||
+        DigitaFigura(caixa, QStringLiteral("1.5"), std::nullopt, le).first.contains(u'.')) {
+        caixa->setText(QString());
+        Foca(caixa);
+        QTest::keyClicks(caixa, QStringLiteral("7,"));
+        if (!NotaMostrada(caixa).isEmpty())
+            achados << QStringLiteral("%1: takes decimals, the comma told '%2'").arg(rotulo, NotaMostrada(caixa));
+        return false;
+    }
+    QList<std::optional<std::pair<Qt::Key, QChar>>> maneiras{std::nullopt};
+    for (const auto& decimal : kDecimalDoTeclado)
+        maneiras << decimal;
+    for (const auto& maneira : maneiras) {
+        const QString tecla = maneira ? QStringLiteral("the keypad's decimal key (a '%1')").arg(maneira->second)
+                                      : QStringLiteral("the comma");
+        const auto digita = [&](const QString& teclas) {
+            if (maneira)
+                DigitaNoTeclado([caixa] { return caixa; }, teclas, *maneira);
+            else
+                QTest::keyClicks(caixa, teclas);
+        };
+        caixa->setText(QString());
+        Foca(caixa);
+        digita(QStringLiteral("7"));
+        if (!NotaMostrada(caixa).isEmpty())
+            achados << QStringLiteral("%1: a note shows before %2 is typed").arg(rotulo, tecla);
+        digita(QStringLiteral(","));
+        const QString nota = NotaMostrada(caixa);
+        digita(QStringLiteral("5"));
+        const QString figura = le();
+        if (nota != kSemDecimais)
+            achados << QStringLiteral("%1: %2 refused, the note '%3'").arg(rotulo, tecla, nota);
+        if (LeNumero(figura) != 75)
+            achados << QStringLiteral("%1: 7, %2 and 5 give '%3'").arg(rotulo, tecla, figura);
+    }
+    return true;
+}
+
 // Every numeric field of the window, on each of its tabs, typed over its text selected, and every field of figures
-// (one that takes figures and refuses a typed letter), typed on the keypad; returns how many numeric fields it walked.
+// (one that takes figures and refuses a typed letter), typed on the keypad, and where it takes whole figures, with its
+// decimal separator refused; returns how many numeric fields it walked.
 int DigitaNosCampos(QWidget* janela, MaquinaModos* maquina, const QString& nome, QStringList& achados)
 {
     ControlesDoTipo<ValorMonetario> vistos(CampoNumerico);
     ControlesDoTipo<QLineEdit> linhas([maquina](QLineEdit* caixa) { return CampoDeFiguras(caixa, maquina); });
+    int inteiros = 0;
+    int linhasInteiras = 0;
     CadaAba(janela, [&] {
         vistos.naAba(janela, [&](ValorMonetario* campo) {
             // A field its screen closes as it is entered (nothing chosen that it belongs to) takes no typing.
@@ -152,24 +205,30 @@ int DigitaNosCampos(QWidget* janela, MaquinaModos* maquina, const QString& nome,
                     }
                 }
             }
-            DigitaNoTecladoNumerico(campo->txtValorMonetario(), rotulo, achados, [campo] {
+            const auto le = [campo] {
                 campo->Executa_txtValorMonetario_Lostfocus();
                 return campo->Text();
-            });
+            };
+            DigitaNoTecladoNumerico(campo->txtValorMonetario(), rotulo, achados, le);
+            if (SeparadorRecusado(campo->txtValorMonetario(), rotulo, achados, le))
+                ++inteiros;
             campo->setText(original);
         });
         linhas.naAba(janela, [&](QLineEdit* caixa) {
             // What the typing marks is given back: the screen or dialog asks nothing of it on closing.
             const MarcasMaquina marcas = MarcasMaquina::De(maquina);
             const QString original = caixa->text();
-            DigitaNoTecladoNumerico(caixa, nome + u'/' + caixa->objectName(), achados,
-                                    [caixa] { return caixa->text(); });
+            const auto le = [caixa] { return caixa->text(); };
+            DigitaNoTecladoNumerico(caixa, nome + u'/' + caixa->objectName(), achados, le);
+            if (SeparadorRecusado(caixa, nome + u'/' + caixa->objectName(), achados, le))
+                ++linhasInteiras;
             caixa->setText(original);
             marcas.volta(maquina);
         });
     });
-    qInfo("%s: %d numeric fields, %d one-line fields of figures typed on the keypad too", qPrintable(nome),
-          vistos.quantos(), linhas.quantos());
+    qInfo("%s: %d numeric fields (%d of whole figures), %d one-line fields of figures typed on the keypad too (%d of "
+          "whole figures)",
+          qPrintable(nome), vistos.quantos(), inteiros, linhas.quantos(), linhasInteiras);
     return vistos.quantos();
 }
 

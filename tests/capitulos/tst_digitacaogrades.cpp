@@ -5,13 +5,14 @@
 // leaving in the cell the figure typed; a long run of digits typed into a cell stops where the cell stops typing, and
 // pasted there stops at the same place in a cell that takes text and is refused whole by a cell that takes figures
 // (one that refuses a letter typed into it); figures typed on the numeric keypad into a cell that takes figures are
-// edited as typed on the main keys, its decimal key the comma; and a stored text opened with F2 and left keeps every
-// character it had.
-// On the three production movement screens the footers follow a figure as soon as its cell is left.
+// edited as typed on the main keys, its decimal key the comma, which a column of whole figures refuses with a note at
+// the cell saying it takes no decimals; and a stored text opened with F2 and left keeps every character it had. On the
+// three production movement screens the footers follow a figure as soon as its cell is left.
 //
 // By hand, one screen:  ZEV_DIGITACAO_TELA=frmMinCusInv ctest -R capitulos_digitacaogrades -V
 #include "RelatorioGrande.h"
 #include "VarreduraCapitulos.h"
+#include "controls/NotaCampo.h"
 #include "core/Numeros.h"
 
 #include <QApplication>
@@ -30,6 +31,9 @@ enum class Tab { Sai, Coluna, Celula };
 
 // The messages shown, which the rules of a cell tell the user with.
 const RoteiroMensagens* g_mensagens = nullptr;
+
+// What a column of whole figures says where the decimal separator is typed.
+const QString kSemDecimais = QStringLiteral("Este campo não aceita casas decimais.");
 
 // The grids whose chapter gives Tab a way of its own; Tab leaves every other grid for the next control.
 Tab TabDaGrade(const QString& grade)
@@ -102,6 +106,7 @@ void DigitaNaGrade(GradeMatriz* g, const QString& grade, QStringList& achados)
         if (Digitavel(g, c) && RecusaLetra(g, PrimeiraLinha(g), c))
             figuras << c;
 
+    int inteiras = 0;
     // Each figure of the keypad's table typed on the keypad into the first row's cell of each column of figures, with
     // its decimal key as each keymap gives it, is edited as the same figure typed on the main keys with the comma (the
     // point where the column takes no comma and a point), and tells the same messages.
@@ -137,6 +142,49 @@ void DigitaNaGrade(GradeMatriz* g, const QString& grade, QStringList& achados)
                             .arg(teclado.second)
                             .arg(principal.first)
                             .arg(principal.second));
+        }
+        // A column of whole figures (a figure typed into it with its comma keeps none) refuses the comma typed on the
+        // main keys, and the keypad's decimal key whichever character the keymap gives it, and tells the user so at the
+        // cell as the key is refused; the digit typed after it joins the figure, as before. A column that takes
+        // decimals says nothing of the comma.
+        if (digitado(QStringLiteral("1,5"), std::nullopt).first.contains(u',')) {
+            VaiPara(g, primeiraLinha, c);
+            Digita(QStringLiteral("7,"));
+            if (!NotaMostrada(g).isEmpty())
+                achado(QStringLiteral("column %1: takes decimals, the comma told '%2'").arg(c).arg(NotaMostrada(g)));
+            g->cancelaEdicao();
+            g->matriz()->setValor(primeiraLinha, c, original);
+            g->atualiza();
+            continue;
+        }
+        ++inteiras;
+        QList<std::optional<std::pair<Qt::Key, QChar>>> maneiras{std::nullopt};
+        for (const auto& decimal : kDecimalDoTeclado)
+            maneiras << decimal;
+        for (const auto& maneira : maneiras) {
+            const QString tecla = maneira ? QStringLiteral("the keypad's decimal key (a '%1')").arg(maneira->second)
+                                          : QStringLiteral("the comma");
+            const auto digita = [&](const QString& teclas) {
+                if (maneira)
+                    DigitaNoTeclado(FocoDoTeclado, teclas, *maneira);
+                else
+                    Digita(teclas);
+            };
+            VaiPara(g, primeiraLinha, c);
+            digita(QStringLiteral("7"));
+            if (!NotaMostrada(g).isEmpty())
+                achado(QStringLiteral("column %1: a note shows before %2 is typed").arg(c).arg(tecla));
+            digita(QStringLiteral(","));
+            const QString nota = NotaMostrada(g);
+            digita(QStringLiteral("5"));
+            const QString texto = g->emEdicao() ? g->textoEdicao() : g->matriz()->texto(primeiraLinha, c);
+            g->cancelaEdicao();
+            g->matriz()->setValor(primeiraLinha, c, original);
+            g->atualiza();
+            if (nota != kSemDecimais)
+                achado(QStringLiteral("column %1: %2 refused, the note '%3'").arg(c).arg(tecla, nota));
+            if (Digitos(texto) != u"75")
+                achado(QStringLiteral("column %1: 7, %2 and 5 give '%3'").arg(c).arg(tecla, texto));
         }
     }
 
@@ -250,7 +298,8 @@ void DigitaNaGrade(GradeMatriz* g, const QString& grade, QStringList& achados)
         g->atualiza();
     }
     g->cancelaEdicao();
-    qInfo("%s: %d columns of figures", qPrintable(grade), static_cast<int>(figuras.size()));
+    qInfo("%s: %d columns of figures, %d of them of whole figures", qPrintable(grade), static_cast<int>(figuras.size()),
+          inteiras);
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 // and the small one with every figure at the largest a field takes; on the last, every editable grid column that
 // takes figures (one that refuses a letter typed into it) is filled with the widest figure it takes as typed, and
 // every grid footer shows its total whole. On the large report, each dialog the screen opens shows its grids' figures
-// and footers whole, as it shows and with its grids' figure columns at their widest figures.
+// and footers whole, as it shows and with its grids' figure columns at their widest figures. Each screen is also
+// checked in the program's own main window, opened from each node of the chapter tree that opens it.
 #include "AjudaTela.h"
 #include "JanelaTeste.h"
 #include "PalcoCapitulos.h"
@@ -16,7 +17,9 @@
 #include "controls/AbasTela.h"
 #include "controls/GradeMatriz.h"
 #include "core/BancoDados.h"
+#include "shell/ArvoreCapitulos.h"
 #include "shell/Despachante.h"
+#include "shell/MDIfrmPrincipal.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -40,6 +43,8 @@ using namespace zev::teste;
 namespace {
 
 const ChaveRelatorio kRelatorio{QStringLiteral("11.111.111/0001-11"), QStringLiteral("2008")};
+// A person's report, whose declarant screen is the natural person's.
+const ChaveRelatorio kPessoa{QStringLiteral("529.982.247-25"), QStringLiteral("2008")};
 
 // The report a screen opens on.
 enum Relatorio { Pequeno, Grande, MaioresFiguras };
@@ -104,7 +109,19 @@ QStringList rodapesCortados(QWidget* tela)
     return cortados;
 }
 
+// The nodes of the chapter tree that open the screen for the report's declarant.
+QStringList NosDaTela(const char* nome, const ChaveRelatorio& chave)
+{
+    QStringList nos;
+    for (const NoCapitulo& no : TabelaCapitulos())
+        if (TelaDoNo(QString::fromLatin1(no.chave), chave.declarante) == QLatin1String(nome))
+            nos << QString::fromLatin1(no.chave);
+    return nos;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(zev::ChaveRelatorio)
 
 class tst_capitulos_layout : public QObject {
     Q_OBJECT
@@ -112,6 +129,8 @@ private Q_SLOTS:
     void initTestCase();
     void tela_data();
     void tela();
+    void naJanelaPrincipal_data();
+    void naJanelaPrincipal();
 
 private:
     QTemporaryDir m_bancos;
@@ -229,6 +248,60 @@ void tst_capitulos_layout::tela()
             }
         });
     QVERIFY2(achados.isEmpty(), qPrintable(achados.join(QLatin1Char('\n'))));
+}
+
+void tst_capitulos_layout::naJanelaPrincipal_data()
+{
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<ChaveRelatorio>("chave");
+    // The screens a node of the chapter tree opens, on a company's report or else a person's.
+    for (int i = 0; i < TelasCapitulos().size(); ++i)
+        for (const ChaveRelatorio& chave : {kRelatorio, kPessoa})
+            if (!NosDaTela(TelasCapitulos().at(i).nome, chave).isEmpty()) {
+                QTest::addRow("%s", TelasCapitulos().at(i).nome) << i << chave;
+                break;
+            }
+}
+
+// Every chapter screen as the program's own main window shows it, opened from each node of the chapter tree that
+// opens it, as a click on the node does (the node's tab chosen before the screen first shows): its layout passes the
+// same check there as in the test window.
+void tst_capitulos_layout::naJanelaPrincipal()
+{
+    QFETCH(int, indice);
+    QFETCH(ChaveRelatorio, chave);
+    const char* nome = TelasCapitulos().at(indice).nome;
+    ProgramaTeste programa;
+    RelatorioTeste(chave).unidades({2, 2, 1, 1});
+    std::unique_ptr<MDIfrmPrincipal> janela(MDIfrmPrincipal::Carrega(programa.pasta()));
+    QVERIFY(janela != nullptr);
+    janela->setAttribute(Qt::WA_DeleteOnClose, false);
+    g.gstrMineradorCPF_CNPJ = chave.declarante;
+    g.gstrAnoBaseZEV = chave.anoBase;
+    RegistraTelasCapitulos(janela->telas());
+    janela->LimpaArvore();
+    janela->MontaMenu();
+    janela->HabilitaComandosRelatorio(true);
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    // A tip or a notice the screen shows as it opens is closed: only the screen is looked at.
+    const RecusaModais fecha;
+    const QStringList nos = NosDaTela(nome, chave);
+    QStringList problemas;
+    for (const QString& no : nos) {
+        QVERIFY2(janela->treSubGrupos()->Contem(no), qPrintable(no));
+        for (QMdiSubWindow* aberta : janela->mdiArea()->subWindowList())
+            QVERIFY(aberta->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        janela->AbreNo(no);
+        QCoreApplication::processEvents();
+        QMdiSubWindow* sub = janela->mdiArea()->activeSubWindow();
+        QVERIFY2(sub != nullptr, qPrintable(no));
+        for (const QString& problema : ProblemasLayout(sub))
+            problemas << QStringLiteral("node %1: %2").arg(no, problema);
+    }
+    qInfo("%s: nodes %s", nome, qPrintable(nos.join(QStringLiteral(", "))));
+    QVERIFY2(problemas.isEmpty(), qPrintable(problemas.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_capitulos_layout)

@@ -1,6 +1,7 @@
 // The tab control: the Click event with the tab shown before, by code and by the mouse; disabled
 // tabs that the user cannot choose and code can; pages whose controls show with their tab; keys of
 // the tab strip reaching the screen; pages whose controls are made when they first show.
+#include "VerificaLayout.h"
 #include "controls/AbasTela.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void paginaMostradaFeitaComOControle_data();
     void paginaMostradaFeitaComOControle();
     void teclaDaBarra();
+    void legendasEmDuasLinhas();
 
 private:
     void clicaAba(int aba)
@@ -184,6 +186,24 @@ void TestAbasTela::teclaDaBarra()
     QCOMPARE(enter, 1);
     QTest::keyClick(m_abas->barra(), Qt::Key_Right); // arrows still move between tabs
     QCOMPARE(m_abas->tab(), 1);
+}
+
+// Captions too wide together for the strip wrap within equal tabs, and the strip is as tall as their lines: a caption
+// on two lines shows whole, its tab disabled too.
+void TestAbasTela::legendasEmDuasLinhas()
+{
+    m_abas->barra()->setUsesScrollButtons(false);
+    m_abas->barra()->setElideMode(Qt::ElideNone);
+    m_abas->barra()->setExpanding(true);
+    m_abas->setAbas({QStringLiteral("Minério/Geologia"),
+                     QStringLiteral("Correlação Minério - Substância(s) / Reservas Minerais (Final Ano-Base)"),
+                     QStringLiteral("Pesquisa Mineral ( no Ano-Base )")});
+    QVERIFY(m_abas->barra()->tabText(1).contains(u'\n'));
+    for (const bool habilitada : {true, false}) {
+        m_abas->setAbaHabilitada(1, habilitada);
+        QCoreApplication::processEvents();
+        VERIFICA_LAYOUT(m_abas.get());
+    }
 }
 
 QTEST_MAIN(TestAbasTela)

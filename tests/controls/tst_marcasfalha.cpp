@@ -1,8 +1,10 @@
 // A refused check shown and undone: the message, what it marks on the screen, and the looks restored when the next
 // record is shown; the mode machine driving a record dialog whose list lives in memory.
+#include "FundoCampo.h"
 #include "ProgramaTeste.h"
 
 #include "controls/AbasTela.h"
+#include "controls/CampoMascara.h"
 #include "controls/GradeMatriz.h"
 #include "controls/LayoutTela.h"
 #include "controls/MaquinaModos.h"
@@ -81,6 +83,8 @@ private Q_SLOTS:
     void celulaPosicionada();
     void numeroMarcado();
     void listaFixaMarcada();
+    void desligadoSemCor_data();
+    void desligadoSemCor();
     void maquinaNumDialogo();
 };
 
@@ -221,6 +225,58 @@ void TestMarcasFalha::numeroMarcado()
     QCOMPARE(campo->BackColor(), CorErroCampo());
     t.marcas.limpa();
     QCOMPARE(campo->BackColor(), fundo);
+}
+
+// Each kind of field given a background by its painter: turned off, it shows what the desktop shows for that kind of
+// field turned off, whatever the colour; on again, the colour. A check's mark made while it is off shows once it is on,
+// and going leaves the colour it had.
+void TestMarcasFalha::desligadoSemCor_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QColor>("cor");
+    const QColor verde(0xE0, 0xFF, 0xE0);
+    QTest::newRow("text field") << QStringLiteral("texto") << QColor();
+    QTest::newRow("masked field, another colour") << QStringLiteral("mascara") << verde;
+    QTest::newRow("numeric field") << QStringLiteral("numero") << QColor();
+    QTest::newRow("data-bound list") << QStringLiteral("lista") << QColor();
+    QTest::newRow("list of fixed items, another colour") << QStringLiteral("fixa") << verde;
+    QTest::newRow("list box") << QStringLiteral("caixaLista") << QColor();
+}
+
+void TestMarcasFalha::desligadoSemCor()
+{
+    QFETCH(QString, tipo);
+    QFETCH(QColor, cor);
+    teste::ProgramaTeste programa;
+    TelaMarcada t;
+    QWidget* campo = nullptr;
+    if (tipo == u"texto")
+        campo = new QLineEdit(&t.tela);
+    else if (tipo == u"mascara")
+        campo = new CampoMascara(QStringLiteral("##/##/####"), &t.tela);
+    else if (tipo == u"numero")
+        campo = new ValorMonetario(&t.tela);
+    else if (tipo == u"lista")
+        campo = new UCComboBox(&t.tela);
+    else if (tipo == u"fixa")
+        campo = new QComboBox(&t.tela);
+    else
+        campo = new QListWidget(&t.tela);
+    campo->setGeometry(10, 10, 160, tipo == u"caixaLista" ? 60 : 24);
+    campo->show();
+    PintaFundo(campo, cor.isValid() ? cor : CorFundoCampo(campo));
+    const QRgb ligado = teste::FundoPintado(campo);
+    const QRgb desligado = teste::FundoDesligadoDoEstilo(campo);
+    QVERIFY(!teste::MesmoFundo(ligado, desligado));
+
+    campo->setEnabled(false);
+    QCOMPARE(QColor(teste::FundoPintado(campo)), QColor(desligado));
+    t.marcas.pinta(campo);
+    QCOMPARE(QColor(teste::FundoPintado(campo)), QColor(desligado));
+    campo->setEnabled(true);
+    QVERIFY(!teste::MesmoFundo(teste::FundoPintado(campo), ligado));
+    t.marcas.limpa();
+    QCOMPARE(QColor(teste::FundoPintado(campo)), QColor(ligado));
 }
 
 namespace {

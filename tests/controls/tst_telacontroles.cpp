@@ -3,9 +3,12 @@
 #include "controls/ValorMonetario.h"
 
 #include "ProgramaTeste.h"
+#include "controls/RecusaSaida.h"
 #include "core/BancoDados.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -16,6 +19,7 @@ class TestTelaControles : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void digitaNaTela();
+    void listaDeixadaSoPeloUsuario();
 };
 
 void TestTelaControles::digitaNaTela()
@@ -55,6 +59,60 @@ void TestTelaControles::digitaNaTela()
     QTest::keyClick(txtValor->txtValorMonetario(), Qt::Key_Return);
     QTRY_VERIFY(txtFim->hasFocus());
     QCOMPARE(txtValor->Text(), QStringLiteral("12.345,67"));
+}
+
+namespace {
+
+// Counts the leavings of a field that its leaving check would run on.
+class SaidasDoCampo : public QObject {
+public:
+    explicit SaidasDoCampo(QWidget* campo) : m_campo(campo) { campo->installEventFilter(this); }
+    int saidas = 0;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == m_campo && evento->type() == QEvent::FocusOut)
+            if (const SaidaCampo saida(m_campo, static_cast<QFocusEvent*>(evento)); saida)
+                ++saidas;
+        return false;
+    }
+
+private:
+    QWidget* m_campo;
+};
+
+} // namespace
+
+// A list's leaving check runs as the user goes to another field, never as its drop-down opens and an entry is picked
+// there, the first time as well as later.
+void TestTelaControles::listaDeixadaSoPeloUsuario()
+{
+    QWidget tela;
+    auto* layout = new QVBoxLayout(&tela);
+    auto* lista = new UCComboBox(&tela, QStringLiteral("cmbLista"));
+    auto* txtFim = new QLineEdit(&tela);
+    layout->addWidget(lista);
+    layout->addWidget(txtFim);
+    lista->AddItem(QStringLiteral("Um"));
+    lista->AddItem(QStringLiteral("Dois"));
+    tela.show();
+    tela.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&tela));
+    QComboBox* itens = lista->cmbBox();
+    const SaidasDoCampo saidas(itens);
+    itens->setFocus(Qt::MouseFocusReason);
+    for (const int escolha : {1, 0}) {
+        itens->showPopup();
+        itens->view()->setCurrentIndex(itens->model()->index(escolha, itens->modelColumn()));
+        QTest::keyClick(itens->view(), Qt::Key_Return);
+        QCOMPARE(lista->ListIndex(), escolha);
+        QCOMPARE(saidas.saidas, 0);
+    }
+    QTRY_VERIFY(itens->hasFocus());
+    QTest::keyClick(itens, Qt::Key_Tab);
+    QVERIFY(txtFim->hasFocus());
+    QCOMPARE(saidas.saidas, 1);
 }
 
 QTEST_MAIN(TestTelaControles)

@@ -3,6 +3,7 @@
 // a changed reserve keeping its KVT correlation, and the deletion of a reserve whose ore has raw production (the
 // shared dialog and the cascade). Messages word for word, with their titles.
 #include "AjudaTela.h"
+#include "FundoCampo.h"
 #include "PalcoRecursos.h"
 #include "ProgramaTeste.h"
 #include "controls/GradeLista.h"
@@ -92,6 +93,7 @@ private Q_SLOTS:
     void listaLonga();
     void inclusaoRecusada_data();
     void inclusaoRecusada();
+    void contidoDesligado();
     void ultimaSubstancia_data();
     void ultimaSubstancia();
     void substanciaComProducao_data();
@@ -411,6 +413,27 @@ void TstAbaReservas::inclusaoRecusada()
     // A refused substance stays chosen.
     QCOMPARE(aba->cmbSubstancia()->ListIndex(), escolha);
     QCOMPARE(aba->OperacaoForm, 1);
+}
+
+// A substance without a contained unit turns the contained fields off: they look turned off, not as the masses beside
+// them that the user fills (a digit typed after a click on one goes to the field that kept the focus).
+void TstAbaReservas::contidoDesligado()
+{
+    Sql(QStringLiteral("INSERT INTO tb_Substancia_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, "
+                       "IdSubstancia) VALUES (?, ?, '000001', '2001', 34)"),
+        {R1.declarante, R1.anoBase});
+    JanelaRecursos janela;
+    AbaReservas* aba = janela.abre(1)->reservas();
+    aba->botao(TelaCapitulo::BotaoNovo)->trigger();
+    Maos::escolhe(aba->cmbSubstancia(), QStringLiteral("GIPSITA  (t)"));
+    QTest::mouseClick(aba->cmdIncluirSubstancia(), Qt::LeftButton);
+    QCOMPARE(Itens(aba->lstSubstancia()), QStringList{QStringLiteral("GIPSITA  (t)")});
+    for (int c = 0; c < kCategoriasReserva; ++c) {
+        QVERIFY(!aba->contido(c)->isEnabled());
+        QVERIFY(aba->massaVolume(c)->isEnabled());
+        QVERIFY2(!MesmoFundo(FundoPintado(aba->contido(c)), FundoPintado(aba->massaVolume(c))),
+                 qPrintable(QColor(FundoPintado(aba->contido(c))).name()));
+    }
 }
 
 void TstAbaReservas::ultimaSubstancia_data()

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void vendidoDepoisDeDeclarado_data();
     void vendidoDepoisDeDeclarado();
     void escMostraDeNovo();
+    void escFechaArvoreDosUsos();
     void escNasParticipacoes_data();
     void escNasParticipacoes();
     void saidaComAlteracoes_data();
@@ -649,6 +650,31 @@ void TstFrmMinaMercConsumidorDistribuicao::escMostraDeNovo()
     tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
     QCOMPARE(textos(), QStringList());
     QCOMPARE(destinosGravados().size(), 2);
+    QVERIFY(m_janela->fechaTela());
+    QCOMPARE(m_programa->mensagens().quantidade(), 0);
+}
+
+// Esc with the use tree dropped down closes the tree alone: the destination share typed stays, unsaved; the next Esc
+// shows the stored distribution again.
+void TstFrmMinaMercConsumidorDistribuicao::escFechaArvoreDosUsos()
+{
+    declarada();
+    Tela* tela = abre();
+    Maos maos(tela);
+    Maos::digitaParticipacao(tela->txtPercentual(), QStringLiteral("1"));
+    QCOMPARE(tela->OperacaoForm, 2);
+    maos.clica(QStringLiteral("cmdCarregaUso"));
+    QVERIFY(tela->treUso()->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!tela->treUso()->isVisible());
+    QCOMPARE(tela->txtPercentual()->Text(), QStringLiteral("1,00"));
+    QCOMPARE(tela->OperacaoForm, 2);
+    QVERIFY(tela->blnAlteraCampo);
+    QCOMPARE(maos.barra(), QStringLiteral("0101"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(tela->txtPercentual()->Text(), QString());
+    QCOMPARE(tela->OperacaoForm, 0);
     QVERIFY(m_janela->fechaTela());
     QCOMPARE(m_programa->mensagens().quantidade(), 0);
 }

@@ -441,8 +441,9 @@ void TstTelaInvestimentoMina::marcasSaemAoMostrar()
     QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Investimento já cadastrado. Deseja recuperá-lo?"));
     QCOMPARE(tela->txtNacional()->text(), QStringLiteral("55"));
     QCOMPARE(tela->OperacaoForm, 0);
+    // The fields' own background, which they show when on (browsing turns them off).
     for (const QLineEdit* campo : {tela->txtNacional(), tela->txtEstrangeiro()})
-        QCOMPARE(campo->palette().color(QPalette::Base), CorFundoCampo(campo));
+        QCOMPARE(campo->palette().color(QPalette::Active, QPalette::Base), CorFundoCampo(campo));
 }
 
 void TstTelaInvestimentoMina::camposDeCapital_data()
@@ -667,9 +668,11 @@ void TstTelaInvestimentoMina::recuperaInvestimento()
     maos.escolheNaCelula(tela->TdbgProjetosInv(), 0, frmMinCusInv::cTipo, QStringLiteral("Expansão"));
     // The chapter of the first mine was stored after the list was filled.
     MinaRespondida(R1, 1, QStringLiteral("N"), 55, 45);
-    // Enter takes the entry and leaves the list.
-    m_programa->mensagens().responde({resposta});
+    // The entry taken on the open list asks nothing: leaving the list does.
     maos.escolhe(QStringLiteral("cmbMina"), QStringLiteral("Mina Um"));
+    QCOMPARE(textos(), QStringList{});
+    m_programa->mensagens().responde({resposta});
+    QTest::keyClick(tela->cmbMina()->cmbBox(), Qt::Key_Tab);
     QCOMPARE(textos(), QStringList{QStringLiteral("Investimento já cadastrado. Deseja recuperá-lo?")});
     QCOMPARE(m_programa->mensagens().ultima().style, int(vbQuestion + vbYesNo));
     if (resposta == vbYes) {

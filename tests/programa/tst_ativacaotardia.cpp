@@ -1,11 +1,14 @@
 // A modal dialog opened from a screen of the main window, whose opener the window system activates again once the
 // dialog shows (as it may on a slow machine, with an activation asked for before the dialog opened arriving late):
 // the dialog takes the activation back, and Tab from each of its stops goes on to the next, from its option pair too,
-// which passes the Tab key on only when it hears that it has the focus.
+// which passes the Tab key on only when it hears that it has the focus. So does a modal dialog of the main window when
+// a window open beside the main window (the delivery's, the backup's) is the one activated late: the keys go to the
+// dialog (Esc closes it).
 #include "JanelasPrograma.h"
 #include "VarreduraTabulacao.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
 
@@ -16,6 +19,8 @@ class TstAtivacaoTardia : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void dialogoRetomaAtivacao();
+    void dialogoRetomaAtivacaoDaJanelaAoLado_data();
+    void dialogoRetomaAtivacaoDaJanelaAoLado();
 };
 
 void TstAtivacaoTardia::dialogoRetomaAtivacao()
@@ -65,6 +70,54 @@ void TstAtivacaoTardia::dialogoRetomaAtivacao()
     falhas << varredura.falhas();
     QVERIFY(percorrido);
     QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
+}
+
+void TstAtivacaoTardia::dialogoRetomaAtivacaoDaJanelaAoLado_data()
+{
+    QTest::addColumn<QString>("comando");
+    QTest::addColumn<QString>("janela");
+    QTest::newRow("delivery") << QStringLiteral("mnuUtilGravarDisquete") << QStringLiteral("frmClienteEnvioZev");
+    QTest::newRow("backup") << QStringLiteral("mnuUtilGerarCopia") << QStringLiteral("frmAbrir2");
+}
+
+void TstAtivacaoTardia::dialogoRetomaAtivacaoDaJanelaAoLado()
+{
+    QFETCH(QString, comando);
+    QFETCH(QString, janela);
+    PalcoPrograma palco(Relatorio::Vazio);
+    palco.maos().escolhe(comando);
+    auto* aoLado = palco.principal->findChild<QWidget*>(janela);
+    QVERIFY(aoLado != nullptr && aoLado->isVisible() && aoLado->isWindow());
+
+    bool deTrasAtivada = false;
+    bool retomada = false;
+    bool fechadoPeloEsc = false;
+    QObject resposta;
+    AoMostrarModal(
+        &resposta,
+        [&](QWidget* dialogo) {
+            if (!QTest::qWaitForWindowActive(dialogo))
+                qWarning("the dialog is not active");
+            // The window beside's late activation, once the window system hands it over.
+            const QMetaObject::Connection ativacao =
+                connect(qApp, &QGuiApplication::focusWindowChanged, &resposta,
+                        [&](QWindow* ativada) { deTrasAtivada = deTrasAtivada || ativada == aoLado->windowHandle(); });
+            aoLado->activateWindow();
+            const bool entregue = QTest::qWaitFor([&] { return deTrasAtivada; });
+            disconnect(ativacao);
+            retomada = entregue &&
+                       QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == dialogo->windowHandle(); }, 2000);
+            const QPointer<QWidget> aberto(dialogo);
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+            fechadoPeloEsc = aberto == nullptr || !aberto->isVisible();
+            if (!fechadoPeloEsc)
+                dialogo->close();
+        },
+        true, [](const QWidget* dialogo) { return dialogo->objectName() == QLatin1String("frmSobre"); });
+    palco.maos().escolhe(QStringLiteral("mnuAjudaSobreZEV"));
+    QVERIFY(deTrasAtivada);
+    QVERIFY(retomada);
+    QVERIFY(fechadoPeloEsc);
 }
 
 QTEST_MAIN(TstAtivacaoTardia)

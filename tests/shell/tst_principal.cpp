@@ -383,6 +383,8 @@ void TestPrincipal::fechaRelatorio()
     janela->defineStatus(1, QStringLiteral("CNPJ:"));
     janela->defineStatus(2, g.gstrMineradorCPF_CNPJ);
     janela->defineStatus(3, QStringLiteral("Mineração Teste"));
+    // The mine the raw royalty screen chose.
+    janela->defineStatus(5, QStringLiteral("Mina Teste"));
     janela->NoAtivo = QStringLiteral("C1.2.1.1");
     auto* tela = new TelaTeimosa;
     janela->mdiArea()->addSubWindow(tela)->show();
@@ -401,7 +403,7 @@ void TestPrincipal::fechaRelatorio()
     QCOMPARE(janela->treSubGrupos()->topLevelItemCount(), 0);
     // No screen of the closed report opens again when the user declines to leave.
     QCOMPARE(janela->NoAtivo, QString());
-    for (int i = 1; i <= 3; ++i)
+    for (int i = 1; i <= 7; ++i)
         QCOMPARE(janela->painel(i)->text(), QString());
     QVERIFY(!janela->menu(QStringLiteral("mnuZEVFechar"))->isEnabled());
     QVERIFY(!janela->picBarra()->isVisible());

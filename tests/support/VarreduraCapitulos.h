@@ -72,6 +72,16 @@ public:
     Palco palco{tela.nome, tela.dialogos};
     QStringList achados;
 
+    VarreduraDaLinha() = default;
+    // The row's screen on a report the sweep makes instead (a row without the dialogs): `relatorio` stores it and
+    // gives its key.
+    explicit VarreduraDaLinha(const std::function<ChaveRelatorio()>& relatorio) : palco{relatorio}
+    {
+        palco.fecha.emplace();
+        palco.tela = palco.abre(tela.nome);
+        QCoreApplication::processEvents();
+    }
+
     // The work, given the JanelaDaVarredura, done in the screen, or in each dialog the screen opens; what the walk
     // over the dialogs could not do (a dialog that did not open or close) is a finding too.
     template <class Trabalho> void cadaJanela(Trabalho trabalho)

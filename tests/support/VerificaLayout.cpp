@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -161,7 +162,8 @@ QString dono(const QWidget* w)
     return QString::fromLatin1(w->metaObject()->className());
 }
 
-// Every tab of a strip shows its whole caption, and no tab lies scrolled off the strip.
+// Every tab of a strip shows its whole caption, and no tab lies scrolled off the strip. The caption is drawn centred in
+// the style's room for it, which may reach past the tab: the tab's edges cut what lies beyond them.
 void abasNaoCabem(const QTabBar* barra, QStringList& problemas)
 {
     for (int i = 0; i < barra->count(); ++i) {
@@ -181,15 +183,18 @@ void abasNaoCabem(const QTabBar* barra, QStringList& problemas)
         opcao.shape = barra->shape();
         opcao.icon = barra->tabIcon(i);
         opcao.iconSize = barra->iconSize();
+        opcao.state.setFlag(QStyle::State_Selected, i == barra->currentIndex());
+        opcao.state.setFlag(QStyle::State_Enabled, barra->isEnabled() && barra->isTabEnabled(i));
         const QRect area = barra->style()->subElementRect(QStyle::SE_TabBarTabText, &opcao, barra);
         const QSize precisa = barra->fontMetrics().size(Qt::TextShowMnemonic, texto);
-        if (precisa.width() > area.width() || precisa.height() > area.height())
+        const QRect desenho = QStyle::alignedRect(barra->layoutDirection(), Qt::AlignCenter, precisa, area);
+        if (precisa.width() > area.width() || desenho.top() < aba.top() || desenho.bottom() > aba.bottom())
             problemas << QStringLiteral("%1 tab \"%2\": the caption needs %3 x %4 px and has %5 x %6 px")
                              .arg(dono(barra), QString(texto).replace(QLatin1Char('\n'), QLatin1Char(' ')))
                              .arg(precisa.width())
                              .arg(precisa.height())
                              .arg(area.width())
-                             .arg(area.height());
+                             .arg(aba.height());
     }
 }
 
@@ -326,6 +331,40 @@ void valoresNaoCabem(const QTableView* grade, QStringList& problemas)
     }
 }
 
+// A grid shows a scroll bar only for what it has no room for: looked at a moment without its bars, one whose columns,
+// as they lay out then, and rows fit its view shows none. Two bars that only call for each other (a grid laid out
+// before it showed) hide a column and a row the grid has room for.
+void barrasSemPrecisao(const QTableView* grade, QStringList& problemas)
+{
+    const bool horizontal = grade->horizontalScrollBar()->isVisible();
+    const bool vertical = grade->verticalScrollBar()->isVisible();
+    // A bar that what it scrolls fits already is on its way out (the grid updates its bars once its columns settle).
+    if ((!horizontal && !vertical) ||
+        (horizontal && grade->horizontalHeader()->length() <= grade->viewport()->width()) ||
+        (vertical && grade->verticalHeader()->length() <= grade->viewport()->height()) ||
+        grade->verticalHeader()->length() > grade->maximumViewportSize().height())
+        return;
+    // The look lays the columns out again as the grid does on any resize, and gives the bars back.
+    auto* visao = const_cast<QTableView*>(grade);
+    const Qt::ScrollBarPolicy politicaHorizontal = visao->horizontalScrollBarPolicy();
+    const Qt::ScrollBarPolicy politicaVertical = visao->verticalScrollBarPolicy();
+    visao->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    visao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int colunas = visao->horizontalHeader()->length();
+    const int linhas = visao->verticalHeader()->length();
+    const QSize tem = visao->viewport()->size();
+    visao->setHorizontalScrollBarPolicy(politicaHorizontal);
+    visao->setVerticalScrollBarPolicy(politicaVertical);
+    if (colunas <= tem.width() && linhas <= tem.height())
+        problemas << QStringLiteral(
+                         "%1 shows a scroll bar though its columns (%2 px) and rows (%3 px) fit its %4 x %5 px")
+                         .arg(dono(grade))
+                         .arg(colunas)
+                         .arg(linhas)
+                         .arg(tem.width())
+                         .arg(tem.height());
+}
+
 } // namespace
 
 QStringList ProblemasLayout(const QWidget* janela)
@@ -385,8 +424,10 @@ QStringList ProblemasLayout(const QWidget* janela)
             titulosNaoCabem(cabecalho, problemas);
     // The figures in the grids' cells.
     for (const QTableView* grade : janela->findChildren<QTableView*>())
-        if (daJanela(grade, janela) && grade->isVisibleTo(janela))
+        if (daJanela(grade, janela) && grade->isVisibleTo(janela)) {
             valoresNaoCabem(grade, problemas);
+            barrasSemPrecisao(grade, problemas);
+        }
     return problemas;
 }
 

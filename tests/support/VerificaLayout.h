@@ -2,11 +2,12 @@
 // The layout check every screen and dialog test can run on the window it shows: no two sibling controls
 // overlap (controls stacked at one place on purpose, and hidden ones, excepted), no control is clipped by
 // its parent or by the window, every caption fits its control at the control's font (labels, buttons,
-// check boxes, option buttons and frame titles), every tab caption and grid heading shows whole, with no
-// tab scrolled off its strip, and every figure in a grid cell in view shows whole, neither cut by its cell nor by the
-// grid's edge (a figure is a text whose first word has a digit and no letter, with at most a short unit after it:
-// amounts, quantities, percentages, dates, ids). A control is a widget with a name of the program's own; the inner
-// parts of Qt's widgets are looked at only for the captions and figures they show.
+// check boxes, option buttons and frame titles), every tab caption (where the style draws it) and grid heading shows
+// whole, with no tab scrolled off its strip, no grid shows a scroll bar where its columns and rows have room, and
+// every figure in a grid cell in view shows whole, neither cut by its cell nor by the grid's edge (a figure is a text
+// whose first word has a digit and no letter, with at most a short unit after it: amounts, quantities, percentages,
+// dates, ids). A control is a widget with a name of the program's own; the inner parts of Qt's widgets are looked at
+// only for the captions and figures they show.
 
 #include <QByteArray>
 #include <QStringList>

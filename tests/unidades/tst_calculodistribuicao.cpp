@@ -65,6 +65,7 @@ void TstCalculoDistribuicao::estatistica_data()
     QTest::newRow("60 in, 40 out") << QList<QVariant>{QStringLiteral("60")} << QList<QVariant>{40.0} << "60" << "40" << "100";
     QTest::newRow("three thirds") << QList<QVariant>{33.33, 33.33, QStringLiteral("33,33")} << QList<QVariant>{} << "99,99" << "0" << "99,99";
     QTest::newRow("decimals abroad") << QList<QVariant>{} << QList<QVariant>{0.1, 0.2} << "0" << "0,3" << "0,3";
+    QTest::newRow("every decimal of the shares") << QList<QVariant>{60.1234567} << QList<QVariant>{100.0 / 3} << "60,1234567" << "33,3333333333333" << "93,4567900333333";
     // clang-format on
 }
 

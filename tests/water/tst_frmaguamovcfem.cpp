@@ -223,7 +223,7 @@ void TstFrmAguaMovCFEM::recusas_data()
     QTest::addColumn<QString>("mensagem");
     QTest::addColumn<int>("colunaMarcada");
     QTest::newRow("March's movement without operations")
-        << 2 << int(aOperacoes) << QStringLiteral("0") << k109 << int(aOperacoes);
+        << 2 << int(aOperacoes) << QStringLiteral("0") << k109 << int(aFaturamento);
     QTest::newRow("operations in May without movement")
         << 4 << int(aOperacoes) << QStringLiteral("5") << kSemMovimento << int(aOperacoes);
     QTest::newRow("operations in November without movement")

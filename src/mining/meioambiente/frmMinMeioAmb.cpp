@@ -322,10 +322,11 @@ bool frmMinMeioAmb::teclaQuantidade(ValorMonetario* campo, QEvent* evento)
     const QString texto = tecla->text();
     if (!apaga && (texto.isEmpty() || !texto.at(0).isPrint()))
         return false;
-    // Every typed key is an edit, also one the field then refuses.
+    // Every typed key is an edit, also one the field then refuses. The comma goes on to the box of whole figures, which
+    // refuses it telling the user why.
     SetaTooBox(campo);
     if (!apaga && !(texto.size() == 1 && texto.at(0).isDigit()))
-        return true;
+        return texto != u",";
     // Once ten digits are there, no typed key is taken, Backspace included; the digits a key would replace, selected,
     // are not counted.
     QString digitos = teclado::TextoComCaractere(campo->txtValorMonetario(), 0);

@@ -240,9 +240,10 @@ bool frmUsinaMeioAmbiente::teclaQuantidade(ValorMonetario* campo, QEvent* evento
     const QString texto = tecla->text();
     if (!apaga && (texto.isEmpty() || !texto.at(0).isPrint()))
         return false;
-    // Every typed key is an edit, also one the field then refuses: whole numbers only.
+    // Every typed key is an edit, also one the field then refuses: whole numbers only. The comma goes on to the box of
+    // whole figures, which refuses it telling the user why.
     SetaTooBox(campo);
-    return !apaga && !(texto.size() == 1 && texto.at(0).isDigit());
+    return !apaga && !(texto.size() == 1 && texto.at(0).isDigit()) && texto != u",";
 }
 
 bool frmUsinaMeioAmbiente::eventFilter(QObject* objeto, QEvent* evento)

@@ -175,16 +175,20 @@ void frmProducaoBeneficiadaMP::criaGrades()
 {
     for (GradeMatriz* grade : {TDBGridMovBeneficiada(), TDBGridMovBeneficiadaVlr()}) {
         const bool quantidades = grade == TDBGridMovBeneficiada();
-        // The month column is wide enough for its footer "Total".
-        mineracao::PreparaGradeMensal(grade, quantidades ? xaMovQuantidade : xaMovValor,
-                                      {quantidades ? int(kColunasQtd) : int(kColunasVlr), 1600, quantidades ? 9 : 14,
-                                       QStringLiteral("Total"), 3, 560});
+        // The month column is wide enough for its footer "Total". Quantities are whole numbers.
+        mineracao::FormaGradeMensal forma{quantidades ? int(kColunasQtd) : int(kColunasVlr),
+                                          1600,
+                                          quantidades ? 9 : 14,
+                                          QStringLiteral("Total"),
+                                          3,
+                                          560};
+        forma.inteiros = quantidades;
+        mineracao::PreparaGradeMensal(grade, quantidades ? xaMovQuantidade : xaMovValor, forma);
     }
-    // Quantities are whole numbers and take "0" back when emptied; Enter in December of the consumption passes
-    // over the transfer for treatment, which the transfers to other plants account for.
+    // Quantities take "0" back when emptied; Enter in December of the consumption passes over the transfer for
+    // treatment, which the transfers to other plants account for.
     PerfilEdicaoGrades perfil;
     perfil.zeroQuantidade = QStringLiteral("0");
-    perfil.virgulaQuantidade = false;
     perfil.zeraAoGravarQuantidade = true;
     perfil.colunasSaltadas = {QtdTratamento};
     GanchosEdicaoGrades ganchos;

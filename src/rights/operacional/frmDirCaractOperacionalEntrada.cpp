@@ -295,15 +295,8 @@ void frmDirCaractOperacional::UCcmbVELM_LostFocus()
 void frmDirCaractOperacional::pinta(const QString& nome, const QColor& cor)
 {
     QWidget* w = controle(nome);
-    if (qobject_cast<QLineEdit*>(w) || qobject_cast<UCComboBox*>(w)) {
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<UCComboBox*>(w) || qobject_cast<QComboBox*>(w)) {
         PintaFundo(w, cor);
-        return;
-    }
-    if (qobject_cast<QComboBox*>(w)) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Base, cor);
-        p.setColor(QPalette::Button, cor);
-        w->setPalette(p);
         return;
     }
     // Frames, labels and options show a colour as their background; without one they take their

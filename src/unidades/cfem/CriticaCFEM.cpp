@@ -20,8 +20,9 @@ const QString& TextoFaturamentoNegativo()
 std::optional<Falha> CriticaMesesCFEM(const EntradaCriticaCFEM& e)
 {
     if (const auto mes = VerificaMeses(*e.valores, *e.apuracao)) {
-        Falha f = mes->tipo == FalhaMes::SemOperacao ? Falha::Numero(109) : Falha::Texto(TextoSemMovimento());
-        return f.marcaCelula(e.gradeApuracao, mes->mes, aOperacoes);
+        if (mes->tipo == FalhaMes::SemOperacao)
+            return Falha::Numero(109).marcaCelula(e.gradeApuracao, mes->mes, e.colunaMesSemOperacoes);
+        return Falha::Texto(TextoSemMovimento()).marcaCelula(e.gradeApuracao, mes->mes, aOperacoes);
     }
     bool semValores = true;
     for (int c = aOperacoes; c <= aRecolhida; ++c)

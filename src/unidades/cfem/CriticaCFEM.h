@@ -28,6 +28,8 @@ struct EntradaCriticaCFEM {
     // (January's sales in the values grid, or January's value of the operations in the assessment grid).
     int ultimaColunaSemValores = aCompetencia;
     bool semValoresNaGradeValores = false;
+    // A month with movement and no value of the operations: the column of its cell made current and marked.
+    int colunaMesSemOperacoes = aOperacoes;
 };
 
 // The first failure, in this order: a month with movement and no value of the operations (message 109), or with a

@@ -54,6 +54,8 @@ PerfilTelaCFEM perfilAgua()
     p.legendasValores = {QStringLiteral("Vendas\r(R$)"), QStringLiteral("Consumo/Utilização\r(R$)"), QString()};
     p.largurasValores = {2580, 2430, 0};
     p.ultimaColunaSemValores = mineracao::cfem::aCompetencia;
+    // A month with movement and no value of the operations takes the cursor to its net revenue on this screen.
+    p.colunaMesSemOperacoes = mineracao::cfem::aFaturamento;
     p.linhaPelasVendas = true;
     p.altura = 9560;
     p.largura = 9330;
@@ -225,6 +227,8 @@ void TelaCFEM::inicia(const ConsultaPorGrupos& lista)
         PintaFundo(descricao(), CorFundoCampo(descricao()));
         connect(descricao(), &QLineEdit::textChanged, this, &TelaCFEM::descricao_Change);
         connect(btGrid(), &QPushButton::clicked, this, &TelaCFEM::btGrid_Click);
+        // Open, the selection grid closes as its button's second click closes it.
+        DefineSuspensa(TDBGMineriosII(), [this] { btGrid_Click(); });
     }
 
     ValorMonetario* credito = CreditosCFEM();
@@ -367,6 +371,7 @@ bool TelaCFEM::CriticaGravacao()
     entrada.gradeApuracao = m_perfil.gradeApuracao;
     entrada.ultimaColunaSemValores = m_perfil.ultimaColunaSemValores;
     entrada.semValoresNaGradeValores = m_perfil.semValoresNaGradeValores;
+    entrada.colunaMesSemOperacoes = m_perfil.colunaMesSemOperacoes;
     QList<Falha> falhas;
     if (const auto falha = CriticaMesesCFEM(entrada))
         falhas << *falha;

@@ -19,6 +19,7 @@
 #include "controls/TelaCapitulo.h"
 #include "core/ChaveRelatorio.h"
 #include "core/ConsultaLista.h"
+#include "unidades/cfem/GradeCFEM.h"
 #include "unidades/cfem/TabelasCFEM.h"
 
 #include <QList>
@@ -78,6 +79,8 @@ struct PerfilTelaCFEM {
     // January's value of the operations) become the current cell.
     int ultimaColunaSemValores = 0;
     bool semValoresNaGradeValores = false;
+    // A month with movement and no value of the operations: the assessment column its cell is marked at.
+    int colunaMesSemOperacoes = mineracao::cfem::aOperacoes;
     // The values grid goes to the first month with sales (else: with any movement).
     bool linhaPelasVendas = false;
     // A click on the assessment grid's month column goes to that month's value of the operations (else: the

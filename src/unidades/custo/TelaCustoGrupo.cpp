@@ -70,6 +70,7 @@ void TelaCustoGrupo::ligaControles()
     selecao->setMatriz(m_xaMinerios);
     selecao->hide();
     connect(selecao, &GradeMatriz::LostFocus, this, [this] { TDBGMineriosII_LostFocus(); });
+    DefineSuspensa(selecao, [this] { escondeMinerios(); });
 
     ligaFolha();
 }

@@ -55,7 +55,11 @@ void TelaFolhaCusto::preenchegrid()
     const int unitario = 1995 - (descricao - 4635);
     TDBGrid1()->defineColunas(
         {fixa(QString(), 600).centralizada(), fixa(m_perfil.legendaItens, descricao),
-         ColunaGrade(QStringLiteral("Custo Total Anual (R$)"), 2100).direita().formato(kPadraoValor).maximo(15),
+         ColunaGrade(QStringLiteral("Custo Total Anual (R$)"), 2100)
+             .direita()
+             .formato(kPadraoValor)
+             .maximo(15)
+             .deInteiros(),
          porUnidade(fixa(m_perfil.legendaUnitario, unitario).direita(), m_perfil.folha.padraoUnitarioItem)});
     TDBGrid3()->defineColunas({fixa(QString(), 600).centralizada(), fixa(QString(), descricao),
                                fixa(QString(), 2100).direita().formato(kPadraoValor), fixa(QString(), unitario)});

@@ -54,15 +54,18 @@ void TelaInvestimento::criaGrades()
             .semFoco()
             .fundo(botao)
             .comRodape(QStringLiteral("Total")),
+        // Amounts are typed in whole reais: the decimals come from the pattern.
         ColunaGrade(QStringLiteral("Realizado no Ano-Base\r(R$)"), doTipo({2100, 2205, 2445}))
             .direita()
             .formato(kPadraoValor)
             .maximo(13)
+            .deInteiros()
             .fundo(fundo),
         ColunaGrade(QStringLiteral("Previsto para os próximos\r03 anos (R$)"), doTipo({2100, 3060, 2925}))
             .direita()
             .formato(kPadraoValor)
             .maximo(13)
+            .deInteiros()
             .fundo(fundo),
     });
     itens->setLinhasCabecalho(2);
@@ -107,8 +110,8 @@ void TelaInvestimento::criaGrades()
         ColunaGrade(QStringLiteral("Id_projeto"), doTipo({600, 705, 600})).oculta().semFoco(),
         ColunaGrade(QStringLiteral("Nome"), nome).maximo(80).fundo(fundo),
         ColunaGrade(QStringLiteral("Tipo do Projeto"), tipo).lista(tipos).fundo(fundo),
-        ColunaGrade(QStringLiteral("Ano Inicial"), anoInicial).maximo(4).deFiguras().fundo(fundo),
-        ColunaGrade(QStringLiteral("Ano Final"), anoFinal).maximo(4).deFiguras().fundo(fundo),
+        ColunaGrade(QStringLiteral("Ano Inicial"), anoInicial).maximo(4).deInteiros().fundo(fundo),
+        ColunaGrade(QStringLiteral("Ano Final"), anoFinal).maximo(4).deInteiros().fundo(fundo),
         ColunaGrade(QStringLiteral("Situação"), doTipo({1950, 1665, 1560})).lista(situacoes).fundo(fundo),
     });
     // After the record selectors (16 pixels), the name and the type.

@@ -382,8 +382,9 @@ bool frmSubstanciaKVT::txtPercentual_KeyPress(int caractere)
         caixa->setFocus();
         return true;
     }
-    // Only digits and Backspace reach the box; Enter stays in it.
-    return caractere != teclado::vbKeyBack && !ehDigito(caractere);
+    // Only digits and Backspace reach the box, and the comma, which the box's rule of whole figures refuses telling the
+    // user why; Enter stays in it.
+    return caractere != teclado::vbKeyBack && !ehDigito(caractere) && caractere != u',';
 }
 
 void frmSubstanciaKVT::tdbgSubstancia_TeclaDigitada(int& caractere)

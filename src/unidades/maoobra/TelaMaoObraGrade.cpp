@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 #include "unidades/maoobra/CriticaMaoObra.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -57,6 +58,11 @@ void TelaMaoObra::criaGradesAba(AbaOcorrencias& aba)
     aba.contagens = qobject_cast<GradeMatriz*>(
         m_layout.cria({nomeContagens, T::GradeMatriz, {}, 120, 960, 5160, acidente ? 4200 : 4980, 0, t}));
     aba.danos = qobject_cast<GradeMatriz*>(m_layout.cria({nomeDanos, T::GradeMatriz, {}, 5400, 960, 3870, 2100, 0, t}));
+    // The five damage categories are all in view: the grid takes no vertical bar. Laid out on a tab chosen before the
+    // screen first showed, one would leave the count no room beside the categories and call for a horizontal bar
+    // over the last category.
+    if (auto* visao = qobject_cast<QAbstractScrollArea*>(aba.danos->visao()))
+        visao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Beneath the tab's other controls and before them in the focus order, where the tab's layout puts them.
     aba.danos->lower();
     aba.contagens->lower();

@@ -66,14 +66,13 @@ EstatisticaMercado CalculaEstatistica(const QList<ParticipacaoPais>& linhas)
     EstatisticaMercado e;
     for (const ParticipacaoPais& l : linhas)
         (l.pais == kTextoBrasil ? e.interno : e.externo) += ValorParticipacao(l.participacao);
-    // Shown as sums, but never with the binary noise of adding decimals.
-    e.interno = Arredonda(e.interno, kCasas);
-    e.externo = Arredonda(e.externo, kCasas);
     return e;
 }
 
 QString TextoEstatistica(double valor)
 {
+    // The sum unrounded, every decimal the shares hold; fifteen significant digits are all a double holds for
+    // certain, so the binary noise of adding decimals (0,1 + 0,2) stays out.
     return QString::number(valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 

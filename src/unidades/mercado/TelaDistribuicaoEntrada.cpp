@@ -229,6 +229,7 @@ void TelaDistribuicao::preparaSetores()
     arvoreUsos->setFocusPolicy(Qt::ClickFocus);
     arvoreUsos->installEventFilter(this);
     arvoreUsos->hide();
+    DefineSuspensa(arvoreUsos, [arvoreUsos] { arvoreUsos->hide(); });
     connect(arvoreUsos, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* no) { treUso_NodeClick(no); });
 }
 

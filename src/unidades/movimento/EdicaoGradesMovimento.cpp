@@ -108,7 +108,8 @@ void EdicaoGradesMovimento::teclaDigitada(GradeMatriz* grade, int& caractere)
         return;
     if (caractere != teclado::vbKeyReturn)
         m_ganchos.digitacao(grade);
-    const bool virgula = grade == m_valores || m_perfil.virgulaQuantidade;
+    // One decimal comma per cell, where the column takes decimals.
+    const bool virgula = !grade->coluna(grade->colunaAtual()).inteiros;
     bool aceito = false;
     if (caractere == teclado::vbKeyBack || (caractere >= '0' && caractere <= '9')) {
         aceito = true;

@@ -28,8 +28,6 @@ namespace mineracao {
 struct PerfilEdicaoGrades {
     // The text an empty or zero cell of the quantity grid takes back; the value grid's is always "0,00".
     QString zeroQuantidade = kFiguraZero;
-    // The quantity grid takes one decimal comma per cell, as the value grid does.
-    bool virgulaQuantidade = true;
     // A quantity cell whose edit was accepted takes its zero text back at once.
     bool zeraAoGravarQuantidade = false;
     // Quantity columns that Enter in December passes over on its way to the next column.

@@ -39,6 +39,8 @@ void PreparaGradeMensal(GradeMatriz* grade, const PonteiroMatriz& matriz, const 
                                  .comRodape(rodape);
         if (forma.legendasCentralizadas)
             coluna.cabecalhoCentralizado();
+        if (forma.inteiros)
+            coluna.deInteiros();
         if (forma.colunaTotal && c == forma.colunas - 1)
             coluna.trava().semFoco().fundo(CorBotao(grade)).legenda = QStringLiteral("Total");
         colunas << coluna;

@@ -40,6 +40,8 @@ struct FormaGradeMensal {
     QString legendaMes = QStringLiteral("Mês");
     bool legendasCentralizadas = false;
     bool colunaTotal = false;
+    // The figures are whole (the beneficiated quantities): the comma is refused, and the user told so.
+    bool inteiros = false;
 };
 
 // Defines the columns of a monthly grid (the month column locked, the figures right-aligned, every decimal typed

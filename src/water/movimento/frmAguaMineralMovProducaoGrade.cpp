@@ -91,7 +91,9 @@ void frmAguaMineralMovProducao::criaGrade(GradeMatriz* grade, const PonteiroMatr
     forma.linhasCabecalho = 2;
     // The month column as wide as its footer "Total" needs.
     forma.larguraMes = 550;
+    // Litres are whole figures; amounts take their decimals.
     forma.formato = valor ? QStringLiteral("##,##0.#0") : QStringLiteral("##,##0");
+    forma.inteiros = !valor;
     forma.rodapeFigura = CelulaVaziaPreenchida(valor);
     forma.legendaMes = QString();
     forma.legendasCentralizadas = true;
