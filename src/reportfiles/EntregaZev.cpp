@@ -16,9 +16,11 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <initializer_list>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zev {
@@ -300,13 +302,15 @@ bool iguais(const QString& a, const QString& b)
 // deliveries: the stem (the declarant id's 11 or 14 digits and the 12 of the date and time) followed by the
 // database and its journals, the cabinet, the delivery file and the receipt while unfinished, or the temporary name
 // of a write that did not end. The backup copies kept in the same folder are named otherwise (a kind letter, the
-// date between brackets), and a finished delivery file or receipt keeps its plain name.
+// date between brackets), and a finished delivery file or receipt keeps its plain name. Each pattern ends at the end of
+// the name (\z): a name with a line break after a leftover's is the user's own.
 const QRegularExpression
     kResto(QStringLiteral("^(?:\\d{23}|\\d{26})\\.(?:(?:mdb|ZE_|ZEV\\.tmp|PRO\\.tmp)(?:\\.~?[A-Za-z0-9]{6})?|"
-                          "mdb-(?:journal|wal|shm)|(?:ZEV|PRO)\\.~[A-Za-z0-9]{6})$"));
+                          "mdb-(?:journal|wal|shm)|(?:ZEV|PRO)\\.~[A-Za-z0-9]{6})\\z"));
 const QString kEmCurso = QStringLiteral(".tmp");
 // What a copy into the chosen folder leaves there when it is stopped before it takes its name.
-const QRegularExpression kProvisorioNoDestino(QStringLiteral("^(?:\\d{23}|\\d{26})\\.(?:ZEV|PRO)\\.~[A-Za-z0-9]{6}$"));
+const QRegularExpression
+    kProvisorioNoDestino(QStringLiteral("^(?:\\d{23}|\\d{26})\\.(?:ZEV|PRO)\\.~[A-Za-z0-9]{6}\\z"));
 
 void limpaRestos(const QString& caminho, const QRegularExpression& restos)
 {
@@ -362,7 +366,7 @@ struct ParEntrega {
     QString proAfastado = pro + QStringLiteral(".~anterior");
 };
 const QRegularExpression
-    kAfastados(QStringLiteral("^(\\d{23}|\\d{26})\\.(?:ZEV\\.~(?:anterior|semrecibo)|PRO\\.~anterior)$"));
+    kAfastados(QStringLiteral("^(\\d{23}|\\d{26})\\.(?:ZEV\\.~(?:anterior|semrecibo)|PRO\\.~anterior)\\z"));
 
 // Puts back what was moved aside, the receipt first; a new receipt (reciboNovo: the build put its own in place) whose
 // delivery file did not take its name goes.
@@ -377,10 +381,24 @@ void recoloca(const ParEntrega& par, bool reciboNovo)
             renomeia(afastado, par.zev);
 }
 
+// A folder under one of the pair's names is the user's, no earlier delivery: it is not moved aside, and no new file
+// takes its name (the same refusal as a file put in a folder's place); false when none stands there.
+bool pastaNoLugar(const QString& caminho, QString* erro)
+{
+    struct stat estado {};
+    if (::lstat(QFile::encodeName(caminho).constData(), &estado) != 0 || !S_ISDIR(estado.st_mode))
+        return false;
+    if (erro != nullptr)
+        *erro = DescreveFalhaGravacao(EISDIR, caminho);
+    return true;
+}
+
 // Moves the pair's files aside, the delivery file first; false with *erro when one cannot be moved, and then nothing
 // is.
 bool afasta(const ParEntrega& par, QString* erro)
 {
+    if (pastaNoLugar(par.zev, erro) || pastaNoLugar(par.pro, erro))
+        return false;
     const bool comRecibo = QFileInfo::exists(par.pro);
     if (QFileInfo::exists(par.zev) && !renomeia(par.zev, comRecibo ? par.zevAfastado : par.zevSemRecibo, erro))
         return false;

@@ -350,10 +350,14 @@ void frmRecupera::IniciarRecuperacao_Click()
         }
         resposta = {recuperacao.renomeadas(), escolha == vbYes};
     }
+    if (cancelada) {
+        // Nothing was restored: the screen is as it was before the start, its copies marked, ready to start again.
+        const QScopedValueRollback<bool> guarda(m_selecionando, true);
+        aposMarcar();
+        return;
+    }
     IniciarRecuperacao()->setEnabled(false);
     mostraContador();
-    if (cancelada)
-        return;
     if (blnRecuperou) {
         MsgBox(QStringLiteral("Arquivo(s) recuperado(s) com sucesso."), vbInformation, windowTitle());
         return;

@@ -323,6 +323,8 @@ private Q_SLOTS:
     void restosDeEntregaInterrompida();
     void parInterrompidoRecolocado_data();
     void parInterrompidoRecolocado();
+    void pastaComONomeDoParFica_data();
+    void pastaComONomeDoParFica();
     void entregaMortaNaoDeixaRestos();
 
 private:
@@ -725,6 +727,7 @@ void TestEntregaZev::restosDeEntregaInterrompida()
                             QStringLiteral("11222333000181050320091406.ZEV"),
                             QStringLiteral("11222333000181050320091406.ZEV.antigo"),
                             QStringLiteral("11222333000181050320091406.ZEV.bak"),
+                            QStringLiteral("11222333000181050320091406.ZEV.~a1B2c3\n"),
                             QStringLiteral("ArqTemp.mdb"),
                             QStringLiteral("BancoTemp.Mdb"),
                             QStringLiteral("BancoTemp3.mdb"),
@@ -797,6 +800,43 @@ void TestEntregaZev::parInterrompidoRecolocado()
         QVERIFY(achados.remove(QStringLiteral("11222333000181050320091408") + extensao) == 1);
     depois.insert(QStringLiteral("notas.ZEV.~anterior"), "do usuário");
     QCOMPARE(achados, depois);
+}
+
+void TestEntregaZev::pastaComONomeDoParFica_data()
+{
+    QTest::addColumn<QString>("pasta"); // the extension of the name a folder of the user's stands under
+    QTest::newRow("a folder under the delivery file's name") << QStringLiteral(".ZEV");
+    QTest::newRow("a folder under the receipt's name") << QStringLiteral(".PRO");
+}
+
+// A folder of the user's under one of the pair's names, beside the other file of an earlier delivery of the minute: no
+// earlier delivery to be replaced. The build says so, naming it, and keeps its files in the keeping folder; the chosen
+// folder stays as it was, the user's folder under its own name with what it holds.
+void TestEntregaZev::pastaComONomeDoParFica()
+{
+    QFETCH(QString, pasta);
+    RelatorioTeste(kChave).linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("N")}});
+    QTemporaryDir destino;
+    const QDir escolhida(destino.path());
+    const QString outro = pasta == QLatin1String(".ZEV") ? QStringLiteral(".PRO") : QStringLiteral(".ZEV");
+    QVERIFY(escolhida.mkpath(kStem + pasta));
+    grava(escolhida.filePath(kStem + pasta + QStringLiteral("/notas.txt")), "do usuário");
+    grava(escolhida.filePath(kStem + outro), "da entrega anterior");
+    GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), destino.path());
+    QVERIFY(!geracao.GeraArquivoEnvio());
+    QVERIFY(geracao.falha());
+    const QString guarda = m_programa->arquivo(QStringLiteral("Copia de Seguranca"));
+    QCOMPARE(geracao.falha()->mensagem,
+             QStringLiteral("Não foi possível gravar os arquivos do ZEV na pasta escolhida.\nNão foi possível gravar o "
+                            "arquivo %1.\nMensagem do sistema: %2\nOs arquivos gerados foram mantidos em: %3")
+                 .arg(escolhida.filePath(kStem + pasta), qt_error_string(EISDIR), guarda));
+    QCOMPARE(escolhida.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             (QStringList{kStem + QStringLiteral(".PRO"), kStem + QStringLiteral(".ZEV")}));
+    QVERIFY(QFileInfo(escolhida.filePath(kStem + pasta)).isDir());
+    QCOMPARE(le(escolhida.filePath(kStem + pasta + QStringLiteral("/notas.txt"))), QByteArray("do usuário"));
+    QCOMPARE(le(escolhida.filePath(kStem + outro)), QByteArray("da entrega anterior"));
+    QCOMPARE(QDir(guarda).entryList(QDir::Files),
+             (QStringList{kStem + QStringLiteral(".PRO"), kStem + QStringLiteral(".ZEV")}));
 }
 
 // The build is killed at a point drawn at random (the same draws every run) while it works: the user's folders

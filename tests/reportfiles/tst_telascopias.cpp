@@ -395,6 +395,17 @@ void TstTelasCopias::unidadesRenomeadasPerguntaAntesDeRecuperar()
     QCOMPARE(tela.Label7()->text(), resposta == platform::vbCancel ? QStringLiteral("Selecionados = 1 / 1")
                                                                    : QStringLiteral("Selecionados = 0 / 1"));
     QVERIFY(tela.Op(1)->isVisible());
+    if (resposta != platform::vbCancel)
+        return;
+    // The screen as it was before the start (its one copy marked, so all of them), and the start asks again.
+    QVERIFY(tela.IniciarRecuperacao()->isEnabled());
+    QVERIFY(tela.Todos()->isChecked());
+    programa.mensagens().limpa();
+    programa.mensagens().responde({platform::vbYes, platform::vbYes});
+    tela.IniciarRecuperacao()->click();
+    QCOMPARE(IconesETextos(programa.mensagens(), tela.windowTitle()),
+             esperadas << QStringLiteral("64 Arquivo(s) recuperado(s) com sucesso."));
+    QCOMPARE(Linhas(unidades), QStringList{QStringLiteral("Mina 4 1 Usina 4 1 1")});
 }
 
 // Every copy of one declarant: the box keeps the latest marked and hides the others.
