@@ -1,5 +1,6 @@
 #include "controls/CampoMascara.h"
 
+#include "controls/ColagemEmCurso.h"
 #include "controls/RecusaSaida.h"
 #include "controls/RegraDigitacao.h"
 #include "controls/Teclado.h"
@@ -24,8 +25,13 @@ CampoMascara::CampoMascara(QWidget* parent) : QLineEdit(parent)
         Q_EMIT ConteudoAlterado();
     });
     // The line edit's own editing (a paste from the context menu or the middle button, a cut, a word
-    // deleted) comes before its text change.
+    // deleted) comes before its text change, and its caret and selection after it.
     connect(this, &QLineEdit::textEdited, this, &CampoMascara::edicaoDoCampo);
+    const auto guardaSelecao = [this] {
+        m_selecao = {hasSelectedText() ? selectionStart() : cursorPosition(), static_cast<int>(selectedText().size())};
+    };
+    connect(this, &QLineEdit::selectionChanged, this, guardaSelecao);
+    connect(this, &QLineEdit::cursorPositionChanged, this, guardaSelecao);
     setAcceptDrops(false);
 }
 
@@ -276,23 +282,17 @@ void CampoMascara::edicaoDoCampo()
 {
     const QString antigo = m_anterior;
     if (!m_posicoes.isEmpty()) {
-        // What the line edit took out and put in, found between the parts of the text that stayed.
-        const QString novo = buffer();
-        const int menor = static_cast<int>(std::min(antigo.size(), novo.size()));
-        int inicio = 0;
-        while (inicio < menor && antigo[inicio] == novo[inicio])
-            ++inicio;
-        int fim = 0;
-        while (fim < menor - inicio && antigo[antigo.size() - 1 - fim] == novo[novo.size() - 1 - fim])
-            ++fim;
-        const QString inserido = novo.mid(inicio, novo.size() - inicio - fim);
+        // What the line edit took out and put in: what came in took the place of the selection the field had (a
+        // pasted text that begins or ends as the text it replaced is whole), or, for an edit elsewhere, what lies
+        // between the parts of the text that stayed.
+        const TextoEntrado entrou = TextoQueEntrou(antigo, buffer(), m_selecao);
         // The masked text again (the empty mask when code left the field without one), its prompt where
         // characters went out, and what came in typed through the mask.
         const QString base = antigo.size() == m_posicoes.size() ? antigo : textoVazio();
-        mostra(base, inicio);
-        limpaIntervalo(inicio, static_cast<int>(antigo.size()) - fim);
-        if (!digitaColado(inserido))
-            mostra(base, inicio);
+        mostra(base, entrou.inicio);
+        limpaIntervalo(entrou.inicio, entrou.inicio + entrou.substituidos);
+        if (!digitaColado(entrou.texto))
+            mostra(base, entrou.inicio);
     }
     if (!m_naTecla && buffer() != antigo)
         Q_EMIT Editado();

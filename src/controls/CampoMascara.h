@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QVector>
 
+#include <utility>
+
 namespace zev {
 
 class CampoMascara : public QLineEdit {
@@ -97,9 +99,10 @@ private:
     QVector<Posicao> m_posicoes;
     QChar m_sugestao = QLatin1Char('_');
     bool m_selecionaAoEntrar = false;
-    QString m_anterior;     // the text before the change being made
-    bool m_naTecla = false; // a key is being handled: Editado comes once at its end
-    QString m_antesDaTecla; // the text when the key came, or as the program last set it while it is handled
+    QString m_anterior;            // the text before the change being made
+    std::pair<int, int> m_selecao; // the caret, or the selection's start and length, before the change being made
+    bool m_naTecla = false;        // a key is being handled: Editado comes once at its end
+    QString m_antesDaTecla;        // the text when the key came, or as the program last set it while it is handled
 };
 
 } // namespace zev

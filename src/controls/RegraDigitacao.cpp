@@ -126,14 +126,26 @@ QString TextoNumaLinha(const QString& texto)
 
 namespace {
 
+// An address whole on its own: an e-mail (a name, "@", a domain of points) or a site (its scheme or "www.", and a
+// domain of points). Half of one wrapped over two lines is none ("contato@mineracao", "www.").
+bool enderecoInteiro(const QString& texto)
+{
+    static const QRegularExpression inteiro(
+        QStringLiteral(R"(^(?:[^@]+@[^@.]+(?:\.[^@.]+)+|(?:[a-z][a-z0-9+.\-]*://|www\.)[^/.]+(?:\.[^/.]+)+(?:/.*)?)$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return inteiro.match(texto).hasMatch();
+}
+
 // An address pasted: its lines, each without the blanks around it, joined without a blank; none when it holds a blank
-// inside a line, or nothing.
+// inside a line, when a line break stands between two whole addresses (one on each line), or when it is nothing.
 std::optional<QString> enderecoColado(const QString& colado)
 {
     QString endereco;
     for (const QString& linha : colado.split(QRegularExpression(QStringLiteral("\\p{Cc}+")))) {
         const QString parte = linha.trimmed();
         if (std::any_of(parte.cbegin(), parte.cend(), [](QChar c) { return c.isSpace(); }))
+            return std::nullopt;
+        if (!endereco.isEmpty() && !parte.isEmpty() && enderecoInteiro(endereco) && enderecoInteiro(parte))
             return std::nullopt;
         endereco += parte;
     }
@@ -258,7 +270,10 @@ private:
 
 bool RegraDigitacao::codigo() const
 {
-    return !figura && !aceitos.isEmpty() && tomaFiguras(*this) && !aceita(u',');
+    if (figura)
+        return false;
+    return (conteudo != Conteudo::Texto && conteudo != Conteudo::Endereco) ||
+           (!aceitos.isEmpty() && tomaFiguras(*this) && !aceita(u','));
 }
 
 bool UmCodigo(RegraDigitacao::Conteudo conteudo, const QString& texto)
@@ -400,12 +415,15 @@ bool ColaNaCaixa(QLineEdit* caixa, const RegraDigitacao& regra, const QString& c
     } else if (regra.conteudo == RegraDigitacao::Conteudo::Endereco) {
         // An address wrapped over lines is one address: its lines join without a blank. A blank left inside it makes
         // no address (two of them, or words), told to the user.
+        // One longer than the field is refused too: cut to the field's length it would be another address.
         const std::optional<QString> endereco = enderecoColado(colado);
         if (endereco) {
             devolve(caixa, antes, inicio, trocados);
-            caixa->insert(regra.aplica(*endereco));
-            tomou = true;
-        } else if (!colado.trimmed().isEmpty()) {
+            const QString entra = regra.aplica(*endereco);
+            caixa->insert(entra);
+            tomou = caixa->text() == antes.left(inicio) + entra + antes.mid(inicio + trocados);
+        }
+        if (!tomou && !colado.trimmed().isEmpty()) {
             devolve(caixa, antes, inicio, trocados);
             AvisaEnderecoRecusado();
         }
@@ -435,17 +453,22 @@ bool ColaNaCaixa(QLineEdit* caixa, const RegraDigitacao& regra, const QString& c
     return caixa->text() != antes;
 }
 
+std::optional<QString> ColadoInteiro(const QLineEdit* caixa, const QString& entrou)
+{
+    if (entrou.isEmpty() || caixa->maxLength() <= 0 || caixa->text().size() != caixa->maxLength())
+        return std::nullopt;
+    for (const QClipboard::Mode modo : {QClipboard::Clipboard, QClipboard::Selection})
+        if (const QString inteiro = QApplication::clipboard()->text(modo);
+            inteiro.size() > entrou.size() && inteiro.startsWith(entrou))
+            return inteiro;
+    return std::nullopt;
+}
+
 bool ColaEdicaoSemTecla(QLineEdit* caixa, const RegraDigitacao& regra, const QString& antes,
                         std::pair<int, int> selecao)
 {
     const TextoEntrado entrou = TextoQueEntrou(antes, caixa->text(), selecao);
-    QString colado = entrou.texto;
-    // The field cut a pasted text to its length before it told of it: what was pasted is the clipboard's whole.
-    if (caixa->maxLength() > 0 && caixa->text().size() == caixa->maxLength())
-        for (const QClipboard::Mode modo : {QClipboard::Clipboard, QClipboard::Selection})
-            if (const QString inteiro = QApplication::clipboard()->text(modo);
-                inteiro.size() > colado.size() && inteiro.startsWith(colado))
-                colado = inteiro;
+    const QString colado = ColadoInteiro(caixa, entrou.texto).value_or(entrou.texto);
     devolve(caixa, antes, entrou.inicio, entrou.substituidos);
     return ColaNaCaixa(caixa, regra, colado, entrou.inicio, entrou.substituidos);
 }

@@ -68,8 +68,9 @@ struct RegraDigitacao {
     bool aceita(QChar c) const { return (aceitos.isEmpty() || aceitos.contains(c)) && !recusados.contains(c); }
     // A field of whole figures: it takes neither the comma nor a point to write decimals after.
     bool semDecimais() const { return figura && !aceita(u',') && !aceita(u'.'); }
-    // The field takes a code (a phone, a CPF or CNPJ, a process number): digits among the few characters it accepts,
-    // no decimal comma, and no figure. A mask keeps its own paste rule (CampoMascara).
+    // The field takes a code (a phone, a CPF or CNPJ, a process number): its rule says of which kind, or it takes
+    // digits among the few characters it accepts, no decimal comma, and no figure. A mask keeps its own paste rule
+    // (CampoMascara).
     bool codigo() const;
     // The text in the field's case, without the characters it refuses and without control characters.
     QString aplica(const QString& texto) const;
@@ -120,6 +121,11 @@ void AvisaEnderecoRecusado();
 // would not take whole (a character it refuses, a figure whose keys it would not all take, more characters than a
 // field of figures or of a code holds) is refused: the field keeps what it had. True when the field's text changed.
 bool ColaNaCaixa(QLineEdit* caixa, const RegraDigitacao& regra, const QString& colado, int inicio, int trocados);
+
+// The whole text pasted where the field cut it to its length before it told of it (`entrou`, what came in, reaches the
+// field's length): the clipboard's, or the mouse selection's, of which what came in is the start. None where the field
+// cut nothing.
+std::optional<QString> ColadoInteiro(const QLineEdit* caixa, const QString& entrou);
 
 // An edit of a one-line field that no key made (a paste with the mouse or the context menu, a drop), reported by the
 // field after it took the text in: the field is given back the text it held before (`antes`, with `selecao`, its

@@ -415,9 +415,12 @@ void TelaCapitulo::textoEditado(QLineEdit* caixa)
     const CampoTexto campo = m_textos.value(caixa);
     const QString entrou = TextoQueEntrou(campo.anterior, caixa->text(), campo.selecao).texto;
     // What no key typed (a paste with the mouse or the context menu, a drop, an undo) into a field of figures, however
-    // little of the text it changed, and what came into another field as no key types it there (entrouSemTecla): it
-    // took the place of the selection the field had, and is pasted there under the field's rule.
-    const bool semTecla = campo.regra.figura ? !m_teclaNaFigura : campo.regra.entrouSemTecla(entrou);
+    // little of the text it changed, and what came into another field as no key types it there (entrouSemTecla) or cut
+    // to the field's length (more than a key types, the start of a longer text pasted): it took the place of the
+    // selection the field had, and is pasted there under the field's rule.
+    const bool semTecla = campo.regra.figura ? !m_teclaNaFigura
+                                             : campo.regra.entrouSemTecla(entrou) ||
+                                                   (entrou.size() > 1 && ColadoInteiro(caixa, entrou).has_value());
     if (!entrou.isEmpty() && semTecla) {
         if (ColaEdicaoSemTecla(caixa, campo.regra, campo.anterior, campo.selecao))
             SetaTooBox(caixa);

@@ -13,11 +13,13 @@
 // what Ctrl+V holds and tells the same messages. Into the grid columns and the fields that take text, and the masked
 // fields, a text of two lines is pasted: no line break stays in the one-line cell or field. An e-mail's or a site's
 // field (its rule, its lower case and its caption say so, and must agree) takes an address wrapped over two lines as
-// one, its lines joined without a blank, and refuses one with a blank inside, telling the user. A code's field, of the
-// kind its rule or its mask says (and its caption, where it names one), takes one code of its kind as people write it
-// as typing its characters takes it, and refuses two codes or a code with more after it, telling the user. The dialogs
-// are walked on the large report, which holds what opens each of them. Each screen and dialog tells how many columns
-// and fields it walked, and how many code fields of each kind.
+// one, its lines joined without a blank, and refuses one with a blank inside, two addresses on two lines and one longer
+// than the field, telling the user. A code's field, of the kind its rule or its mask says (and its caption, where it
+// names one; a field that refuses a blank typed holds a code, and its rule must say so), takes one code of its kind as
+// people write it as typing its characters takes it, and refuses two codes, a code with more after it and one longer
+// than the field, telling the user. Codes and addresses are pasted with Ctrl+V and from the context menu, which no key
+// makes: both hold and tell the same. The dialogs are walked on the large report, which holds what opens each of them.
+// Each screen and dialog tells how many columns and fields it walked, and how many code fields of each kind.
 //
 // By hand, one screen:  ZEV_COLAGEM_TELA=frmMinCusInv ctest -R capitulos_colagem -V
 #include "RelatorioGrande.h"
@@ -93,6 +95,7 @@ using Conteudo = RegraDigitacao::Conteudo;
 // What the user is told of a paste that is no code (no address) of the field it is pasted into.
 const QString kNaoCodigo = QStringLiteral("O texto colado não é um código válido para este campo.");
 const QString kNaoEndereco = QStringLiteral("O texto colado não é um endereço válido para este campo.");
+const QString kCodigoLongo = QStringLiteral("O código colado excede o tamanho deste campo.");
 
 // The codes of each kind as people write them: one code, which a field of the kind takes as typing its characters
 // leaves it (the blanks and separators the field refuses dropped), and texts of two codes or of a code and more after
@@ -168,6 +171,9 @@ const QList<std::pair<QString, std::optional<QString>>> kEnderecos{
     {QStringLiteral("www.mineracao.com.br/\ncontato"), QStringLiteral("www.mineracao.com.br/contato")},
     {QStringLiteral("contato@mineracao .com.br"), std::nullopt},
     {QStringLiteral("contato@mineracao.com.br; vendas@mineracao.com.br"), std::nullopt},
+    // Two whole addresses, one on each line, are two: joined they would make one that is neither.
+    {QStringLiteral("contato@mineracao.com.br\nvendas@mineracao.com.br"), std::nullopt},
+    {QStringLiteral("www.mineracao.com.br\r\nwww.mineracao.ind.br"), std::nullopt},
 };
 
 // The blanks and separators with which people write codes: a code's field that refuses one typed drops it pasted.
@@ -601,33 +607,44 @@ Conteudo ConteudoDoCampo(const QLineEdit* caixa)
     return regra == nullptr ? Conteudo::Texto : regra->conteudo;
 }
 
-// The text pasted over the field's whole text, against what it should leave: the text given, with no message, or, for
-// a text refused, what the field had, the user told it is no code (or no address), the screen unmarked.
+// The text pasted over the field's whole text, with Ctrl+V and from the field's context menu (which no key makes, as
+// the mouse's middle button and a drop), against what it should leave: the text given, with no message, or, for a
+// text refused, what the field had, the user told it is no code (or no address, or a code too long), the screen
+// unmarked.
 void ColaComo(MaquinaModos* maquina, QLineEdit* caixa, const QString& nome, QStringList& achados, const QString& colado,
               const std::optional<QString>& esperado, const QString& aviso = kNaoCodigo)
 {
     const Estado inicial = Estado::De(maquina);
     const QString original = caixa->text();
-    if (QApplication::activeWindow() != caixa->window())
-        QApplication::setActiveWindow(caixa->window());
-    caixa->setFocus(Qt::MouseFocusReason);
-    caixa->selectAll();
-    QGuiApplication::clipboard()->setText(colado);
-    const int antes = g_mensagens->quantidade();
-    Controle(caixa, Qt::Key_V);
-    QStringList avisos;
-    for (qsizetype i = antes; i < g_mensagens->quantidade(); ++i)
-        avisos << g_mensagens->mostradas().at(i).text;
-    if (caixa->text() != esperado.value_or(original))
-        achados << QStringLiteral("%1: \"%2\" pasted holds '%3', %4 '%5'")
-                       .arg(nome, colado, caixa->text(), esperado ? QStringLiteral("typed") : QStringLiteral("had"),
-                            esperado.value_or(original));
-    if (avisos != (esperado ? QStringList() : QStringList{aviso}))
-        achados << QStringLiteral("%1: \"%2\" pasted tells [%3]").arg(nome, colado, avisos.join(QStringLiteral(" | ")));
-    if (caixa->text() == original && !(Estado::De(maquina) == inicial))
-        achados << QStringLiteral("%1: \"%2\" pasted leaves '%3' and marks the screen").arg(nome, colado, original);
-    caixa->setText(original);
-    inicial.volta(maquina);
+    for (const bool teclado : {true, false}) {
+        const QString via = teclado ? QString() : QStringLiteral(" from the context menu");
+        if (QApplication::activeWindow() != caixa->window())
+            QApplication::setActiveWindow(caixa->window());
+        caixa->setFocus(Qt::MouseFocusReason);
+        caixa->selectAll();
+        QGuiApplication::clipboard()->setText(colado);
+        const int antes = g_mensagens->quantidade();
+        if (teclado)
+            Controle(caixa, Qt::Key_V);
+        else
+            caixa->paste();
+        QStringList avisos;
+        for (qsizetype i = antes; i < g_mensagens->quantidade(); ++i)
+            avisos << g_mensagens->mostradas().at(i).text;
+        if (caixa->text() != esperado.value_or(original))
+            achados << QStringLiteral("%1: \"%2\" pasted%3 holds '%4', %5 '%6'")
+                           .arg(nome, colado, via, caixa->text(),
+                                esperado ? QStringLiteral("typed") : QStringLiteral("had"),
+                                esperado.value_or(original));
+        if (avisos != (esperado ? QStringList() : QStringList{aviso}))
+            achados << QStringLiteral("%1: \"%2\" pasted%3 tells [%4]")
+                           .arg(nome, colado, via, avisos.join(QStringLiteral(" | ")));
+        if (caixa->text() == original && !(Estado::De(maquina) == inicial))
+            achados << QStringLiteral("%1: \"%2\" pasted%3 leaves '%4' and marks the screen")
+                           .arg(nome, colado, via, original);
+        caixa->setText(original);
+        inicial.volta(maquina);
+    }
 }
 
 // A code's field (a one-line field whose rule takes digits among a few characters, a mask of digits and separators),
@@ -693,6 +710,14 @@ Conteudo ColaCodigo(MaquinaModos* maquina, QLineEdit* caixa, const QString& nome
             ColaComo(maquina, caixa, nome, achados, texto, std::nullopt);
     for (const QString& texto : kNaoCodigos)
         ColaComo(maquina, caixa, nome, achados, texto, digitado(texto, true));
+    // One digit more than the field holds (its length, or its mask's places) is refused whole and told, never cut to
+    // what the field holds.
+    const auto* mascara = qobject_cast<const CampoMascara*>(caixa);
+    const qsizetype lugares = mascara != nullptr && !mascara->mascara().isEmpty()
+                                  ? mascara->textoVazio().count(mascara->caractereSugestao())
+                                  : caixa->maxLength();
+    if (lugares < 32767)
+        ColaComo(maquina, caixa, nome, achados, QString(lugares + 1, u'1'), std::nullopt, kCodigoLongo);
     return conteudo;
 }
 
@@ -734,6 +759,26 @@ void ColaEndereco(MaquinaModos* maquina, QLineEdit* caixa, const QString& nome, 
         }
         ColaComo(maquina, caixa, nome, achados, colado, digitado, kNaoEndereco);
     }
+    // An address longer than the field is refused whole and told, never cut to what the field holds.
+    if (caixa->maxLength() < 32767)
+        ColaComo(maquina, caixa, nome, achados,
+                 QStringLiteral("contato@") + QString(caixa->maxLength(), u'm') + QStringLiteral(".com.br"),
+                 std::nullopt, kNaoEndereco);
+}
+
+// A field that refuses a blank typed between a letter and a digit holds a code (a name or an address takes the
+// blank): its rule must say so, or a code pasted into it is read as a text.
+bool RecusaBranco(MaquinaModos* maquina, QLineEdit* caixa)
+{
+    const Estado inicial = Estado::De(maquina);
+    const QString original = caixa->text();
+    caixa->setText(QString());
+    caixa->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(caixa, QStringLiteral("A 1"));
+    const bool recusa = caixa->text().contains(u'1') && !caixa->text().contains(u' ');
+    caixa->setText(original);
+    inicial.volta(maquina);
+    return recusa;
 }
 
 // A mask of digits and of the separators of codes, a point or a stroke among them (a CPF, a CNPJ, a CEP; no date).
@@ -785,6 +830,9 @@ Contagem ColaNaJanela(MaquinaModos* maquina, QWidget* janela, const QString& nom
             } else if (CampoDeEndereco(maquina, caixa, nome + u'/' + caixa->objectName(), achados)) {
                 ++conta.enderecos;
                 ColaEndereco(maquina, caixa, nome + u'/' + caixa->objectName(), achados);
+            } else if (RecusaBranco(maquina, caixa)) {
+                achados << QStringLiteral("%1/%2: a code's field (it refuses a blank typed) whose rule holds no code")
+                               .arg(nome, caixa->objectName());
             } else {
                 ++conta.linhasTexto;
                 ColaDuasLinhas(maquina, caixa, nome + u'/' + caixa->objectName(), achados, true);

@@ -154,6 +154,8 @@ void TestCampoMascara::colagem_data()
     QTest::newRow("CPF em grupos")        << cpf  << ""      << "123 456 789 - 01"  << "123.456.789-01" << "";
     QTest::newRow("CNPJ com brancos")     << cnpj << ""      << "11 222 333 / 0001 - 81" << "11.222.333/0001-81" << "";
     QTest::newRow("CEP com ponto")        << cep  << ""      << "70.040-020"        << "70040-020"      << "";
+    // Over the whole text, the pasted text is whole though it ends as the text it replaces.
+    QTest::newRow("CEP sobre outro")      << cep  << "35900000" << "70.040-020"     << "70040-020"      << "";
     // Anything else is refused, and the user told.
     QTest::newRow("ponto fora do lugar")  << cpf  << "111"   << "1.234"             << "111.___.___-__" << naoCodigo;
     QTest::newRow("letra")                << cpf  << ""      << "12a"               << "___.___.___-__" << naoCodigo;
@@ -163,6 +165,7 @@ void TestCampoMascara::colagem_data()
     QTest::newRow("dois CPFs")            << cpf  << ""      << "123.456.789-09 987.654.321-00" << "___.___.___-__" << naoCodigo;
     QTest::newRow("dois processos")       << processo << ""  << "1/2008 2/2008"     << "___.___/____"   << naoCodigo;
     QTest::newRow("CEP e o número")       << cep  << ""      << "70040-020 10"      << "_____-___"      << naoCodigo;
+    QTest::newRow("processo e uma tabulação") << processo << "0000012001" << "2008\t1" << "000.001/2001" << naoCodigo;
     QTest::newRow("data")                 << data << ""      << "01/02/2008"        << "01/02/2008"     << "";
     // A date is no code: a stroke out of place would make another date of it.
     QTest::newRow("data sem zeros")       << data << "0101"  << "1/2/2008"          << "01/01/____"     << "";

@@ -1193,12 +1193,16 @@ void TstTelaTitulos::digitacao()
     Teclado t{tela};
     t.digita(QStringLiteral("txtCaracLegalNumero"), QStringLiteral("ab 1,2:c-d/e.f"));
     QCOMPARE(t.campo<QLineEdit>(QStringLiteral("txtCaracLegalNumero"))->text(), QStringLiteral("AB12C-D/E."));
-    // Pasted, a text with one of those characters is refused whole; one without them goes in, in upper case.
+    // Pasted, a text with one of those characters is refused whole, and the user told that it is no number (it is a
+    // code); one without them goes in, in upper case.
     auto* numero = t.campo<QLineEdit>(QStringLiteral("txtCaracLegalNumero"));
     numero->clear();
     QApplication::clipboard()->setText(QStringLiteral("n 7;8"));
     QTest::keyClick(numero, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(numero->text(), QString());
+    QCOMPARE(mensagens().quantidade(), 1);
+    QCOMPARE(mensagens().ultima().text, QStringLiteral("O texto colado não é um código válido para este campo."));
+    mensagens().limpa();
     QApplication::clipboard()->setText(QStringLiteral("n78"));
     QTest::keyClick(numero, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(numero->text(), QStringLiteral("N78"));

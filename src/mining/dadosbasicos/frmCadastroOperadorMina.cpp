@@ -1,6 +1,7 @@
 #include "mining/dadosbasicos/frmCadastroOperadorMina.h"
 
 #include "controls/CampoMascara.h"
+#include "controls/ColagemEmCurso.h"
 #include "controls/RecusaSaida.h"
 #include "controls/RegraDigitacao.h"
 #include "controls/Teclado.h"
@@ -21,12 +22,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSqlRecord>
 #include <QToolBar>
 
 #include <algorithm>
+#include <memory>
 
 namespace zev {
 
@@ -297,7 +300,19 @@ void frmCadastroOperadorMina::ligaCampos()
             regra = RegraDigitacao::Endereco();
         // Typed or pasted (two lines pasted are one, a blank between them), by the shared rule.
         AplicaRegra(campo, regra);
-        connect(campo, &QLineEdit::textEdited, this, [this, campo] { SetaTooBox(campo); });
+        // An edit marks the dialog when it changed the text: a paste the rule refused has given the text back by
+        // then, and the marks of a paste's own edits wait for the paste's end.
+        auto anterior = std::make_shared<QString>(campo->text());
+        connect(campo, &QLineEdit::textChanged, this, [campo, anterior] { *anterior = campo->text(); });
+        connect(campo, &QLineEdit::textEdited, this, [this, campo, anterior] {
+            if (campo->text() == *anterior)
+                return;
+            if (!ColagemEmCurso::adia([this, alterado = QPointer<QLineEdit>(campo)] {
+                    if (alterado)
+                        SetaTooBox(alterado);
+                }))
+                SetaTooBox(campo);
+        });
     }
     // A value refused by the save check gets its normal background back once it changes.
     for (const QString& nome : {kNome, kEndereco}) {

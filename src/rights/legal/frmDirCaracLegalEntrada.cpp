@@ -93,7 +93,11 @@ void frmDirCaracLegal::ligaCampos()
     for (CampoMascara* data : {dou, validade})
         connect(data, &CampoMascara::ConteudoAlterado, this, [this, data] { pinta(data, false); });
 
-    MonitoraCampo(txtCaracLegalNumero(), {RegraDigitacao::Maiusculas, {}, false, recusadosNumero()});
+    // The title's number is a code: a paste holding a blank, a line break or more than the field holds is refused and
+    // told, never joined into another number.
+    RegraDigitacao numero = RegraDigitacao::Codigo(RegraDigitacao::Conteudo::Numero, RegraDigitacao::Maiusculas, {});
+    numero.recusados = recusadosNumero();
+    MonitoraCampo(txtCaracLegalNumero(), numero);
     connect(txtCaracLegalNumero(), &QLineEdit::textChanged, this, [this] { pinta(txtCaracLegalNumero(), false); });
     MonitoraCampo(txtCaracLegalArea());
     connect(txtCaracLegalArea(), &ValorMonetario::Change, this, [this] { pinta(txtCaracLegalArea(), false); });
