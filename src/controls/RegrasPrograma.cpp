@@ -8,7 +8,7 @@
 // - a paste into a multi-line box of an empty clipboard (below).
 //
 // Seen before every control's own filters and handlers, they see an event after the filters of the application that
-// a window, a menu or a message box installs for as long as it needs one.
+// a window, a grid's cell edit or a message box installs while it lasts.
 //
 // Nothing calls this object, and a static link leaves out of a library the objects nothing asks for: the controls'
 // library asks for it by name in every program it is linked into (src/CMakeLists.txt).
