@@ -1,7 +1,8 @@
-// The program's rules are in force for the first controls a bare application makes (no main window, no control of
-// ours that would install one made first), linked as the program is, from the static libraries: a notch over a list or
-// a spin box without the focus steps nothing, the keypad's decimal key types the comma in a marked field, Ctrl+Tab
-// shows the next tab, and a paste of an empty clipboard into a multi-line box goes no further than the rule.
+// The program's rules are in force for the first controls a bare application makes (a QApplication alone: no start-up
+// of the program, no main window, Qt's own lists and spin boxes), linked as the program is, from the static libraries:
+// a notch over a list or a spin box without the focus steps nothing, the keypad's decimal key types the comma in a
+// marked field, Ctrl+Tab shows the next tab, and a paste of an empty clipboard into a multi-line box goes no further
+// than the rule.
 #include "controls/AbasTela.h"
 #include "controls/Teclado.h"
 
