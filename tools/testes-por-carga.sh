@@ -75,7 +75,7 @@ while [ "$proximo" -lt "$total" ] || [ "$rodando" -gt 0 ]; do
     codigo=$?
     # Bash may have taken a job's end before `wait -n` asked (it then returns without naming one): such a job is found
     # among those started as no longer running, and its status asked for by its number.
-    if [ -z "$pid" ]; then
+    if [ -z "${pid:-}" ]; then
         for candidato in "${!nome_de[@]}" $relogio; do
             if ! kill -0 "$candidato" 2>/dev/null; then
                 pid=$candidato
@@ -84,7 +84,10 @@ while [ "$proximo" -lt "$total" ] || [ "$rodando" -gt 0 ]; do
                 break
             fi
         done
-        [ -z "$pid" ] && continue
+        if [ -z "${pid:-}" ]; then
+            sleep 0.2
+            continue
+        fi
     fi
     if [ -n "$relogio" ]; then
         [ "$pid" = "$relogio" ] && continue
