@@ -4,6 +4,7 @@
 #include "controls/ColagemEmCurso.h"
 #include "controls/EditorCelula.h"
 #include "controls/EditorLista.h"
+#include "controls/FocoCampo.h"
 #include "controls/ModeloGradeMatriz.h"
 #include "controls/NotaCampo.h"
 #include "controls/Teclado.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
@@ -785,7 +785,7 @@ void GradeMatriz::focoMudou(QWidget* anterior, QWidget* atual)
     if (tinha && !tem) {
         // A message box or dialog taking the focus for a moment is not the user leaving the grid, nor is the menu bar
         // taking it from Alt: Esc there gives it back to the cell being edited, as to any field.
-        if (atual == nullptr || atual->window() != window() || qobject_cast<QMenuBar*>(atual) != nullptr)
+        if (!SaiPara(this, atual))
             return;
         confirmaEdicao();
         Q_EMIT LostFocus();
