@@ -32,10 +32,10 @@ MovimentoFoco Movimento(const QFocusEvent* evento)
     }
 }
 
-bool SaiPara(const QWidget* controle, const QWidget* destino)
+bool EntraOuSaiDe(const QWidget* controle, const QWidget* outro)
 {
-    return destino != nullptr && destino->window() == controle->window() &&
-           qobject_cast<const QMenuBar*>(destino) == nullptr && QApplication::activePopupWidget() == nullptr;
+    return outro != nullptr && outro->window() == controle->window() &&
+           qobject_cast<const QMenuBar*>(outro) == nullptr && QApplication::activePopupWidget() == nullptr;
 }
 
 } // namespace zev

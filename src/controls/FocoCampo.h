@@ -30,9 +30,10 @@ inline bool EntraOuSai(const QFocusEvent* evento)
     return Movimento(evento) != MovimentoFoco::Passagem;
 }
 
-// The same told by where the focus goes from a control that follows the application's focus changes rather than its
-// fields' events (a grid and its cell editors): going to nothing (the window deactivated), into another window (a
-// popup, a message box) or to the menu bar leaves nothing.
-bool SaiPara(const QWidget* controle, const QWidget* destino);
+// The same told by the other end of a focus change, for a control that follows the application's focus changes rather
+// than its fields' events (a grid and its cell editors, a dialog's field): the widget the focus comes from as the
+// control is entered, or goes to as it is left. Nothing there (the window's activation), another window (a popup, a
+// message box) or the menu bar makes neither an entry nor a leaving.
+bool EntraOuSaiDe(const QWidget* controle, const QWidget* outro);
 
 } // namespace zev

@@ -1,24 +1,28 @@
 // A menu of the menu bar opened and closed over a field the user is typing in is neither a leaving of the field nor an
 // entry into it: a digit typed, a menu opened with the mouse and closed with Esc (or opened with Alt and its letter
 // and left with Esc twice), another digit typed, and the field holds both, with no entry or leaving handler run and
-// nothing else on the screen changed. The fields are those whose screens handle their entry or leaving, on their
-// screens as the program opens them in its main window.
+// nothing else on the screen changed. The fields are those whose screens handle their entry or leaving (a cell of a
+// grid the screen places the cell in as it is entered among them), on their screens as the program opens them in its
+// main window.
 #include "AjudaTela.h"
 #include "ProgramaTeste.h"
 #include "RelatorioFiguras.h"
 
 #include "capitulos/TelasCapitulos.h"
+#include "controls/GradeMatriz.h"
 #include "controls/TelaCapitulo.h"
 #include "controls/ValorMonetario.h"
 #include "core/EstadoGlobal.h"
 #include "shell/Despachante.h"
 #include "shell/MDIfrmPrincipal.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -120,6 +124,8 @@ void TestFocoMenu::digitosFicam_data()
         {"C1.2.1.3.2", "txtResMedCont", "", "", "8,5"},
         {"C1.2.1.3.3", "TxtAreaPerquisaMineral1", "OptSim", "1234", "851.234"},
         {"C1.2.1.3.3", "txtQunatidade1", "OptSim", "1234", "851.234"},
+        // The drilling grid's second row, its count typed into.
+        {"C1.2.1.3.3", "GridSondagem", "OptSim", "", "85"},
     };
     for (const Linha& l : linhas)
         for (const bool teclado : {false, true})
@@ -160,17 +166,29 @@ void TestFocoMenu::digitosFicam()
     QWidget* controle = tela->findChild<QWidget*>(campo);
     QVERIFY2(controle != nullptr, qPrintable(campo));
     auto* valor = qobject_cast<ValorMonetario*>(controle);
-    QLineEdit* caixa = valor != nullptr ? valor->txtValorMonetario() : qobject_cast<QLineEdit*>(controle);
-    QVERIFY(caixa != nullptr);
-    QVERIFY2(caixa->isEnabled() && caixa->isVisible(), qPrintable(campo));
-    if (valor != nullptr)
-        valor->setText(inicial);
-    else
-        caixa->setText(inicial);
-    Clica(caixa, QPoint(4, caixa->height() / 2));
-    QTRY_VERIFY(caixa->hasFocus());
-    Tecla(Qt::Key_Home);
-    Tecla(Qt::Key_8);
+    auto* grade = qobject_cast<GradeMatriz*>(controle);
+    QPointer<QLineEdit> caixa;
+    if (grade != nullptr) {
+        auto* visao = qobject_cast<QAbstractItemView*>(grade->visao());
+        QVERIFY2(visao != nullptr && visao->isEnabled(), qPrintable(campo));
+        Clica(visao->viewport(), visao->visualRect(visao->model()->index(1, 2)).center());
+        Tecla(Qt::Key_8);
+        QTRY_VERIFY(grade->emEdicao());
+        caixa = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(caixa != nullptr);
+    } else {
+        caixa = valor != nullptr ? valor->txtValorMonetario() : qobject_cast<QLineEdit*>(controle);
+        QVERIFY(caixa != nullptr);
+        QVERIFY2(caixa->isEnabled() && caixa->isVisible(), qPrintable(campo));
+        if (valor != nullptr)
+            valor->setText(inicial);
+        else
+            caixa->setText(inicial);
+        Clica(caixa, QPoint(4, caixa->height() / 2));
+        QTRY_VERIFY(caixa->hasFocus());
+        Tecla(Qt::Key_Home);
+        Tecla(Qt::Key_8);
+    }
     const QString digitado = caixa->text();
     const QStringList outros = TextosDaTela(tela, caixa);
     const QString botoes = Botoes(tela);
@@ -196,11 +214,14 @@ void TestFocoMenu::digitosFicam()
         Tecla(Qt::Key_Escape);
     }
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-    QTRY_VERIFY(caixa->hasFocus());
+    QTRY_VERIFY(caixa.isNull() || caixa->hasFocus());
+    QVERIFY2(!caixa.isNull(), "the cell being edited was closed");
     QCOMPARE(caixa->text(), digitado);
     Tecla(Qt::Key_5);
 
     QCOMPARE(caixa->text(), esperado);
+    if (grade != nullptr)
+        QCOMPARE(grade->linhaAtual(), 1);
     if (valor != nullptr) {
         QCOMPARE(entradas->count(), 0);
         QCOMPARE(saidas->count(), 0);
