@@ -4,6 +4,7 @@
 #include "controls/ColagemEmCurso.h"
 #include "controls/EditorCelula.h"
 #include "controls/EditorLista.h"
+#include "controls/FocoCampo.h"
 #include "controls/ModeloGradeMatriz.h"
 #include "controls/NotaCampo.h"
 #include "controls/Teclado.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
@@ -785,7 +785,7 @@ void GradeMatriz::focoMudou(QWidget* anterior, QWidget* atual)
     if (tinha && !tem) {
         // A message box or dialog taking the focus for a moment is not the user leaving the grid, nor is the menu bar
         // taking it from Alt: Esc there gives it back to the cell being edited, as to any field.
-        if (atual == nullptr || atual->window() != window() || qobject_cast<QMenuBar*>(atual) != nullptr)
+        if (!EntraOuSaiDe(this, atual))
             return;
         confirmaEdicao();
         Q_EMIT LostFocus();
@@ -797,10 +797,11 @@ void GradeMatriz::focoMudou(QWidget* anterior, QWidget* atual)
 bool GradeMatriz::eventFilter(QObject* objeto, QEvent* evento)
 {
     // Watched while a cell is edited: a press on another control of the window ends the edit as leaving the cell
-    // does, also on the controls that take no focus (a tool-bar button acts on the value just typed).
+    // does, also on the controls that take no focus (a tool-bar button acts on the value just typed). A press on the
+    // menu bar opens a menu, which leaves nothing.
     if (evento->type() == QEvent::MouseButtonPress && m_editando && objeto->isWidgetType()) {
         const auto* alvo = static_cast<QWidget*>(objeto);
-        if (!contem(alvo) && alvo->window() == window())
+        if (!contem(alvo) && EntraOuSaiDe(this, alvo))
             confirmaEdicao();
     }
     return QWidget::eventFilter(objeto, evento);
