@@ -94,6 +94,8 @@ while [ "$proximo" -lt "$total" ] || [ "$rodando" -gt 0 ]; do
         kill "$relogio" 2>/dev/null
         wait "$relogio" 2>/dev/null
     fi
+    # A clock of an earlier turn is no test.
+    [ -z "${nome_de[$pid]+x}" ] && continue
     nome=${nome_de[$pid]}
     decorrido=$((($(date +%s%N) - ${inicio_de[$pid]}) / 1000000))
     unset "nome_de[$pid]" "inicio_de[$pid]"
