@@ -1,5 +1,7 @@
 #include "controls/NotaCampo.h"
 
+#include "core/Numeros.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <optional>
 
 namespace zev {
 
@@ -149,6 +152,15 @@ QString NotaMostrada(const QWidget* campo)
 void AvisaSemDecimais(QWidget* campo, const QRect& area)
 {
     MostraNota(campo, QStringLiteral("Este campo não aceita casas decimais."), area);
+}
+
+bool AvisaDecimaisColados(QWidget* campo, QStringView colado, const QRect& area)
+{
+    const std::optional<FiguraColada> figura = LeFiguraColada(colado);
+    if (!figura || figura->decimais.isEmpty())
+        return false;
+    AvisaSemDecimais(campo, area);
+    return true;
 }
 
 } // namespace zev
