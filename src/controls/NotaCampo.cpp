@@ -1,8 +1,10 @@
 #include "controls/NotaCampo.h"
 
+#include "controls/RecusaSaida.h"
 #include "core/Numeros.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -96,10 +98,14 @@ protected:
                 esconde();
             break;
         }
-        case QEvent::MouseButtonPress:
-        case QEvent::Wheel:
         case QEvent::FocusIn:
         case QEvent::FocusOut:
+            // The focus a popup or the window's activation gives back (after a paste from the context menu) stays.
+            if (FocoDoUsuario(static_cast<QFocusEvent*>(evento)->reason()))
+                esconde();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
         case QEvent::WindowDeactivate:
             esconde();
             break;

@@ -49,12 +49,16 @@ bool VaiParaOutraTela(const QWidget* campo)
 
 } // namespace
 
-SaidaCampo::SaidaCampo(const QWidget* campo, const QFocusEvent* evento)
+bool FocoDoUsuario(Qt::FocusReason motivo)
 {
     // The menu bar takes the focus while its menus are worked from the keyboard (Alt and a menu's letter), and gives
     // it back as they close: like a menu's popup, it is no control the user goes to.
-    const Qt::FocusReason motivo = evento->reason();
-    if (motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason || motivo == Qt::MenuBarFocusReason)
+    return motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::MenuBarFocusReason;
+}
+
+SaidaCampo::SaidaCampo(const QWidget* campo, const QFocusEvent* evento)
+{
+    if (!FocoDoUsuario(evento->reason()))
         return;
     // A list's drop-down opened for the first time takes the focus into itself as a plain focus change, after the
     // popup's own: a focus that goes into an open popup leaves nothing either.

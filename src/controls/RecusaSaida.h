@@ -7,11 +7,16 @@
 // their leaving as always.
 
 #include <QString>
+#include <QtCore/qnamespace.h>
 
 class QFocusEvent;
 class QWidget;
 
 namespace zev {
+
+// Whether a focus change is one of the user's (a click, Tab, the program moving on): not one a popup (a menu, a
+// drop-down) makes opening and closing, nor the menu bar worked from the keyboard, nor the window made active or left.
+bool FocoDoUsuario(Qt::FocusReason motivo);
 
 // The leaving of a field, as its focus-out event tells it. It is the user's leaving when neither a popup, the menu bar
 // worked from the keyboard nor another window (another screen of the main window's work area among them) takes the

@@ -34,6 +34,8 @@ class TestNotaCampo : public QObject {
 private Q_SLOTS:
     void vaiEmbora_data();
     void vaiEmbora();
+    void fica_data();
+    void fica();
     void colaDecimais_data();
     void colaDecimais();
 };
@@ -89,6 +91,42 @@ void TestNotaCampo::vaiEmbora()
     QCOMPARE(NotaVisivel(&janela), nullptr);
     inteiros->Executa_txtValorMonetario_Lostfocus();
     QCOMPARE(inteiros->Text(), figura);
+}
+
+// The focus given back to the field by what is no move of the user's (a context menu or a drop-down closing, the menu
+// bar worked from the keyboard, the window made active again, as after the context menu's paste) leaves the note on
+// view.
+void TestNotaCampo::fica_data()
+{
+    QTest::addColumn<int>("motivo");
+    QTest::addColumn<bool>("naJanela");
+    QTest::newRow("a popup closing") << int(Qt::PopupFocusReason) << false;
+    QTest::newRow("the menu bar closing") << int(Qt::MenuBarFocusReason) << false;
+    QTest::newRow("the window made active again") << int(Qt::ActiveWindowFocusReason) << true;
+}
+
+void TestNotaCampo::fica()
+{
+    QFETCH(int, motivo);
+    QFETCH(bool, naJanela);
+    QWidget janela;
+    auto* layout = new QVBoxLayout(&janela);
+    auto* inteiros = new ValorMonetario(&janela);
+    layout->addWidget(inteiros);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QLineEdit* caixa = inteiros->txtValorMonetario();
+    caixa->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(caixa, QStringLiteral("7,"));
+    QCOMPARE(NotaMostrada(inteiros), kSemDecimais);
+
+    QFocusEvent foco(QEvent::FocusIn, static_cast<Qt::FocusReason>(motivo));
+    if (naJanela)
+        QCoreApplication::sendEvent(janela.windowHandle(), &foco);
+    else
+        QCoreApplication::sendEvent(caixa, &foco);
+    QCOMPARE(NotaMostrada(inteiros), kSemDecimais);
 }
 
 // A figure with decimals pasted into a field of whole figures is refused as its comma typed is, and told so at the
