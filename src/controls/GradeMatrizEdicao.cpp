@@ -463,14 +463,12 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
     const int digitado = caractere;
     Q_EMIT TeclaDigitada(caractere);
     // A column of whole figures refuses the comma, whatever the screen made of it; the comma key (the keypad's decimal
-    // key types it there) is told at the cell, while a pasted figure's comma, which has no key, refuses the paste in
-    // silence.
+    // key types it there) is told at the cell, and a pasted figure with decimals is told before its keys are typed
+    // (colaFigura).
     if (const int linha = noEditor ? m_linhaEdicao : linhaAtual(), coluna = noEditor ? m_colunaEdicao : colunaAtual();
         digitado == u',' && colunaDeInteiros(coluna) && celulaEditavel(linha, coluna)) {
-        if (evento->key() == Qt::Key_Comma) {
-            const QRect celula = m_visao->visualRect(m_modelo->index(linha, coluna));
-            AvisaSemDecimais(this, QRect(m_visao->viewport()->mapTo(this, celula.topLeft()), celula.size()));
-        }
+        if (evento->key() == Qt::Key_Comma)
+            AvisaSemDecimais(this, areaCelula(linha, coluna));
         return true;
     }
     if (caractere == 0)
@@ -575,6 +573,11 @@ void GradeMatriz::digitaColado(QChar caractere)
 
 void GradeMatriz::colaFigura(const QString& texto)
 {
+    // A figure with decimals where the column takes none is refused, and told.
+    if (const int linha = m_editando ? m_linhaEdicao : linhaAtual(),
+        coluna = m_editando ? m_colunaEdicao : colunaAtual();
+        colunaDeInteiros(coluna) && AvisaDecimaisColados(this, texto, areaCelula(linha, coluna)))
+        return;
     // What the cell held, or the editor held with its selection, before the paste.
     const bool editava = m_editando;
     const QString antes = editava ? m_editor->text() : QString();
@@ -670,6 +673,12 @@ int GradeMatriz::decimaisMostradas(int coluna) const
         return 0;
     return static_cast<int>(
         std::count_if(padrao.cbegin() + ponto + 1, padrao.cend(), [](QChar c) { return c == u'0' || c == u'#'; }));
+}
+
+QRect GradeMatriz::areaCelula(int linha, int coluna) const
+{
+    const QRect celula = m_visao->visualRect(m_modelo->index(linha, coluna));
+    return QRect(m_visao->viewport()->mapTo(this, celula.topLeft()), celula.size());
 }
 
 bool GradeMatriz::colunaDeInteiros(int coluna) const

@@ -499,6 +499,8 @@ bool ValorMonetario::digitaColado(const std::optional<double>& figuraAntes)
     if (teclas.isEmpty()) {
         volta(antes);
         m_figuraExata = figuraAntes;
+        if (m_numDecimais != 2 && m_numDecimais != 3)
+            AvisaDecimaisColados(this, entrou);
         return true;
     }
     volta(textoInteiro ? QString() : antes);
