@@ -3,9 +3,60 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace zev {
+
+namespace {
+
+class FocoAntesDoClique : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::FocusOut && objeto->isWidgetType() &&
+            static_cast<QFocusEvent*>(evento)->reason() == Qt::MenuBarFocusReason &&
+            qobject_cast<QMenuBar*>(objeto) == nullptr)
+            m_naBarra = static_cast<QWidget*>(objeto);
+        else if (evento->type() == QEvent::MouseButtonPress && objeto->isWindowType() && evento->spontaneous())
+            devolve(static_cast<QWindow*>(objeto), static_cast<QMouseEvent*>(evento));
+        return false;
+    }
+
+private:
+    void devolve(const QWindow* janela, const QMouseEvent* clique)
+    {
+        if (QApplication::activePopupWidget() != nullptr)
+            return;
+        QWidget* topo = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == janela)
+                topo = w;
+        if (topo == nullptr || !topo->isVisible() || (topo->windowFlags() & Qt::WindowDoesNotAcceptFocus))
+            return;
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (topo != QApplication::activeWindow() && (modal == nullptr || modal == topo)) {
+            // The activation as the program takes it, at once, and as the window system is asked for it.
+            QApplication::setActiveWindow(topo);
+            topo->activateWindow();
+        }
+        const auto* barra = qobject_cast<const QMenuBar*>(QApplication::focusWidget());
+        if (barra != nullptr && barra->window() == topo && m_naBarra && m_naBarra->window() == topo &&
+            m_naBarra->isVisible() && m_naBarra->isEnabled() &&
+            !barra->rect().contains(barra->mapFromGlobal(clique->globalPosition().toPoint())))
+            m_naBarra->setFocus(Qt::MenuBarFocusReason);
+    }
+
+    // The widget the menu bar took the focus from as it was worked from the keyboard.
+    QPointer<QWidget> m_naBarra;
+};
+
+} // namespace
 
 MovimentoFoco Movimento(const QFocusEvent* evento)
 {
@@ -36,6 +87,11 @@ bool EntraOuSaiDe(const QWidget* controle, const QWidget* outro)
 {
     return outro != nullptr && outro->window() == controle->window() &&
            qobject_cast<const QMenuBar*>(outro) == nullptr && QApplication::activePopupWidget() == nullptr;
+}
+
+QObject* NovaRegraFocoAntesDoClique(QObject* aplicacao)
+{
+    return new FocoAntesDoClique(aplicacao);
 }
 
 } // namespace zev

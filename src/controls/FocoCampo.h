@@ -12,6 +12,7 @@
 // to the back of the work area, another field's refusal moving the focus.
 
 class QFocusEvent;
+class QObject;
 class QWidget;
 
 namespace zev {
@@ -35,5 +36,14 @@ inline bool EntraOuSai(const QFocusEvent* evento)
 // control is entered, or goes to as it is left. Nothing there (the window's activation), another window (a popup, a
 // message box) or the menu bar makes neither an entry nor a leaving.
 bool EntraOuSaiDe(const QWidget* controle, const QWidget* outro);
+
+// A click puts the focus back where the user left it before it acts: a press of the mouse in a window that has not the
+// activation (another window had it, a message box that closed gave it to none) activates the window first, and a
+// press outside the menu bar while the bar holds the focus from the keyboard (Alt pressed alone) has the bar give the
+// focus back first. The press then acts as in a window whose field kept the focus: a click on that field is neither a
+// leaving nor an entry, a click on another field is a leaving of the one and an entry into the other, with its checks
+// (without it the window's activation or the bar would hand the clicked field the focus, and the field left would
+// never hear it was left). One filter of the application, installed with the program's rules (RegrasPrograma.cpp).
+QObject* NovaRegraFocoAntesDoClique(QObject* aplicacao);
 
 } // namespace zev

@@ -5,7 +5,8 @@
 // - the mouse wheel over a list or a spin box (RodaMouse.h);
 // - the keypad's decimal key in a control that takes figures (teclado::VirgulaNoTeclado, Teclado.h);
 // - Ctrl+Tab and Ctrl+Shift+Tab through a tab control's tabs (AbasTela.h);
-// - a paste into a multi-line box of an empty clipboard (below).
+// - a paste into a multi-line box of an empty clipboard (below);
+// - a click giving the focus back where the user left it before it acts (FocoCampo.h).
 //
 // Seen before every control's own filters and handlers, they see an event after the filters of the application that
 // a window, a grid's cell edit or a message box installs while it lasts.
@@ -13,6 +14,7 @@
 // Nothing calls this object, and a static link leaves out of a library the objects nothing asks for: the controls'
 // library asks for it by name in every program it is linked into (src/CMakeLists.txt).
 #include "controls/AbasTela.h"
+#include "controls/FocoCampo.h"
 #include "controls/RodaMouse.h"
 #include "controls/Teclado.h"
 
@@ -70,8 +72,9 @@ void InstalaRegrasPrograma()
     auto* aplicacao = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (aplicacao == nullptr)
         return;
-    for (QObject* regra : {NovaRegraRoda(aplicacao), teclado::NovaRegraTeclaDecimal(aplicacao),
-                           NovaTrocaDeAba(aplicacao), static_cast<QObject*>(new ColagemDeNada(aplicacao))})
+    for (QObject* regra :
+         {NovaRegraRoda(aplicacao), teclado::NovaRegraTeclaDecimal(aplicacao), NovaTrocaDeAba(aplicacao),
+          NovaRegraFocoAntesDoClique(aplicacao), static_cast<QObject*>(new ColagemDeNada(aplicacao))})
         aplicacao->installEventFilter(regra);
 }
 

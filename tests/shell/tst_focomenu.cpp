@@ -82,6 +82,13 @@ void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
     QTest::qWait(10);
 }
 
+// Alt pressed and let go alone: the menu bar takes the focus, to be worked from the keyboard.
+void AltSozinho()
+{
+    QTest::keyClick(JanelaDasTeclas(), Qt::Key_Alt);
+    QTest::qWait(10);
+}
+
 // What the screen shows in its text fields, but for the field typed in.
 QStringList TextosDaTela(const QWidget* tela, const QLineEdit* exceto)
 {
@@ -99,6 +106,8 @@ class TestFocoMenu : public QObject {
 private Q_SLOTS:
     void digitosFicam_data();
     void digitosFicam();
+    void cliqueDepoisDaPassagem_data();
+    void cliqueDepoisDaPassagem();
 };
 
 void TestFocoMenu::digitosFicam_data()
@@ -229,6 +238,107 @@ void TestFocoMenu::digitosFicam()
     QCOMPARE(TextosDaTela(tela, caixa), outros);
     QCOMPARE(Botoes(tela), botoes);
     QCOMPARE(Textos(p.programa.mensagens()), QStringList());
+}
+
+// The menu bar taken with Alt, or the activation given to another window, then a click back in the main window: on the
+// field the user was typing in, which holds both digits with no entry or leaving run; or on another field, which is a
+// leaving of the first, whose check runs (a date refused, the focus given back to it).
+void TestFocoMenu::cliqueDepoisDaPassagem_data()
+{
+    QTest::addColumn<QString>("no");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("outro"); // the field clicked, or none: the field typed in
+    QTest::addColumn<bool>("janela");   // another window takes the activation, not the menu bar the focus
+    QTest::addColumn<QString>("esperado");
+    QTest::addColumn<QString>("mensagem");
+    struct Linha {
+        const char* no;
+        const char* campo;
+        const char* outro;
+        const char* esperado;
+        const char* mensagem;
+    };
+    const Linha linhas[] = {
+        {"C1.2.1.1", "txtMINDBRecuperacaoLavraMetodo", "", "85", ""},
+        {"C1.2.1.1", "txtMINDBRecuperacaoLavraMetodo", "txtMIDBCadMina", "8", ""},
+        {"C1.2.1.4", "mskPeriodoInicial", "", "85/__/____", ""},
+        {"C1.2.1.4", "mskPeriodoInicial", "txtNomeRespLavra", "8_/__/____", "Data inválida."},
+    };
+    for (const Linha& l : linhas)
+        for (const bool janela : {false, true})
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 %2, %3, click on %4")
+                               .arg(QLatin1String(l.no), QLatin1String(l.campo), janela ? u"another window" : u"Alt",
+                                    *l.outro != 0 ? QLatin1String(l.outro) : QLatin1String("it"))))
+                << QString::fromLatin1(l.no) << QString::fromLatin1(l.campo) << QString::fromLatin1(l.outro) << janela
+                << QString::fromUtf8(l.esperado) << QString::fromUtf8(l.mensagem);
+}
+
+void TestFocoMenu::cliqueDepoisDaPassagem()
+{
+    QFETCH(QString, no);
+    QFETCH(QString, campo);
+    QFETCH(QString, outro);
+    QFETCH(bool, janela);
+    QFETCH(QString, esperado);
+    QFETCH(QString, mensagem);
+    Principal p;
+    QVERIFY(QTest::qWaitForWindowActive(p.janela.get(), kEsperaJanelaMs));
+    {
+        const RecusaModais fecha;
+        p.janela->AbreNo(no);
+        QTest::qWait(50);
+    }
+    p.janela->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p.janela.get(), kEsperaJanelaMs));
+    QWidget* tela = p.janela->mdiArea()->activeSubWindow()->widget();
+    QWidget* controle = tela->findChild<QWidget*>(campo);
+    QVERIFY2(controle != nullptr, qPrintable(campo));
+    auto* valor = qobject_cast<ValorMonetario*>(controle);
+    QLineEdit* caixa = valor != nullptr ? valor->txtValorMonetario() : qobject_cast<QLineEdit*>(controle);
+    QVERIFY(caixa != nullptr);
+    if (valor != nullptr)
+        valor->setText(QString());
+    else
+        caixa->setText(QString());
+    Clica(caixa, QPoint(4, caixa->height() / 2));
+    QTRY_VERIFY(caixa->hasFocus());
+    Tecla(Qt::Key_Home);
+    Tecla(Qt::Key_8);
+    p.programa.mensagens().limpa();
+    QSignalSpy saidas(controle, SIGNAL(LostFocus()));
+    std::unique_ptr<QSignalSpy> entradas;
+    if (valor != nullptr)
+        entradas = std::make_unique<QSignalSpy>(valor, &ValorMonetario::GotFocus);
+
+    std::unique_ptr<QLineEdit> outraJanela;
+    if (janela) {
+        outraJanela = std::make_unique<QLineEdit>();
+        outraJanela->setGeometry(1120, 900, 140, 30);
+        outraJanela->show();
+        outraJanela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(outraJanela.get(), kEsperaJanelaMs));
+        QVERIFY(!caixa->hasFocus());
+    } else {
+        AltSozinho();
+        QTRY_VERIFY(qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr);
+    }
+    const QLineEdit* clicado = outro.isEmpty() ? caixa : tela->findChild<QLineEdit*>(outro);
+    QVERIFY2(clicado != nullptr, qPrintable(outro));
+    Clica(clicado, QPoint(clicado->width() - 4, clicado->height() / 2));
+    if (outro.isEmpty()) {
+        QTRY_VERIFY(caixa->hasFocus());
+        Tecla(Qt::Key_5);
+        QCOMPARE(saidas.count(), 0);
+        if (entradas)
+            QCOMPARE(entradas->count(), 0);
+    } else {
+        QTRY_COMPARE(saidas.count(), 1);
+    }
+    QCOMPARE(caixa->text(), esperado);
+    QCOMPARE(Textos(p.programa.mensagens()).join(u'|'), mensagem);
+    if (!mensagem.isEmpty())
+        QTRY_VERIFY(caixa->hasFocus());
 }
 
 QTEST_MAIN(TestFocoMenu)
