@@ -37,7 +37,10 @@ private:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->windowHandle() == janela)
                 topo = w;
-        if (topo == nullptr || !topo->isVisible() || (topo->windowFlags() & Qt::WindowDoesNotAcceptFocus))
+        // Only a window the user works in takes the activation from a click: no tool tip, splash or note.
+        if (topo == nullptr || !topo->isVisible() ||
+            (topo->windowType() != Qt::Window && topo->windowType() != Qt::Dialog) ||
+            (topo->windowFlags() & Qt::WindowDoesNotAcceptFocus))
             return;
         const QWidget* modal = QApplication::activeModalWidget();
         if (topo != QApplication::activeWindow() && (modal == nullptr || modal == topo)) {
