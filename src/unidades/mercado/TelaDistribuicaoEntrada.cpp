@@ -2,6 +2,7 @@
 #include "unidades/mercado/TelaDistribuicao.h"
 
 #include "controls/MarcasFalha.h"
+#include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 #include "core/Numeros.h"
 #include "platform/Mensagens.h"
@@ -433,9 +434,11 @@ bool TelaDistribuicao::eventFilter(QObject* objeto, QEvent* evento)
         if (caractere != teclado::vbKeyReturn && caractere != teclado::vbKeyEscape)
             return QWidget::eventFilter(objeto, evento);
     }
-    if (objeto == treUso() && tipo == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason)
-        treUso()->hide();
+    // The tree closes as the user leaves it; a menu, the menu bar or another window taking the focus leaves it open.
+    if (objeto == treUso() && tipo == QEvent::FocusOut) {
+        if (const SaidaCampo saida(treUso(), static_cast<QFocusEvent*>(evento)); saida)
+            treUso()->hide();
+    }
     return TelaCapitulo::eventFilter(objeto, evento);
 }
 
