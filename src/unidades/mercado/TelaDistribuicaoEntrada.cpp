@@ -1,8 +1,8 @@
 // The distribution screen's handlers of the destination and sector entry, the use tree and the share fields.
 #include "unidades/mercado/TelaDistribuicao.h"
 
+#include "controls/FocoCampo.h"
 #include "controls/MarcasFalha.h"
-#include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 #include "core/Numeros.h"
 #include "platform/Mensagens.h"
@@ -434,11 +434,10 @@ bool TelaDistribuicao::eventFilter(QObject* objeto, QEvent* evento)
         if (caractere != teclado::vbKeyReturn && caractere != teclado::vbKeyEscape)
             return QWidget::eventFilter(objeto, evento);
     }
-    // The tree closes as the user leaves it; a menu, the menu bar or another window taking the focus leaves it open.
-    if (objeto == treUso() && tipo == QEvent::FocusOut) {
-        if (const SaidaCampo saida(treUso(), static_cast<QFocusEvent*>(evento)); saida)
-            treUso()->hide();
-    }
+    // The tree dropped down closes as the user leaves it, not while a popup, another window or the menu bar has the
+    // focus.
+    if (objeto == treUso() && tipo == QEvent::FocusOut && EntraOuSai(static_cast<QFocusEvent*>(evento)))
+        treUso()->hide();
     return TelaCapitulo::eventFilter(objeto, evento);
 }
 
