@@ -452,7 +452,7 @@ void tst_capitulos_escsuspensa::tela()
             return;
         EscNaJanela(j.maquina, j.janela, j.nome + QStringLiteral(" (new)"), j.achados);
     });
-    QVERIFY2(linha.conclui(), "Esc meant for a drop-down did more than close it (above)");
+    QVERIFY2(linha.conclui(), "a drop-down could not be reached, or Esc meant for it did more than close it (above)");
 }
 
 QTEST_MAIN(tst_capitulos_escsuspensa)
