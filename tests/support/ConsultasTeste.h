@@ -74,4 +74,18 @@ QStringList linhasUnidas(const QSqlDatabase& db, const QString& sql, const QVari
 // "?"). The call is not to reopen the connection.
 QStringList ComandosDurante(const std::function<void()>& chamada);
 
+// A fixture's statements on the shared connection run as one transaction, begun here when none is open and committed
+// as the object goes: a report's hundreds of rows take one commit in place of one each (a journal made, synced and
+// removed per row). Stops the test when the commit is refused.
+class TransacaoFixture {
+public:
+    TransacaoFixture();
+    ~TransacaoFixture();
+    TransacaoFixture(const TransacaoFixture&) = delete;
+    TransacaoFixture& operator=(const TransacaoFixture&) = delete;
+
+private:
+    bool m_iniciada = false;
+};
+
 } // namespace zev::teste

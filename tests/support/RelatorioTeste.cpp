@@ -143,6 +143,7 @@ const RelatorioTeste& RelatorioTeste::unidades(const Unidades& quantas) const
     using namespace unidades;
     if (quantas.titulos < std::max(quantas.minas, quantas.complexos))
         qFatal("fixture: every mine and complex needs the title of its number");
+    const TransacaoFixture transacao;
     if (quantas.minas > 0 || quantas.complexos > 0)
         CriaPessoa(QStringLiteral("tb_Responsavel_Tecnico_Lavra"), QStringLiteral("ResponsavelTecnicoLavraCPF"),
                    kTecnico);
@@ -609,8 +610,13 @@ const RelatorioTeste& RelatorioTeste::completo(const PessoasDoRelatorio& pessoas
     };
     for (auto it = outros.begin(); it != outros.end(); ++it)
         fixos.insert(it.key(), it.value());
-    for (const QString& tabela : tabelasComColuna(Conexao(), QStringLiteral("MineradorCPF_CNPJ")))
-        InsereLinha(tabela, fixos);
+    {
+        // Begun after the foreign keys are switched off and ended before they are switched on: inside a transaction the
+        // switch does nothing.
+        const TransacaoFixture transacao;
+        for (const QString& tabela : tabelasComColuna(Conexao(), QStringLiteral("MineradorCPF_CNPJ")))
+            InsereLinha(tabela, fixos);
+    }
     executa(Conexao(), QStringLiteral("PRAGMA foreign_keys = ON"));
     QSqlQuery q = executa(Conexao(), QStringLiteral("PRAGMA foreign_key_check"));
     if (q.next())
@@ -622,6 +628,7 @@ const RelatorioTeste& RelatorioTeste::maioresFiguras() const
 {
     static const QStringList decimais{QStringLiteral("REAL"), QStringLiteral("CURRENCY"), QStringLiteral("NUMERIC"),
                                       QStringLiteral("DOUBLE"), QStringLiteral("MONEY")};
+    const TransacaoFixture transacao;
     for (const QString& tabela : tabelasComColuna(Conexao(), QStringLiteral("MineradorCPF_CNPJ"))) {
         QStringList atribuicoes;
         for (const ColunaTabela& coluna : colunasDeclaradas(Conexao(), tabela))
