@@ -51,16 +51,16 @@ void CriaItensDoUsuario(int id, int inclusao = 1)
 QStringList Tudo()
 {
     QStringList linhas;
-    const QStringList tabelas = linhasUnidas(
-        Conexao(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
-                                  "ORDER BY name"));
-    for (const QString& tabela : tabelas) {
+    const QMap<QString, QList<ColunaTabela>> colunas = colunasDeclaradasPorTabela(Conexao());
+    for (auto tabela = colunas.cbegin(); tabela != colunas.cend(); ++tabela) {
+        if (tabela.key().startsWith(QLatin1String("sqlite"), Qt::CaseInsensitive))
+            continue;
         QStringList ordem;
-        for (qsizetype i = 1; i <= colunasDaTabela(Conexao(), tabela).size(); ++i)
+        for (qsizetype i = 1; i <= tabela->size(); ++i)
             ordem << QString::number(i);
-        for (const QString& linha :
-             linhasUnidas(Conexao(), QStringLiteral("SELECT * FROM \"%1\" ORDER BY %2").arg(tabela, ordem.join(u','))))
-            linhas << tabela + u'|' + linha;
+        for (const QString& linha : linhasUnidas(
+                 Conexao(), QStringLiteral("SELECT * FROM \"%1\" ORDER BY %2").arg(tabela.key(), ordem.join(u','))))
+            linhas << tabela.key() + u'|' + linha;
     }
     return linhas;
 }
@@ -70,8 +70,11 @@ QStringList Tudo()
 QStringList Relatorio(const QString& id, bool comPessoas = true)
 {
     QStringList linhas;
+    const QMap<QString, QList<ColunaTabela>> colunasPorTabela = colunasDeclaradasPorTabela(Conexao());
     for (const QString& tabela : MatrizRestauracao()) {
-        const QStringList colunas = colunasDaTabela(Conexao(), tabela);
+        QStringList colunas;
+        for (const ColunaTabela& coluna : colunasPorTabela.value(tabela))
+            colunas << coluna.nome;
         if (!comPessoas && !colunas.contains(QStringLiteral("AnoBaseZev")) &&
             !colunas.contains(QStringLiteral("Inclusao")))
             continue;
@@ -438,7 +441,7 @@ void TstCopiaSeguranca::unidadeNovaDeMesmoNumeroNaoFicaComORelatorioRecuperado()
     ProgramaTeste programa;
     const ChaveRelatorio chave{kRelatorioA, kAno};
     if (grande)
-        GeraRelatorioGrande(chave);
+        PoeRelatorioGrande(programa, chave);
     else
         CriaRelatorio(kRelatorioA, QStringLiteral("1"));
     // The greatest unit of its numbering, so that a new one takes its number once the program starts again.

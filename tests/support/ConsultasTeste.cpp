@@ -138,6 +138,19 @@ QList<ColunaTabela> colunasDeclaradas(const QSqlDatabase& db, const QString& tab
     return colunas;
 }
 
+QMap<QString, QList<ColunaTabela>> colunasDeclaradasPorTabela(const QSqlDatabase& db)
+{
+    QSqlQuery consulta =
+        executa(db, QStringLiteral("SELECT m.name, p.name, p.type, p.\"notnull\" AND p.dflt_value IS NULL "
+                                   "FROM sqlite_master m, pragma_table_info(m.name) p "
+                                   "WHERE m.type = 'table' ORDER BY m.name, p.cid"));
+    QMap<QString, QList<ColunaTabela>> colunas;
+    while (consulta.next())
+        colunas[consulta.value(0).toString()].append(
+            {consulta.value(1).toString(), consulta.value(2).toString(), consulta.value(3).toBool()});
+    return colunas;
+}
+
 QStringList colunasDaTabela(const QSqlDatabase& db, const QString& tabela)
 {
     QStringList nomes;

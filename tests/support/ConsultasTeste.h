@@ -51,6 +51,9 @@ struct ColunaTabela {
 // The columns of a table or view in stored order; empty when there is no such table.
 QList<ColunaTabela> colunasDeclaradas(const QSqlDatabase& db, const QString& tabela);
 QStringList colunasDaTabela(const QSqlDatabase& db, const QString& tabela);
+// Those of every table, by table, read in one statement: one statement per table reads the schema anew each time, and
+// over every table takes longer than their rows.
+QMap<QString, QList<ColunaTabela>> colunasDeclaradasPorTabela(const QSqlDatabase& db);
 
 // Every table of the database that has the given column, by name.
 QStringList tabelasComColuna(const QSqlDatabase& db, const QString& coluna);

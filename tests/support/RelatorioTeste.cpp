@@ -548,9 +548,12 @@ QStringList LinhasDosGrupos(const ConsultaPorGrupos& lista, const QString& colun
     return linhas;
 }
 
-void InsereLinha(const QString& tabela, const QHash<QString, QVariant>& fixos, bool ignoraRepetida)
+namespace {
+
+// A row of a table whose columns are given.
+void insereLinha(const QString& tabela, const QList<ColunaTabela>& colunas, const QHash<QString, QVariant>& fixos,
+                 bool ignoraRepetida)
 {
-    const QList<ColunaTabela> colunas = colunasDeclaradas(Conexao(), tabela);
     QStringList nomes;
     QVariantList valores;
     const bool temMina = std::any_of(colunas.begin(), colunas.end(),
@@ -575,6 +578,13 @@ void InsereLinha(const QString& tabela, const QHash<QString, QVariant>& fixos, b
                 .arg(ignoraRepetida ? QStringLiteral("OR IGNORE") : QString(), tabela, nomes.join(QLatin1Char(',')),
                      QStringList(nomes.size(), QStringLiteral("?")).join(QLatin1Char(','))),
             valores);
+}
+
+} // namespace
+
+void InsereLinha(const QString& tabela, const QHash<QString, QVariant>& fixos, bool ignoraRepetida)
+{
+    insereLinha(tabela, colunasDeclaradas(Conexao(), tabela), fixos, ignoraRepetida);
 }
 
 void CriaPessoa(const QString& tabela, const QString& coluna, const QString& id)
@@ -614,8 +624,9 @@ const RelatorioTeste& RelatorioTeste::completo(const PessoasDoRelatorio& pessoas
         // Begun after the foreign keys are switched off and ended before they are switched on: inside a transaction the
         // switch does nothing.
         const TransacaoFixture transacao;
+        const QMap<QString, QList<ColunaTabela>> colunas = colunasDeclaradasPorTabela(Conexao());
         for (const QString& tabela : tabelasComColuna(Conexao(), QStringLiteral("MineradorCPF_CNPJ")))
-            InsereLinha(tabela, fixos);
+            insereLinha(tabela, colunas.value(tabela), fixos, false);
     }
     executa(Conexao(), QStringLiteral("PRAGMA foreign_keys = ON"));
     QSqlQuery q = executa(Conexao(), QStringLiteral("PRAGMA foreign_key_check"));
@@ -629,9 +640,10 @@ const RelatorioTeste& RelatorioTeste::maioresFiguras() const
     static const QStringList decimais{QStringLiteral("REAL"), QStringLiteral("CURRENCY"), QStringLiteral("NUMERIC"),
                                       QStringLiteral("DOUBLE"), QStringLiteral("MONEY")};
     const TransacaoFixture transacao;
+    const QMap<QString, QList<ColunaTabela>> colunas = colunasDeclaradasPorTabela(Conexao());
     for (const QString& tabela : tabelasComColuna(Conexao(), QStringLiteral("MineradorCPF_CNPJ"))) {
         QStringList atribuicoes;
-        for (const ColunaTabela& coluna : colunasDeclaradas(Conexao(), tabela))
+        for (const ColunaTabela& coluna : colunas.value(tabela))
             if (decimais.contains(coluna.tipo.toUpper()))
                 atribuicoes << QStringLiteral("\"%1\" = :maior").arg(coluna.nome);
         if (!atribuicoes.isEmpty())
