@@ -121,15 +121,6 @@ QStringList NosDaTela(const char* nome, const ChaveRelatorio& chave)
     return nos;
 }
 
-// The program folder's database replaced by a copy of a report kept, and the shared connection opened on it as the
-// program's start-up opens a database.
-bool AbreCopia(const ProgramaTeste& programa, const QString& guardado)
-{
-    FechaConexao();
-    const QString banco = programa.arquivo(QStringLiteral("ZEV2009.mdb"));
-    return QFile::remove(banco) && QFile::copy(guardado, banco) && AbreConexao(banco);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(zev::ChaveRelatorio)
@@ -163,9 +154,7 @@ void tst_capitulos_layout::initTestCase()
         r.unidades({2, 2, 1, 1});
         if (maioresFiguras)
             r.maioresFiguras();
-        const QString arquivo = m_bancos.filePath(QLatin1String(nome));
-        Sql(QStringLiteral("VACUUM INTO ?"), {arquivo});
-        return arquivo;
+        return GuardaBanco(m_bancos, QLatin1String(nome));
     };
     m_pequeno = guarda(kRelatorio, false, "pequeno.mdb");
     m_maioresFiguras = guarda(kRelatorio, true, "maiores.mdb");
@@ -202,7 +191,7 @@ void tst_capitulos_layout::tela()
     QFETCH(int, relatorio);
     const TelaDoCapitulo& registrada = TelasCapitulos().at(indice);
     ProgramaTeste programa(false);
-    QVERIFY(AbreCopia(programa, guardado(Relatorio(relatorio))));
+    programa.abreCopia(guardado(Relatorio(relatorio)));
     JanelaTeste janela;
     janela.abreRelatorio(relatorio == Grande ? kChaveGrande : kRelatorio);
     RegistroTelas registro;
@@ -303,7 +292,7 @@ void tst_capitulos_layout::naJanelaPrincipal()
     QFETCH(ChaveRelatorio, chave);
     const char* nome = TelasCapitulos().at(indice).nome;
     ProgramaTeste programa(false);
-    QVERIFY(AbreCopia(programa, guardado(Pequeno, chave)));
+    programa.abreCopia(guardado(Pequeno, chave));
     std::unique_ptr<MDIfrmPrincipal> janela(MDIfrmPrincipal::Carrega(programa.pasta()));
     QVERIFY(janela != nullptr);
     janela->setAttribute(Qt::WA_DeleteOnClose, false);
