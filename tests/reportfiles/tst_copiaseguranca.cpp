@@ -2,7 +2,9 @@
 // another database with every row equal; a restore over a stored report replaces it and keeps the rest;
 // damaged or misnamed copies are refused with nothing changed; a restore that fails or is killed half-way
 // leaves the working database as it was.
+// CTest runs the functions in shares (PartesVarredura.h): ZEV_PARTE=k/n, the k-th of n.
 #include "CopiasTeste.h"
+#include "PartesVarredura.h"
 #include "ProgramaTeste.h"
 #include "RelatorioGrande.h"
 #include "RelatorioTeste.h"
@@ -874,5 +876,12 @@ void TstCopiaSeguranca::recuperacaoInterrompidaDeixaOBancoComoEstava()
     QCOMPARE(Tudo(), antes);
 }
 
-QTEST_GUILESS_MAIN(TstCopiaSeguranca)
+int main(int argc, char** argv)
+{
+    QCoreApplication aplicacao(argc, argv);
+    aplicacao.setAttribute(Qt::AA_Use96Dpi, true);
+    TstCopiaSeguranca teste;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return ExecutaParte(&teste, argc, argv);
+}
 #include "tst_copiaseguranca.moc"
