@@ -23,6 +23,8 @@ protected:
             static_cast<QFocusEvent*>(evento)->reason() == Qt::MenuBarFocusReason &&
             qobject_cast<QMenuBar*>(objeto) == nullptr)
             m_naBarra = static_cast<QWidget*>(objeto);
+        else if (evento->type() == QEvent::FocusIn && objeto == m_naBarra)
+            m_naBarra = nullptr;
         else if (evento->type() == QEvent::MouseButtonPress && objeto->isWindowType() && evento->spontaneous())
             devolve(static_cast<QWindow*>(objeto), static_cast<QMouseEvent*>(evento));
         return false;
