@@ -1,0 +1,330 @@
+// A menu of the menu bar opened and closed between two keys typed into a field is neither the user leaving the field
+// nor entering it again: on every chapter screen the program registers (on the report whose screens all show a stored
+// record), in every field the user types into, found by what it is (every one-line field and numeric box within
+// reach, on each tab), a digit is typed (a letter into a field that takes no digits), a menu of the bar opened and
+// closed each way the user closes one (MaosMenu.h), and a second digit typed. The field then shows what the two keys
+// typed one after the other show, no focus signal of the field that a handler takes (its entry, its leaving, the end of
+// its edit) is raised, the screen's other fields show what they showed, its mode, changed mark and tool bar are what
+// the two keys leave, and nothing is told. Each screen tells how many fields it walked, and which have handlers on
+// their focus signals.
+//
+// Offscreen the keys and clicks are the test library's; on a real X server (the twin labelled xcb) the server's own,
+// sent through XTEST.
+//
+// By hand, one screen:  ZEV_FOCO_TELA=frmMinDadBas ctest -R capitulos_focomenu -V
+#include "MaosMenu.h"
+#include "VarreduraCapitulos.h"
+
+#include "shell/BarrasPrincipal.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMetaMethod>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+using namespace zev;
+using namespace zev::teste;
+
+namespace {
+
+Maos* g_maos = nullptr;
+
+// The offscreen platform says at every menu that it neither raises a window nor grabs the keyboard: those notes are
+// dropped, for the test library stops printing after so many messages, the findings among them.
+QtMessageHandler g_mensagensDoTeste = nullptr;
+void SemNotasDaPlataforma(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
+{
+    if (tipo == QtWarningMsg && texto.startsWith(u"This plugin does not support"))
+        return;
+    g_mensagensDoTeste(tipo, contexto, texto);
+}
+
+// The signals a field raises as the user enters or leaves it: the numeric box's and the masked field's own, and the
+// end of a one-line field's edit, which it raises as it loses the focus.
+const char* const kSinaisDeFoco[] = {"GotFocus()", "LostFocus()", "editingFinished()"};
+
+// Whether anything of the program is connected to the signal (the test's own spies are made afterwards).
+struct Receptores : QObject {
+    static bool tem(const QObject* objeto, const QMetaMethod& sinal)
+    {
+        return (objeto->*(&Receptores::isSignalConnected))(sinal);
+    }
+};
+
+// The field's focus signals: the field's own, and those of the numeric box it is the inner field of.
+QList<std::pair<QObject*, QMetaMethod>> SinaisDeFoco(QLineEdit* caixa)
+{
+    QList<std::pair<QObject*, QMetaMethod>> sinais;
+    for (QObject* objeto : {static_cast<QObject*>(caixa), static_cast<QObject*>(caixa->parentWidget())}) {
+        if (objeto != caixa && qobject_cast<ValorMonetario*>(objeto) == nullptr)
+            continue;
+        for (const char* nome : kSinaisDeFoco)
+            if (const int i = objeto->metaObject()->indexOfSignal(nome); i >= 0)
+                sinais << std::pair{objeto, objeto->metaObject()->method(i)};
+    }
+    return sinais;
+}
+
+// Those of the field's focus signals that the program's handlers are connected to.
+QList<std::pair<QObject*, QMetaMethod>> SinaisComReceptores(QLineEdit* caixa)
+{
+    QList<std::pair<QObject*, QMetaMethod>> sinais = SinaisDeFoco(caixa);
+    sinais.removeIf([](const auto& sinal) { return !Receptores::tem(sinal.first, sinal.second); });
+    return sinais;
+}
+
+// A field the user types into: a one-line field, or a numeric box's inner field.
+bool CampoDigitavel(QLineEdit* caixa)
+{
+    if (auto* caixaNumerica = qobject_cast<ValorMonetario*>(caixa->parentWidget()))
+        return caixa->isVisible() && CampoNumerico(caixaNumerica);
+    return CampoDeLinha(caixa);
+}
+
+QString NomeDoCampo(const QLineEdit* caixa)
+{
+    if (qobject_cast<const ValorMonetario*>(caixa->parentWidget()) != nullptr)
+        return caixa->parentWidget()->objectName();
+    return caixa->objectName();
+}
+
+// The text of the field as its control shows it, and given back.
+QString TextoDe(QLineEdit* caixa)
+{
+    if (auto* caixaNumerica = qobject_cast<ValorMonetario*>(caixa->parentWidget()))
+        return caixaNumerica->Text();
+    return caixa->text();
+}
+void DevolveTexto(QLineEdit* caixa, const QString& texto)
+{
+    if (auto* caixaNumerica = qobject_cast<ValorMonetario*>(caixa->parentWidget()))
+        caixaNumerica->setText(texto);
+    else
+        caixa->setText(texto);
+}
+
+// The focus in the field, its window active. The sweep's own moves from field to field go as the window's activation
+// moves the focus, which no field's entry or leaving takes for the user's: a field the fixture leaves refused keeps no
+// other field out of the walk.
+bool Foca(QLineEdit* caixa)
+{
+    if (caixa->hasFocus())
+        return true;
+    if (QApplication::activeWindow() != caixa->window()) {
+        caixa->window()->activateWindow();
+        QApplication::setActiveWindow(caixa->window());
+    }
+    caixa->setFocus(Qt::ActiveWindowFocusReason);
+    return QTest::qWaitFor([caixa] { return caixa->hasFocus(); }, 2000);
+}
+
+// What the two keys leave: the field's text, the window's other fields, its machine's marks, the messages told, and
+// the focus signals with handlers raised between the keys.
+struct Quadro {
+    QString texto;
+    QStringList outros;
+    MarcasMaquina marcas;
+    int mensagens = 0;
+    QStringList sinais;
+    bool operator==(const Quadro&) const = default;
+};
+
+QStringList OutrosCampos(const QWidget* janela, const QLineEdit* caixa)
+{
+    QStringList textos;
+    for (const QLineEdit* outra : janela->findChildren<QLineEdit*>())
+        if (outra != caixa && !outra->objectName().isEmpty())
+            textos << outra->objectName() + u'=' + outra->text();
+    return textos;
+}
+
+// The window a sweep works in, the bar whose menus the user opens over it and a part of it that takes no focus.
+struct Mesa {
+    JanelaDaVarredura& j;
+    QMenuBar* barra;
+    QWidget* semFoco;
+};
+
+// The field emptied of what it held (its text selected), the first key typed, the menu opened and closed the way
+// named (none: no menu), the second key typed. Empty `fecho`: the two keys alone. What the keys left, or the reason
+// the menu could not be worked.
+Quadro DuasTeclas(const Mesa& mesa, QLineEdit* caixa, const QString& texto, const MarcasMaquina& marcas,
+                  const QString& teclas, const QString& fecho, QString& falha)
+{
+    DevolveTexto(caixa, texto);
+    marcas.volta(mesa.j.maquina);
+    caixa->selectAll();
+    g_maos->digita(teclas.left(1));
+    std::vector<std::unique_ptr<QSignalSpy>> espioes;
+    const auto sinais = SinaisComReceptores(caixa);
+    for (const auto& [objeto, sinal] : sinais)
+        espioes.push_back(std::make_unique<QSignalSpy>(objeto, sinal));
+    const int mensagens = mesa.j.palco.programa.mensagens().quantidade();
+    if (!fecho.isEmpty()) {
+        const QPoint caret = caixa->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        falha = FechaMenu(*g_maos, {mesa.barra, caixa, caret, mesa.semFoco}, fecho, 5000);
+    }
+    Quadro quadro;
+    for (std::size_t i = 0; i < espioes.size(); ++i)
+        if (!espioes[i]->isEmpty())
+            quadro.sinais << QString::fromLatin1(sinais.at(static_cast<qsizetype>(i)).second.name());
+    if (falha.isEmpty())
+        g_maos->digita(teclas.mid(1));
+    quadro.texto = TextoDe(caixa);
+    quadro.outros = OutrosCampos(mesa.j.janela, caixa);
+    quadro.marcas = MarcasMaquina::De(mesa.j.maquina);
+    quadro.mensagens = mesa.j.palco.programa.mensagens().quantidade() - mensagens;
+    return quadro;
+}
+
+QString Marcas(const MarcasMaquina& m)
+{
+    return QStringLiteral("mode %1%2, bar %3").arg(m.modo).arg(m.alterado ? ", changed" : "").arg(int(m.barra));
+}
+
+// What differs from the keys typed alone, for the finding.
+QString Diferenca(const Quadro& so, const Quadro& com)
+{
+    QStringList partes;
+    if (com.texto != so.texto)
+        partes << QStringLiteral("shows \"%1\", not \"%2\"").arg(com.texto, so.texto);
+    if (!com.sinais.isEmpty())
+        partes << QStringLiteral("raised %1").arg(com.sinais.join(QStringLiteral(", ")));
+    QStringList idas = so.outros;
+    QStringList vindas;
+    for (const QString& outro : com.outros)
+        if (!idas.removeOne(outro))
+            vindas << outro;
+    if (!vindas.isEmpty())
+        partes << QStringLiteral("other fields {%1} -> {%2}")
+                      .arg(idas.join(QStringLiteral(", ")), vindas.join(QStringLiteral(", ")));
+    if (!(com.marcas == so.marcas))
+        partes << QStringLiteral("%1, not %2").arg(Marcas(com.marcas), Marcas(so.marcas));
+    if (com.mensagens != so.mensagens)
+        partes << QStringLiteral("%1 messages told").arg(com.mensagens - so.mensagens);
+    return partes.join(QStringLiteral("; "));
+}
+
+// Each field of the window the user types into, on each tab: the two keys alone, then with a menu closed each way
+// between them.
+void NosCampos(const Mesa& mesa)
+{
+    JanelaDaVarredura& j = mesa.j;
+    QStringList comSinais;
+    ControlesDoTipo<QLineEdit> campos(CampoDigitavel);
+    CadaAba(j.janela, [&] {
+        campos.naAba(j.janela, [&](QLineEdit* caixa) {
+            const QString nome = j.nome + u'/' + NomeDoCampo(caixa);
+            QStringList sinais;
+            for (const auto& sinal : SinaisComReceptores(caixa))
+                sinais << QString::fromLatin1(sinal.second.name());
+            if (!sinais.isEmpty())
+                comSinais << QStringLiteral("%1 (%2)").arg(NomeDoCampo(caixa), sinais.join(u' '));
+            if (!j.janela->isVisible() || !Foca(caixa)) {
+                j.achados << QStringLiteral("%1: the field took no focus").arg(nome);
+                return;
+            }
+            const QString texto = TextoDe(caixa);
+            const MarcasMaquina marcas = MarcasMaquina::De(j.maquina);
+            // Two digits, or two letters where the field takes no digits.
+            QString teclas = QStringLiteral("85");
+            QString falha;
+            Quadro so = DuasTeclas(mesa, caixa, texto, marcas, teclas, {}, falha);
+            if (!so.texto.contains(u'8')) {
+                teclas = QStringLiteral("km");
+                so = DuasTeclas(mesa, caixa, texto, marcas, teclas, {}, falha);
+            }
+            for (const QString& fecho : kFechosMenu) {
+                if (!caixa->isVisible() || !Foca(caixa)) {
+                    j.achados << QStringLiteral("%1, %2: the field lost the focus").arg(nome, fecho);
+                    break;
+                }
+                const Quadro com = DuasTeclas(mesa, caixa, texto, marcas, teclas, fecho, falha);
+                if (!falha.isEmpty()) {
+                    j.achados << QStringLiteral("%1, %2: %3").arg(nome, fecho, falha);
+                    // A menu left open, or the bar left with the keys.
+                    while (QWidget* menu = QApplication::activePopupWidget())
+                        menu->close();
+                    falha.clear();
+                } else if (!(com == so)) {
+                    j.achados << QStringLiteral("%1, %2: %3").arg(nome, fecho, Diferenca(so, com));
+                }
+            }
+            DevolveTexto(caixa, texto);
+            marcas.volta(j.maquina);
+        });
+    });
+    qInfo("%s: %d fields walked, %lld with handlers on their focus signals%s%s", qPrintable(j.nome), campos.quantos(),
+          static_cast<long long>(comSinais.size()), comSinais.isEmpty() ? "" : ": ",
+          qPrintable(comSinais.join(QStringLiteral(", "))));
+}
+
+// The test window dressed as the main window: the program's menu bar over the work area, the status bar under it.
+QWidget* Veste(QWidget* janela, QMenuBar*& barra)
+{
+    barra = new QMenuBar(janela);
+    MontaMenus(*barra);
+    janela->layout()->setMenuBar(barra);
+    auto* rodape = new QStatusBar(janela);
+    const QList<QLabel*> paineis = MontaPaineis(*rodape);
+    janela->layout()->addWidget(rodape);
+    QCoreApplication::processEvents();
+    return paineis.value(2, nullptr) != nullptr ? static_cast<QWidget*>(paineis.at(2)) : rodape;
+}
+
+} // namespace
+
+class tst_capitulos_focomenu : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void tela_data();
+    void tela();
+
+private:
+    std::unique_ptr<Maos> m_maos;
+};
+
+void tst_capitulos_focomenu::initTestCase()
+{
+    g_mensagensDoTeste = qInstallMessageHandler(SemNotasDaPlataforma);
+    m_maos = std::make_unique<Maos>();
+    const QString falta = m_maos->prepara();
+    if (!falta.isEmpty())
+        QSKIP(qPrintable(falta));
+    g_maos = m_maos.get();
+}
+
+void tst_capitulos_focomenu::cleanupTestCase()
+{
+    qInstallMessageHandler(g_mensagensDoTeste);
+    g_maos = nullptr;
+    m_maos.reset();
+}
+
+void tst_capitulos_focomenu::tela_data()
+{
+    LinhasDasTelas("ZEV_FOCO_TELA");
+}
+
+void tst_capitulos_focomenu::tela()
+{
+    VarreduraDaLinha linha;
+    QMenuBar* barra = nullptr;
+    QWidget* semFoco = Veste(linha.palco.janela.get(), barra);
+    g_maos->naJanela(linha.palco.janela.get());
+    linha.cadaJanela([&](JanelaDaVarredura& j) { NosCampos({j, barra, semFoco}); });
+    QVERIFY2(linha.conclui(), "a menu closed between two keys changed what they typed (above)");
+}
+
+QTEST_MAIN(tst_capitulos_focomenu)
+#include "tst_focomenu.moc"
