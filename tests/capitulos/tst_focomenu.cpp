@@ -28,6 +28,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace zev;
@@ -132,7 +133,7 @@ struct Quadro {
     QString texto;
     QStringList outros;
     MarcasMaquina marcas;
-    int mensagens = 0;
+    QStringList mensagens;
     QStringList sinais;
     bool operator==(const Quadro&) const = default;
 };
@@ -142,7 +143,7 @@ QStringList OutrosCampos(const QWidget* janela, const QLineEdit* caixa)
     QStringList textos;
     for (const QLineEdit* outra : janela->findChildren<QLineEdit*>())
         if (outra != caixa && !outra->objectName().isEmpty())
-            textos << outra->objectName() + u'=' + outra->text();
+            textos << NomeDoCampo(outra) + u'=' + outra->text();
     return textos;
 }
 
@@ -153,9 +154,12 @@ struct Mesa {
     QWidget* semFoco;
 };
 
-// The field emptied of what it held (its text selected), the first key typed, the menu opened and closed the way
-// named (none: no menu), the second key typed. Empty `fecho`: the two keys alone. What the keys left, or the reason
-// the menu could not be worked.
+// Between the two keys, a click on the field and no menu: what a menu closed by that click is held to.
+const QString kCliqueSo = QStringLiteral("click");
+
+// The field given back what it held and its text selected, the first key typed, the menu opened and closed the way
+// named, the second key typed. Empty `fecho`: the two keys alone; kCliqueSo: the keys and the click alone. What the
+// keys left, or the reason the menu could not be worked.
 Quadro DuasTeclas(const Mesa& mesa, QLineEdit* caixa, const QString& texto, const MarcasMaquina& marcas,
                   const QString& teclas, const QString& fecho, QString& falha)
 {
@@ -167,11 +171,13 @@ Quadro DuasTeclas(const Mesa& mesa, QLineEdit* caixa, const QString& texto, cons
     const auto sinais = SinaisComReceptores(caixa);
     for (const auto& [objeto, sinal] : sinais)
         espioes.push_back(std::make_unique<QSignalSpy>(objeto, sinal));
-    const int mensagens = mesa.j.palco.programa.mensagens().quantidade();
-    if (!fecho.isEmpty()) {
-        const QPoint caret = caixa->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    const qsizetype mensagens = Textos(mesa.j.palco.programa.mensagens()).size();
+    // The click that closes a menu over the field is given where the caret stands, which it leaves there.
+    const QPoint caret = caixa->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    if (fecho == kCliqueSo)
+        g_maos->clica(caixa, caret);
+    else if (!fecho.isEmpty())
         falha = FechaMenu(*g_maos, {mesa.barra, caixa, caret, mesa.semFoco}, fecho, 5000);
-    }
     Quadro quadro;
     for (std::size_t i = 0; i < espioes.size(); ++i)
         if (!espioes[i]->isEmpty())
@@ -181,7 +187,7 @@ Quadro DuasTeclas(const Mesa& mesa, QLineEdit* caixa, const QString& texto, cons
     quadro.texto = TextoDe(caixa);
     quadro.outros = OutrosCampos(mesa.j.janela, caixa);
     quadro.marcas = MarcasMaquina::De(mesa.j.maquina);
-    quadro.mensagens = mesa.j.palco.programa.mensagens().quantidade() - mensagens;
+    quadro.mensagens = Textos(mesa.j.palco.programa.mensagens()).mid(mensagens);
     return quadro;
 }
 
@@ -209,7 +215,7 @@ QString Diferenca(const Quadro& so, const Quadro& com)
     if (!(com.marcas == so.marcas))
         partes << QStringLiteral("%1, not %2").arg(Marcas(com.marcas), Marcas(so.marcas));
     if (com.mensagens != so.mensagens)
-        partes << QStringLiteral("%1 messages told").arg(com.mensagens - so.mensagens);
+        partes << QStringLiteral("told \"%1\"").arg(com.mensagens.join(QStringLiteral("\", \"")));
     return partes.join(QStringLiteral("; "));
 }
 
@@ -237,11 +243,12 @@ void NosCampos(const Mesa& mesa)
             // Two digits, or two letters where the field takes no digits.
             QString teclas = QStringLiteral("85");
             QString falha;
-            Quadro so = DuasTeclas(mesa, caixa, texto, marcas, teclas, {}, falha);
-            if (!so.texto.contains(u'8')) {
+            if (!DuasTeclas(mesa, caixa, texto, marcas, teclas, {}, falha).texto.contains(u'8'))
                 teclas = QStringLiteral("km");
-                so = DuasTeclas(mesa, caixa, texto, marcas, teclas, {}, falha);
-            }
+            // The keys alone from where every case starts: the field given back its text, which a screen may answer
+            // (an option its figure enables unmarked as it is emptied).
+            const Quadro so = DuasTeclas(mesa, caixa, texto, marcas, teclas, {}, falha);
+            std::optional<Quadro> soComClique;
             for (const QString& fecho : kFechosMenu) {
                 if (!caixa->isVisible() || !Foca(caixa)) {
                     j.achados << QStringLiteral("%1, %2: the field lost the focus").arg(nome, fecho);
@@ -254,9 +261,13 @@ void NosCampos(const Mesa& mesa)
                     while (QWidget* menu = QApplication::activePopupWidget())
                         menu->close();
                     falha.clear();
-                } else if (!(com == so)) {
-                    j.achados << QStringLiteral("%1, %2: %3").arg(nome, fecho, Diferenca(so, com));
+                    continue;
                 }
+                if (fecho == u"field" && !soComClique)
+                    soComClique = DuasTeclas(mesa, caixa, texto, marcas, teclas, kCliqueSo, falha);
+                const Quadro& esperado = fecho == u"field" ? *soComClique : so;
+                if (!(com == esperado))
+                    j.achados << QStringLiteral("%1, %2: %3").arg(nome, fecho, Diferenca(esperado, com));
             }
             DevolveTexto(caixa, texto);
             marcas.volta(j.maquina);
