@@ -28,7 +28,6 @@
 #include <QTest>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 using namespace zev;
@@ -248,7 +247,9 @@ void NosCampos(const Mesa& mesa)
             // The keys alone from where every case starts: the field given back its text, which a screen may answer
             // (an option its figure enables unmarked as it is emptied).
             const Quadro so = DuasTeclas(mesa, caixa, texto, marcas, teclas, {}, falha);
-            std::optional<Quadro> soComClique;
+            // Made before the menus: a click given where the one that closed a menu was, a moment later, would be a
+            // double click.
+            const Quadro soComClique = DuasTeclas(mesa, caixa, texto, marcas, teclas, kCliqueSo, falha);
             for (const QString& fecho : kFechosMenu) {
                 if (!caixa->isVisible() || !Foca(caixa)) {
                     j.achados << QStringLiteral("%1, %2: the field lost the focus").arg(nome, fecho);
@@ -263,9 +264,7 @@ void NosCampos(const Mesa& mesa)
                     falha.clear();
                     continue;
                 }
-                if (fecho == u"field" && !soComClique)
-                    soComClique = DuasTeclas(mesa, caixa, texto, marcas, teclas, kCliqueSo, falha);
-                const Quadro& esperado = fecho == u"field" ? *soComClique : so;
+                const Quadro& esperado = fecho == u"field" ? soComClique : so;
                 if (!(com == esperado))
                     j.achados << QStringLiteral("%1, %2: %3").arg(nome, fecho, Diferenca(esperado, com));
             }
@@ -287,6 +286,8 @@ QWidget* Veste(QWidget* janela, QMenuBar*& barra)
     auto* rodape = new QStatusBar(janela);
     const QList<QLabel*> paineis = MontaPaineis(*rodape);
     janela->layout()->addWidget(rodape);
+    // The work area as high as before: the screen's lowest fields stay within the window.
+    janela->resize(janela->width(), janela->height() + barra->sizeHint().height() + rodape->sizeHint().height());
     QCoreApplication::processEvents();
     return paineis.value(2, nullptr) != nullptr ? static_cast<QWidget*>(paineis.at(2)) : rodape;
 }

@@ -35,18 +35,24 @@ public:
     // The program's window the server's answers are asked through.
     void naJanela(const QWidget* janela) { m_janela = janela; }
 
-    void clica(QPoint ponto)
+    // `alvo`: the widget the click is meant for, whose window takes the test library's click where no window lies
+    // under the point.
+    void clica(QPoint ponto, const QWidget* alvo = nullptr)
     {
         if (m_x) {
             m_entrada.move(ponto);
             m_entrada.clica();
         } else {
             QWindow* janela = janelaDoMouse(ponto);
+            if (janela == nullptr && alvo != nullptr)
+                janela = alvo->window()->windowHandle();
+            if (janela == nullptr)
+                qFatal("no window takes the click");
             QTest::mouseClick(janela, Qt::LeftButton, {}, janela->mapFromGlobal(ponto));
         }
         assenta();
     }
-    void clica(const QWidget* alvo, QPoint ponto) { clica(alvo->mapToGlobal(ponto)); }
+    void clica(const QWidget* alvo, QPoint ponto) { clica(alvo->mapToGlobal(ponto), alvo); }
     void clica(const QWidget* alvo) { clica(alvo, alvo->rect().center()); }
 
     void tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
@@ -169,7 +175,7 @@ inline QString FechaMenu(Maos& maos, const LugarDoMenu& lugar, const QString& fe
     if (fecho == u"keyboard")
         maos.tecla(Qt::Key_Z, Qt::AltModifier);
     else
-        maos.clica(lugar.titulo(menu));
+        maos.clica(lugar.titulo(menu), lugar.barra);
     if (!EsperaMenu(true, esperaMs))
         return QStringLiteral("the menu did not open");
     if (fecho == u"keyboard") {
@@ -192,7 +198,7 @@ inline QString FechaMenu(Maos& maos, const LugarDoMenu& lugar, const QString& fe
     } else if (fecho == u"Esc") {
         maos.tecla(Qt::Key_Escape);
     } else if (fecho == u"title") {
-        maos.clica(lugar.titulo(menu));
+        maos.clica(lugar.titulo(menu), lugar.barra);
     } else if (fecho == u"field") {
         maos.clica(lugar.campo, lugar.pontoNoCampo);
     } else if (fecho == u"status bar") {
