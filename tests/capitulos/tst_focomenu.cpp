@@ -153,22 +153,44 @@ struct Mesa {
     QWidget* semFoco;
 };
 
+// A control the keys are typed into: a field, or a grid's cell.
+struct Alvo {
+    QString nome;
+    // Given back what it held (before the machine's marks are).
+    std::function<void()> devolve;
+    // The focus in it, ready for the first key; false when it would not take the focus.
+    std::function<bool()> prepara;
+    // The line edit that has the keys once the first is typed; none when the first key opened none.
+    std::function<QLineEdit*()> caixa;
+    // What it shows.
+    std::function<QString()> texto;
+    // Its focus signals that a handler takes.
+    QList<std::pair<QObject*, QMetaMethod>> sinais;
+};
+
 // Between the two keys, a click on the field and no menu: what a menu closed by that click is held to.
 const QString kCliqueSo = QStringLiteral("click");
 
-// The field given back what it held and its text selected, the first key typed, the menu opened and closed the way
-// named, the second key typed. Empty `fecho`: the two keys alone; kCliqueSo: the keys and the click alone. What the
-// keys left, or the reason the menu could not be worked.
-Quadro DuasTeclas(const Mesa& mesa, QLineEdit* caixa, const QString& texto, const MarcasMaquina& marcas,
-                  const QString& teclas, const QString& fecho, QString& falha)
+// The control given back what it held, the first key typed, the menu opened and closed the way named, the second key
+// typed. Empty `fecho`: the two keys alone; kCliqueSo: the keys and the click alone. What the keys left, or the reason
+// the menu could not be worked.
+Quadro DuasTeclas(const Mesa& mesa, const Alvo& alvo, const MarcasMaquina& marcas, const QString& teclas,
+                  const QString& fecho, QString& falha)
 {
-    DevolveTexto(caixa, texto);
+    alvo.devolve();
     marcas.volta(mesa.j.maquina);
-    caixa->selectAll();
+    if (!alvo.prepara()) {
+        falha = QStringLiteral("the field took no focus");
+        return {};
+    }
     g_maos->digita(teclas.left(1));
+    QLineEdit* caixa = alvo.caixa();
+    if (caixa == nullptr) {
+        falha = QStringLiteral("the first key opened no editor");
+        return {};
+    }
     std::vector<std::unique_ptr<QSignalSpy>> espioes;
-    const auto sinais = SinaisComReceptores(caixa);
-    for (const auto& [objeto, sinal] : sinais)
+    for (const auto& [objeto, sinal] : alvo.sinais)
         espioes.push_back(std::make_unique<QSignalSpy>(objeto, sinal));
     const qsizetype mensagens = Textos(mesa.j.palco.programa.mensagens()).size();
     // The click that closes a menu over the field is given where the caret stands, which it leaves there.
@@ -180,10 +202,10 @@ Quadro DuasTeclas(const Mesa& mesa, QLineEdit* caixa, const QString& texto, cons
     Quadro quadro;
     for (std::size_t i = 0; i < espioes.size(); ++i)
         if (!espioes[i]->isEmpty())
-            quadro.sinais << QString::fromLatin1(sinais.at(static_cast<qsizetype>(i)).second.name());
+            quadro.sinais << QString::fromLatin1(alvo.sinais.at(static_cast<qsizetype>(i)).second.name());
     if (falha.isEmpty())
         g_maos->digita(teclas.mid(1));
-    quadro.texto = TextoDe(caixa);
+    quadro.texto = alvo.texto();
     quadro.outros = OutrosCampos(mesa.j.janela, caixa);
     quadro.marcas = MarcasMaquina::De(mesa.j.maquina);
     quadro.mensagens = Textos(mesa.j.palco.programa.mensagens()).mid(mensagens);
@@ -218,62 +240,104 @@ QString Diferenca(const Quadro& so, const Quadro& com)
     return partes.join(QStringLiteral("; "));
 }
 
-// Each field of the window the user types into, on each tab: the two keys alone, then with a menu closed each way
-// between them.
+// The two keys typed alone, then with a menu closed each way between them: what the keys left with each menu that
+// is not what they leave alone, for the findings.
+void CadaFecho(const Mesa& mesa, const Alvo& alvo)
+{
+    JanelaDaVarredura& j = mesa.j;
+    const MarcasMaquina marcas = MarcasMaquina::De(j.maquina);
+    // Two digits, or two letters where the control takes no digits.
+    QString teclas = QStringLiteral("85");
+    QString falha;
+    if (!DuasTeclas(mesa, alvo, marcas, teclas, {}, falha).texto.contains(u'8') && falha.isEmpty())
+        teclas = QStringLiteral("km");
+    // The keys alone from where every case starts: the control given back what it held, which a screen may answer
+    // (an option its figure enables unmarked as it is emptied).
+    const Quadro so = DuasTeclas(mesa, alvo, marcas, teclas, {}, falha);
+    // Made before the menus: a click given where the one that closed a menu was, a moment later, would be a double
+    // click.
+    const Quadro soComClique = DuasTeclas(mesa, alvo, marcas, teclas, kCliqueSo, falha);
+    if (!falha.isEmpty()) {
+        j.achados << QStringLiteral("%1: %2").arg(alvo.nome, falha);
+        return;
+    }
+    for (const QString& fecho : kFechosMenu) {
+        const Quadro com = DuasTeclas(mesa, alvo, marcas, teclas, fecho, falha);
+        if (!falha.isEmpty()) {
+            j.achados << QStringLiteral("%1, %2: %3").arg(alvo.nome, fecho, falha);
+            // A menu left open.
+            while (QWidget* menu = QApplication::activePopupWidget())
+                menu->close();
+            falha.clear();
+            continue;
+        }
+        const Quadro& esperado = fecho == u"field" ? soComClique : so;
+        if (!(com == esperado))
+            j.achados << QStringLiteral("%1, %2: %3").arg(alvo.nome, fecho, Diferenca(esperado, com));
+    }
+    alvo.devolve();
+    marcas.volta(j.maquina);
+}
+
+// Each field of the window the user types into, and the first cell the user types into of each grid that takes
+// input, on each tab.
 void NosCampos(const Mesa& mesa)
 {
     JanelaDaVarredura& j = mesa.j;
     QStringList comSinais;
+    const auto anotaSinais = [&comSinais](const QString& nome, const QList<std::pair<QObject*, QMetaMethod>>& sinais) {
+        QStringList nomes;
+        for (const auto& sinal : sinais)
+            nomes << QString::fromLatin1(sinal.second.name());
+        if (!nomes.isEmpty())
+            comSinais << QStringLiteral("%1 (%2)").arg(nome, nomes.join(u' '));
+    };
     ControlesDoTipo<QLineEdit> campos(CampoDigitavel);
+    ControlesDoTipo<GradeMatriz> grades([&j](GradeMatriz* g) { return GradeDeEntrada(g, j.janela); });
     CadaAba(j.janela, [&] {
         campos.naAba(j.janela, [&](QLineEdit* caixa) {
-            const QString nome = j.nome + u'/' + NomeDoCampo(caixa);
-            QStringList sinais;
-            for (const auto& sinal : SinaisComReceptores(caixa))
-                sinais << QString::fromLatin1(sinal.second.name());
-            if (!sinais.isEmpty())
-                comSinais << QStringLiteral("%1 (%2)").arg(NomeDoCampo(caixa), sinais.join(u' '));
-            if (!j.janela->isVisible() || !Foca(caixa)) {
-                j.achados << QStringLiteral("%1: the field took no focus").arg(nome);
+            if (!j.janela->isVisible())
                 return;
-            }
             const QString texto = TextoDe(caixa);
-            const MarcasMaquina marcas = MarcasMaquina::De(j.maquina);
-            // Two digits, or two letters where the field takes no digits.
-            QString teclas = QStringLiteral("85");
-            QString falha;
-            if (!DuasTeclas(mesa, caixa, texto, marcas, teclas, {}, falha).texto.contains(u'8'))
-                teclas = QStringLiteral("km");
-            // The keys alone from where every case starts: the field given back its text, which a screen may answer
-            // (an option its figure enables unmarked as it is emptied).
-            const Quadro so = DuasTeclas(mesa, caixa, texto, marcas, teclas, {}, falha);
-            // Made before the menus: a click given where the one that closed a menu was, a moment later, would be a
-            // double click.
-            const Quadro soComClique = DuasTeclas(mesa, caixa, texto, marcas, teclas, kCliqueSo, falha);
-            for (const QString& fecho : kFechosMenu) {
-                if (!caixa->isVisible() || !Foca(caixa)) {
-                    j.achados << QStringLiteral("%1, %2: the field lost the focus").arg(nome, fecho);
-                    break;
-                }
-                const Quadro com = DuasTeclas(mesa, caixa, texto, marcas, teclas, fecho, falha);
-                if (!falha.isEmpty()) {
-                    j.achados << QStringLiteral("%1, %2: %3").arg(nome, fecho, falha);
-                    // A menu left open, or the bar left with the keys.
-                    while (QWidget* menu = QApplication::activePopupWidget())
-                        menu->close();
-                    falha.clear();
-                    continue;
-                }
-                const Quadro& esperado = fecho == u"field" ? soComClique : so;
-                if (!(com == esperado))
-                    j.achados << QStringLiteral("%1, %2: %3").arg(nome, fecho, Diferenca(esperado, com));
-            }
-            DevolveTexto(caixa, texto);
-            marcas.volta(j.maquina);
+            const Alvo alvo{j.nome + u'/' + NomeDoCampo(caixa),
+                            [caixa, texto] { DevolveTexto(caixa, texto); },
+                            [caixa] {
+                                if (!caixa->isVisible() || !Foca(caixa))
+                                    return false;
+                                caixa->selectAll();
+                                return true;
+                            },
+                            [caixa] { return caixa; },
+                            [caixa] { return TextoDe(caixa); },
+                            SinaisComReceptores(caixa)};
+            anotaSinais(NomeDoCampo(caixa), alvo.sinais);
+            CadaFecho(mesa, alvo);
+        });
+        grades.naAba(j.janela, [&](GradeMatriz* g) {
+            int coluna = 0;
+            while (coluna < g->quantidadeColunas() && !Digitavel(g, coluna))
+                ++coluna;
+            const int linha = PrimeiraLinha(g);
+            if (!j.janela->isVisible() || coluna == g->quantidadeColunas() || linha < 0)
+                return;
+            QList<std::pair<QObject*, QMetaMethod>> sinais;
+            for (const char* nome : kSinaisDeFoco)
+                if (const int i = g->metaObject()->indexOfSignal(nome);
+                    i >= 0 && Receptores::tem(g, g->metaObject()->method(i)))
+                    sinais << std::pair{static_cast<QObject*>(g), g->metaObject()->method(i)};
+            const Alvo alvo{
+                QStringLiteral("%1/%2 column %3").arg(j.nome, g->objectName()).arg(coluna),
+                [g] { g->cancelaEdicao(); },
+                [g, linha, coluna] { return VaiPara(g, linha, coluna); },
+                [g] { return g->emEdicao() ? qobject_cast<QLineEdit*>(QApplication::focusWidget()) : nullptr; },
+                [g] { return g->emEdicao() ? g->textoEdicao() : QStringLiteral("(no edit)"); },
+                sinais};
+            anotaSinais(QStringLiteral("%1 column %2").arg(g->objectName()).arg(coluna), alvo.sinais);
+            CadaFecho(mesa, alvo);
         });
     });
-    qInfo("%s: %d fields walked, %lld with handlers on their focus signals%s%s", qPrintable(j.nome), campos.quantos(),
-          static_cast<long long>(comSinais.size()), comSinais.isEmpty() ? "" : ": ",
+    qInfo("%s: %d fields and %d grids walked, %lld with handlers on their focus signals%s%s", qPrintable(j.nome),
+          campos.quantos(), grades.quantos(), static_cast<long long>(comSinais.size()), comSinais.isEmpty() ? "" : ": ",
           qPrintable(comSinais.join(QStringLiteral(", "))));
 }
 
