@@ -70,13 +70,32 @@ while [ "$proximo" -lt "$total" ] || [ "$rodando" -gt 0 ]; do
         sleep 1 &
         relogio=$!
     fi
+    pid=""
     wait -n -p pid
     codigo=$?
+    # Bash may have taken a job's end before `wait -n` asked (it then returns without naming one): such a job is found
+    # among those started as no longer running, and its status asked for by its number.
+    if [ -z "${pid:-}" ]; then
+        for candidato in "${!nome_de[@]}" $relogio; do
+            if ! kill -0 "$candidato" 2>/dev/null; then
+                pid=$candidato
+                wait "$pid"
+                codigo=$?
+                break
+            fi
+        done
+        if [ -z "${pid:-}" ]; then
+            sleep 0.2
+            continue
+        fi
+    fi
     if [ -n "$relogio" ]; then
         [ "$pid" = "$relogio" ] && continue
         kill "$relogio" 2>/dev/null
         wait "$relogio" 2>/dev/null
     fi
+    # A clock of an earlier turn is no test.
+    [ -z "${nome_de[$pid]+x}" ] && continue
     nome=${nome_de[$pid]}
     decorrido=$((($(date +%s%N) - ${inicio_de[$pid]}) / 1000000))
     unset "nome_de[$pid]" "inicio_de[$pid]"

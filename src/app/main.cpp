@@ -1,6 +1,5 @@
 // Entry point: wires the start-up, the splash and the main window together.
 #include "controls/DialogoDica.h"
-#include "controls/RodaMouse.h"
 #include "core/Inicializacao.h"
 #include "core/frmApresentacao1.h"
 #include "platform/Twips.h"
@@ -22,7 +21,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("ZEV2009"));
     QApplication::setQuitOnLastWindowClosed(false);
     zev::PreparaAparencia();
-    zev::InstalaRegraRoda();
     // Qt converts a large picture in bands, one task of its shared pool per band, and the pool starts a thread per
     // processor for them, each keeping its stack until it has been idle for half a minute: on a machine of many
     // processors the walk over the screens kept a dozen. Two share the bands of a window's picture as well.

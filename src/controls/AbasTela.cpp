@@ -105,14 +105,13 @@ private:
 
 } // namespace
 
+QObject* NovaTrocaDeAba(QObject* aplicacao)
+{
+    return new TrocaDeAba(aplicacao);
+}
+
 AbasTela::AbasTela(QWidget* parent) : QWidget(parent)
 {
-    static TrocaDeAba* const troca = [] {
-        auto* filtro = new TrocaDeAba(qApp);
-        qApp->installEventFilter(filtro);
-        return filtro;
-    }();
-    Q_UNUSED(troca);
     m_barra = new BarraAbas(this);
     m_barra->setDrawBase(false);
     m_barra->setExpanding(false);

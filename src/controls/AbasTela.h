@@ -84,4 +84,9 @@ private:
     QHash<int, std::function<void()>> m_construcoes;
 };
 
+// Ctrl+Tab and Ctrl+Shift+Tab through the tabs the user may choose, from whatever control of the pages has the focus:
+// one rule of the application, owned by it, installed with the program's other rules as the application is built
+// (RegrasPrograma.cpp).
+QObject* NovaTrocaDeAba(QObject* aplicacao);
+
 } // namespace zev

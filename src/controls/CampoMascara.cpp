@@ -1,6 +1,7 @@
 #include "controls/CampoMascara.h"
 
 #include "controls/ColagemEmCurso.h"
+#include "controls/FocoCampo.h"
 #include "controls/RecusaSaida.h"
 #include "controls/RegraDigitacao.h"
 #include "controls/Teclado.h"
@@ -415,7 +416,7 @@ void CampoMascara::mouseReleaseEvent(QMouseEvent* evento)
 void CampoMascara::focusInEvent(QFocusEvent* evento)
 {
     QLineEdit::focusInEvent(evento);
-    if (m_selecionaAoEntrar)
+    if (m_selecionaAoEntrar && EntraOuSai(evento))
         QTimer::singleShot(0, this, [this] {
             if (hasFocus())
                 selectAll();

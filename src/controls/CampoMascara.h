@@ -50,7 +50,7 @@ public:
     QString textoVazio() const;
     bool vazio() const { return textoSemLiterais().trimmed().isEmpty(); }
 
-    // The whole text is selected whenever the field takes the focus.
+    // The whole text is selected whenever the field is entered (FocoCampo.h).
     void setSelecionaAoEntrar(bool seleciona) { m_selecionaAoEntrar = seleciona; }
 
 Q_SIGNALS:
@@ -61,7 +61,7 @@ Q_SIGNALS:
     void ConteudoAlterado();
     // The user changed the text: typed, deleted, pasted or cut (not raised for a text set by code).
     void Editado();
-    // The focus went to another control (not to a message box or another window).
+    // The user left the field (SaidaCampo: not for a popup, another window or the menu bar).
     void LostFocus();
 
 protected:

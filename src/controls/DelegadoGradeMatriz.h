@@ -32,7 +32,7 @@ public:
             o.state &= ~QStyle::State_HasFocus;
         if (atual && marcador != GradeMatriz::kMarcadorNenhum) {
             const EstiloGrade& e = m_grade->m_estiloCelulaAtual;
-            if (e.corFundo.isValid())
+            if (e.corFundo.isValid() && m_grade->isEnabled())
                 o.backgroundBrush = e.corFundo;
             if (e.corTexto.isValid())
                 o.palette.setColor(QPalette::Text, e.corTexto);

@@ -3,7 +3,6 @@
 // keys go through the grid's key handling (part of GradeMatriz).
 
 #include "controls/GradeMatriz.h"
-#include "controls/RodaMouse.h"
 #include "controls/Teclado.h"
 
 #include <QComboBox>
@@ -13,7 +12,7 @@ namespace zev {
 
 class EditorLista : public QComboBox {
 public:
-    EditorLista(GradeMatriz* grade, QWidget* parent) : QComboBox(parent), m_grade(grade) { InstalaRegraRoda(); }
+    EditorLista(GradeMatriz* grade, QWidget* parent) : QComboBox(parent), m_grade(grade) {}
 
 protected:
     bool event(QEvent* evento) override

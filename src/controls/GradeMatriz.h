@@ -248,6 +248,8 @@ private:
     int decimaisMostradas(int coluna) const;
     // A column of whole figures: declared so, or showing no decimals.
     bool colunaDeInteiros(int coluna) const;
+    // The cell's area in the grid's coordinates: where a note on it shows.
+    QRect areaCelula(int linha, int coluna) const;
     // True when a cell of the column holding the text would hold decimals that it does not show.
     bool excedeDecimais(int coluna, const QString& texto) const;
     // True when the text is longer than the column takes, or, in a figure column, holds more digits than a figure

@@ -4,6 +4,7 @@
 #include "controls/ColagemEmCurso.h"
 #include "controls/EditorCelula.h"
 #include "controls/EditorLista.h"
+#include "controls/FocoCampo.h"
 #include "controls/ModeloGradeMatriz.h"
 #include "controls/NotaCampo.h"
 #include "controls/Teclado.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
@@ -463,14 +463,12 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
     const int digitado = caractere;
     Q_EMIT TeclaDigitada(caractere);
     // A column of whole figures refuses the comma, whatever the screen made of it; the comma key (the keypad's decimal
-    // key types it there) is told at the cell, while a pasted figure's comma, which has no key, refuses the paste in
-    // silence.
+    // key types it there) is told at the cell, and a pasted figure with decimals is told before its keys are typed
+    // (colaFigura).
     if (const int linha = noEditor ? m_linhaEdicao : linhaAtual(), coluna = noEditor ? m_colunaEdicao : colunaAtual();
         digitado == u',' && colunaDeInteiros(coluna) && celulaEditavel(linha, coluna)) {
-        if (evento->key() == Qt::Key_Comma) {
-            const QRect celula = m_visao->visualRect(m_modelo->index(linha, coluna));
-            AvisaSemDecimais(this, QRect(m_visao->viewport()->mapTo(this, celula.topLeft()), celula.size()));
-        }
+        if (evento->key() == Qt::Key_Comma)
+            AvisaSemDecimais(this, areaCelula(linha, coluna));
         return true;
     }
     if (caractere == 0)
@@ -575,6 +573,11 @@ void GradeMatriz::digitaColado(QChar caractere)
 
 void GradeMatriz::colaFigura(const QString& texto)
 {
+    // A figure with decimals where the column takes none is refused, and told.
+    if (const int linha = m_editando ? m_linhaEdicao : linhaAtual(),
+        coluna = m_editando ? m_colunaEdicao : colunaAtual();
+        colunaDeInteiros(coluna) && AvisaDecimaisColados(this, texto, areaCelula(linha, coluna)))
+        return;
     // What the cell held, or the editor held with its selection, before the paste.
     const bool editava = m_editando;
     const QString antes = editava ? m_editor->text() : QString();
@@ -670,6 +673,12 @@ int GradeMatriz::decimaisMostradas(int coluna) const
         return 0;
     return static_cast<int>(
         std::count_if(padrao.cbegin() + ponto + 1, padrao.cend(), [](QChar c) { return c == u'0' || c == u'#'; }));
+}
+
+QRect GradeMatriz::areaCelula(int linha, int coluna) const
+{
+    const QRect celula = m_visao->visualRect(m_modelo->index(linha, coluna));
+    return QRect(m_visao->viewport()->mapTo(this, celula.topLeft()), celula.size());
 }
 
 bool GradeMatriz::colunaDeInteiros(int coluna) const
@@ -785,7 +794,7 @@ void GradeMatriz::focoMudou(QWidget* anterior, QWidget* atual)
     if (tinha && !tem) {
         // A message box or dialog taking the focus for a moment is not the user leaving the grid, nor is the menu bar
         // taking it from Alt: Esc there gives it back to the cell being edited, as to any field.
-        if (atual == nullptr || atual->window() != window() || qobject_cast<QMenuBar*>(atual) != nullptr)
+        if (!EntraOuSaiDe(this, atual))
             return;
         confirmaEdicao();
         Q_EMIT LostFocus();
@@ -797,10 +806,11 @@ void GradeMatriz::focoMudou(QWidget* anterior, QWidget* atual)
 bool GradeMatriz::eventFilter(QObject* objeto, QEvent* evento)
 {
     // Watched while a cell is edited: a press on another control of the window ends the edit as leaving the cell
-    // does, also on the controls that take no focus (a tool-bar button acts on the value just typed).
+    // does, also on the controls that take no focus (a tool-bar button acts on the value just typed). A press on the
+    // menu bar opens a menu, which leaves nothing.
     if (evento->type() == QEvent::MouseButtonPress && m_editando && objeto->isWidgetType()) {
         const auto* alvo = static_cast<QWidget*>(objeto);
-        if (!contem(alvo) && alvo->window() == window())
+        if (!contem(alvo) && EntraOuSaiDe(this, alvo))
             confirmaEdicao();
     }
     return QWidget::eventFilter(objeto, evento);

@@ -5,7 +5,6 @@
 #include "controls/GradeFlex.h"
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
-#include "controls/RodaMouse.h"
 #include "controls/Teclado.h"
 #include "core/Numeros.h"
 #include "platform/Twips.h"
@@ -107,7 +106,6 @@ QWidget* LayoutTela::cria(const ItemLayout& item)
         controle = new QListWidget(pai);
         break;
     case TipoControle::Combo:
-        InstalaRegraRoda();
         controle = new QComboBox(pai);
         break;
     case TipoControle::GradeMatriz:

@@ -1,7 +1,6 @@
 #include "controls/ListaPastas.h"
 
 #include "controls/Icones.h"
-#include "controls/RodaMouse.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +24,6 @@ QString raizDe(const QString& caminho)
 
 ListaUnidades::ListaUnidades(QWidget* parent) : QComboBox(parent)
 {
-    InstalaRegraRoda();
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
         if (volume.isValid() && volume.isReady() && findText(volume.rootPath()) < 0)
             addItem(volume.rootPath());

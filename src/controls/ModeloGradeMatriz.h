@@ -45,6 +45,10 @@ public:
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(coluna.alinhamento);
         case Qt::BackgroundRole: {
+            // Turned off, the grid shows what the desktop shows for a grid turned off, whatever colour its columns
+            // were given (the fields' colour, the error colour), as a field turned off does (DaFundo).
+            if (!m_grade->isEnabled())
+                return {};
             const EstiloGrade estilo = estiloLinha(linha);
             if (estilo.corFundo.isValid())
                 return estilo.corFundo;

@@ -1,6 +1,10 @@
 #include "controls/NotaCampo.h"
 
+#include "controls/FocoCampo.h"
+#include "core/Numeros.h"
+
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -10,6 +14,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <optional>
 
 namespace zev {
 
@@ -93,10 +98,14 @@ protected:
                 esconde();
             break;
         }
-        case QEvent::MouseButtonPress:
-        case QEvent::Wheel:
         case QEvent::FocusIn:
         case QEvent::FocusOut:
+            // The focus a popup or the window's activation gives back (after a paste from the context menu) stays.
+            if (EntraOuSai(static_cast<QFocusEvent*>(evento)))
+                esconde();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
         case QEvent::WindowDeactivate:
             esconde();
             break;
@@ -149,6 +158,15 @@ QString NotaMostrada(const QWidget* campo)
 void AvisaSemDecimais(QWidget* campo, const QRect& area)
 {
     MostraNota(campo, QStringLiteral("Este campo não aceita casas decimais."), area);
+}
+
+bool AvisaDecimaisColados(QWidget* campo, QStringView colado, const QRect& area)
+{
+    const std::optional<FiguraColada> figura = LeFiguraColada(colado);
+    if (!figura || figura->decimais.isEmpty())
+        return false;
+    AvisaSemDecimais(campo, area);
+    return true;
 }
 
 } // namespace zev

@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringView>
 
 class QWidget;
 
@@ -21,5 +22,9 @@ QString NotaMostrada(const QWidget* campo);
 // figures that takes no separator, a grid column of whole figures), the keypad's decimal key included: the key stays
 // refused, and the user is told so at the field, rather than seeing the digits that follow join the figure.
 void AvisaSemDecimais(QWidget* campo, const QRect& area = {});
+
+// A text pasted where a figure takes no decimals, which the field refused: where it reads as a figure with decimals
+// ("12,34", "12.34"), the user is told so at the field as for the comma typed. True when told.
+bool AvisaDecimaisColados(QWidget* campo, QStringView colado, const QRect& area = {});
 
 } // namespace zev

@@ -1,9 +1,10 @@
 #include "controls/RecusaSaida.h"
 
+#include "controls/FocoCampo.h"
+
 #include "platform/Mensagens.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QList>
 #include <QMdiSubWindow>
 #include <QScopedValueRollback>
@@ -51,14 +52,7 @@ bool VaiParaOutraTela(const QWidget* campo)
 
 SaidaCampo::SaidaCampo(const QWidget* campo, const QFocusEvent* evento)
 {
-    // The menu bar takes the focus while its menus are worked from the keyboard (Alt and a menu's letter), and gives
-    // it back as they close: like a menu's popup, it is no control the user goes to.
-    const Qt::FocusReason motivo = evento->reason();
-    if (motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason || motivo == Qt::MenuBarFocusReason)
-        return;
-    // A list's drop-down opened for the first time takes the focus into itself as a plain focus change, after the
-    // popup's own: a focus that goes into an open popup leaves nothing either.
-    if (QApplication::activePopupWidget() == nullptr)
+    if (EntraOuSai(evento))
         entra(campo);
 }
 

@@ -13,9 +13,9 @@ class QWidget;
 
 namespace zev {
 
-// The leaving of a field, as its focus-out event tells it. It is the user's leaving when neither a popup, the menu bar
-// worked from the keyboard nor another window (another screen of the main window's work area among them) takes the
-// focus, the field's window is not closing, and no leaving check of another field of the window is under way; the
+// The leaving of a field, as its focus-out event tells it. It is the user's leaving when the focus rule counts it as a
+// leaving (FocoCampo.h: no popup, window activation or menu bar), no other screen of the main window's work area takes
+// the focus, the field's window is not closing, and no leaving check of another field of the window is under way; the
 // field's leaving check runs then, while the object lives:
 //
 //     if (const SaidaCampo saida(campo, evento); saida)

@@ -333,7 +333,7 @@ void RecusaTecla(QLineEdit* caixa, const RegraDigitacao& regra, QChar caractere)
 {
     if (regra.recusadaAvanca)
         teclado::EnviaTab(caixa);
-    // A figure pasted is refused whole, in silence, the field keeping what it had.
+    // A figure pasted is refused whole, the field keeping what it had, and its decimals are told by the paste.
     if (caractere == u',' && regra.semDecimais() && !caixa->isReadOnly() && !ColandoNaCaixa(caixa))
         AvisaSemDecimais(caixa);
 }
@@ -399,6 +399,8 @@ bool ColaNaCaixa(QLineEdit* caixa, const RegraDigitacao& regra, const QString& c
     bool tomou = false;
     if (regra.figura) {
         tomou = digita(caixa, teclasDaFigura(colado, inteira), antes, inicio, trocados);
+        if (!tomou && regra.semDecimais())
+            AvisaDecimaisColados(caixa, colado);
     } else if (regra.codigo()) {
         // A code as people write it: its punctuation and blanks that the field does not take dropped, anything else
         // refused with a word to the user.

@@ -119,7 +119,8 @@ void AvisaEnderecoRecusado();
 // blank for each run of line breaks and tabs inside the text (two lines pasted into a name are one name) and takes
 // what its length lets in, as typing does. What the field
 // would not take whole (a character it refuses, a figure whose keys it would not all take, more characters than a
-// field of figures or of a code holds) is refused: the field keeps what it had. True when the field's text changed.
+// field of figures or of a code holds) is refused: the field keeps what it had, and a field of whole figures tells the
+// user of the decimals of a figure refused (AvisaDecimaisColados). True when the field's text changed.
 bool ColaNaCaixa(QLineEdit* caixa, const RegraDigitacao& regra, const QString& colado, int inicio, int trocados);
 
 // The whole text pasted where the field cut it to its length before it told of it (`entrou`, what came in, reaches the

@@ -49,7 +49,7 @@ public:
             return false;
         auto* controle = static_cast<QWidget*>(objeto);
         auto* roda = static_cast<QWheelEvent*>(evento);
-        // Made before the rule was installed, the control may still take the focus from the wheel.
+        // A focus policy given after the control was polished may take the focus from the wheel again.
         semFocoPelaRoda(controle);
         if (!TemFoco(controle)) {
             // Ignored, the notch goes on to the control's parent, and so on up to what scrolls.
@@ -122,13 +122,9 @@ private:
 
 } // namespace
 
-void InstalaRegraRoda()
+QObject* NovaRegraRoda(QObject* aplicacao)
 {
-    static QPointer<RegraRoda> regra;
-    if (regra || qApp == nullptr)
-        return;
-    regra = new RegraRoda(qApp);
-    qApp->installEventFilter(regra);
+    return new RegraRoda(aplicacao);
 }
 
 } // namespace zev

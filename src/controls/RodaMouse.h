@@ -8,11 +8,14 @@
 // focus leaves the control; a sideways turn is no step and goes on to what holds the control. Scroll bars,
 // grids, list boxes and tabs keep the wheel as Qt gives it: it moves what they show, no value.
 //
-// The rule is one filter of the application, for every such control whoever made it; the shared controls install it
-// as they are made (installing it again does nothing).
+// The rule is one filter of the application, for every such control whoever made it, installed with the program's
+// other rules as the application is built (RegrasPrograma.cpp).
+
+class QObject;
 
 namespace zev {
 
-void InstalaRegraRoda();
+// The rule, owned by the application it is made for.
+QObject* NovaRegraRoda(QObject* aplicacao);
 
 } // namespace zev

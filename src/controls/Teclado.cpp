@@ -190,13 +190,13 @@ protected:
 
 } // namespace
 
+QObject* NovaRegraTeclaDecimal(QObject* aplicacao)
+{
+    return new VirgulaNoTecladoNumerico(aplicacao);
+}
+
 void VirgulaNoTeclado(QWidget* controle, std::function<bool()> quando, QChar decimal)
 {
-    static QPointer<QObject> filtro;
-    if (filtro == nullptr && qApp != nullptr) {
-        filtro = new VirgulaNoTecladoNumerico(qApp);
-        qApp->installEventFilter(filtro);
-    }
     if (VirgulaDoControle::de(controle) == nullptr)
         new VirgulaDoControle(controle, std::move(quando), decimal);
 }

@@ -15,6 +15,7 @@ class QAbstractButton;
 class QEvent;
 class QKeyEvent;
 class QLineEdit;
+class QObject;
 class QToolBar;
 class QWidget;
 
@@ -66,8 +67,11 @@ bool TeclaDecimal(const QKeyEvent* evento);
 // says its current column takes figures) the keypad's decimal key types the decimal comma, as a Brazilian keypad does
 // whatever the keymap gives that key (`decimal`: the point, for a field of figures that writes its decimals after a
 // point): every handler of the control, the screen's and the control's own, hears that character. Elsewhere it types
-// what the keymap gives.
+// what the keymap gives. The control is marked; the key is turned by one rule of the application, installed with the
+// program's other rules as the application is built (RegrasPrograma.cpp).
 void VirgulaNoTeclado(QWidget* controle, std::function<bool()> quando = {}, QChar decimal = u',');
+// That rule, owned by the application it is made for.
+QObject* NovaRegraTeclaDecimal(QObject* aplicacao);
 
 // True for a Tab or Shift+Tab key press (which reaches a widget's event() before keyPressEvent).
 bool EhTab(const QEvent* evento);

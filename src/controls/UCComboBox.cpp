@@ -2,7 +2,6 @@
 
 #include "controls/MarcasFalha.h"
 #include "controls/PropriedadesControle.h"
-#include "controls/RodaMouse.h"
 #include "controls/Teclado.h"
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
@@ -240,7 +239,6 @@ bool linhasOrdenadas(const QSqlDatabase& db, const QString& query, const QVarian
 
 UCComboBox::UCComboBox(QWidget* parent, const QString& nome) : QWidget(parent), m_cmb(new QComboBox(this))
 {
-    InstalaRegraRoda();
     setObjectName(nome);
     m_cmb->setObjectName(QStringLiteral("cmbBox"));
     m_cmb->setEditable(false);

@@ -1,6 +1,7 @@
 #include "controls/ValorMonetario.h"
 
 #include "controls/ColagemEmCurso.h"
+#include "controls/FocoCampo.h"
 #include "controls/MarcasFalha.h"
 #include "controls/NotaCampo.h"
 #include "controls/PropriedadesControle.h"
@@ -241,9 +242,11 @@ bool ValorMonetario::eventFilter(QObject* objeto, QEvent* evento)
         Q_EMIT DblClick();
         return false;
     case QEvent::FocusIn: {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason)
+        // A popup, the window's activation or the menu bar giving the focus back is no entry.
+        const auto* foco = static_cast<QFocusEvent*>(evento);
+        if (EntraOuSai(foco))
             Q_EMIT GotFocus();
+        const Qt::FocusReason motivo = foco->reason();
         // Entering with Tab keeps the caret where it was (at the end of a formatted value) instead of
         // selecting the text, so the digits typed next are added to the figure as in the rest of the
         // field's typing.
@@ -255,8 +258,8 @@ bool ValorMonetario::eventFilter(QObject* objeto, QEvent* evento)
         return false;
     }
     case QEvent::FocusOut: {
-        // A context menu or another window taking the focus is not leaving the field, nor is its window closing,
-        // nor another field's leaving check taking the focus back.
+        // A popup, another window or the menu bar taking the focus is no leaving (FocoCampo.h), nor is the window
+        // closing, nor another field's leaving check taking the focus back.
         if (const SaidaCampo saida(this, static_cast<QFocusEvent*>(evento)); saida) {
             Executa_txtValorMonetario_Lostfocus();
             Q_EMIT LostFocus();
@@ -496,6 +499,8 @@ bool ValorMonetario::digitaColado(const std::optional<double>& figuraAntes)
     if (teclas.isEmpty()) {
         volta(antes);
         m_figuraExata = figuraAntes;
+        if (m_numDecimais != 2 && m_numDecimais != 3)
+            AvisaDecimaisColados(this, entrou);
         return true;
     }
     volta(textoInteiro ? QString() : antes);

@@ -8,22 +8,15 @@
 #include "platform/InstanciaUnica.h"
 #include "platform/Mensagens.h"
 
-#include <QAbstractScrollArea>
 #include <QApplication>
-#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QTimer>
 #include <QTranslator>
 
@@ -126,42 +119,6 @@ private:
     bool m_pedido = false;
 };
 
-// Ctrl+V or the middle button in a multi-line box while the window system's clipboard holds nothing (no program owns
-// it, as after a start of the desktop) ends the program on an X server: Qt's text box reads a format the empty
-// clipboard does not have. There is nothing to paste: the key or the click pastes nothing and goes no further.
-class ColagemDeNada : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        const QEvent::Type tipo = evento->type();
-        if (tipo != QEvent::KeyPress && tipo != QEvent::MouseButtonRelease)
-            return false;
-        QClipboard::Mode modo = QClipboard::Clipboard;
-        QObject* caixa = objeto;
-        if (tipo == QEvent::KeyPress) {
-            if (!static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Paste))
-                return false;
-        } else {
-            // The click goes to the box's viewport.
-            const auto* area = qobject_cast<QAbstractScrollArea*>(objeto->parent());
-            if (static_cast<QMouseEvent*>(evento)->button() != Qt::MiddleButton || area == nullptr ||
-                area->viewport() != objeto)
-                return false;
-            modo = QClipboard::Selection;
-            caixa = objeto->parent();
-        }
-        const auto* linhas = qobject_cast<QPlainTextEdit*>(caixa);
-        const auto* rico = qobject_cast<QTextEdit*>(caixa);
-        if ((linhas == nullptr || linhas->isReadOnly()) && (rico == nullptr || rico->isReadOnly()))
-            return false;
-        const QMimeData* dados = QGuiApplication::clipboard()->mimeData(modo);
-        return dados == nullptr || dados->formats().isEmpty();
-    }
-};
-
 Recusa recusaDanificado(const QString& caminhoBanco, const QSqlError& erro)
 {
     return {QStringList{QStringLiteral("O Banco de Dados do aplicativo está danificado e não pode ser utilizado:"),
@@ -254,7 +211,6 @@ void PreparaAparencia()
     // would hold that window back by some milliseconds.
     QApplication::setWindowIcon(iconePrograma(false));
     aplicacao->installEventFilter(new IconeGrande(aplicacao));
-    aplicacao->installEventFilter(new ColagemDeNada(aplicacao));
 }
 
 AmbienteInicializacao AmbienteInicializacao::doSistema(const QString& pastaPrograma)

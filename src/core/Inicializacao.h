@@ -36,8 +36,7 @@ QString MensagemBancoIncompativel();
 
 // What every window shares: Qt's own texts (the buttons of message boxes and of the standard dialogs) in
 // Brazilian Portuguese whatever the system's language, the font the screens were laid out for at their
-// 8.25 points, the program's icon and the style that keeps its standard icons; a paste into a multi-line box of an
-// empty clipboard pastes nothing. Runs once, with the application; the
+// 8.25 points, the program's icon and the style that keeps its standard icons. Runs once, with the application; the
 // program and the tests call it before any window is built. Without a QApplication (programs without windows) it does
 // nothing.
 void PreparaAparencia();

@@ -1,6 +1,7 @@
 #include "reportfiles/frmNovo.h"
 
 #include "controls/DialogoDica.h"
+#include "controls/FocoCampo.h"
 #include "controls/JanelaDoRelatorio.h"
 #include "controls/MarcasFalha.h"
 #include "controls/Teclado.h"
@@ -205,7 +206,8 @@ void frmNovo::focoMudou(QWidget* anterior, QWidget* atual)
 {
     if (m_encerrado)
         return;
-    if (anterior == txtCGC())
+    // A popup or another window taking the focus is no leaving of the id.
+    if (anterior == txtCGC() && EntraOuSaiDe(txtCGC(), atual))
         VerificaIdentificacao(atual);
     if (m_encerrado)
         return;

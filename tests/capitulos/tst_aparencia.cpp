@@ -2,16 +2,19 @@
 // of every dialog a screen opens (on the large report), as each shows, after New where its tool bar offers it, on each
 // of its tabs: a field the user cannot reach (turned off, itself or with what holds it) looks so. Its background, as
 // the window paints it, is none of the backgrounds the fields the user can fill have in that window, whatever colour
-// the screen gives those. Each screen and dialog tells how many turned-off fields it saw.
+// the screen gives those; nor is that of each column of a grid turned off. Each screen and dialog tells how many
+// turned-off fields (and grid columns) it saw.
 //
 // By hand, one screen:  ZEV_APARENCIA_TELA=frmMinRecMin ctest -R capitulos_aparencia -V
 #include "FundoCampo.h"
 #include "RelatorioGrande.h"
 #include "VarreduraCapitulos.h"
+#include "controls/GradeMatriz.h"
 #include "controls/MaquinaModos.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -29,7 +32,8 @@ using namespace zev::teste;
 namespace {
 
 // The controls the user fills, by what they are: a one-line field (a numeric box whole, never its inner field), a box
-// of several lines, a list (a data-bound one whole), a spin or date box, a list box. Grids paint their cells apart.
+// of several lines, a list (a data-bound one whole), a spin or date box, a list box. Grids paint their cells apart
+// (OlhaCampos).
 bool EhCampo(const QWidget* w)
 {
     const QWidget* pai = w->parentWidget();
@@ -65,6 +69,22 @@ bool Preenchivel(const QWidget* w)
     if (const auto* texto = qobject_cast<const QPlainTextEdit*>(w))
         return !texto->isReadOnly();
     return true;
+}
+
+// The colour most of a grid cell's middle row shows (its text and lines left out).
+QRgb FundoDaCelula(const QImage& imagem, const QRect& celula)
+{
+    QHash<QRgb, int> contagem;
+    for (int x = celula.left() + 3; x < celula.right() - 3; ++x)
+        ++contagem[imagem.pixel(x, celula.center().y())];
+    QRgb maior = 0;
+    int vezes = -1;
+    for (auto it = contagem.cbegin(); it != contagem.cend(); ++it)
+        if (it.value() > vezes) {
+            maior = it.key();
+            vezes = it.value();
+        }
+    return maior;
 }
 
 QString Cor(QRgb cor)
@@ -105,6 +125,23 @@ void OlhaCampos(QWidget* janela, Vistos& vistos)
                 // A field seen off in several states counts once; it fails where any of them paints it as a field to
                 // fill.
                 if (const QRgb doEstilo = FundoDesligadoDoEstilo(w);
+                    !vistos.desligados.contains(nome) || !MesmoFundo(fundo, doEstilo))
+                    vistos.desligados.insert(nome, {fundo, doEstilo});
+            }
+        }
+        // A grid paints its cells apart: each column of a grid turned off, by its first row's cell.
+        for (GradeMatriz* grade : janela->findChildren<GradeMatriz*>()) {
+            auto* visao = qobject_cast<QAbstractItemView*>(grade->visao());
+            if (grade->isEnabled() || !grade->isVisible() || visao == nullptr || visao->model()->rowCount() == 0)
+                continue;
+            const QImage imagem = visao->viewport()->grab().toImage();
+            const QRgb doEstilo = QApplication::palette(visao).color(QPalette::Disabled, QPalette::Base).rgb();
+            for (int c = 0; c < visao->model()->columnCount(); ++c) {
+                const QRect celula = visao->visualRect(visao->model()->index(0, c)) & visao->viewport()->rect();
+                if (celula.width() < 12 || celula.height() < 8)
+                    continue;
+                const QString nome = QStringLiteral("%1[%2]").arg(grade->objectName()).arg(c);
+                if (const QRgb fundo = FundoDaCelula(imagem, celula);
                     !vistos.desligados.contains(nome) || !MesmoFundo(fundo, doEstilo))
                     vistos.desligados.insert(nome, {fundo, doEstilo});
             }

@@ -5,8 +5,9 @@
 // more), which fills it to its length limit. Figures typed on the numeric keypad, into every numeric field and every
 // one-line field of figures, give what the same figures typed on the main keys give, the keypad's decimal key the
 // decimal comma whichever of the point or the comma the keymap makes it type. In a field of whole figures, that key and
-// the comma are refused with a note at the field saying it takes no decimals. It runs on a real X server too (its twin
-// labelled xcb), where the keys and the mouse go where the window system sends them.
+// the comma are refused with a note at the field saying it takes no decimals, as is a figure with decimals pasted. It
+// runs on a real X server too (its twin labelled xcb), where the keys and the mouse go where the window system sends
+// them.
 //
 // By hand, one screen:  ZEV_DIGITACAO_TELA=frmMinaMercConsumidor ctest -R capitulos_digitacaocampos -V
 #include "RelatorioGrande.h"
@@ -16,6 +17,7 @@
 #include "core/Numeros.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -165,6 +167,19 @@ template <class Le> bool SeparadorRecusado(QLineEdit* caixa, const QString& rotu
         if (LeNumero(figura) != 75)
             achados << QStringLiteral("%1: 7, %2 and 5 give '%3'").arg(rotulo, tecla, figura);
     }
+    // A figure with decimals pasted over the field is refused whole, and told as the comma typed is.
+    caixa->setText(QString());
+    Foca(caixa);
+    QTest::keyClicks(caixa, QStringLiteral("8"));
+    const QString antes = le();
+    QApplication::clipboard()->setText(QStringLiteral("12,34"));
+    Foca(caixa);
+    caixa->selectAll();
+    Controle(caixa, Qt::Key_V);
+    const QString nota = NotaMostrada(caixa);
+    if (const QString colado = le(); nota != kSemDecimais || colado != antes)
+        achados
+            << QStringLiteral("%1: 12,34 pasted over '%2' gives '%3', the note '%4'").arg(rotulo, antes, colado, nota);
     return true;
 }
 

@@ -6,8 +6,9 @@
 // pasted there stops at the same place in a cell that takes text and is refused whole by a cell that takes figures
 // (one that refuses a letter typed into it); figures typed on the numeric keypad into a cell that takes figures are
 // edited as typed on the main keys, its decimal key the comma, which a column of whole figures refuses with a note at
-// the cell saying it takes no decimals; and a stored text opened with F2 and left keeps every character it had. On the
-// three production movement screens the footers follow a figure as soon as its cell is left.
+// the cell saying it takes no decimals, as it refuses and tells a figure with decimals pasted; and a stored text opened
+// with F2 and left keeps every character it had. On the three production movement screens the footers follow a figure
+// as soon as its cell is left.
 //
 // By hand, one screen:  ZEV_DIGITACAO_TELA=frmMinCusInv ctest -R capitulos_digitacaogrades -V
 #include "RelatorioGrande.h"
@@ -186,6 +187,20 @@ void DigitaNaGrade(GradeMatriz* g, const QString& grade, QStringList& achados)
             if (Digitos(texto) != u"75")
                 achado(QStringLiteral("column %1: 7, %2 and 5 give '%3'").arg(c).arg(tecla, texto));
         }
+        // A figure with decimals pasted over the cell is refused whole, and told as the comma typed is.
+        const QString antes = g->matriz()->texto(primeiraLinha, c);
+        QApplication::clipboard()->setText(QStringLiteral("12,34"));
+        VaiPara(g, primeiraLinha, c);
+        Controle(FocoDoTeclado(), Qt::Key_V);
+        const QString nota = NotaMostrada(g);
+        const QString colado = g->emEdicao() ? g->textoEdicao() : g->matriz()->texto(primeiraLinha, c);
+        g->cancelaEdicao();
+        g->matriz()->setValor(primeiraLinha, c, original);
+        g->atualiza();
+        if (nota != kSemDecimais || colado != antes)
+            achado(QStringLiteral("column %1: 12,34 pasted over '%2' gives '%3', the note '%4'")
+                       .arg(c)
+                       .arg(antes, colado, nota));
     }
 
     // Where a key leaves the cell cursor: (row, column) inside the grid, or out of it.

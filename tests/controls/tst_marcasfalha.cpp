@@ -14,6 +14,7 @@
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
@@ -85,6 +86,8 @@ private Q_SLOTS:
     void listaFixaMarcada();
     void desligadoSemCor_data();
     void desligadoSemCor();
+    void gradeDesligadaSemCor_data();
+    void gradeDesligadaSemCor();
     void maquinaNumDialogo();
 };
 
@@ -277,6 +280,42 @@ void TestMarcasFalha::desligadoSemCor()
     QVERIFY(!teste::MesmoFundo(teste::FundoPintado(campo), ligado));
     t.marcas.limpa();
     QCOMPARE(QColor(teste::FundoPintado(campo)), QColor(ligado));
+}
+
+// A grid's column given the fields' colour, or marked by a check, as the cells the user fills: the grid turned off
+// shows its cells as it shows those of a column given no colour, and on again the colour.
+void TestMarcasFalha::gradeDesligadaSemCor_data()
+{
+    QTest::addColumn<bool>("marcada");
+    QTest::newRow("column to fill") << false;
+    QTest::newRow("column marked by a check") << true;
+}
+
+void TestMarcasFalha::gradeDesligadaSemCor()
+{
+    QFETCH(bool, marcada);
+    teste::ProgramaTeste programa;
+    TelaMarcada t;
+    t.layout.controle<AbasTela>(QStringLiteral("SSTab1"))->setTab(1);
+    auto* grade = t.layout.controle<GradeMatriz>(QStringLiteral("grdValores"));
+    grade->setCorFundoColuna(1, CorFundoCampo(grade));
+    if (marcada)
+        t.marcas.pintaColuna(grade, 1);
+    auto* visao = qobject_cast<QAbstractItemView*>(grade->visao());
+    QVERIFY(visao != nullptr);
+    const auto fundo = [&](int coluna) {
+        QCoreApplication::processEvents();
+        const QRect celula = visao->visualRect(visao->model()->index(1, coluna));
+        return QColor(visao->viewport()->grab().toImage().pixel(celula.center() + QPoint(celula.width() / 4, 0)));
+    };
+    const QColor ligada = fundo(1);
+    QCOMPARE(ligada, marcada ? CorErroCampo() : CorFundoCampo(grade));
+
+    grade->setEnabled(false);
+    QCOMPARE(fundo(1), fundo(0));
+    QVERIFY(fundo(1) != ligada);
+    grade->setEnabled(true);
+    QCOMPARE(fundo(1), ligada);
 }
 
 namespace {

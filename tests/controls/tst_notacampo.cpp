@@ -1,9 +1,13 @@
 // The note a field shows where a key is refused, as the user meets it: under the field, at that field only, and gone at
 // what sends a tool tip away (the next key, a click, the focus moving), while the figure goes on as typed.
+#include "controls/GradeMatriz.h"
+#include "controls/MatrizGrade.h"
 #include "controls/NotaCampo.h"
+#include "controls/RegraDigitacao.h"
 #include "controls/ValorMonetario.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -30,6 +34,10 @@ class TestNotaCampo : public QObject {
 private Q_SLOTS:
     void vaiEmbora_data();
     void vaiEmbora();
+    void fica_data();
+    void fica();
+    void colaDecimais_data();
+    void colaDecimais();
 };
 
 void TestNotaCampo::vaiEmbora_data()
@@ -83,6 +91,123 @@ void TestNotaCampo::vaiEmbora()
     QCOMPARE(NotaVisivel(&janela), nullptr);
     inteiros->Executa_txtValorMonetario_Lostfocus();
     QCOMPARE(inteiros->Text(), figura);
+}
+
+// The focus given back to the field by what is no move of the user's (a context menu or a drop-down closing, the menu
+// bar worked from the keyboard, the window made active again, as after the context menu's paste) leaves the note on
+// view.
+void TestNotaCampo::fica_data()
+{
+    QTest::addColumn<int>("motivo");
+    QTest::addColumn<bool>("naJanela");
+    QTest::newRow("a popup closing") << int(Qt::PopupFocusReason) << false;
+    QTest::newRow("the menu bar closing") << int(Qt::MenuBarFocusReason) << false;
+    QTest::newRow("the window made active again") << int(Qt::ActiveWindowFocusReason) << true;
+}
+
+void TestNotaCampo::fica()
+{
+    QFETCH(int, motivo);
+    QFETCH(bool, naJanela);
+    QWidget janela;
+    auto* layout = new QVBoxLayout(&janela);
+    auto* inteiros = new ValorMonetario(&janela);
+    layout->addWidget(inteiros);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QLineEdit* caixa = inteiros->txtValorMonetario();
+    caixa->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(caixa, QStringLiteral("7,"));
+    QCOMPARE(NotaMostrada(inteiros), kSemDecimais);
+
+    QFocusEvent foco(QEvent::FocusIn, static_cast<Qt::FocusReason>(motivo));
+    if (naJanela)
+        QCoreApplication::sendEvent(janela.windowHandle(), &foco);
+    else
+        QCoreApplication::sendEvent(caixa, &foco);
+    QCOMPARE(NotaMostrada(inteiros), kSemDecimais);
+}
+
+// A figure with decimals pasted into a field of whole figures is refused as its comma typed is, and told so at the
+// field; a whole figure, however written, is taken without a word, as is a figure with decimals where the field takes
+// them.
+void TestNotaCampo::colaDecimais_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("colado");
+    QTest::addColumn<QString>("fica");
+    QTest::addColumn<bool>("avisa");
+    for (const QString& campo : {QStringLiteral("numero"), QStringLiteral("linha"), QStringLiteral("grade")}) {
+        const auto linha = [&](const char* nome) -> QTestData& {
+            return QTest::addRow("%s: %s", qPrintable(campo), nome);
+        };
+        linha("12,34") << campo << QStringLiteral("12,34") << QStringLiteral("5") << true;
+        linha("12.34") << campo << QStringLiteral("12.34") << QStringLiteral("5") << true;
+        linha("1.234") << campo << QStringLiteral("1.234")
+                       << (campo == u"numero" ? QStringLiteral("1.234") : QStringLiteral("1234")) << false;
+        linha("12,0") << campo << QStringLiteral("12,0") << QStringLiteral("12") << false;
+    }
+    QTest::newRow("numeric box of two decimals: 12,34")
+        << QStringLiteral("decimais") << QStringLiteral("12,34") << QStringLiteral("12,34") << false;
+}
+
+void TestNotaCampo::colaDecimais()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, colado);
+    QFETCH(QString, fica);
+    QFETCH(bool, avisa);
+    QWidget janela;
+    auto* layout = new QVBoxLayout(&janela);
+    auto* numero = new ValorMonetario(&janela);
+    if (campo == u"decimais")
+        numero->setNumDecimais(2);
+    auto* caixa = new QLineEdit(&janela);
+    AplicaRegra(caixa, RegraDigitacao::Figura(QStringLiteral("0123456789")));
+    auto* grade = new GradeMatriz(&janela);
+    grade->defineColunas(
+        {ColunaGrade(QStringLiteral("Mês"), 1200), ColunaGrade(QStringLiteral("Quantidade"), 1200).deInteiros()});
+    grade->setMatriz(std::make_shared<MatrizGrade>(3, 2));
+    for (QWidget* w : {static_cast<QWidget*>(numero), static_cast<QWidget*>(caixa), static_cast<QWidget*>(grade)})
+        layout->addWidget(w);
+    janela.resize(400, 300);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QApplication::clipboard()->setText(colado);
+
+    QWidget* alvo = nullptr;
+    std::function<QString()> le;
+    if (campo == u"linha") {
+        caixa->setText(QStringLiteral("5"));
+        caixa->setFocus();
+        caixa->selectAll();
+        alvo = caixa;
+        le = [caixa] { return caixa->text(); };
+    } else if (campo == u"grade") {
+        grade->matriz()->setValor(0, 1, 5);
+        grade->atualiza();
+        grade->setFocus();
+        grade->setCelulaAtual(0, 1);
+        alvo = grade;
+        le = [grade] {
+            grade->confirmaEdicao();
+            return grade->matriz()->valor(0, 1).toString();
+        };
+    } else {
+        numero->setText(QStringLiteral("5"));
+        numero->txtValorMonetario()->setFocus();
+        numero->txtValorMonetario()->selectAll();
+        alvo = numero;
+        le = [numero] {
+            numero->Executa_txtValorMonetario_Lostfocus();
+            return numero->Text();
+        };
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(NotaMostrada(alvo), avisa ? kSemDecimais : QString());
+    QCOMPARE(le(), fica);
 }
 
 QTEST_MAIN(TestNotaCampo)

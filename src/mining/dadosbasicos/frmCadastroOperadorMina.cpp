@@ -2,6 +2,7 @@
 
 #include "controls/CampoMascara.h"
 #include "controls/ColagemEmCurso.h"
+#include "controls/FocoCampo.h"
 #include "controls/RecusaSaida.h"
 #include "controls/RegraDigitacao.h"
 #include "controls/Teclado.h"
@@ -396,7 +397,7 @@ bool frmCadastroOperadorMina::eventFilter(QObject* objeto, QEvent* evento)
     if (campo == nullptr)
         return QDialog::eventFilter(objeto, evento);
     if (objeto == mskCPFCNPJ()) {
-        if (evento->type() == QEvent::FocusIn)
+        if (evento->type() == QEvent::FocusIn && EntraOuSai(static_cast<QFocusEvent*>(evento)))
             mskCPFCNPJ_GotFocus();
         return QDialog::eventFilter(objeto, evento);
     }

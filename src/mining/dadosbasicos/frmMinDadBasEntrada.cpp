@@ -2,6 +2,7 @@
 // recovery, the lists of methods, phases and positions, the operator, and the save check's table.
 #include "controls/AbasTela.h"
 #include "controls/CampoMascara.h"
+#include "controls/FocoCampo.h"
 #include "controls/GradeMatriz.h"
 #include "controls/Poligono.h"
 #include "controls/Teclado.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
@@ -209,7 +211,7 @@ bool frmMinDadBas::eventFilter(QObject* objeto, QEvent* evento)
         }
     }
     auto* combo = qobject_cast<QComboBox*>(objeto);
-    if (combo != nullptr && evento->type() == QEvent::FocusIn &&
+    if (combo != nullptr && evento->type() == QEvent::FocusIn && EntraOuSai(static_cast<QFocusEvent*>(evento)) &&
         combo == controle<QComboBox>(QStringLiteral("cmbMIMDBModMetodoLavra")))
         intModalidadeAnterior = combo->currentIndex();
     if (combo != nullptr && evento->type() == QEvent::KeyPress && controle(combo->objectName()) == combo) {

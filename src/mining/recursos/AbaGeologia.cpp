@@ -1,5 +1,6 @@
 #include "mining/recursos/AbaGeologia.h"
 
+#include "controls/FocoCampo.h"
 #include "controls/GradeLista.h"
 #include "controls/RecusaSaida.h"
 #include "controls/RegraCritica.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -574,7 +576,9 @@ bool AbaGeologia::eventFilter(QObject* objeto, QEvent* evento)
         if (const SaidaCampo saida(static_cast<QWidget*>(objeto), static_cast<QFocusEvent*>(evento)); saida)
             UCCmbMinaGeologia_LostFocus();
     } else if (evento->type() == QEvent::FocusOut && (objeto == UCCmbLitologia() || objeto == UCCmbParagenese())) {
-        static_cast<QLineEdit*>(objeto)->setCursorPosition(0);
+        // A list left shows the start of its text; one the user stays in keeps the caret where it is.
+        if (EntraOuSai(static_cast<QFocusEvent*>(evento)))
+            static_cast<QLineEdit*>(objeto)->setCursorPosition(0);
     } else if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const int codigo = teclado::CodigoTecla(tecla);

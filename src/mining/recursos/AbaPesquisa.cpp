@@ -1,5 +1,6 @@
 #include "mining/recursos/AbaPesquisa.h"
 
+#include "controls/FocoCampo.h"
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
 #include "controls/RegraCritica.h"
@@ -236,7 +237,10 @@ void AbaPesquisa::criaControles()
     connect(grade, &GradeMatriz::LostFocus, this, [this] { GridSondagem()->confirmaEdicao(); });
     m_vigiaFoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
         GradeMatriz* sondagem = GridSondagem();
-        if (agora != nullptr && sondagem->isAncestorOf(agora) && (antes == nullptr || !sondagem->isAncestorOf(antes)))
+        // Entered from another control: the focus given back by a popup, another window or the menu bar finds the
+        // cell where the user left it.
+        if (agora != nullptr && sondagem->isAncestorOf(agora) && (antes == nullptr || !sondagem->isAncestorOf(antes)) &&
+            EntraOuSaiDe(sondagem, antes))
             GridSondagem_GotFocus();
     });
 }

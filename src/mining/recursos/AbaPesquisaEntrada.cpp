@@ -1,5 +1,6 @@
 // The research tab's typing and choices: the numeric fields, the mine, the answer and its question, the map
 // bases, the lists, and the keys that move on or belong to the reserves tab.
+#include "controls/FocoCampo.h"
 #include "controls/GradeMatriz.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
@@ -10,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -139,8 +141,7 @@ bool AbaPesquisa::eventFilter(QObject* objeto, QEvent* evento)
 {
     UCComboBox* mina = UCCmbMinaPesquisaMineral();
     const bool naMina = objeto == mina || objeto == mina->focusProxy() || objeto == mina->cmbBox();
-    if (evento->type() == QEvent::FocusOut && naMina &&
-        static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason) {
+    if (evento->type() == QEvent::FocusOut && naMina && EntraOuSai(static_cast<QFocusEvent*>(evento))) {
         PintaFundo(mina, CorFundoCampo(mina));
     } else if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);

@@ -1,5 +1,6 @@
 // The reserves tab's typing and choices: the mine, process and ore pickers, the substances of the ore, the figure
 // fields as they are changed and left, and the keys of the list and the answers.
+#include "controls/FocoCampo.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
@@ -429,11 +430,11 @@ bool AbaReservas::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::FocusOut && objeto == lstSubstancia()) {
         // Only the user's own moves away from the list: the checks' focus on a rejected figure stays there, and
         // Shift+Tab goes on back, or the controls above the list could never be reached again from below it.
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo == Qt::TabFocusReason || motivo == Qt::MouseFocusReason || motivo == Qt::ShortcutFocusReason)
+        const auto* foco = static_cast<QFocusEvent*>(evento);
+        if (Movimento(foco) == MovimentoFoco::Usuario && foco->reason() != Qt::BacktabFocusReason)
             lstSubstancia_LostFocus();
     }
-    if (evento->type() == QEvent::FocusOut && !m_carregando) {
+    if (evento->type() == QEvent::FocusOut && !m_carregando && EntraOuSai(static_cast<QFocusEvent*>(evento))) {
         for (int c = 0; c < kCategoriasReserva; ++c) {
             for (QWidget* parte = massaVolume(c); parte != nullptr; parte = parte->focusProxy())
                 if (objeto == parte)

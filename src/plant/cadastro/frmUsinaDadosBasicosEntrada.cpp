@@ -2,6 +2,7 @@
 // declarant as owner of its own plants), the owner id's check, the method list and the phone selectors.
 #include "controls/AbasTela.h"
 #include "controls/CampoMascara.h"
+#include "controls/FocoCampo.h"
 #include "controls/GradeLista.h"
 #include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
@@ -17,6 +18,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -203,10 +205,11 @@ bool frmUsinaDadosBasicos::eventFilter(QObject* objeto, QEvent* evento)
             saidaDoCampo(objeto);
             if (id)
                 mskCNPJ_LostFocus();
-        } else if (id) {
+        } else if (id && EntraOuSai(static_cast<QFocusEvent*>(evento))) {
             restauraIdFormatado();
         }
-    } else if (id && evento->type() == QEvent::FocusIn) {
+    } else if (id && evento->type() == QEvent::FocusIn && EntraOuSai(static_cast<QFocusEvent*>(evento))) {
+        // The user stays in the id while a popup, another window or the menu bar has the focus: it keeps its digits.
         mskCNPJ_GotFocus();
     }
     return TelaCapitulo::eventFilter(objeto, evento);

@@ -2,6 +2,7 @@
 // catalogue by state when it names none), the list of the group's shares in memory with its own small tool bar
 // and edit mode, and the share field's typing. The list reaches the database only with the group's save.
 #include "plant/cfem/frmProducaoBeneficiadaCFEMQuotas.h"
+#include "controls/FocoCampo.h"
 #include "controls/GradeFlex.h"
 #include "controls/MaquinaModos.h"
 #include "controls/RecusaSaida.h"
@@ -118,8 +119,7 @@ bool frmProducaoBeneficiadaCFEM::eventFilter(QObject* objeto, QEvent* evento)
     const bool municipio = objeto == cmbMunicipio()->cmbBox();
     if ((quota || municipio || objeto == cmbUF()->cmbBox()) && evento->type() == QEvent::FocusIn && !m_chaveAvisada) {
         // The shares belong to a chosen plant's products: without them the user is sent back to the choice.
-        const auto razao = static_cast<QFocusEvent*>(evento)->reason();
-        if (razao != Qt::PopupFocusReason && razao != Qt::ActiveWindowFocusReason && !ChavePreenchida())
+        if (EntraOuSai(static_cast<QFocusEvent*>(evento)) && !ChavePreenchida())
             return true;
     }
     if (quota && evento->type() == QEvent::KeyPress && txtQuota_TeclaRecusada(static_cast<QKeyEvent*>(evento)))

@@ -5,6 +5,7 @@
 
 #include "controls/AbasTela.h"
 #include "controls/CampoMascara.h"
+#include "controls/FocoCampo.h"
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
 #include "controls/RecusaSaida.h"
@@ -190,9 +191,8 @@ bool frmCessaoArrendamento::eventFilter(QObject* objeto, QEvent* evento)
     }
     auto* caixa = qobject_cast<QLineEdit*>(objeto);
     if (caixa != nullptr && tipo == QEvent::FocusIn) {
-        // A message box or another window giving the focus back does not enter the field.
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+        // A message box, another window or the menu bar giving the focus back does not enter the field.
+        if (EntraOuSai(static_cast<QFocusEvent*>(evento)))
             for (const Lado* l : {&m_cessao, &m_arrendamento})
                 if (caixa->objectName() == QLatin1String(l->cpf))
                     cpfGotFocus(caixa);

@@ -1,6 +1,7 @@
 // The buyers screen's handlers of its lists, options, buttons and the buyer's id field.
 #include "unidades/mercado/TelaCompradores.h"
 
+#include "controls/FocoCampo.h"
 #include "controls/MarcasFalha.h"
 #include "controls/RecusaSaida.h"
 #include "controls/UCComboBox.h"
@@ -266,7 +267,8 @@ bool TelaCompradores::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == txtCPFCNPJ(0)) {
         if (evento->type() == QEvent::FocusIn) {
-            txtCPFCNPJ_GotFocus();
+            if (EntraOuSai(static_cast<QFocusEvent*>(evento)))
+                txtCPFCNPJ_GotFocus();
         } else if (evento->type() == QEvent::FocusOut) {
             if (const SaidaCampo saida(txtCPFCNPJ(0), static_cast<QFocusEvent*>(evento)); saida) {
                 // The field ends its own leaving first (it drops its selection), so that a refused id stays

@@ -1,6 +1,7 @@
 // The distribution screen's handlers of the destination and sector entry, the use tree and the share fields.
 #include "unidades/mercado/TelaDistribuicao.h"
 
+#include "controls/FocoCampo.h"
 #include "controls/MarcasFalha.h"
 #include "controls/Teclado.h"
 #include "core/Numeros.h"
@@ -433,8 +434,9 @@ bool TelaDistribuicao::eventFilter(QObject* objeto, QEvent* evento)
         if (caractere != teclado::vbKeyReturn && caractere != teclado::vbKeyEscape)
             return QWidget::eventFilter(objeto, evento);
     }
-    if (objeto == treUso() && tipo == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason)
+    // The tree dropped down closes as the user leaves it, not while a popup, another window or the menu bar has the
+    // focus.
+    if (objeto == treUso() && tipo == QEvent::FocusOut && EntraOuSai(static_cast<QFocusEvent*>(evento)))
         treUso()->hide();
     return TelaCapitulo::eventFilter(objeto, evento);
 }

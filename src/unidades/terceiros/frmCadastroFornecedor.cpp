@@ -1,5 +1,6 @@
 #include "unidades/terceiros/frmCadastroFornecedor.h"
 
+#include "controls/FocoCampo.h"
 #include "controls/GradeFlex.h"
 #include "controls/RecusaSaida.h"
 #include "controls/RegraCritica.h"
@@ -207,7 +208,7 @@ bool frmCadastroFornecedor::eventFilter(QObject* objeto, QEvent* evento)
         break;
     }
     case QEvent::FocusIn:
-        if (id)
+        if (id && EntraOuSai(static_cast<QFocusEvent*>(evento)))
             txtCPFCNPJ_GotFocus();
         break;
     case QEvent::FocusOut:

@@ -1,0 +1,235 @@
+// A menu of the menu bar opened and closed over a field the user is typing in is neither a leaving of the field nor an
+// entry into it: a digit typed, a menu opened with the mouse and closed with Esc (or opened with Alt and its letter
+// and left with Esc twice), another digit typed, and the field holds both, with no entry or leaving handler run and
+// nothing else on the screen changed. The fields are those whose screens handle their entry or leaving (a cell of a
+// grid the screen places the cell in as it is entered among them), on their screens as the program opens them in its
+// main window.
+#include "AjudaTela.h"
+#include "ProgramaTeste.h"
+#include "RelatorioFiguras.h"
+
+#include "capitulos/TelasCapitulos.h"
+#include "controls/GradeMatriz.h"
+#include "controls/TelaCapitulo.h"
+#include "controls/ValorMonetario.h"
+#include "core/EstadoGlobal.h"
+#include "shell/Despachante.h"
+#include "shell/MDIfrmPrincipal.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+using namespace zev;
+using namespace zev::teste;
+
+namespace {
+
+// The main window on the report whose screens all show a stored record, its screens registered as the program
+// registers them; a tip or a notice a screen shows as it opens is closed.
+struct Principal {
+    ProgramaTeste programa;
+    std::unique_ptr<MDIfrmPrincipal> janela;
+
+    Principal()
+    {
+        figuras::RelatorioFiguras();
+        janela.reset(MDIfrmPrincipal::Carrega(programa.pasta()));
+        janela->setAttribute(Qt::WA_DeleteOnClose, false);
+        g.gstrMineradorCPF_CNPJ = figuras::kRelatorio.declarante;
+        g.gstrAnoBaseZEV = figuras::kRelatorio.anoBase;
+        RegistraTelasCapitulos(janela->telas());
+        janela->LimpaArvore();
+        janela->MontaMenu();
+        janela->HabilitaComandosRelatorio(true);
+        janela->resize(1100, 800);
+        janela->show();
+        janela->activateWindow();
+    }
+    QMenu* menu() const { return janela->menuBar()->findChild<QMenu*>(QStringLiteral("mnuZev")); }
+};
+
+QWindow* JanelaDasTeclas()
+{
+    if (QWidget* menu = QApplication::activePopupWidget())
+        return menu->windowHandle();
+    if (QWindow* janela = QGuiApplication::focusWindow())
+        return janela;
+    return QApplication::activeWindow() != nullptr ? QApplication::activeWindow()->windowHandle() : nullptr;
+}
+
+// A click as the window system gives it, on the window under the point.
+void Clica(const QWidget* alvo, QPoint ponto)
+{
+    const QPoint global = alvo->mapToGlobal(ponto);
+    QWindow* janela = alvo->window()->windowHandle();
+    QTest::mouseClick(janela, Qt::LeftButton, {}, janela->mapFromGlobal(global));
+    QTest::qWait(10);
+}
+
+void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
+{
+    QTest::keyClick(JanelaDasTeclas(), tecla, modificadores);
+    QTest::qWait(10);
+}
+
+// What the screen shows in its text fields, but for the field typed in.
+QStringList TextosDaTela(const QWidget* tela, const QLineEdit* exceto)
+{
+    QStringList textos;
+    for (const QLineEdit* caixa : tela->findChildren<QLineEdit*>())
+        if (caixa != exceto)
+            textos << caixa->objectName() + u'=' + caixa->text();
+    return textos;
+}
+
+} // namespace
+
+class TestFocoMenu : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void digitosFicam_data();
+    void digitosFicam();
+};
+
+void TestFocoMenu::digitosFicam_data()
+{
+    QTest::addColumn<QString>("no");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("antes");   // a control clicked first, which enables the field
+    QTest::addColumn<QString>("inicial"); // set by code before the click; the caret goes to the start
+    QTest::addColumn<QString>("esperado");
+    QTest::addColumn<bool>("teclado"); // the menu opened with Alt and its letter, not with the mouse
+    struct Linha {
+        const char* no;
+        const char* campo;
+        const char* antes;
+        const char* inicial;
+        const char* esperado;
+    };
+    const Linha linhas[] = {
+        {"C1.2.1.1", "txtMINDBRecuperacaoLavraMetodo", "", "", "85"},
+        {"C1.2.1.3.1", "UCCmbLitologia", "", "", "85"},
+        {"C1.2.1.3.1", "UCCmbParagenese", "", "", "85"},
+        {"C1.2.1.3.2", "txtResMedMassaVolume", "", "1234", "851.234"},
+        {"C1.2.1.3.2", "txtResMedCont", "", "", "8,5"},
+        {"C1.2.1.3.3", "TxtAreaPerquisaMineral1", "OptSim", "1234", "851.234"},
+        {"C1.2.1.3.3", "txtQunatidade1", "OptSim", "1234", "851.234"},
+        // The drilling grid's second row, its count typed into.
+        {"C1.2.1.3.3", "GridSondagem", "OptSim", "", "85"},
+    };
+    for (const Linha& l : linhas)
+        for (const bool teclado : {false, true})
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 %2, %3")
+                               .arg(QLatin1String(l.no), QLatin1String(l.campo), teclado ? u"Alt" : u"mouse")))
+                << QString::fromLatin1(l.no) << QString::fromLatin1(l.campo) << QString::fromLatin1(l.antes)
+                << QString::fromLatin1(l.inicial) << QString::fromUtf8(l.esperado) << teclado;
+}
+
+void TestFocoMenu::digitosFicam()
+{
+    QFETCH(QString, no);
+    QFETCH(QString, campo);
+    QFETCH(QString, antes);
+    QFETCH(QString, inicial);
+    QFETCH(QString, esperado);
+    QFETCH(bool, teclado);
+    Principal p;
+    QVERIFY(QTest::qWaitForWindowActive(p.janela.get(), kEsperaJanelaMs));
+    {
+        const RecusaModais fecha;
+        p.janela->AbreNo(no);
+        QTest::qWait(50);
+    }
+    // The platform without a window system leaves no window active once a dialog the screen showed has closed.
+    p.janela->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p.janela.get(), kEsperaJanelaMs));
+    QMdiSubWindow* sub = p.janela->mdiArea()->activeSubWindow();
+    QVERIFY(sub != nullptr);
+    auto* tela = qobject_cast<TelaCapitulo*>(sub->widget());
+    QVERIFY(tela != nullptr);
+    if (!antes.isEmpty()) {
+        const QWidget* primeiro = tela->findChild<QWidget*>(antes);
+        QVERIFY2(primeiro != nullptr, qPrintable(antes));
+        Clica(primeiro, QPoint(6, primeiro->height() / 2));
+    }
+    QWidget* controle = tela->findChild<QWidget*>(campo);
+    QVERIFY2(controle != nullptr, qPrintable(campo));
+    auto* valor = qobject_cast<ValorMonetario*>(controle);
+    auto* grade = qobject_cast<GradeMatriz*>(controle);
+    QPointer<QLineEdit> caixa;
+    if (grade != nullptr) {
+        auto* visao = qobject_cast<QAbstractItemView*>(grade->visao());
+        QVERIFY2(visao != nullptr && visao->isEnabled(), qPrintable(campo));
+        Clica(visao->viewport(), visao->visualRect(visao->model()->index(1, 2)).center());
+        Tecla(Qt::Key_8);
+        QTRY_VERIFY(grade->emEdicao());
+        caixa = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(caixa != nullptr);
+    } else {
+        caixa = valor != nullptr ? valor->txtValorMonetario() : qobject_cast<QLineEdit*>(controle);
+        QVERIFY(caixa != nullptr);
+        QVERIFY2(caixa->isEnabled() && caixa->isVisible(), qPrintable(campo));
+        if (valor != nullptr)
+            valor->setText(inicial);
+        else
+            caixa->setText(inicial);
+        Clica(caixa, QPoint(4, caixa->height() / 2));
+        QTRY_VERIFY(caixa->hasFocus());
+        Tecla(Qt::Key_Home);
+        Tecla(Qt::Key_8);
+    }
+    const QString digitado = caixa->text();
+    const QStringList outros = TextosDaTela(tela, caixa);
+    const QString botoes = Botoes(tela);
+    p.programa.mensagens().limpa();
+    std::unique_ptr<QSignalSpy> entradas;
+    std::unique_ptr<QSignalSpy> saidas;
+    if (valor != nullptr) {
+        entradas = std::make_unique<QSignalSpy>(valor, &ValorMonetario::GotFocus);
+        saidas = std::make_unique<QSignalSpy>(valor, &ValorMonetario::LostFocus);
+    }
+
+    QMenu* menu = p.menu();
+    if (teclado) {
+        Tecla(Qt::Key_Z, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+        Tecla(Qt::Key_Escape);
+        QTRY_VERIFY(qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr);
+        Tecla(Qt::Key_Escape);
+    } else {
+        QMenuBar* barra = p.janela->menuBar();
+        Clica(barra, barra->actionGeometry(menu->menuAction()).center());
+        QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+        Tecla(Qt::Key_Escape);
+    }
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QTRY_VERIFY(caixa.isNull() || caixa->hasFocus());
+    QVERIFY2(!caixa.isNull(), "the cell being edited was closed");
+    QCOMPARE(caixa->text(), digitado);
+    Tecla(Qt::Key_5);
+
+    QCOMPARE(caixa->text(), esperado);
+    if (grade != nullptr)
+        QCOMPARE(grade->linhaAtual(), 1);
+    if (valor != nullptr) {
+        QCOMPARE(entradas->count(), 0);
+        QCOMPARE(saidas->count(), 0);
+    }
+    QCOMPARE(TextosDaTela(tela, caixa), outros);
+    QCOMPARE(Botoes(tela), botoes);
+    QCOMPARE(Textos(p.programa.mensagens()), QStringList());
+}
+
+QTEST_MAIN(TestFocoMenu)
+#include "tst_focomenu.moc"
