@@ -326,12 +326,16 @@ void NosCampos(const Mesa& mesa)
                     i >= 0 && Receptores::tem(g, g->metaObject()->method(i)))
                     sinais << std::pair{static_cast<QObject*>(g), g->metaObject()->method(i)};
             const Alvo alvo{
-                QStringLiteral("%1/%2 column %3").arg(j.nome, g->objectName()).arg(coluna),
-                [g] { g->cancelaEdicao(); },
-                [g, linha, coluna] { return VaiPara(g, linha, coluna); },
+                QStringLiteral("%1/%2 column %3").arg(j.nome, g->objectName()).arg(coluna), [g] { g->cancelaEdicao(); },
+                // Opened again for the look where the screen closes it as the control the focus leaves is left.
+                [g, linha, coluna, &j] {
+                    for (int vez = 0; vez < 2; ++vez)
+                        if (GradeDeEntrada(g, j.janela) && VaiPara(g, linha, coluna))
+                            return true;
+                    return false;
+                },
                 [g] { return g->emEdicao() ? qobject_cast<QLineEdit*>(QApplication::focusWidget()) : nullptr; },
-                [g] { return g->emEdicao() ? g->textoEdicao() : QStringLiteral("(no edit)"); },
-                sinais};
+                [g] { return g->emEdicao() ? g->textoEdicao() : QStringLiteral("(no edit)"); }, sinais};
             anotaSinais(QStringLiteral("%1 column %2").arg(g->objectName()).arg(coluna), alvo.sinais);
             CadaFecho(mesa, alvo);
         });
