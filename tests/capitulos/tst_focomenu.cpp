@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMetaMethod>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -168,6 +169,8 @@ struct Alvo {
     QList<std::pair<QObject*, QMetaMethod>> sinais;
 };
 
+const QString kSemEditor = QStringLiteral("the first key opened no editor");
+
 // Between the two keys, a click on the field and no menu: what a menu closed by that click is held to.
 const QString kCliqueSo = QStringLiteral("click");
 
@@ -186,7 +189,7 @@ Quadro DuasTeclas(const Mesa& mesa, const Alvo& alvo, const MarcasMaquina& marca
     g_maos->digita(teclas.left(1));
     QLineEdit* caixa = alvo.caixa();
     if (caixa == nullptr) {
-        falha = QStringLiteral("the first key opened no editor");
+        falha = kSemEditor;
         return {};
     }
     std::vector<std::unique_ptr<QSignalSpy>> espioes;
@@ -249,11 +252,20 @@ void CadaFecho(const Mesa& mesa, const Alvo& alvo)
     // Two digits, or two letters where the control takes no digits.
     QString teclas = QStringLiteral("85");
     QString falha;
-    if (!DuasTeclas(mesa, alvo, marcas, teclas, {}, falha).texto.contains(u'8') && falha.isEmpty())
+    if (!DuasTeclas(mesa, alvo, marcas, teclas, {}, falha).texto.contains(u'8') || falha == kSemEditor) {
         teclas = QStringLiteral("km");
+        falha.clear();
+    }
     // The keys alone from where every case starts: the control given back what it held, which a screen may answer
     // (an option its figure enables unmarked as it is emptied).
     const Quadro so = DuasTeclas(mesa, alvo, marcas, teclas, {}, falha);
+    if (falha == kSemEditor) {
+        // A cell the user types nothing into (its column takes its value from a pick).
+        qInfo("%s takes no typed key", qPrintable(alvo.nome));
+        alvo.devolve();
+        marcas.volta(j.maquina);
+        return;
+    }
     // Made before the menus: a click given where the one that closed a menu was, a moment later, would be a double
     // click.
     const Quadro soComClique = DuasTeclas(mesa, alvo, marcas, teclas, kCliqueSo, falha);
@@ -294,51 +306,71 @@ void NosCampos(const Mesa& mesa)
     };
     ControlesDoTipo<QLineEdit> campos(CampoDigitavel);
     ControlesDoTipo<GradeMatriz> grades([&j](GradeMatriz* g) { return GradeDeEntrada(g, j.janela); });
-    CadaAba(j.janela, [&] {
-        campos.naAba(j.janela, [&](QLineEdit* caixa) {
-            if (!j.janela->isVisible())
-                return;
-            const QString texto = TextoDe(caixa);
-            const Alvo alvo{j.nome + u'/' + NomeDoCampo(caixa),
-                            [caixa, texto] { DevolveTexto(caixa, texto); },
-                            [caixa] {
-                                if (!caixa->isVisible() || !Foca(caixa))
-                                    return false;
-                                caixa->selectAll();
-                                return true;
-                            },
-                            [caixa] { return caixa; },
-                            [caixa] { return TextoDe(caixa); },
-                            SinaisComReceptores(caixa)};
-            anotaSinais(NomeDoCampo(caixa), alvo.sinais);
-            CadaFecho(mesa, alvo);
-        });
-        grades.naAba(j.janela, [&](GradeMatriz* g) {
-            int coluna = 0;
-            while (coluna < g->quantidadeColunas() && !Digitavel(g, coluna))
-                ++coluna;
-            const int linha = PrimeiraLinha(g);
-            if (!j.janela->isVisible() || coluna == g->quantidadeColunas() || linha < 0)
-                return;
-            QList<std::pair<QObject*, QMetaMethod>> sinais;
-            for (const char* nome : kSinaisDeFoco)
-                if (const int i = g->metaObject()->indexOfSignal(nome);
-                    i >= 0 && Receptores::tem(g, g->metaObject()->method(i)))
-                    sinais << std::pair{static_cast<QObject*>(g), g->metaObject()->method(i)};
-            const Alvo alvo{
-                QStringLiteral("%1/%2 column %3").arg(j.nome, g->objectName()).arg(coluna), [g] { g->cancelaEdicao(); },
-                // Opened again for the look where the screen closes it as the control the focus leaves is left.
-                [g, linha, coluna, &j] {
-                    for (int vez = 0; vez < 2; ++vez)
-                        if (GradeDeEntrada(g, j.janela) && VaiPara(g, linha, coluna))
+    const auto noCampo = [&](QLineEdit* caixa) {
+        if (!j.janela->isVisible())
+            return;
+        const QString texto = TextoDe(caixa);
+        const Alvo alvo{j.nome + u'/' + NomeDoCampo(caixa),
+                        [caixa, texto] { DevolveTexto(caixa, texto); },
+                        [caixa] {
+                            if (!caixa->isVisible() || !Foca(caixa))
+                                return false;
+                            caixa->selectAll();
                             return true;
-                    return false;
-                },
-                [g] { return g->emEdicao() ? qobject_cast<QLineEdit*>(QApplication::focusWidget()) : nullptr; },
-                [g] { return g->emEdicao() ? g->textoEdicao() : QStringLiteral("(no edit)"); }, sinais};
-            anotaSinais(QStringLiteral("%1 column %2").arg(g->objectName()).arg(coluna), alvo.sinais);
-            CadaFecho(mesa, alvo);
-        });
+                        },
+                        [caixa] { return caixa; },
+                        [caixa] { return TextoDe(caixa); },
+                        SinaisComReceptores(caixa)};
+        anotaSinais(NomeDoCampo(caixa), alvo.sinais);
+        CadaFecho(mesa, alvo);
+    };
+    const auto naGrade = [&](GradeMatriz* g) {
+        int coluna = 0;
+        while (coluna < g->quantidadeColunas() && !Digitavel(g, coluna))
+            ++coluna;
+        const int linha = PrimeiraLinha(g);
+        if (!j.janela->isVisible() || coluna == g->quantidadeColunas() || linha < 0)
+            return;
+        QList<std::pair<QObject*, QMetaMethod>> sinais;
+        for (const char* nome : kSinaisDeFoco)
+            if (const int i = g->metaObject()->indexOfSignal(nome);
+                i >= 0 && Receptores::tem(g, g->metaObject()->method(i)))
+                sinais << std::pair{static_cast<QObject*>(g), g->metaObject()->method(i)};
+        const Alvo alvo{QStringLiteral("%1/%2 column %3").arg(j.nome, g->objectName()).arg(coluna),
+                        [g] { g->cancelaEdicao(); },
+                        // Opened again for the look where the screen closes it as the control the focus leaves is left.
+                        [g, linha, coluna, &j] {
+                            for (int vez = 0; vez < 2; ++vez)
+                                if (GradeDeEntrada(g, j.janela) && VaiPara(g, linha, coluna))
+                                    return true;
+                            return false;
+                        },
+                        [g] { return g->emEdicao() ? qobject_cast<QLineEdit*>(QApplication::focusWidget()) : nullptr; },
+                        [g] { return g->emEdicao() ? g->textoEdicao() : QStringLiteral("(no edit)"); }, sinais};
+        anotaSinais(QStringLiteral("%1 column %2").arg(g->objectName()).arg(coluna), alvo.sinais);
+        CadaFecho(mesa, alvo);
+    };
+    CadaAba(j.janela, [&] {
+        campos.naAba(j.janela, noCampo);
+        grades.naAba(j.janela, naGrade);
+        // An answer the user may give on the tab (an option not chosen) may open more fields: each is given in turn,
+        // what it opens walked, and the answer that was given given back.
+        for (QRadioButton* opcao : j.janela->findChildren<QRadioButton*>()) {
+            if (!j.janela->isVisible() || !Alcancavel(opcao) || opcao->isChecked())
+                continue;
+            QRadioButton* dada = nullptr;
+            for (QRadioButton* outra : opcao->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                if (outra->isChecked())
+                    dada = outra;
+            const MarcasMaquina marcas = MarcasMaquina::De(j.maquina);
+            opcao->click();
+            QCoreApplication::processEvents();
+            campos.naAba(j.janela, noCampo);
+            grades.naAba(j.janela, naGrade);
+            if (dada != nullptr && dada->isEnabled())
+                dada->click();
+            marcas.volta(j.maquina);
+        }
     });
     qInfo("%s: %d fields and %d grids walked, %lld with handlers on their focus signals%s%s", qPrintable(j.nome),
           campos.quantos(), grades.quantos(), static_cast<long long>(comSinais.size()), comSinais.isEmpty() ? "" : ": ",
