@@ -67,16 +67,23 @@ public:
                 qFatal("no window has the keyboard");
             QTest::keyClick(alvo->windowHandle(), Qt::Key_Escape);
         }
-        if (!QTest::qWaitFor([&] { return m_escs > antes; }, 3000))
-            qFatal("Esc did not reach the program");
+        if (!QTest::qWaitFor([&] { return m_escs > antes; }, kEsperaJanelaMs)) {
+            const QWidget* popup = QApplication::activePopupWidget();
+            const QWindow* foco = QGuiApplication::focusWindow();
+            qFatal("Esc did not reach the program (pop-up %s, window with the keys %s)",
+                   popup != nullptr ? popup->metaObject()->className() : "none",
+                   foco != nullptr ? qPrintable(foco->objectName()) : "none");
+        }
         QCoreApplication::processEvents();
     }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        // The key as the window system hands it to a window, before any widget takes it.
-        if (evento->type() == QEvent::KeyRelease && objeto->isWindowType() &&
+        // The key as the window system hands it to a window, before any widget takes it. Its going down is what counts:
+        // the pop-up that holds the keyboard closes on it and lets it go, and without a window manager the key's
+        // coming up may go to no window of the program.
+        if (evento->type() == QEvent::KeyPress && objeto->isWindowType() &&
             static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape)
             ++m_escs;
         return false;
@@ -181,23 +188,31 @@ struct Estado {
     }
 };
 
-// The focus in the control, its window active; on a real X server the focus comes when the server's events have.
-bool Foca(QWidget* w)
+// The focus in the control, its window active; on a real X server the focus comes when the server's events have. A
+// control that takes no focus is a finding: its drop-down would go unwalked.
+bool Foca(QWidget* w, const QString& rotulo, QStringList& achados)
 {
     if (QApplication::activeWindow() != w->window())
         QApplication::setActiveWindow(w->window());
     w->setFocus(Qt::MouseFocusReason);
-    return QTest::qWaitFor([w] { return w->hasFocus(); }, 2000);
+    if (QTest::qWaitFor([w] { return w->hasFocus(); }, kEsperaJanelaMs))
+        return true;
+    const QWidget* foco = QApplication::focusWidget();
+    achados << QStringLiteral("%1: took no focus (it stays in %2)")
+                   .arg(rotulo, foco != nullptr ? NomeDe(foco) : QStringLiteral("nothing"));
+    return false;
 }
 
-// An unsaved edit on the window, as the user leaves one: a figure typed into its first free one-line field, the record
-// marked changed. Undone once the window is walked, so that the walk closes it as it found it.
+// An unsaved edit on the window, as the user leaves one: a figure typed into its first free one-line field that takes
+// no code (a code's field would refuse to be left with it, and no drop-down could be reached), the record marked
+// changed. Undone once the window is walked, so that the walk closes it as it found it.
 class Edicao {
 public:
     Edicao(MaquinaModos* maquina, QWidget* janela) : m_maquina(maquina), m_marcas(MarcasMaquina::De(maquina))
     {
         for (QLineEdit* caixa : janela->findChildren<QLineEdit*>())
-            if (CampoDeLinha(caixa) && !ParteDeControle(caixa, janela) && !caixa->inherits("zev::CampoMascara")) {
+            if (CampoDeLinha(caixa) && !ParteDeControle(caixa, janela) && !caixa->inherits("zev::CampoMascara") &&
+                (RegraDaCaixa(caixa) == nullptr || !RegraDaCaixa(caixa)->codigo())) {
                 m_campo = caixa;
                 m_texto = caixa->text();
                 break;
@@ -260,16 +275,17 @@ void NasListas(Edicao& edicao, MaquinaModos* maquina, QWidget* janela, const QSt
         if (!janela->isVisible())
             return;
         edicao.faz();
-        if (!Foca(l))
+        const QString rotulo = nome + u'/' + NomeDe(l);
+        if (!Foca(l, rotulo, achados))
             return;
         l->showPopup();
-        if (!QTest::qWaitFor([l] { return l->view()->isVisible(); }, 2000)) {
-            qInfo("%s/%s shows no pop-up", qPrintable(nome), qPrintable(NomeDe(l)));
+        if (!QTest::qWaitFor([l] { return l->view()->isVisible(); }, kEsperaJanelaMs)) {
+            achados << QStringLiteral("%1: shows no pop-up").arg(rotulo);
             return;
         }
         ++conta.listas;
         Confere(
-            janela, maquina, nome + u'/' + NomeDe(l), [l] { return l->view()->isVisible(); }, achados);
+            janela, maquina, rotulo, [l] { return l->view()->isVisible(); }, achados);
         l->hidePopup();
     });
 }
@@ -295,7 +311,7 @@ void NasCelulas(Edicao& edicao, MaquinaModos* maquina, QWidget* janela, const QS
                 if (g->emEdicao() && e->isVisible() && e->view()->isVisible())
                     editor = e;
             if (editor == nullptr) {
-                qInfo("%s/%s column %d opens no list", qPrintable(nome), qPrintable(g->objectName()), c);
+                achados << QStringLiteral("%1/%2 column %3: F4 opens no list").arg(nome, g->objectName()).arg(c);
                 g->cancelaEdicao();
                 continue;
             }
@@ -355,7 +371,7 @@ void NasSuspensas(Edicao& edicao, MaquinaModos* maquina, QWidget* janela, const 
                 continue;
             edicao.faz();
             // The click that takes the focus to the button.
-            if (!Foca(botao))
+            if (!Foca(botao, QStringLiteral("%1/%2").arg(nome, NomeDe(botao)), achados))
                 continue;
             QTest::mouseClick(botao, Qt::LeftButton);
             if (!suspensa->isVisible())
@@ -436,7 +452,7 @@ void tst_capitulos_escsuspensa::tela()
             return;
         EscNaJanela(j.maquina, j.janela, j.nome + QStringLiteral(" (new)"), j.achados);
     });
-    QVERIFY2(linha.conclui(), "Esc meant for a drop-down did more than close it (above)");
+    QVERIFY2(linha.conclui(), "a drop-down could not be reached, or Esc meant for it did more than close it (above)");
 }
 
 QTEST_MAIN(tst_capitulos_escsuspensa)

@@ -6,9 +6,11 @@
 // every grid footer shows its total whole. On the large report, each dialog the screen opens shows its grids' figures
 // and footers whole, as it shows and with its grids' figure columns at their widest figures. Each screen is also
 // checked in the program's own main window, opened from each node of the chapter tree that opens it.
+// CTest runs the screens in shares (PartesVarredura.h): ZEV_PARTE=k/n, the k-th of n.
 #include "AjudaTela.h"
 #include "JanelaTeste.h"
 #include "PalcoCapitulos.h"
+#include "PartesVarredura.h"
 #include "ProgramaTeste.h"
 #include "RelatorioGrande.h"
 #include "RelatorioTeste.h"
@@ -133,21 +135,49 @@ private Q_SLOTS:
     void naJanelaPrincipal();
 
 private:
-    QTemporaryDir m_bancos;
+    // The database of each report a screen opens on, made once: each row opens on a copy of its own.
+    QString guardado(Relatorio relatorio, const ChaveRelatorio& chave = kRelatorio) const;
+
+    QTemporaryDir m_bancos{modeloPastaTemporaria()};
     QString m_grande;
+    QString m_pequeno;
+    QString m_maioresFiguras;
+    QString m_pessoa;
 };
 
 void tst_capitulos_layout::initTestCase()
 {
-    // The bench's large report, made once: each screen opens on a copy.
     m_grande = GuardaRelatorioGrande(kChaveGrande, m_bancos);
+    const auto guarda = [this](const ChaveRelatorio& chave, bool maioresFiguras, const char* nome) {
+        const ProgramaTeste programa;
+        const RelatorioTeste r(chave);
+        r.unidades({2, 2, 1, 1});
+        if (maioresFiguras)
+            r.maioresFiguras();
+        return GuardaBanco(m_bancos, QLatin1String(nome));
+    };
+    m_pequeno = guarda(kRelatorio, false, "pequeno.mdb");
+    m_maioresFiguras = guarda(kRelatorio, true, "maiores.mdb");
+    m_pessoa = guarda(kPessoa, false, "pessoa.mdb");
+}
+
+QString tst_capitulos_layout::guardado(Relatorio relatorio, const ChaveRelatorio& chave) const
+{
+    if (relatorio == Grande)
+        return m_grande;
+    if (relatorio == MaioresFiguras)
+        return m_maioresFiguras;
+    return chave.declarante == kPessoa.declarante ? m_pessoa : m_pequeno;
 }
 
 void tst_capitulos_layout::tela_data()
 {
     QTest::addColumn<int>("indice");
     QTest::addColumn<int>("relatorio");
+    const ParteVarredura parte = ParteDaVarredura();
     for (int i = 0; i < TelasCapitulos().size(); ++i) {
+        if (!parte.contem(i))
+            continue;
         const char* nome = TelasCapitulos().at(i).nome;
         QTest::addRow("%s", nome) << i << int(Pequeno);
         QTest::addRow("%s, large report", nome) << i << int(Grande);
@@ -160,19 +190,8 @@ void tst_capitulos_layout::tela()
     QFETCH(int, indice);
     QFETCH(int, relatorio);
     const TelaDoCapitulo& registrada = TelasCapitulos().at(indice);
-    ProgramaTeste programa;
-    if (relatorio == Grande) {
-        FechaConexao();
-        const QString banco = programa.arquivo(QStringLiteral("ZEV2009.mdb"));
-        QVERIFY(QFile::remove(banco));
-        QVERIFY(QFile::copy(m_grande, banco));
-        QVERIFY(AbreConexao(banco));
-    } else {
-        const RelatorioTeste r(kRelatorio);
-        r.unidades({2, 2, 1, 1});
-        if (relatorio == MaioresFiguras)
-            r.maioresFiguras();
-    }
+    ProgramaTeste programa(false);
+    programa.abreCopia(guardado(Relatorio(relatorio)));
     JanelaTeste janela;
     janela.abreRelatorio(relatorio == Grande ? kChaveGrande : kRelatorio);
     RegistroTelas registro;
@@ -255,9 +274,10 @@ void tst_capitulos_layout::naJanelaPrincipal_data()
     QTest::addColumn<int>("indice");
     QTest::addColumn<ChaveRelatorio>("chave");
     // The screens a node of the chapter tree opens, on a company's report or else a person's.
+    const ParteVarredura parte = ParteDaVarredura();
     for (int i = 0; i < TelasCapitulos().size(); ++i)
         for (const ChaveRelatorio& chave : {kRelatorio, kPessoa})
-            if (!NosDaTela(TelasCapitulos().at(i).nome, chave).isEmpty()) {
+            if (parte.contem(i) && !NosDaTela(TelasCapitulos().at(i).nome, chave).isEmpty()) {
                 QTest::addRow("%s", TelasCapitulos().at(i).nome) << i << chave;
                 break;
             }
@@ -271,8 +291,8 @@ void tst_capitulos_layout::naJanelaPrincipal()
     QFETCH(int, indice);
     QFETCH(ChaveRelatorio, chave);
     const char* nome = TelasCapitulos().at(indice).nome;
-    ProgramaTeste programa;
-    RelatorioTeste(chave).unidades({2, 2, 1, 1});
+    ProgramaTeste programa(false);
+    programa.abreCopia(guardado(Pequeno, chave));
     std::unique_ptr<MDIfrmPrincipal> janela(MDIfrmPrincipal::Carrega(programa.pasta()));
     QVERIFY(janela != nullptr);
     janela->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -10,8 +10,10 @@
 // takes the focus back refuses that text.
 //
 // By hand, one screen:  ZEV_RECUSA_TELA=frmInfCadRespTecZEV ctest -R capitulos_recusassaida -V
+// CTest runs the screens in shares (PartesVarredura.h): ZEV_PARTE=k/n, the k-th of n.
 #include "AjudaTela.h"
 #include "JanelaTeste.h"
+#include "PartesVarredura.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
 #include "capitulos/TelasCapitulos.h"
@@ -29,6 +31,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -221,24 +224,39 @@ class tst_capitulos_recusassaida : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void tela_data();
     void tela();
+
+private:
+    QTemporaryDir m_bancos{modeloPastaTemporaria()};
+    QString m_relatorio;
 };
+
+void tst_capitulos_recusassaida::initTestCase()
+{
+    // The report every screen opens on, made once: each row opens on a copy of its own.
+    const ProgramaTeste programa;
+    RelatorioTeste(kRelatorio).unidades({2, 2, 1, 1});
+    m_relatorio = GuardaBanco(m_bancos, QStringLiteral("relatorio.mdb"));
+}
 
 void tst_capitulos_recusassaida::tela_data()
 {
     QTest::addColumn<QString>("nome");
     const QString sozinha = qEnvironmentVariable("ZEV_RECUSA_TELA");
-    for (const TelaDoCapitulo& t : TelasCapitulos())
-        if (sozinha.isEmpty() || sozinha == QLatin1String(t.nome))
-            QTest::newRow(t.nome) << QString::fromLatin1(t.nome);
+    const ParteVarredura parte = ParteDaVarredura();
+    const QList<TelaDoCapitulo>& telas = TelasCapitulos();
+    for (int i = 0; i < telas.size(); ++i)
+        if ((sozinha.isEmpty() || sozinha == QLatin1String(telas.at(i).nome)) && parte.contem(i))
+            QTest::newRow(telas.at(i).nome) << QString::fromLatin1(telas.at(i).nome);
 }
 
 void tst_capitulos_recusassaida::tela()
 {
     QFETCH(QString, nome);
-    ProgramaTeste programa;
-    RelatorioTeste(kRelatorio).unidades({2, 2, 1, 1});
+    ProgramaTeste programa(false);
+    programa.abreCopia(m_relatorio);
     auto contador = std::make_unique<ContaMensagens>(platform::setMessageHandler(nullptr));
     ContaMensagens* mensagens = contador.get();
     platform::setMessageHandler(std::move(contador));

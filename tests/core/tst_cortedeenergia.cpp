@@ -139,6 +139,7 @@ struct No {
     QByteArray duravel;
     QByteArray atual;
     int versao = 0;
+    int escritas = 0; // the writes applied to atual
 };
 
 // A change of a folder's names: made (a file or a folder), renamed, removed.
@@ -246,6 +247,8 @@ private:
     std::function<void(const Estado&)> m_visita;
     QSet<QByteArray> m_vistos;
     QSet<QByteArray> m_confirmados;
+    // The database as it stood when it was last taken among the committed: taken again only once written since.
+    std::pair<int, int> m_bancoConfirmado{-1, 0};
     Estado m_inicial;
     bool m_feito = false;
     int m_candidatos = 0;
@@ -366,8 +369,10 @@ void Reconstrucao::confereConfirmado()
             return;
     }
     const int no = m_entradas.value(banco, -1);
-    if (no >= 0)
-        m_confirmados.insert(Resumo(m_nos.at(no).atual));
+    if (no < 0 || m_bancoConfirmado == std::pair(no, m_nos.at(no).escritas))
+        return;
+    m_bancoConfirmado = {no, m_nos.at(no).escritas};
+    m_confirmados.insert(Resumo(m_nos.at(no).atual));
 }
 
 bool Reconstrucao::percorre(const QList<Registro>& registros, QString* erro)
@@ -399,6 +404,7 @@ bool Reconstrucao::percorre(const QList<Registro>& registros, QString* erro)
                 trunca.a = 0;
                 m_registros[i] = trunca;
                 AplicaDados(m_nos[no].atual, trunca);
+                ++m_nos[no].escritas;
                 m_pendentesDados << i;
                 m_noDoRegistro.insert(i, no);
             }
@@ -413,6 +419,7 @@ bool Reconstrucao::percorre(const QList<Registro>& registros, QString* erro)
             }
             const int no = m_descritores.value(r.fd);
             AplicaDados(m_nos[no].atual, r);
+            ++m_nos[no].escritas;
             m_pendentesDados << i;
             m_noDoRegistro.insert(i, no);
             // The journal's header written or its file cut: the commit it ends.

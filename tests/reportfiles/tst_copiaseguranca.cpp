@@ -2,7 +2,9 @@
 // another database with every row equal; a restore over a stored report replaces it and keeps the rest;
 // damaged or misnamed copies are refused with nothing changed; a restore that fails or is killed half-way
 // leaves the working database as it was.
+// CTest runs the functions in shares (PartesVarredura.h): ZEV_PARTE=k/n, the k-th of n.
 #include "CopiasTeste.h"
+#include "PartesVarredura.h"
 #include "ProgramaTeste.h"
 #include "RelatorioGrande.h"
 #include "RelatorioTeste.h"
@@ -51,16 +53,16 @@ void CriaItensDoUsuario(int id, int inclusao = 1)
 QStringList Tudo()
 {
     QStringList linhas;
-    const QStringList tabelas = linhasUnidas(
-        Conexao(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
-                                  "ORDER BY name"));
-    for (const QString& tabela : tabelas) {
+    const QMap<QString, QList<ColunaTabela>> colunas = colunasDeclaradasPorTabela(Conexao());
+    for (auto tabela = colunas.cbegin(); tabela != colunas.cend(); ++tabela) {
+        if (tabela.key().startsWith(QLatin1String("sqlite"), Qt::CaseInsensitive))
+            continue;
         QStringList ordem;
-        for (qsizetype i = 1; i <= colunasDaTabela(Conexao(), tabela).size(); ++i)
+        for (qsizetype i = 1; i <= tabela->size(); ++i)
             ordem << QString::number(i);
-        for (const QString& linha :
-             linhasUnidas(Conexao(), QStringLiteral("SELECT * FROM \"%1\" ORDER BY %2").arg(tabela, ordem.join(u','))))
-            linhas << tabela + u'|' + linha;
+        for (const QString& linha : linhasUnidas(
+                 Conexao(), QStringLiteral("SELECT * FROM \"%1\" ORDER BY %2").arg(tabela.key(), ordem.join(u','))))
+            linhas << tabela.key() + u'|' + linha;
     }
     return linhas;
 }
@@ -70,8 +72,11 @@ QStringList Tudo()
 QStringList Relatorio(const QString& id, bool comPessoas = true)
 {
     QStringList linhas;
+    const QMap<QString, QList<ColunaTabela>> colunasPorTabela = colunasDeclaradasPorTabela(Conexao());
     for (const QString& tabela : MatrizRestauracao()) {
-        const QStringList colunas = colunasDaTabela(Conexao(), tabela);
+        QStringList colunas;
+        for (const ColunaTabela& coluna : colunasPorTabela.value(tabela))
+            colunas << coluna.nome;
         if (!comPessoas && !colunas.contains(QStringLiteral("AnoBaseZev")) &&
             !colunas.contains(QStringLiteral("Inclusao")))
             continue;
@@ -438,7 +443,7 @@ void TstCopiaSeguranca::unidadeNovaDeMesmoNumeroNaoFicaComORelatorioRecuperado()
     ProgramaTeste programa;
     const ChaveRelatorio chave{kRelatorioA, kAno};
     if (grande)
-        GeraRelatorioGrande(chave);
+        PoeRelatorioGrande(programa, chave);
     else
         CriaRelatorio(kRelatorioA, QStringLiteral("1"));
     // The greatest unit of its numbering, so that a new one takes its number once the program starts again.
@@ -871,5 +876,12 @@ void TstCopiaSeguranca::recuperacaoInterrompidaDeixaOBancoComoEstava()
     QCOMPARE(Tudo(), antes);
 }
 
-QTEST_GUILESS_MAIN(TstCopiaSeguranca)
+int main(int argc, char** argv)
+{
+    QCoreApplication aplicacao(argc, argv);
+    aplicacao.setAttribute(Qt::AA_Use96Dpi, true);
+    TstCopiaSeguranca teste;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return ExecutaParte(&teste, argc, argv);
+}
 #include "tst_copiaseguranca.moc"

@@ -3,11 +3,14 @@
 // that takes no focus, Alt, the letter of one of its items. Ctrl+A typed next selects the field's text and is never the
 // menu's Abrir (Ctrl+A), which would ask to close the report with Sim ready for Enter. The fields are the company's
 // name, a cost cell being edited and the investments' national capital, on their screens as the program opens them.
-// On an X server (the twin labelled xcb) the pointer and the keys are the server's own, sent through XTEST; elsewhere
-// the test library's events go to the windows.
+// A menu opened and closed over the use tree of a distribution screen, dropped down with the focus in it, leaves the
+// tree as it was: the user's next Esc is the tree's, which closes it and keeps the destination line typed. On an X
+// server (the twin labelled xcb) the pointer and the keys are the server's own, sent through XTEST; elsewhere the test
+// library's events go to the windows.
 #include "AjudaTela.h"
 #include "MaosMenu.h"
 #include "ProgramaTeste.h"
+#include "RelatorioFiguras.h"
 #include "RelatorioTeste.h"
 
 #include "capitulos/TelasCapitulos.h"
@@ -17,6 +20,7 @@
 #include "shell/MDIfrmPrincipal.h"
 #include "unidades/custo/TelaFolhaCusto.h"
 #include "unidades/investimento/TelaInvestimento.h"
+#include "unidades/mercado/TelaDistribuicao.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -26,6 +30,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <functional>
@@ -46,9 +51,13 @@ struct Principal {
     QStringList abertas;
     QTimer vigia;
 
-    Principal()
+    // On a report with a mine and a plant, or the one whose screens all show a stored record.
+    explicit Principal(bool comRegistros = false)
     {
-        RelatorioTeste(kRelatorio).unidades({1, 1, 0, 0});
+        if (comRegistros)
+            figuras::RelatorioFiguras();
+        else
+            RelatorioTeste(kRelatorio).unidades({1, 1, 0, 0});
         janela.reset(MDIfrmPrincipal::Carrega(programa.pasta()));
         janela->setAttribute(Qt::WA_DeleteOnClose, false);
         g.gstrMineradorCPF_CNPJ = kRelatorio.declarante;
@@ -115,6 +124,8 @@ class TestMenuFechado : public QObject {
 private Q_SLOTS:
     void teclasVoltamAoCampo_data();
     void teclasVoltamAoCampo();
+    void arvoreFicaAposMenu_data();
+    void arvoreFicaAposMenu();
 };
 
 void TestMenuFechado::teclasVoltamAoCampo_data()
@@ -164,6 +175,77 @@ void TestMenuFechado::teclasVoltamAoCampo()
     QCOMPARE(QApplication::focusWidget(), caixa);
     QCOMPARE(caixa->text(), texto);
     QCOMPARE(caixa->selectedText(), texto);
+}
+
+void TestMenuFechado::arvoreFicaAposMenu_data()
+{
+    QTest::addColumn<QString>("no");
+    QTest::addColumn<QString>("menu");
+    // The node of the mine's and the plant's distribution; the menu opened with the mouse and closed with Esc, opened
+    // from the keyboard (Alt+Z) and left with two Esc, the menu bar taken with Alt and left with Esc.
+    for (const char* no : {"C1.2.1.6", "C1.3.1.3"})
+        for (const char* menu : {"mouse", "keyboard", "Alt"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(no), QLatin1String(menu))))
+                << QString::fromLatin1(no) << QString::fromLatin1(menu);
+}
+
+void TestMenuFechado::arvoreFicaAposMenu()
+{
+    QFETCH(QString, no);
+    QFETCH(QString, menu);
+    Maos maos;
+    const QString falta = maos.prepara();
+    if (!falta.isEmpty())
+        QSKIP(qPrintable(falta));
+    Principal p(true);
+    maos.naJanela(p.janela.get());
+    QVERIFY(QTest::qWaitForWindowActive(p.janela.get(), kEsperaJanelaMs));
+    p.janela->AbreNo(no);
+    auto* tela = p.janela->mdiArea()->findChild<TelaDistribuicao*>();
+    QVERIFY(tela != nullptr);
+    // A destination's share typed; the tree dropped down and a group's line clicked.
+    QLineEdit* parte = tela->txtPercentual()->txtValorMonetario();
+    maos.clica(parte, QPoint(4, parte->height() / 2));
+    maos.digita(QStringLiteral("100"));
+    QVERIFY(Espera([tela] { return tela->txtPercentual()->Text() == u"1,00"; }));
+    // The mine's share marks the distribution changed; the plant's only with the line it is added with.
+    const int modo = tela->OperacaoForm;
+    const bool alterada = tela->blnAlteraCampo;
+    QTreeWidget* arvore = tela->treUso();
+    maos.clica(tela->botaoTela(QStringLiteral("cmdCarregaUso")));
+    QVERIFY(Espera([arvore] { return arvore->isVisible(); }));
+    maos.clica(arvore->viewport(), arvore->visualItemRect(arvore->topLevelItem(0)->child(0)).center());
+    QVERIFY(Espera([arvore] { return arvore->hasFocus(); }));
+    p.programa.mensagens().limpa();
+
+    if (menu == u"mouse") {
+        maos.clica(p.titulo("mnuZev"));
+        QVERIFY(EsperaMenu(true));
+        maos.tecla(Qt::Key_Escape);
+    } else if (menu == u"keyboard") {
+        maos.tecla(Qt::Key_Z, Qt::AltModifier);
+        QVERIFY(EsperaMenu(true));
+        maos.tecla(Qt::Key_Escape);
+        QVERIFY(Espera([] { return qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr; }));
+        maos.tecla(Qt::Key_Escape);
+    } else {
+        maos.tecla(Qt::Key_Alt);
+        if (qobject_cast<QMenuBar*>(QApplication::focusWidget()) == nullptr)
+            QSKIP("Alt gives the menu bar no focus on this platform");
+        maos.tecla(Qt::Key_Escape);
+    }
+    QVERIFY(EsperaMenu(false));
+    QVERIFY(Espera([] { return qobject_cast<QMenuBar*>(QApplication::focusWidget()) == nullptr; }));
+    QVERIFY2(arvore->isVisible(), "the menu closed the tree");
+    QCOMPARE(tela->txtPercentual()->Text(), QStringLiteral("1,00"));
+
+    // The Esc meant for the tree closes it alone.
+    maos.tecla(Qt::Key_Escape);
+    QVERIFY(Espera([arvore] { return !arvore->isVisible(); }));
+    QCOMPARE(tela->txtPercentual()->Text(), QStringLiteral("1,00"));
+    QCOMPARE(tela->OperacaoForm, modo);
+    QCOMPARE(tela->blnAlteraCampo, alterada);
+    QCOMPARE(teste::Textos(p.programa.mensagens()).join(u'|'), QString());
 }
 
 QTEST_MAIN(TestMenuFechado)

@@ -61,6 +61,14 @@ template <typename Valores> QString erroDe(const QSqlDatabase& db, const QString
     return consulta.exec() ? QString() : consulta.lastError().text();
 }
 
+sqlite3* motorDe(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+               ? *static_cast<sqlite3* const*>(handle.constData())
+               : nullptr;
+}
+
 QString contagem(const QString& tabela, const QString& condicao)
 {
     return QStringLiteral("SELECT count(*) FROM \"%1\" WHERE %2").arg(tabela, condicao);
@@ -127,6 +135,19 @@ QList<ColunaTabela> colunasDeclaradas(const QSqlDatabase& db, const QString& tab
     QList<ColunaTabela> colunas;
     while (consulta.next())
         colunas.append({consulta.value(0).toString(), consulta.value(1).toString(), consulta.value(2).toBool()});
+    return colunas;
+}
+
+QMap<QString, QList<ColunaTabela>> colunasDeclaradasPorTabela(const QSqlDatabase& db)
+{
+    QSqlQuery consulta =
+        executa(db, QStringLiteral("SELECT m.name, p.name, p.type, p.\"notnull\" AND p.dflt_value IS NULL "
+                                   "FROM sqlite_master m, pragma_table_info(m.name) p "
+                                   "WHERE m.type = 'table' ORDER BY m.name, p.cid"));
+    QMap<QString, QList<ColunaTabela>> colunas;
+    while (consulta.next())
+        colunas[consulta.value(0).toString()].append(
+            {consulta.value(1).toString(), consulta.value(2).toString(), consulta.value(3).toBool()});
     return colunas;
 }
 
@@ -213,10 +234,7 @@ QStringList ComandosDurante(const std::function<void()>& chamada)
         static_cast<QStringList*>(contexto)->append(QString::fromUtf8(static_cast<const char*>(texto)));
         return 0;
     };
-    const auto banco = [] {
-        const QVariant handle = Conexao().driver() ? Conexao().driver()->handle() : QVariant();
-        return handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
-    };
+    const auto banco = [] { return motorDe(Conexao()); };
     sqlite3* atual = banco();
     if (atual)
         sqlite3_trace_v2(atual, SQLITE_TRACE_STMT, registra, &comandos);
@@ -227,6 +245,21 @@ QStringList ComandosDurante(const std::function<void()>& chamada)
     for (QString& comando : comandos)
         comando.replace(numerado, QStringLiteral("?"));
     return comandos;
+}
+
+TransacaoFixture::TransacaoFixture()
+{
+    sqlite3* motor = Conexao().isOpen() ? motorDe(Conexao()) : nullptr;
+    if (motor == nullptr || sqlite3_get_autocommit(motor) == 0)
+        return;
+    executa(Conexao(), QStringLiteral("BEGIN"));
+    m_iniciada = true;
+}
+
+TransacaoFixture::~TransacaoFixture()
+{
+    if (m_iniciada)
+        executa(Conexao(), QStringLiteral("COMMIT"));
 }
 
 } // namespace zev::teste

@@ -51,6 +51,9 @@ struct ColunaTabela {
 // The columns of a table or view in stored order; empty when there is no such table.
 QList<ColunaTabela> colunasDeclaradas(const QSqlDatabase& db, const QString& tabela);
 QStringList colunasDaTabela(const QSqlDatabase& db, const QString& tabela);
+// Those of every table, by table, read in one statement: one statement per table reads the schema anew each time, and
+// over every table takes longer than their rows.
+QMap<QString, QList<ColunaTabela>> colunasDeclaradasPorTabela(const QSqlDatabase& db);
 
 // Every table of the database that has the given column, by name.
 QStringList tabelasComColuna(const QSqlDatabase& db, const QString& coluna);
@@ -73,5 +76,19 @@ QStringList linhasUnidas(const QSqlDatabase& db, const QString& sql, const QVari
 // The statement texts that ran on the shared connection during a call, as written (numbered placeholders read as
 // "?"). The call is not to reopen the connection.
 QStringList ComandosDurante(const std::function<void()>& chamada);
+
+// A fixture's statements on the shared connection run as one transaction, begun here when none is open and committed
+// as the object goes: a report's hundreds of rows take one commit in place of one each (a journal made, synced and
+// removed per row). Stops the test when the commit is refused.
+class TransacaoFixture {
+public:
+    TransacaoFixture();
+    ~TransacaoFixture();
+    TransacaoFixture(const TransacaoFixture&) = delete;
+    TransacaoFixture& operator=(const TransacaoFixture&) = delete;
+
+private:
+    bool m_iniciada = false;
+};
 
 } // namespace zev::teste

@@ -79,4 +79,20 @@ void ProgramaTeste::reinicia()
         qFatal("cannot start the program again on %s: %s", qPrintable(novo), qPrintable(erro.text()));
 }
 
+void ProgramaTeste::abreCopia(const QString& guardado)
+{
+    const QString banco = arquivo(QStringLiteral("ZEV2009.mdb"));
+    FechaConexao();
+    QSqlError erro;
+    if ((QFile::exists(banco) && !QFile::remove(banco)) || !QFile::copy(guardado, banco) || !AbreConexao(banco, &erro))
+        qFatal("cannot open a copy of %s: %s", qPrintable(guardado), qPrintable(erro.text()));
+}
+
+QString GuardaBanco(const QTemporaryDir& pasta, const QString& nome)
+{
+    const QString arquivo = pasta.filePath(nome);
+    executa(Conexao(), QStringLiteral("VACUUM INTO ?"), {arquivo});
+    return arquivo;
+}
+
 } // namespace zev::teste

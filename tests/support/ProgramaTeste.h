@@ -28,12 +28,20 @@ public:
     // file, so that nothing of this run (the numbers its records lost) is held.
     void reinicia();
 
+    // The folder's database replaced by a copy of a database kept (GuardaBanco), and the shared connection opened on
+    // it as the program's start-up opens a database; stops the test when it cannot be.
+    void abreCopia(const QString& guardado);
+
 private:
     QTemporaryDir m_pasta;
     QTemporaryDir m_configuracoes;
     RoteiroMensagens m_mensagens;
     int m_reinicios = 0;
 };
+
+// The working database kept as the file `nome` of `pasta`, whose path it returns: the report that a test program
+// builds once and each of its rows opens a copy of (ProgramaTeste::abreCopia).
+QString GuardaBanco(const QTemporaryDir& pasta, const QString& nome);
 
 // The program folder that the build laid out.
 QString pastaProgramaConstruida();

@@ -143,6 +143,7 @@ const RelatorioTeste& RelatorioTeste::unidades(const Unidades& quantas) const
     using namespace unidades;
     if (quantas.titulos < std::max(quantas.minas, quantas.complexos))
         qFatal("fixture: every mine and complex needs the title of its number");
+    const TransacaoFixture transacao;
     if (quantas.minas > 0 || quantas.complexos > 0)
         CriaPessoa(QStringLiteral("tb_Responsavel_Tecnico_Lavra"), QStringLiteral("ResponsavelTecnicoLavraCPF"),
                    kTecnico);
@@ -547,9 +548,12 @@ QStringList LinhasDosGrupos(const ConsultaPorGrupos& lista, const QString& colun
     return linhas;
 }
 
-void InsereLinha(const QString& tabela, const QHash<QString, QVariant>& fixos, bool ignoraRepetida)
+namespace {
+
+// A row of a table whose columns are given.
+void insereLinha(const QString& tabela, const QList<ColunaTabela>& colunas, const QHash<QString, QVariant>& fixos,
+                 bool ignoraRepetida)
 {
-    const QList<ColunaTabela> colunas = colunasDeclaradas(Conexao(), tabela);
     QStringList nomes;
     QVariantList valores;
     const bool temMina = std::any_of(colunas.begin(), colunas.end(),
@@ -574,6 +578,13 @@ void InsereLinha(const QString& tabela, const QHash<QString, QVariant>& fixos, b
                 .arg(ignoraRepetida ? QStringLiteral("OR IGNORE") : QString(), tabela, nomes.join(QLatin1Char(',')),
                      QStringList(nomes.size(), QStringLiteral("?")).join(QLatin1Char(','))),
             valores);
+}
+
+} // namespace
+
+void InsereLinha(const QString& tabela, const QHash<QString, QVariant>& fixos, bool ignoraRepetida)
+{
+    insereLinha(tabela, colunasDeclaradas(Conexao(), tabela), fixos, ignoraRepetida);
 }
 
 void CriaPessoa(const QString& tabela, const QString& coluna, const QString& id)
@@ -609,8 +620,14 @@ const RelatorioTeste& RelatorioTeste::completo(const PessoasDoRelatorio& pessoas
     };
     for (auto it = outros.begin(); it != outros.end(); ++it)
         fixos.insert(it.key(), it.value());
-    for (const QString& tabela : tabelasComColuna(Conexao(), QStringLiteral("MineradorCPF_CNPJ")))
-        InsereLinha(tabela, fixos);
+    {
+        // Begun after the foreign keys are switched off and ended before they are switched on: inside a transaction the
+        // switch does nothing.
+        const TransacaoFixture transacao;
+        const QMap<QString, QList<ColunaTabela>> colunas = colunasDeclaradasPorTabela(Conexao());
+        for (const QString& tabela : tabelasComColuna(Conexao(), QStringLiteral("MineradorCPF_CNPJ")))
+            insereLinha(tabela, colunas.value(tabela), fixos, false);
+    }
     executa(Conexao(), QStringLiteral("PRAGMA foreign_keys = ON"));
     QSqlQuery q = executa(Conexao(), QStringLiteral("PRAGMA foreign_key_check"));
     if (q.next())
@@ -622,9 +639,11 @@ const RelatorioTeste& RelatorioTeste::maioresFiguras() const
 {
     static const QStringList decimais{QStringLiteral("REAL"), QStringLiteral("CURRENCY"), QStringLiteral("NUMERIC"),
                                       QStringLiteral("DOUBLE"), QStringLiteral("MONEY")};
+    const TransacaoFixture transacao;
+    const QMap<QString, QList<ColunaTabela>> colunas = colunasDeclaradasPorTabela(Conexao());
     for (const QString& tabela : tabelasComColuna(Conexao(), QStringLiteral("MineradorCPF_CNPJ"))) {
         QStringList atribuicoes;
-        for (const ColunaTabela& coluna : colunasDeclaradas(Conexao(), tabela))
+        for (const ColunaTabela& coluna : colunas.value(tabela))
             if (decimais.contains(coluna.tipo.toUpper()))
                 atribuicoes << QStringLiteral("\"%1\" = :maior").arg(coluna.nome);
         if (!atribuicoes.isEmpty())
