@@ -219,7 +219,7 @@ void TestMenuFechado::arvoreFicaAposMenu()
     p.programa.mensagens().limpa();
 
     if (menu == u"mouse") {
-        maos.clica(p.titulo("mnuZev"));
+        maos.clica(LugarDoMenu{p.janela->menuBar(), tela, {}, nullptr}.titulo("mnuZev"), p.janela->menuBar());
         QVERIFY(EsperaMenu(true));
         maos.tecla(Qt::Key_Escape);
     } else if (menu == u"keyboard") {
