@@ -3,6 +3,7 @@
 #include "controls/AbasTela.h"
 #include "controls/CampoMascara.h"
 #include "controls/ColagemEmCurso.h"
+#include "controls/FocoCampo.h"
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
 #include "controls/Teclado.h"
@@ -19,6 +20,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -443,8 +445,19 @@ void TelaCapitulo::EscDaTela(const QList<QWidget*>& controles)
     }
 }
 
+void TelaCapitulo::AoSairDoCampo(QLineEdit* caixa, std::function<void()> passo)
+{
+    // A field MonitoraCampo wired has the screen filtering its events already.
+    if (!m_textos.contains(caixa))
+        caixa->installEventFilter(this);
+    m_aoSair.insert(caixa, std::move(passo));
+}
+
 bool TelaCapitulo::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::FocusOut && EntraOuSai(static_cast<QFocusEvent*>(evento)))
+        if (const auto passo = m_aoSair.constFind(objeto); passo != m_aoSair.cend())
+            (*passo)();
     // On a control whose Esc is the screen's, every other key is the control's own.
     if (evento->type() == QEvent::KeyPress && objeto->property(kEscDaTela).toBool()) {
         if (static_cast<QKeyEvent*>(evento)->key() != Qt::Key_Escape)

@@ -156,6 +156,9 @@ protected:
     // other keys stay theirs (for controls MonitoraCampo does not wire); a list that opens from a combo box keeps
     // its own Esc.
     void EscDaTela(const QList<QWidget*>& controles);
+    // A step run each time the user leaves the one-line field (FocoCampo.h): not while a popup, another window or the
+    // menu bar has the focus for a moment, which the field's own end of edit (editingFinished) does not tell apart.
+    void AoSairDoCampo(QLineEdit* caixa, std::function<void()> passo);
     // Each change SetaTooBox hears of, with the control it came from, whatever that control's kind: a screen
     // that tracks which part of its record was edited looks here.
     virtual void ControleAlterado(QWidget* /*controle*/) {}
@@ -215,6 +218,7 @@ private:
     QStringList m_tipos;
     QVector<RegraCritica> m_regras;
     QHash<const QObject*, CampoTexto> m_textos;
+    QHash<const QObject*, std::function<void()>> m_aoSair;
     int m_altura = 7160;
     int m_largura = 9580;
     bool m_carregada = false;

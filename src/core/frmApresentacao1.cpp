@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -145,6 +146,13 @@ void frmApresentacao1::tmrApresentacao_Timer()
         passaAoPrincipal();
     else
         ++m_contador;
+}
+
+void frmApresentacao1::reject() {}
+
+void frmApresentacao1::closeEvent(QCloseEvent* evento)
+{
+    evento->ignore();
 }
 
 void frmApresentacao1::passaAoPrincipal()

@@ -40,6 +40,12 @@ public:
     int contador() const { return m_contador; }
     QString caminhoFigura() const { return m_caminhoFigura; }
 
+protected:
+    // The splash is a wait, not a question: Esc and a request to close it (the window system's) leave it on
+    // screen until it hands over; closed, it would leave the program running with no window.
+    void reject() override;
+    void closeEvent(QCloseEvent* evento) override;
+
 private:
     static bool semEspera();
     void carregaFigura();

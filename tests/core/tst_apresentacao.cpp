@@ -22,6 +22,8 @@ private Q_SLOTS:
     void resolucao();
     void passaAoPrincipalNaNonaBatida();
     void semFiguraAindaPassa();
+    void escNaoFechaAApresentacao_data();
+    void escNaoFechaAApresentacao();
     void chaveSemApresentacaoPassaDeImediato();
 };
 
@@ -104,6 +106,41 @@ void TestApresentacao::semFiguraAindaPassa()
     for (int batida = 1; batida <= 9; ++batida)
         splash.tmrApresentacao_Timer();
     QCOMPARE(aberturas, 1);
+}
+
+void TestApresentacao::escNaoFechaAApresentacao_data()
+{
+    QTest::addColumn<bool>("pedeFechar");
+    QTest::newRow("Esc") << false;
+    QTest::newRow("closing asked") << true;
+}
+
+// Closed before its time, the splash would never hand over: the program would run on with no window.
+void TestApresentacao::escNaoFechaAApresentacao()
+{
+    QFETCH(bool, pedeFechar);
+    teste::ProgramaTeste programa;
+    int aberturas = 0;
+    QWidget principal;
+    QPointer<frmApresentacao1> splash = new frmApresentacao1(programa.pasta(), [&]() -> QWidget* {
+        ++aberturas;
+        return &principal;
+    });
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
+    QVERIFY(QTest::qWaitForWindowExposed(splash));
+    if (pedeFechar)
+        splash->close();
+    else
+        QTest::keyClick(splash, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(splash);
+    QVERIFY(splash->isVisible());
+    QVERIFY(splash->tmrApresentacao()->isActive());
+    for (int batida = 1; batida <= 9; ++batida)
+        splash->tmrApresentacao_Timer();
+    QCOMPARE(aberturas, 1);
+    delete splash;
 }
 
 void TestApresentacao::chaveSemApresentacaoPassaDeImediato()

@@ -8,7 +8,7 @@
 // server (the twin labelled xcb) the pointer and the keys are the server's own, sent through XTEST; elsewhere the test
 // library's events go to the windows.
 #include "AjudaTela.h"
-#include "EntradaX.h"
+#include "MaosMenu.h"
 #include "ProgramaTeste.h"
 #include "RelatorioFiguras.h"
 #include "RelatorioTeste.h"
@@ -42,109 +42,6 @@ using namespace zev::teste;
 namespace {
 
 const ChaveRelatorio kRelatorio{QStringLiteral("11.111.111/0001-91"), QStringLiteral("2008")};
-
-// The user's mouse and keyboard: the X server's, through XTEST, on X; the test library's events elsewhere.
-class Maos {
-public:
-    // Empty when ready; why not otherwise.
-    QString prepara()
-    {
-        m_x = QGuiApplication::platformName() == u"xcb";
-        return m_x ? m_entrada.conecta(qEnvironmentVariable("DISPLAY")) : QString();
-    }
-    // The program's window the server's answers are asked through.
-    void naJanela(const QWidget* janela) { m_janela = janela; }
-
-    void clica(QPoint ponto)
-    {
-        if (m_x) {
-            m_entrada.move(ponto);
-            m_entrada.clica();
-        } else {
-            QWindow* janela = janelaDoMouse(ponto);
-            QTest::mouseClick(janela, Qt::LeftButton, {}, janela->mapFromGlobal(ponto));
-        }
-        assenta();
-    }
-    void clica(const QWidget* alvo, QPoint ponto) { clica(alvo->mapToGlobal(ponto)); }
-    void clica(const QWidget* alvo) { clica(alvo, alvo->rect().center()); }
-
-    void tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
-    {
-        if (m_x) {
-            // The left Ctrl or Alt held around the key.
-            const uint32_t modificador = modificadores & Qt::ControlModifier ? 0xffe3
-                                         : modificadores & Qt::AltModifier   ? 0xffe9
-                                                                             : 0;
-            if (modificador != 0)
-                m_entrada.tecla(modificador, true);
-            m_entrada.tecla(simbolo(tecla), true);
-            m_entrada.tecla(simbolo(tecla), false);
-            if (modificador != 0)
-                m_entrada.tecla(modificador, false);
-        } else if (tecla == Qt::Key_Alt) {
-            QTest::simulateEvent(janelaDoTeclado(), true, Qt::Key_Alt, Qt::AltModifier, QString(), false);
-            QTest::simulateEvent(janelaDoTeclado(), false, Qt::Key_Alt, Qt::NoModifier, QString(), false);
-        } else {
-            QTest::keyClick(janelaDoTeclado(), tecla, modificadores);
-        }
-        assenta();
-    }
-    void digita(const QString& texto)
-    {
-        for (const QChar c : texto)
-            tecla(Qt::Key(c.toUpper().unicode()));
-    }
-
-private:
-    static uint32_t simbolo(Qt::Key tecla)
-    {
-        switch (tecla) {
-        case Qt::Key_Escape:
-            return 0xff1b;
-        case Qt::Key_Alt:
-            return 0xffe9;
-        case Qt::Key_F2:
-            return 0xffbf;
-        default:
-            // The letters and digits: their symbols are their small characters.
-            return QChar(tecla).toLower().unicode();
-        }
-    }
-    // The window under the point takes the test library's click (an open menu takes it from there, as its grab does).
-    static QWindow* janelaDoMouse(QPoint ponto)
-    {
-        if (QWidget* menu = QApplication::activePopupWidget(); menu != nullptr && menu->geometry().contains(ponto))
-            return menu->windowHandle();
-        QWindow* janela = QGuiApplication::topLevelAt(ponto);
-        return janela != nullptr ? janela : QGuiApplication::focusWindow();
-    }
-    static QWindow* janelaDoTeclado()
-    {
-        if (QWidget* menu = QApplication::activePopupWidget())
-            return menu->windowHandle();
-        // A platform without a window system may leave no window with the focus after a menu closed: the keys go to
-        // the active one then.
-        if (QWindow* janela = QGuiApplication::focusWindow())
-            return janela;
-        return QApplication::activeWindow() != nullptr ? QApplication::activeWindow()->windowHandle() : nullptr;
-    }
-    // The events taken in and their work done: on X, every event the server sent the program for them, and those that
-    // came of what the program did on them.
-    void assenta()
-    {
-        if (!m_x) {
-            QTest::qWait(10);
-            return;
-        }
-        if (!m_entrada.assentaAqui(static_cast<uint32_t>(m_janela->winId()), kEsperaJanelaMs))
-            qFatal("the X server did not answer");
-    }
-
-    bool m_x = false;
-    const QWidget* m_janela = nullptr;
-    bench::EntradaX m_entrada;
-};
 
 // The main window on a report with a mine, its screens registered as the program registers them; whatever window the
 // steps show is noted and closed.
@@ -180,26 +77,7 @@ struct Principal {
         });
         vigia.start(10);
     }
-    QMenu* menu(const char* nome) const { return janela->menuBar()->findChild<QMenu*>(QString::fromLatin1(nome)); }
-    // The centre of a menu's title on the menu bar.
-    QPoint titulo(const char* nome) const
-    {
-        QMenuBar* barra = janela->menuBar();
-        return barra->mapToGlobal(barra->actionGeometry(menu(nome)->menuAction()).center());
-    }
 };
-
-// What the program did on the events sent so far holds within a while (on X they come through the server, and a busy
-// machine may take its time over them).
-bool Espera(const std::function<bool()>& condicao)
-{
-    return QTest::qWaitFor(condicao, kEsperaJanelaMs);
-}
-
-bool EsperaMenu(bool aberto)
-{
-    return Espera([aberto] { return (QApplication::activePopupWidget() != nullptr) == aberto; });
-}
 
 // The field the user clicks into and gives a text, on its screen; the line edit that takes the keys then.
 QLineEdit* Prepara(Principal& p, Maos& maos, const QString& campo)
@@ -254,11 +132,8 @@ void TestMenuFechado::teclasVoltamAoCampo_data()
 {
     QTest::addColumn<QString>("campo");
     QTest::addColumn<QString>("fecho");
-    const QStringList fechos{QStringLiteral("Esc"),    QStringLiteral("Esc Esc"),    QStringLiteral("title"),
-                             QStringLiteral("field"),  QStringLiteral("status bar"), QStringLiteral("Alt"),
-                             QStringLiteral("letter"), QStringLiteral("keyboard")};
     for (const QString& campo : {QStringLiteral("razao"), QStringLiteral("custo"), QStringLiteral("nacional")})
-        for (const QString& fecho : fechos)
+        for (const QString& fecho : kFechosMenu)
             QTest::newRow(qPrintable(campo + QStringLiteral(", ") + fecho)) << campo << fecho;
 }
 
@@ -279,46 +154,13 @@ void TestMenuFechado::teclasVoltamAoCampo()
     p.abertas.clear();
     p.programa.mensagens().limpa();
 
-    // The menu opened with the mouse (a submenu of the help menu for Esc twice), then closed. Opened from the keyboard
-    // (Alt+Z), Esc goes back to the menu bar's title, as the bar is worked from the keyboard, and a second Esc leaves
-    // it.
-    const char* menu = fecho == u"Esc Esc" ? "mnuAjuda" : "mnuZev";
-    if (fecho == u"keyboard")
-        maos.tecla(Qt::Key_Z, Qt::AltModifier);
-    else
-        maos.clica(p.titulo(menu));
-    QVERIFY(EsperaMenu(true));
+    // The letter of Verificar Pendências chooses it: its command, which this window has not, says so.
+    const LugarDoMenu lugar{p.janela->menuBar(), caixa, QPoint(4, caixa->height() / 2), p.janela->painel(3)};
+    const QString fechado = FechaMenu(maos, lugar, fecho);
+    QVERIFY2(fechado.isEmpty(), qPrintable(fechado));
     QStringList esperadas;
-    if (fecho == u"keyboard") {
-        maos.tecla(Qt::Key_Escape);
-        QVERIFY(Espera([] { return qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr; }));
-        QVERIFY(QApplication::activePopupWidget() == nullptr);
-        maos.tecla(Qt::Key_Escape);
-        QVERIFY(Espera([caixa] { return caixa->hasFocus(); }));
-    } else if (fecho == u"Esc Esc") {
-        QMenu* ajuda = p.menu(menu);
-        QMenu* sub = p.menu("mnuAjudaDicas");
-        maos.clica(ajuda, ajuda->actionGeometry(sub->menuAction()).center());
-        QVERIFY(Espera([sub] { return QApplication::activePopupWidget() == sub; }));
-        maos.tecla(Qt::Key_Escape);
-        QVERIFY(Espera([ajuda] { return QApplication::activePopupWidget() == ajuda; }));
-        maos.tecla(Qt::Key_Escape);
-    } else if (fecho == u"Esc") {
-        maos.tecla(Qt::Key_Escape);
-    } else if (fecho == u"title") {
-        maos.clica(p.titulo(menu));
-    } else if (fecho == u"field") {
-        maos.clica(caixa, QPoint(4, caixa->height() / 2));
-    } else if (fecho == u"status bar") {
-        maos.clica(p.janela->painel(3));
-    } else if (fecho == u"Alt") {
-        maos.tecla(Qt::Key_Alt);
-    } else {
-        // The letter of Verificar Pendências chooses it: its command, which this window has not, says so.
-        maos.tecla(Qt::Key_P);
+    if (fecho == u"letter")
         esperadas << AvisoIndisponivel();
-    }
-    QVERIFY(EsperaMenu(false));
     QTRY_COMPARE(teste::Textos(p.programa.mensagens()).join(u'|'), esperadas.join(u'|'));
     p.programa.mensagens().limpa();
 
@@ -377,7 +219,7 @@ void TestMenuFechado::arvoreFicaAposMenu()
     p.programa.mensagens().limpa();
 
     if (menu == u"mouse") {
-        maos.clica(p.titulo("mnuZev"));
+        maos.clica(LugarDoMenu{p.janela->menuBar(), tela, {}, nullptr}.titulo("mnuZev"), p.janela->menuBar());
         QVERIFY(EsperaMenu(true));
         maos.tecla(Qt::Key_Escape);
     } else if (menu == u"keyboard") {

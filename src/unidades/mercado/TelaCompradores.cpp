@@ -342,8 +342,7 @@ void TelaCompradores::preparaFrame(int k)
     PintaFundo(nome, CorFundoCampo(nome));
     connect(nome, &QLineEdit::textEdited, this,
             [this, k] { PintaFundo(txtNomeConsumidor(k), CorFundoCampo(txtNomeConsumidor(k))); });
-    connect(nome, &QLineEdit::editingFinished, this,
-            [this, k] { txtNomeConsumidor(k)->setText(txtNomeConsumidor(k)->text().trimmed()); });
+    AoSairDoCampo(nome, [this, k] { txtNomeConsumidor(k)->setText(txtNomeConsumidor(k)->text().trimmed()); });
 
     ValorMonetario* quantidade = txtQtdProdBruto(k);
     quantidade->setNumDecimais(0);

@@ -188,7 +188,7 @@ void frmClassificacaoFonte::ligaEventos()
     auto* denominacao = controle<QLineEdit>(QStringLiteral("txtDenominacaoAgua"));
     connect(denominacao, &QLineEdit::textChanged, this,
             [denominacao] { PintaFundo(denominacao, CorFundoCampo(denominacao)); });
-    connect(denominacao, &QLineEdit::editingFinished, this, [this] { InicioComando(0); });
+    AoSairDoCampo(denominacao, [this] { InicioComando(0); });
     // The three fields of the last analysis go back to normal together.
     const auto analiseNormal = [this] {
         for (const char* c : {"txtQtdBoletim", "mskData", "txtLaboratorio"})

@@ -166,7 +166,7 @@ void frmAguaMineralMina::ligaEventos()
     connect(controle<CampoMascara>(QStringLiteral("txtDataValidade")), &CampoMascara::LostFocus, this,
             &frmAguaMineralMina::txtDataValidade_LostFocus);
     auto* nome = controle<QLineEdit>(QStringLiteral("txtNome"));
-    connect(nome, &QLineEdit::editingFinished, this, [this, nome] {
+    AoSairDoCampo(nome, [this, nome] {
         if (nome->text() != nome->text().trimmed()) {
             const auto preenchendo = PreenchimentoPorCodigo();
             nome->setText(nome->text().trimmed());

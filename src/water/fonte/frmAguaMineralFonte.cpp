@@ -159,7 +159,7 @@ void frmAguaMineralFonte::ligaEventos()
         MonitoraCampo(controle(QLatin1String(c)));
     auto* nome = controle<QLineEdit>(QStringLiteral("txtFonte"));
     connect(nome, &QLineEdit::textChanged, this, [nome] { PintaFundo(nome, CorFundoCampo(nome)); });
-    connect(nome, &QLineEdit::editingFinished, this, &frmAguaMineralFonte::normalizaNome);
+    AoSairDoCampo(nome, [this] { normalizaNome(); });
     auto* mina = controle<UCComboBox>(QStringLiteral("UCcmbMina"));
     connect(mina, &UCComboBox::Click, this, &frmAguaMineralFonte::UCcmbMina_Click);
     auto* velm = controle<UCComboBox>(QStringLiteral("UCcmbVELM"));

@@ -1,0 +1,216 @@
+#pragma once
+// The user's mouse and keyboard on a window with the program's menu bar, and the ways a menu of the bar opened over a
+// field is closed: Esc (once, or twice from a submenu), a click on its title again, a click on the field or on a part
+// of the window that takes no focus, Alt, the letter of one of its items, and a menu opened from the keyboard left with
+// Esc twice. On an X server the pointer and the keys are the server's own, sent through XTEST (bench/EntradaX.h, which
+// the test program builds in); elsewhere the test library's events go to the windows.
+
+#include "AjudaTela.h"
+#include "EntradaX.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdint>
+#include <functional>
+
+namespace zev::teste {
+
+// The user's mouse and keyboard: the X server's, through XTEST, on X; the test library's events elsewhere.
+class Maos {
+public:
+    // Empty when ready; why not otherwise.
+    QString prepara()
+    {
+        m_x = QGuiApplication::platformName() == u"xcb";
+        return m_x ? m_entrada.conecta(qEnvironmentVariable("DISPLAY")) : QString();
+    }
+    // The program's window the server's answers are asked through.
+    void naJanela(const QWidget* janela) { m_janela = janela; }
+
+    // `alvo`: the widget the click is meant for, whose window takes the test library's click where no window lies
+    // under the point.
+    void clica(QPoint ponto, const QWidget* alvo = nullptr)
+    {
+        if (m_x) {
+            m_entrada.move(ponto);
+            m_entrada.clica();
+        } else {
+            QWindow* janela = janelaDoMouse(ponto);
+            if (janela == nullptr && alvo != nullptr)
+                janela = alvo->window()->windowHandle();
+            if (janela == nullptr)
+                qFatal("no window takes the click");
+            QTest::mouseClick(janela, Qt::LeftButton, {}, janela->mapFromGlobal(ponto));
+        }
+        assenta();
+    }
+    void clica(const QWidget* alvo, QPoint ponto) { clica(alvo->mapToGlobal(ponto), alvo); }
+    void clica(const QWidget* alvo) { clica(alvo, alvo->rect().center()); }
+
+    void tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
+    {
+        if (m_x) {
+            // The left Ctrl or Alt held around the key.
+            const uint32_t modificador = modificadores & Qt::ControlModifier ? 0xffe3
+                                         : modificadores & Qt::AltModifier   ? 0xffe9
+                                                                             : 0;
+            if (modificador != 0)
+                m_entrada.tecla(modificador, true);
+            m_entrada.tecla(simbolo(tecla), true);
+            m_entrada.tecla(simbolo(tecla), false);
+            if (modificador != 0)
+                m_entrada.tecla(modificador, false);
+        } else if (tecla == Qt::Key_Alt) {
+            QTest::simulateEvent(janelaDoTeclado(), true, Qt::Key_Alt, Qt::AltModifier, QString(), false);
+            QTest::simulateEvent(janelaDoTeclado(), false, Qt::Key_Alt, Qt::NoModifier, QString(), false);
+        } else {
+            QTest::keyClick(janelaDoTeclado(), tecla, modificadores);
+        }
+        assenta();
+    }
+    void digita(const QString& texto)
+    {
+        for (const QChar c : texto)
+            tecla(Qt::Key(c.toUpper().unicode()));
+    }
+
+private:
+    static uint32_t simbolo(Qt::Key tecla)
+    {
+        switch (tecla) {
+        case Qt::Key_Escape:
+            return 0xff1b;
+        case Qt::Key_Alt:
+            return 0xffe9;
+        case Qt::Key_F2:
+            return 0xffbf;
+        default:
+            // The letters and digits: their symbols are their small characters.
+            return QChar(tecla).toLower().unicode();
+        }
+    }
+    // The window under the point takes the test library's click (an open menu takes it from there, as its grab does).
+    static QWindow* janelaDoMouse(QPoint ponto)
+    {
+        if (QWidget* menu = QApplication::activePopupWidget(); menu != nullptr && menu->geometry().contains(ponto))
+            return menu->windowHandle();
+        QWindow* janela = QGuiApplication::topLevelAt(ponto);
+        return janela != nullptr ? janela : QGuiApplication::focusWindow();
+    }
+    static QWindow* janelaDoTeclado()
+    {
+        if (QWidget* menu = QApplication::activePopupWidget())
+            return menu->windowHandle();
+        // A platform without a window system may leave no window with the focus after a menu closed: the keys go to
+        // the active one then.
+        if (QWindow* janela = QGuiApplication::focusWindow())
+            return janela;
+        return QApplication::activeWindow() != nullptr ? QApplication::activeWindow()->windowHandle() : nullptr;
+    }
+    // The events taken in and their work done: on X, every event the server sent the program for them, and those that
+    // came of what the program did on them.
+    void assenta()
+    {
+        if (!m_x) {
+            QTest::qWait(10);
+            return;
+        }
+        if (!m_entrada.assentaAqui(static_cast<uint32_t>(m_janela->winId()), kEsperaJanelaMs))
+            qFatal("the X server did not answer");
+    }
+
+    bool m_x = false;
+    const QWidget* m_janela = nullptr;
+    bench::EntradaX m_entrada;
+};
+
+// What the program did on the events sent so far holds within a while (on X they come through the server, and a busy
+// machine may take its time over them).
+inline bool Espera(const std::function<bool()>& condicao, int esperaMs = kEsperaJanelaMs)
+{
+    return QTest::qWaitFor(condicao, esperaMs);
+}
+
+inline bool EsperaMenu(bool aberto, int esperaMs = kEsperaJanelaMs)
+{
+    return Espera([aberto] { return (QApplication::activePopupWidget() != nullptr) == aberto; }, esperaMs);
+}
+
+// The ways a menu of the bar is closed, as FechaMenu names them.
+inline const QStringList kFechosMenu{QStringLiteral("Esc"),    QStringLiteral("Esc Esc"),    QStringLiteral("title"),
+                                     QStringLiteral("field"),  QStringLiteral("status bar"), QStringLiteral("Alt"),
+                                     QStringLiteral("letter"), QStringLiteral("keyboard")};
+
+// Where the user works a menu bar's menus over a field: the bar (its menus as the program makes them), the field with
+// the keys and the point of it the user clicks, and a part of the window that takes no focus.
+struct LugarDoMenu {
+    QMenuBar* barra;
+    QWidget* campo;
+    QPoint pontoNoCampo;
+    QWidget* semFoco;
+
+    QMenu* menu(const char* nome) const { return barra->findChild<QMenu*>(QString::fromLatin1(nome)); }
+    // The centre of a menu's title on the menu bar.
+    QPoint titulo(const char* nome) const
+    {
+        return barra->mapToGlobal(barra->actionGeometry(menu(nome)->menuAction()).center());
+    }
+};
+
+// A menu of the bar opened with the mouse (a submenu of the help menu for "Esc Esc"), or from the keyboard (Alt+Z) for
+// "keyboard", then closed the way named (kFechosMenu). The letter is that of Verificar Pendências, which chooses it.
+// Opened from the keyboard, Esc goes back to the menu bar's title, as the bar is worked from the keyboard, and a second
+// Esc leaves it. Empty once the menu is closed; what went otherwise.
+inline QString FechaMenu(Maos& maos, const LugarDoMenu& lugar, const QString& fecho, int esperaMs = kEsperaJanelaMs)
+{
+    const char* menu = fecho == u"Esc Esc" ? "mnuAjuda" : "mnuZev";
+    if (fecho == u"keyboard")
+        maos.tecla(Qt::Key_Z, Qt::AltModifier);
+    else
+        maos.clica(lugar.titulo(menu), lugar.barra);
+    if (!EsperaMenu(true, esperaMs))
+        return QStringLiteral("the menu did not open");
+    if (fecho == u"keyboard") {
+        maos.tecla(Qt::Key_Escape);
+        if (!Espera([] { return qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr; }, esperaMs))
+            return QStringLiteral("Esc did not leave the menu bar with the keys");
+        if (QApplication::activePopupWidget() != nullptr)
+            return QStringLiteral("Esc left the menu open");
+        maos.tecla(Qt::Key_Escape);
+    } else if (fecho == u"Esc Esc") {
+        QMenu* ajuda = lugar.menu(menu);
+        QMenu* sub = lugar.menu("mnuAjudaDicas");
+        maos.clica(ajuda, ajuda->actionGeometry(sub->menuAction()).center());
+        if (!Espera([sub] { return QApplication::activePopupWidget() == sub; }, esperaMs))
+            return QStringLiteral("the submenu did not open");
+        maos.tecla(Qt::Key_Escape);
+        if (!Espera([ajuda] { return QApplication::activePopupWidget() == ajuda; }, esperaMs))
+            return QStringLiteral("Esc did not go back to the menu");
+        maos.tecla(Qt::Key_Escape);
+    } else if (fecho == u"Esc") {
+        maos.tecla(Qt::Key_Escape);
+    } else if (fecho == u"title") {
+        maos.clica(lugar.titulo(menu), lugar.barra);
+    } else if (fecho == u"field") {
+        maos.clica(lugar.campo, lugar.pontoNoCampo);
+    } else if (fecho == u"status bar") {
+        maos.clica(lugar.semFoco);
+    } else if (fecho == u"Alt") {
+        maos.tecla(Qt::Key_Alt);
+    } else {
+        maos.tecla(Qt::Key_P);
+    }
+    if (!EsperaMenu(false, esperaMs))
+        return QStringLiteral("the menu did not close");
+    return {};
+}
+
+} // namespace zev::teste
