@@ -22,8 +22,15 @@ fi
 registros="$PWD/Testing/Temporary/PorCarga"
 rm -rf "$registros"
 mkdir -p "$registros"
-# Interrupted, the tests under way end with it.
-trap 'kill $(jobs -p) 2>/dev/null' EXIT
+# Interrupted, the tests under way end with it, each with its session.
+termina_todos() {
+    local arquivo
+    for arquivo in "$registros"/*.pid; do
+        [ -e "$arquivo" ] && kill -- "-$(cat "$arquivo")" 2>/dev/null
+    done
+    kill $(jobs -p) 2>/dev/null
+}
+trap termina_todos EXIT
 
 # Processors the load leaves free: the one-minute load average, rounded up, against the processors.
 livres() {
@@ -34,7 +41,7 @@ livres() {
     echo $((processadores - inteira))
 }
 
-declare -A nome_de inicio_de
+declare -A inicio_de
 rodando=0
 proximo=0
 terminados=0
@@ -43,12 +50,43 @@ maior_nome=""
 maior_tempo=0
 comeco=$(date +%s%N)
 
+# Each test runs in a session of its own (a signal a test sends to its process group reaches no other test), and
+# leaves its exit code in a file once it ends: the run reads the codes from there, not from the shell's list of jobs.
 inicia() {
     local nome="$1"
-    ctest -R "^${nome}\$" --output-on-failure >"$registros/$nome.log" 2>&1 &
-    nome_de[$!]="$nome"
-    inicio_de[$!]=$(date +%s%N)
+    (
+        setsid ctest -R "^${nome}\$" --output-on-failure >"$registros/$nome.log" 2>&1 &
+        echo $! >"$registros/$nome.pid"
+        wait $!
+        echo $? >"$registros/$nome.codigo.tmp"
+        mv "$registros/$nome.codigo.tmp" "$registros/$nome.codigo"
+    ) &
+    inicio_de[$nome]=$(date +%s%N)
     rodando=$((rodando + 1))
+}
+
+termina() {
+    local nome="$1" codigo
+    codigo=$(cat "$registros/$nome.codigo")
+    rm -f "$registros/$nome.codigo" "$registros/$nome.pid"
+    local decorrido=$((($(date +%s%N) - ${inicio_de[$nome]}) / 1000000))
+    unset "inicio_de[$nome]"
+    rodando=$((rodando - 1))
+    terminados=$((terminados + 1))
+    local estado="Passed"
+    if [ "$codigo" -ne 0 ]; then
+        estado="Failed"
+        falhas+=("$nome")
+    elif grep -q '\*\*\*Skipped' "$registros/$nome.log"; then
+        estado="Skipped"
+    fi
+    printf '%4d/%d %-8s %5d.%02d s  %s\n' "$terminados" "$total" "$estado" $((decorrido / 1000)) \
+        $((decorrido % 1000 / 10)) "$nome"
+    [ "$codigo" -ne 0 ] && cat "$registros/$nome.log"
+    if [ "$decorrido" -gt "$maior_tempo" ]; then
+        maior_tempo=$decorrido
+        maior_nome=$nome
+    fi
 }
 
 while [ "$proximo" -lt "$total" ] || [ "$rodando" -gt 0 ]; do
@@ -63,58 +101,11 @@ while [ "$proximo" -lt "$total" ] || [ "$rodando" -gt 0 ]; do
             done
         fi
     fi
-    # The next test to end; while more wait to start for want of a free processor, a look at the load again within a
-    # second.
-    relogio=""
-    if [ "$proximo" -lt "$total" ] && [ "$rodando" -lt "$processadores" ]; then
-        sleep 1 &
-        relogio=$!
-    fi
-    pid=""
-    wait -n -p pid
-    codigo=$?
-    # Bash may have taken a job's end before `wait -n` asked (it then returns without naming one): such a job is found
-    # among those started as no longer running, and its status asked for by its number.
-    if [ -z "${pid:-}" ]; then
-        for candidato in "${!nome_de[@]}" $relogio; do
-            if ! kill -0 "$candidato" 2>/dev/null; then
-                pid=$candidato
-                wait "$pid"
-                codigo=$?
-                break
-            fi
-        done
-        if [ -z "${pid:-}" ]; then
-            sleep 0.2
-            continue
-        fi
-    fi
-    if [ -n "$relogio" ]; then
-        [ "$pid" = "$relogio" ] && continue
-        kill "$relogio" 2>/dev/null
-        wait "$relogio" 2>/dev/null
-    fi
-    # A clock of an earlier turn is no test.
-    [ -z "${nome_de[$pid]+x}" ] && continue
-    nome=${nome_de[$pid]}
-    decorrido=$((($(date +%s%N) - ${inicio_de[$pid]}) / 1000000))
-    unset "nome_de[$pid]" "inicio_de[$pid]"
-    rodando=$((rodando - 1))
-    terminados=$((terminados + 1))
-    estado="Passed"
-    if [ "$codigo" -ne 0 ]; then
-        estado="Failed"
-        falhas+=("$nome")
-    elif grep -q '\*\*\*Skipped' "$registros/$nome.log"; then
-        estado="Skipped"
-    fi
-    printf '%4d/%d %-8s %5d.%02d s  %s\n' "$terminados" "$total" "$estado" $((decorrido / 1000)) \
-        $((decorrido % 1000 / 10)) "$nome"
-    [ "$codigo" -ne 0 ] && cat "$registros/$nome.log"
-    if [ "$decorrido" -gt "$maior_tempo" ]; then
-        maior_tempo=$decorrido
-        maior_nome=$nome
-    fi
+    # The tests that ended since the last look; then a short pause before the next look (at the load too).
+    for nome in "${!inicio_de[@]}"; do
+        [ -e "$registros/$nome.codigo" ] && termina "$nome"
+    done
+    sleep 0.2
 done
 
 segundos=$((($(date +%s%N) - comeco) / 1000000000))
