@@ -41,7 +41,7 @@ livres() {
     echo $((processadores - inteira))
 }
 
-declare -A inicio_de
+declare -A inicio_de executor_de
 rodando=0
 proximo=0
 terminados=0
@@ -61,14 +61,20 @@ inicia() {
         echo $? >"$registros/$nome.codigo.tmp"
         mv "$registros/$nome.codigo.tmp" "$registros/$nome.codigo"
     ) &
+    executor_de[$nome]=$!
     inicio_de[$nome]=$(date +%s%N)
     rodando=$((rodando + 1))
 }
 
 termina() {
     local nome="$1" codigo
-    codigo=$(cat "$registros/$nome.codigo")
+    codigo=$(cat "$registros/$nome.codigo" 2>/dev/null)
+    if [ -z "$codigo" ]; then
+        echo "The runner of this test ended without leaving the test's exit code." >>"$registros/$nome.log"
+        codigo=1
+    fi
     rm -f "$registros/$nome.codigo" "$registros/$nome.pid"
+    unset "executor_de[$nome]"
     local decorrido=$((($(date +%s%N) - ${inicio_de[$nome]}) / 1000000))
     unset "inicio_de[$nome]"
     rodando=$((rodando - 1))
@@ -103,7 +109,11 @@ while [ "$proximo" -lt "$total" ] || [ "$rodando" -gt 0 ]; do
     fi
     # The tests that ended since the last look; then a short pause before the next look (at the load too).
     for nome in "${!inicio_de[@]}"; do
-        [ -e "$registros/$nome.codigo" ] && termina "$nome"
+        if [ -e "$registros/$nome.codigo" ]; then
+            termina "$nome"
+        elif ! kill -0 "${executor_de[$nome]}" 2>/dev/null && [ ! -e "$registros/$nome.codigo" ]; then
+            termina "$nome"
+        fi
     done
     sleep 0.2
 done
