@@ -74,17 +74,7 @@ bool Preenchivel(const QWidget* w)
 // The colour most of a grid cell's middle row shows (its text and lines left out).
 QRgb FundoDaCelula(const QImage& imagem, const QRect& celula)
 {
-    QHash<QRgb, int> contagem;
-    for (int x = celula.left() + 3; x < celula.right() - 3; ++x)
-        ++contagem[imagem.pixel(x, celula.center().y())];
-    QRgb maior = 0;
-    int vezes = -1;
-    for (auto it = contagem.cbegin(); it != contagem.cend(); ++it)
-        if (it.value() > vezes) {
-            maior = it.key();
-            vezes = it.value();
-        }
-    return maior;
+    return CorMaisVista(imagem, celula.center().y(), celula.left() + 3, celula.right() - 3);
 }
 
 QString Cor(QRgb cor)

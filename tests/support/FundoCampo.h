@@ -23,17 +23,12 @@
 
 namespace zev::teste {
 
-// The colour most of the field's inside shows along its middle row (its frame, its text and a list's arrow left out): a
-// face drawn as a gradient (a list's, in some styles) is told by the row its text stands on.
-inline QRgb FundoPintado(QWidget* campo)
+// The colour most pixels of the image's row y show from x = esquerda up to direita (not included).
+inline QRgb CorMaisVista(const QImage& imagem, int y, int esquerda, int direita)
 {
-    const QImage imagem = campo->grab().toImage();
-    const bool lista = qobject_cast<QComboBox*>(campo) != nullptr || qobject_cast<UCComboBox*>(campo) != nullptr;
-    const int direita = imagem.width() - (lista ? 24 : 4);
-    const int meio = imagem.height() / 2;
     QHash<QRgb, int> contagem;
-    for (int x = 4; x < direita; ++x)
-        ++contagem[imagem.pixel(x, meio)];
+    for (int x = esquerda; x < direita; ++x)
+        ++contagem[imagem.pixel(x, y)];
     QRgb maior = 0;
     int vezes = -1;
     for (auto it = contagem.cbegin(); it != contagem.cend(); ++it)
@@ -42,6 +37,16 @@ inline QRgb FundoPintado(QWidget* campo)
             vezes = it.value();
         }
     return maior;
+}
+
+// The colour most of the field's inside shows along its middle row (its frame, its text and a list's arrow left out): a
+// face drawn as a gradient (a list's, in some styles) is told by the row its text stands on.
+inline QRgb FundoPintado(QWidget* campo)
+{
+    const QImage imagem = campo->grab().toImage();
+    const bool lista = qobject_cast<QComboBox*>(campo) != nullptr || qobject_cast<UCComboBox*>(campo) != nullptr;
+    const int direita = imagem.width() - (lista ? 24 : 4);
+    return CorMaisVista(imagem, imagem.height() / 2, 4, direita);
 }
 
 // Two backgrounds the eye takes for one: a gradient's middle row (a list's face) comes out a shade apart with its
