@@ -11,6 +11,7 @@
 #include "JanelaTeste.h"
 #include "PalcoCapitulos.h"
 #include "PartesVarredura.h"
+#include "PrincipalTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioGrande.h"
 #include "RelatorioTeste.h"
@@ -293,15 +294,8 @@ void tst_capitulos_layout::naJanelaPrincipal()
     const char* nome = TelasCapitulos().at(indice).nome;
     ProgramaTeste programa(false);
     programa.abreCopia(guardado(Pequeno, chave));
-    std::unique_ptr<MDIfrmPrincipal> janela(MDIfrmPrincipal::Carrega(programa.pasta()));
+    const std::unique_ptr<MDIfrmPrincipal> janela = PrincipalNoRelatorio(programa.pasta(), chave);
     QVERIFY(janela != nullptr);
-    janela->setAttribute(Qt::WA_DeleteOnClose, false);
-    g.gstrMineradorCPF_CNPJ = chave.declarante;
-    g.gstrAnoBaseZEV = chave.anoBase;
-    RegistraTelasCapitulos(janela->telas());
-    janela->LimpaArvore();
-    janela->MontaMenu();
-    janela->HabilitaComandosRelatorio(true);
     janela->show();
     QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
     // A tip or a notice the screen shows as it opens is closed: only the screen is looked at.

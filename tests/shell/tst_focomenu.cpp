@@ -5,6 +5,7 @@
 // grid the screen places the cell in as it is entered among them), on their screens as the program opens them in its
 // main window.
 #include "AjudaTela.h"
+#include "PrincipalTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioFiguras.h"
 
@@ -43,14 +44,7 @@ struct Principal {
     Principal()
     {
         figuras::RelatorioFiguras();
-        janela.reset(MDIfrmPrincipal::Carrega(programa.pasta()));
-        janela->setAttribute(Qt::WA_DeleteOnClose, false);
-        g.gstrMineradorCPF_CNPJ = figuras::kRelatorio.declarante;
-        g.gstrAnoBaseZEV = figuras::kRelatorio.anoBase;
-        RegistraTelasCapitulos(janela->telas());
-        janela->LimpaArvore();
-        janela->MontaMenu();
-        janela->HabilitaComandosRelatorio(true);
+        janela = PrincipalNoRelatorio(programa.pasta(), figuras::kRelatorio);
         janela->resize(1100, 800);
         janela->show();
         janela->activateWindow();

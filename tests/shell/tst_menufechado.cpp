@@ -9,6 +9,7 @@
 // library's events go to the windows.
 #include "AjudaTela.h"
 #include "MaosMenu.h"
+#include "PrincipalTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioFiguras.h"
 #include "RelatorioTeste.h"
@@ -58,14 +59,7 @@ struct Principal {
             figuras::RelatorioFiguras();
         else
             RelatorioTeste(kRelatorio).unidades({1, 1, 0, 0});
-        janela.reset(MDIfrmPrincipal::Carrega(programa.pasta()));
-        janela->setAttribute(Qt::WA_DeleteOnClose, false);
-        g.gstrMineradorCPF_CNPJ = kRelatorio.declarante;
-        g.gstrAnoBaseZEV = kRelatorio.anoBase;
-        RegistraTelasCapitulos(janela->telas());
-        janela->LimpaArvore();
-        janela->MontaMenu();
-        janela->HabilitaComandosRelatorio(true);
+        janela = PrincipalNoRelatorio(programa.pasta(), kRelatorio);
         janela->resize(1100, 800);
         janela->show();
         janela->activateWindow();
