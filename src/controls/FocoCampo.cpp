@@ -1,10 +1,18 @@
 #include "controls/FocoCampo.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QToolBar>
 #include <QWidget>
 #include <QWindow>
 
@@ -86,6 +94,38 @@ MovimentoFoco Movimento(const QFocusEvent* evento)
     default:
         return MovimentoFoco::Programa;
     }
+}
+
+bool CliqueEmNada(const QWidget* alvo)
+{
+    // A control the click gives the focus to, the one clicked or one holding it, is entered.
+    for (const QWidget* w = alvo; w != nullptr; w = w->parentWidget()) {
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus))
+            return false;
+        if (w->isWindow())
+            break;
+    }
+    if (!alvo->isEnabled() || alvo->isWindow())
+        return true;
+    if (const auto* rotulo = qobject_cast<const QLabel*>(alvo))
+        return !(rotulo->textInteractionFlags() & (Qt::LinksAccessibleByMouse | Qt::TextSelectableByMouse));
+    if (const auto* moldura = qobject_cast<const QGroupBox*>(alvo))
+        return !moldura->isCheckable();
+    if (const auto* barra = qobject_cast<const QToolBar*>(alvo))
+        return !barra->isMovable();
+    if (qobject_cast<const QStatusBar*>(alvo) != nullptr)
+        return true;
+    const QWidget* pai = alvo->parentWidget();
+    // A screen of the work area, its own background.
+    if (qobject_cast<const QMdiSubWindow*>(pai) != nullptr)
+        return true;
+    // The work area around the screens, or the background a scrolled page lies on; a list's or a text box's inner
+    // area acts.
+    if (const auto* area = qobject_cast<const QAbstractScrollArea*>(pai); area != nullptr && area->viewport() == alvo)
+        return qobject_cast<const QMdiArea*>(area) != nullptr || qobject_cast<const QScrollArea*>(area) != nullptr;
+    // What holds controls and draws nothing of its own: a frame, a stack of pages, a page.
+    const char* classe = alvo->metaObject()->className();
+    return qstrcmp(classe, "QWidget") == 0 || qstrcmp(classe, "QFrame") == 0 || qstrcmp(classe, "QStackedWidget") == 0;
 }
 
 bool EntraOuSaiDe(const QWidget* controle, const QWidget* outro)

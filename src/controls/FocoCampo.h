@@ -46,4 +46,12 @@ bool EntraOuSaiDe(const QWidget* controle, const QWidget* outro);
 // never hear it was left). One filter of the application, installed with the program's rules (RegrasPrograma.cpp).
 QObject* NovaRegraFocoAntesDoClique(QObject* aplicacao);
 
+// Whether a press of the mouse on `alvo` is a click on nothing: on what takes no focus and does nothing with a click,
+// a screen's or a window's own background, a frame, a group's box, a label, the status bar, a tool bar between its
+// buttons, the work area around the screens, a control disabled. Such a click is neither an entry nor a leaving: the
+// focus stays where it is, and a field or a grid's cell being edited keeps its edit as the user left it (its text,
+// its caret), the next key going on in it. A control that follows the presses of its window to end an edit asks here
+// of the widget the press is given to (the spontaneous press, before it goes up to the widgets that hold it).
+bool CliqueEmNada(const QWidget* alvo);
+
 } // namespace zev
