@@ -232,6 +232,9 @@ private:
 
     // Key handling shared by the view and the cell editor; returns true when the key was consumed.
     bool teclaPressionada(QKeyEvent* evento, bool noEditor);
+    // Right with the editor's caret at the end of its text, or Left with it at the start, nothing selected, where the
+    // grid's own arrow leads to another cell: the key leaves the cell being typed for that one.
+    bool setaDeixaCelula(const QKeyEvent* evento) const;
     // A text pasted or dropped into the current cell is typed into it, so that it meets the rules typed characters
     // meet (the screen's key filter, the decimals, the length) and the screen hears it as it hears typing: into a text
     // column character by character; into a figure column as the figure it shows, whole or not at all.

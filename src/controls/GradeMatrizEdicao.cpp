@@ -263,6 +263,14 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
             }
             return false;
         }
+        // In an editor: Right at the end of the text and Left at its start end the edit and move the current cell as
+        // the grid's own arrows do, where those lead to another cell; inside the text they move the caret.
+        if (!lista && setaDeixaCelula(evento)) {
+            confirmaEdicao();
+            const QModelIndex destino = m_visao->destinoTecla(tecla);
+            mudaCelula(destino.row(), destino.column());
+            return true;
+        }
         // In an editor: vertical moves end the edit and move the current cell.
         if (lista ||
             (tecla != Qt::Key_Up && tecla != Qt::Key_Down && tecla != Qt::Key_PageUp && tecla != Qt::Key_PageDown))
@@ -348,6 +356,20 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
         iniciaEdicao(QString(QChar(caractere)));
     }
     return true;
+}
+
+bool GradeMatriz::setaDeixaCelula(const QKeyEvent* evento) const
+{
+    const int tecla = evento->key();
+    // An arrow of the keypad is the same arrow; with Shift, Ctrl or Alt it is the editor's.
+    if ((tecla != Qt::Key_Right && tecla != Qt::Key_Left) || (evento->modifiers() & ~Qt::KeypadModifier) ||
+        m_editor->hasSelectedText())
+        return false;
+    const qsizetype borda = tecla == Qt::Key_Right ? m_editor->text().size() : 0;
+    if (m_editor->cursorPosition() != borda)
+        return false;
+    const QModelIndex destino = m_visao->destinoTecla(tecla);
+    return destino.isValid() && destino != m_visao->currentIndex();
 }
 
 void GradeMatriz::colaTexto(const QString& texto)
