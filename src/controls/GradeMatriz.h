@@ -21,6 +21,10 @@
 // value was written) and AposEditarCelula. A tick box: AntesEditarCelula, AntesGravarCelula,
 // EdicaoCelula, AposGravarCelula, AposEditarCelula, then CliqueGrade for a click.
 // Handlers that change a key set the code to the new character, or to 0 to discard it.
+//
+// In a cell being typed, Up, Down and the page keys end the edit and move the current cell as on a cell not being
+// typed, and so do Right with the caret at the end of the text and Left with it at the start, nothing selected, where
+// the grid's own arrow leads to another cell; inside the text the arrows move the caret.
 
 #include "controls/ColunaGrade.h"
 #include "controls/EstiloGrade.h"
