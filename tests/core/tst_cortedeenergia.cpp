@@ -6,7 +6,9 @@
 // or all kept, and the changes of name not yet synced in their folder lost or kept in their order. The program starts
 // on each such folder as it starts after a power cut, and finds the old data or the new, never a damaged database nor
 // a half file under its final name nor a delivery file without its receipt or beside another delivery's; once the
-// operation told it was done, the new data only.
+// operation told it was done, the new data only. After a delivery, the start finds it stopped halfway in its record and
+// finishes or undoes it, naming its folder: each folder it wrote then holds the earlier files or the new pair, also
+// when the chosen folder was out of reach at a first start.
 
 #include "ArquivosTeste.h"
 #include "GeradorRelatorios.h"
@@ -17,6 +19,7 @@
 #include "RelatorioTeste.h"
 #include "core/BancoDados.h"
 #include "core/Inicializacao.h"
+#include "core/ParEntrega.h"
 #include "maintenance/ExclusaoRelatorio.h"
 #include "platform/Arquivos.h"
 #include "platform/Relogio.h"
@@ -99,12 +102,16 @@ int filho(const QString& operacao, const QString& pasta)
     return 0;
 }
 
-// Files the program writes for its work only, not under the name the user sees.
+const QString kRegistroEntregas = QStringLiteral("ZEV2009.entrega");
+
+// Files the program writes for its work only, not under the name the user sees: its temporary place, a file under a
+// temporary name, the database's journal, the lock, the record of the deliveries under way.
 bool ArquivoDeTrabalho(const QString& relativo)
 {
     const QString nome = relativo.section(u'/', -1);
     return relativo.startsWith(QStringLiteral(".Temporarios/")) || platform::NomeProvisorio(nome) ||
-           nome.endsWith(QStringLiteral("-journal")) || nome == QLatin1String("ZEV2009.lock");
+           nome.endsWith(QStringLiteral("-journal")) || nome == QLatin1String("ZEV2009.lock") ||
+           relativo == kRegistroEntregas;
 }
 
 QByteArray LeArquivo(const QString& caminho)
@@ -197,6 +204,113 @@ QString ConfereBanco(const Estado& estado, const QByteArray& bancoFeito, const Q
     if (!confirmados.contains(banco))
         return QStringLiteral("the database holds what no commit left");
     return {};
+}
+
+// ---- The start after a power cut that stopped a delivery ----
+
+// The folders a delivery writes: the chosen one, and the keeping folder where it keeps its files when they cannot
+// reach it.
+const QStringList kPastasEntrega{QStringLiteral("Entrega"), QStringLiteral("Copia de Seguranca")};
+
+QMap<QString, QByteArray> NaPasta(const Estado& estado, const QString& pasta)
+{
+    QMap<QString, QByteArray> arquivos;
+    for (auto it = estado.arquivos.cbegin(); it != estado.arquivos.cend(); ++it)
+        if (it.key().startsWith(pasta + u'/'))
+            arquivos.insert(it.key().mid(pasta.size() + 1), it.value());
+    return arquivos;
+}
+
+QMap<QString, QByteArray> NoDisco(const QString& pasta)
+{
+    QMap<QString, QByteArray> arquivos;
+    QDirIterator it(pasta, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString caminho = it.next();
+        arquivos.insert(caminho.mid(pasta.size() + 1), LeArquivo(caminho));
+    }
+    return arquivos;
+}
+
+// The state's delivery folders and record laid out in the program folder, in place of what stands there.
+void Materializa(const QString& raiz, const Estado& estado)
+{
+    const QDir programa(raiz);
+    for (const QString& pasta : kPastasEntrega) {
+        QDir(programa.filePath(pasta)).removeRecursively();
+        for (auto it = estado.arquivos.cbegin(); it != estado.arquivos.cend(); ++it)
+            if (it.key().startsWith(pasta + u'/')) {
+                QDir().mkpath(QFileInfo(programa.filePath(it.key())).absolutePath());
+                QFile f(programa.filePath(it.key()));
+                if (!f.open(QIODevice::WriteOnly) || f.write(it.value()) != it.value().size())
+                    qFatal("state not written");
+            }
+        if (estado.pastas.contains(pasta))
+            programa.mkpath(pasta);
+    }
+    QFile::remove(programa.filePath(kRegistroEntregas));
+    if (estado.arquivos.contains(kRegistroEntregas)) {
+        QFile f(programa.filePath(kRegistroEntregas));
+        if (!f.open(QIODevice::WriteOnly) || f.write(estado.arquivos.value(kRegistroEntregas)) < 0)
+            qFatal("state not written");
+    }
+}
+
+struct ContagemRetomada {
+    int registradas = 0; // states whose record named a delivery
+    int pendentes = 0;   // states whose record stayed while the chosen folder was out of reach
+};
+
+// What is wrong with what the start makes of a state a power cut left while a delivery worked; empty when nothing
+// is. Each delivery folder then holds what it held before or what the delivery made, nothing of it aside or
+// half-written, and the start names, in its message, the folder of each delivery the record held. A chosen folder out
+// of reach (a drive taken out) keeps its record, the start saying so, and is set right once it is back.
+
+QString ConfereRetomada(const QString& raiz, const Estado& estado, const Estado& inicial, const Estado& depois,
+                        ContagemRetomada& contagem)
+{
+    QStringList falhas;
+    const QDir programa(raiz);
+    const QString escolhida = programa.filePath(QStringLiteral("Entrega"));
+    const bool registrada = estado.arquivos.contains(kRegistroEntregas);
+    contagem.registradas += registrada;
+    const auto confere = [&](const QString& quando, const Retomada& retomada, bool nomeada) {
+        for (const QString& pasta : kPastasEntrega) {
+            const QMap<QString, QByteArray> agora = NoDisco(programa.filePath(pasta));
+            if (agora != NaPasta(depois, pasta) && (estado.depoisDeFeito || agora != NaPasta(inicial, pasta)))
+                falhas << QStringLiteral("%1, %2 holds %3").arg(quando, pasta, QStringList(agora.keys()).join(u','));
+        }
+        if (QFileInfo::exists(programa.filePath(kRegistroEntregas)))
+            falhas << quando + QStringLiteral(", the record stays");
+        const bool nomeia = std::any_of(kPastasEntrega.cbegin(), kPastasEntrega.cend(), [&](const QString& pasta) {
+            return retomada.mensagem.contains(
+                QStringLiteral("A gravação do ZEV na pasta %1 foi interrompida").arg(programa.filePath(pasta)));
+        });
+        if (nomeada != nomeia || retomada.pendente)
+            falhas << quando + QStringLiteral(", the start told: ") + retomada.mensagem;
+    };
+    Materializa(raiz, estado);
+    confere(QStringLiteral("started again"), RetomaEntregas(raiz), registrada);
+
+    Materializa(raiz, estado);
+    const QString fora = escolhida + QStringLiteral("-fora");
+    if (!QDir().rename(escolhida, fora))
+        qFatal("folder not moved");
+    const Retomada semPasta = RetomaEntregas(raiz);
+    const bool ficou = QFileInfo::exists(programa.filePath(kRegistroEntregas));
+    contagem.pendentes += ficou;
+    const QString inacessivel = QStringLiteral("A gravação do ZEV na pasta %1 foi interrompida, e a pasta não pode ser "
+                                               "acessada agora (a unidade foi retirada ou não permite gravação).")
+                                    .arg(escolhida);
+    if (ficou != (semPasta.pendente && semPasta.mensagem.contains(inacessivel)))
+        falhas << QStringLiteral("the chosen folder out of reach, the start told: ") + semPasta.mensagem;
+    if (NoDisco(fora) != NaPasta(estado, QStringLiteral("Entrega")))
+        falhas << QStringLiteral("the chosen folder out of reach was changed");
+    QDir(escolhida).removeRecursively();
+    if (!QDir().rename(fora, escolhida))
+        qFatal("folder not moved back");
+    confere(QStringLiteral("started again with the chosen folder back"), RetomaEntregas(raiz), ficou);
+    return falhas.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -317,6 +431,7 @@ void TstCorteDeEnergia::operacoes()
     // Then each state a power cut leaves. States that differ in other files only share the start-up on their
     // database.
     QHash<QByteArray, QString> porBanco;
+    ContagemRetomada retomadas;
     const QByteArray bancoFeito = Resumo(depois.arquivos.value(kBanco));
     QStringList falhas;
     reconstrucao.visita([&](const Estado& estado) {
@@ -326,6 +441,8 @@ void TstCorteDeEnergia::operacoes()
         if (!porBanco.contains(chave))
             porBanco.insert(chave, ConfereBanco(estado, bancoFeito, ateOFim.bancosConfirmados()));
         QStringList falha{ConfereArquivos(estado, inicial, depois), porBanco.value(chave)};
+        if (operacao.startsWith(QLatin1String("entrega")))
+            falha << ConfereRetomada(raiz, estado, inicial, depois, retomadas);
         falha.removeAll(QString());
         if (!falha.isEmpty())
             falhas << estado.descricao + QStringLiteral(": ") + falha.join(QStringLiteral("; "));
@@ -334,6 +451,9 @@ void TstCorteDeEnergia::operacoes()
     qInfo("%s: %d states (%d of the working database) of %d power cuts, %d versions of the database committed",
           qPrintable(operacao), reconstrucao.estados(), int(porBanco.size()), reconstrucao.candidatos(),
           int(ateOFim.bancosConfirmados().size()));
+    if (operacao.startsWith(QLatin1String("entrega")))
+        qInfo("%d states with the delivery recorded, %d of them kept for a chosen folder out of reach",
+              retomadas.registradas, retomadas.pendentes);
     QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 states are wrong, among them:\n").arg(falhas.size()) +
                                           falhas.mid(0, 12).join(u'\n')));
 }
