@@ -258,10 +258,20 @@ Resolucao resolve(const Entrada& e)
         r.desfecho = Desfecho::Concluida;
         return r;
     }
-    const auto tira = [&](const QString& nome, const Arquivo& arquivo) {
-        return !arquivo.nomeado() || !guarda(e, nome, arquivo) || apaga(e.caminho(nome), &erro);
+    // A name holds the new file of its bytes only once the earlier file of that name has left it (moved aside, or of
+    // other bytes): the same report delivered twice in one minute gives the same receipt. And the new receipt stands
+    // only beside nothing, the new delivery file or the earlier one: beside another delivery file (of a delivery made
+    // since into this folder, of the same receipt) it is that delivery's.
+    const auto saiu = [&e](const Arquivo& anterior, const Arquivo& novo) {
+        return !anterior.nomeado() || existe(e.caminho(anterior.nome)) || anterior.tamanho != novo.tamanho ||
+               anterior.resumo != novo.resumo;
     };
-    if (!tira(e.zev, e.novaEntrega) || !tira(e.pro, e.novoRecibo))
+    if (guarda(e, e.zev, e.novaEntrega) && saiu(e.entregaAnterior, e.novaEntrega) && !apaga(e.caminho(e.zev), &erro))
+        return falha(erro);
+    const bool reciboNovo = e.novoRecibo.nomeado() && guarda(e, e.pro, e.novoRecibo) &&
+                            saiu(e.reciboAnterior, e.novoRecibo) &&
+                            (!existe(e.caminho(e.zev)) || guarda(e, e.zev, e.entregaAnterior));
+    if (reciboNovo && !apaga(e.caminho(e.pro), &erro))
         return falha(erro);
     for (const Arquivo* arquivo : {&e.novaEntrega, &e.novoRecibo})
         if (arquivo->nomeado() && existe(e.caminho(arquivo->nome)) && !apaga(e.caminho(arquivo->nome), &erro))

@@ -334,6 +334,7 @@ void TstCorteDeEnergia::operacoes_data()
     QTest::newRow("uma entrega") << QStringLiteral("entrega");
     QTest::newRow("uma entrega sobre a anterior de mesmo nome") << QStringLiteral("entrega sobre anterior");
     QTest::newRow("uma entrega cujo arquivo não toma o seu nome") << QStringLiteral("entrega com erro");
+    QTest::newRow("uma entrega sobre a do mesmo relatório no mesmo minuto") << QStringLiteral("entrega sobre a mesma");
 }
 
 void TstCorteDeEnergia::operacoes()
@@ -370,6 +371,15 @@ void TstCorteDeEnergia::operacoes()
             QVERIFY(anterior.open(QIODevice::WriteOnly) && anterior.write("da entrega anterior ") > 0 &&
                     anterior.write(extensao) > 0);
         }
+    // The same report delivered a moment before in that minute, its name corrected since: the receipt is the same.
+    if (operacao == QLatin1String("entrega sobre a mesma")) {
+        platform::DefineRelogio([] { return kQuando; });
+        QVERIFY(GeracaoEntrega({kChave.declarante, QStringLiteral("Nome"), 2008}, programa.pasta(),
+                               pasta.filePath(QStringLiteral("Entrega")))
+                    .GeraArquivoEnvio());
+        platform::DefineRelogio({});
+        ProgramaTeste::executa(QStringLiteral("UPDATE tb_Minerador SET Nome = 'Corrigido'"));
+    }
     FechaConexao();
 
     const QString raiz = QFileInfo(programa.pasta()).canonicalFilePath();

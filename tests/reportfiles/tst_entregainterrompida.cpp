@@ -13,6 +13,7 @@
 #include "core/Inicializacao.h"
 #include "platform/Arquivos.h"
 #include "platform/Relogio.h"
+#include "platform/Windows1252.h"
 #include "reportfiles/EntregaZev.h"
 
 #include <QDir>
@@ -153,6 +154,7 @@ private Q_SLOTS:
     void pastaInacessivel();
     void nomeTomadoPeloUsuario_data();
     void nomeTomadoPeloUsuario();
+    void pastaEmOutroCaminho();
     void duasFalhas_data();
     void duasFalhas();
     void entregaMortaNaoDeixaRestos();
@@ -334,6 +336,7 @@ void TestEntregaInterrompida::entregaCortada_data()
     QTest::addColumn<bool>("cheia");
     QTest::addColumn<bool>("peloInicio");
     QTest::addColumn<bool>("aMao");
+    QTest::addColumn<bool>("mesmoRecibo");
     const ArquivosDaPasta usuario = doUsuario(
         {kZev + QStringLiteral(".~anterior"), kPro + QStringLiteral(".~anterior"), kZev + QStringLiteral(".~semrecibo"),
          kZev + QStringLiteral(".~antigo"), kAntes + QStringLiteral(".PRO"), kAntes + QStringLiteral(".PRO.~anterior"),
@@ -344,15 +347,18 @@ void TestEntregaInterrompida::entregaCortada_data()
     ArquivosDaPasta comRecibo = usuario;
     comRecibo.insert(kPro, "recibo anterior");
     QTest::newRow("over an earlier pair of the same name, the program started again")
-        << comPar << usuario << false << true << false;
+        << comPar << usuario << false << true << false << false;
     QTest::newRow("over an earlier pair of the same name, the next delivery made elsewhere")
-        << comPar << usuario << false << false << false;
-    QTest::newRow("into a folder of the user's files only") << usuario << usuario << false << true << false;
-    QTest::newRow("beside an earlier receipt alone of the same name") << comRecibo << usuario << false << true << false;
+        << comPar << usuario << false << false << false << false;
+    QTest::newRow("into a folder of the user's files only") << usuario << usuario << false << true << false << false;
+    QTest::newRow("beside an earlier receipt alone of the same name")
+        << comRecibo << usuario << false << true << false << false;
     QTest::newRow("kept in the keeping folder over an earlier pair there, the chosen folder full")
-        << usuario << comPar << true << true << false;
+        << usuario << comPar << true << true << false << false;
     QTest::newRow("the earlier delivery file renamed back by hand, the next delivery made elsewhere")
-        << comPar << usuario << false << false << true;
+        << comPar << usuario << false << false << true << false;
+    QTest::newRow("over the same report delivered a moment before, its receipt the same")
+        << comPar << usuario << false << true << false << true;
 }
 
 void TestEntregaInterrompida::entregaCortada()
@@ -362,7 +368,14 @@ void TestEntregaInterrompida::entregaCortada()
     QFETCH(bool, cheia);
     QFETCH(bool, peloInicio);
     QFETCH(bool, aMao);
+    QFETCH(bool, mesmoRecibo);
     relatorio();
+    if (mesmoRecibo) {
+        // The receipt the delivery writes, byte for byte: the same report delivered a moment before in this minute.
+        QString pagina;
+        QVERIFY(GeraPaginaRecibo({kChave.declarante, QStringLiteral("N"), 2008}, pagina));
+        escolhida.insert(kPro, ParaWindows1252(pagina));
+    }
     const QString destino = QDir(m_fora->path()).filePath(QStringLiteral("escolhida"));
     const auto passo = passosEm({destino + u'/', guarda() + u'/', registro()});
     MeioGravacao meio;
@@ -521,6 +534,48 @@ void TestEntregaInterrompida::nomeTomadoPeloUsuario()
     QCOMPARE(ArquivosDe(destino), (ArquivosDaPasta{{nome, "do usuário"},
                                                    {kZev + QStringLiteral(".~anterior"), "entrega anterior"},
                                                    {kPro + QStringLiteral(".~anterior"), "recibo anterior"}}));
+    QVERIFY(!QFileInfo::exists(registro()));
+}
+
+// The delivery cut once the new receipt stands, before the new delivery file takes its name; the drive then comes back
+// under another path (beside a drive of the same label), where the report, its name corrected, is delivered again in
+// that minute, and then under the first path again. The start takes nothing of that later pair for the stopped
+// delivery's (its receipt is the same), and puts no earlier file back beside it.
+void TestEntregaInterrompida::pastaEmOutroCaminho()
+{
+    relatorio();
+    const QString unidade = QDir(m_fora->path()).filePath(QStringLiteral("unidade"));
+    const QString destino = QDir(unidade).filePath(QStringLiteral("escolhida"));
+    const QString outroCaminho = unidade + QStringLiteral("1/escolhida");
+    poe(destino, {{kZev, "entrega anterior"}, {kPro, "recibo anterior"}});
+    const QString entrega = QDir(destino).filePath(kZev);
+    QCOMPARE(entregaCortada(
+                 destino, 1,
+                 [entrega](const QString& caminho, qint64 tamanho) { return caminho == entrega && tamanho == 0; }),
+             kCortado);
+    QVERIFY(QDir().rename(unidade, unidade + u'1'));
+    ProgramaTeste::executa(QStringLiteral("UPDATE tb_Minerador SET Nome = 'Corrigido'"));
+    GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), outroCaminho);
+    QVERIFY(geracao.GeraArquivoEnvio());
+    QCOMPARE(geracao.retomada().mensagem, ditoInacessivel(destino));
+    const ArquivosDaPasta entregue = ArquivosDe(outroCaminho);
+    QVERIFY(parNovo(entregue));
+    QVERIFY(QDir().rename(unidade + u'1', unidade));
+
+    const QString zevAfastado = kZev + QStringLiteral(".~anterior");
+    const QString proAfastado = kPro + QStringLiteral(".~anterior");
+    QString esperado = ditoNaPasta(destino, false, {kZev, kPro});
+    esperado.insert(esperado.indexOf(QStringLiteral(" Grave o ZEV")),
+                    QStringLiteral(" O arquivo %1 ficou com esse nome, porque a pasta já tem outro arquivo chamado %2.")
+                            .arg(proAfastado, kPro) +
+                        QStringLiteral(" O arquivo %1 ficou com esse nome, porque a pasta já tem outro arquivo chamado "
+                                       "%2.")
+                            .arg(zevAfastado, kZev));
+    QCOMPARE(reinicia(), QStringList{kTitulo + QStringLiteral("|64|") + esperado});
+    QCOMPARE(ArquivosDe(destino), (ArquivosDaPasta{{kZev, entregue.value(kZev)},
+                                                   {kPro, entregue.value(kPro)},
+                                                   {zevAfastado, "entrega anterior"},
+                                                   {proAfastado, "recibo anterior"}}));
     QVERIFY(!QFileInfo::exists(registro()));
 }
 
