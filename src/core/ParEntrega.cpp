@@ -226,7 +226,7 @@ enum class Desfecho { Concluida, Desfeita, Inacessivel, Falhou };
 
 struct Resolucao {
     Desfecho desfecho = Desfecho::Desfeita;
-    QStringList mantidos; // what is said of each earlier file that stays aside, and why
+    QStringList mantidos; // what is said of each file left as it is (an earlier one aside, one changed since), and why
     QString erro;
 };
 
@@ -235,7 +235,8 @@ struct Resolucao {
 // receipt takes its name back, and the earlier delivery file only once its receipt is back. Each step is on the medium
 // before the next, so that the record, still there, finishes the work from wherever a cut stops it. An earlier file
 // stays aside when a file the record does not name (the user's) has taken its name meanwhile, or the name of the
-// other file of its pair: neither ever stands beside a file not of its pair.
+// other file of its pair, or its receipt is gone: neither ever stands beside a file not of its pair. A file is removed
+// or renamed only while it holds what the record says.
 Resolucao resolve(const Entrada& e)
 {
     Resolucao r;
@@ -249,10 +250,24 @@ Resolucao resolve(const Entrada& e)
         return r;
     };
     QString erro;
+    // An earlier file moved aside is the record's only while it holds what the record says: one the user put under its
+    // name since is his, and stays as it is.
+    const auto afastado = [&](const Arquivo& arquivo) {
+        if (!arquivo.nomeado() || !existe(e.caminho(arquivo.nome)))
+            return false;
+        if (guarda(e, arquivo.nome, arquivo))
+            return true;
+        r.mantidos
+            << QStringLiteral("O arquivo %1 foi mudado depois da interrupção e ficou como está.").arg(arquivo.nome);
+        return false;
+    };
     const bool completa =
         guarda(e, e.zev, e.novaEntrega) && (!e.novoRecibo.nomeado() || guarda(e, e.pro, e.novoRecibo));
     if (completa) {
-        for (const Arquivo* arquivo : {&e.entregaAnterior, &e.reciboAnterior, &e.novaEntrega, &e.novoRecibo})
+        for (const Arquivo* arquivo : {&e.entregaAnterior, &e.reciboAnterior})
+            if (afastado(*arquivo) && !apaga(e.caminho(arquivo->nome), &erro))
+                return falha(erro);
+        for (const Arquivo* arquivo : {&e.novaEntrega, &e.novoRecibo})
             if (arquivo->nomeado() && existe(e.caminho(arquivo->nome)) && !apaga(e.caminho(arquivo->nome), &erro))
                 return falha(erro);
         r.desfecho = Desfecho::Concluida;
@@ -281,7 +296,7 @@ Resolucao resolve(const Entrada& e)
                           "O arquivo %1 ficou com esse nome, porque a pasta já tem outro arquivo chamado %2.")
                           .arg(arquivo.nome, outro);
     };
-    if (e.reciboAnterior.nomeado() && existe(e.caminho(e.reciboAnterior.nome))) {
+    if (afastado(e.reciboAnterior)) {
         const bool entregaLivre = !existe(e.caminho(e.zev)) || guarda(e, e.zev, e.entregaAnterior);
         if (existe(e.caminho(e.pro)))
             mantem(e.reciboAnterior, e.pro);
@@ -290,13 +305,18 @@ Resolucao resolve(const Entrada& e)
         else if (!muda(e.caminho(e.reciboAnterior.nome), e.caminho(e.pro), &erro))
             return falha(erro);
     }
-    if (e.entregaAnterior.nomeado() && existe(e.caminho(e.entregaAnterior.nome))) {
+    if (afastado(e.entregaAnterior)) {
         const bool reciboDeVolta =
             e.reciboAnterior.nomeado() ? guarda(e, e.pro, e.reciboAnterior) : !existe(e.caminho(e.pro));
         if (existe(e.caminho(e.zev)))
             mantem(e.entregaAnterior, e.zev);
-        else if (!reciboDeVolta)
+        else if (existe(e.caminho(e.pro)) && !reciboDeVolta)
             mantem(e.entregaAnterior, e.pro);
+        else if (!reciboDeVolta)
+            r.mantidos << QStringLiteral(
+                              "O arquivo %1 ficou com esse nome, porque o recibo que estava com ele não está "
+                              "mais na pasta.")
+                              .arg(e.entregaAnterior.nome);
         else if (!muda(e.caminho(e.entregaAnterior.nome), e.caminho(e.zev), &erro))
             return falha(erro);
     }
@@ -311,6 +331,8 @@ QString paragrafo(const Entrada& e, const Resolucao& r)
     case Desfecho::Concluida:
         texto = inicio + QStringLiteral(" no fim: a entrega %1 está completa na pasta").arg(e.zev) +
                 (e.novoRecibo.nomeado() ? QStringLiteral(", com o seu recibo.") : QStringLiteral("."));
+        for (const QString& mantido : r.mantidos)
+            texto += u' ' + mantido;
         break;
     case Desfecho::Desfeita: {
         QStringList anteriores;

@@ -155,6 +155,8 @@ private Q_SLOTS:
     void nomeTomadoPeloUsuario_data();
     void nomeTomadoPeloUsuario();
     void pastaEmOutroCaminho();
+    void afastadoTrocado_data();
+    void afastadoTrocado();
     void duasFalhas_data();
     void duasFalhas();
     void entregaMortaNaoDeixaRestos();
@@ -576,6 +578,58 @@ void TestEntregaInterrompida::pastaEmOutroCaminho()
                                                    {kPro, entregue.value(kPro)},
                                                    {zevAfastado, "entrega anterior"},
                                                    {proAfastado, "recibo anterior"}}));
+    QVERIFY(!QFileInfo::exists(registro()));
+}
+
+void TestEntregaInterrompida::afastadoTrocado_data()
+{
+    QTest::addColumn<bool>("nova");       // cut once the new pair stands; else while both earlier files are aside
+    QTest::addColumn<QString>("trocado"); // the earlier file aside under whose name the user then puts his own
+    QTest::addColumn<ArquivosDaPasta>("depois"); // the folder after the start, but for the new pair
+    QTest::addColumn<QString>("dito");           // what the start says of the files it left
+    const QString zevAfastado = kZev + QStringLiteral(".~anterior");
+    const QString proAfastado = kPro + QStringLiteral(".~anterior");
+    const QString mudado = QStringLiteral(" O arquivo %1 foi mudado depois da interrupção e ficou como está.");
+    QTest::newRow("the earlier receipt aside, the new pair not in place")
+        << false << proAfastado << ArquivosDaPasta{{proAfastado, "do usuário"}, {zevAfastado, "entrega anterior"}}
+        << mudado.arg(proAfastado) +
+               QStringLiteral(" O arquivo %1 ficou com esse nome, porque o recibo que estava com ele não está mais na "
+                              "pasta.")
+                   .arg(zevAfastado);
+    QTest::newRow("the earlier delivery file aside, the new pair not in place")
+        << false << zevAfastado << ArquivosDaPasta{{kPro, "recibo anterior"}, {zevAfastado, "do usuário"}}
+        << mudado.arg(zevAfastado);
+    QTest::newRow("the earlier receipt aside, the new pair in place")
+        << true << proAfastado << ArquivosDaPasta{{proAfastado, "do usuário"}} << mudado.arg(proAfastado);
+}
+
+// The delivery cut while the earlier files stand aside; the user then puts a file of his under the name of one of
+// them. The start neither gives his file the pair's name nor removes it: it is no longer what the record moved aside.
+void TestEntregaInterrompida::afastadoTrocado()
+{
+    QFETCH(bool, nova);
+    QFETCH(QString, trocado);
+    QFETCH(ArquivosDaPasta, depois);
+    QFETCH(QString, dito);
+    relatorio();
+    const QString destino = QDir(m_fora->path()).filePath(QStringLiteral("escolhida"));
+    const QDir pasta(destino);
+    poe(destino, {{kZev, "entrega anterior"}, {kPro, "recibo anterior"}});
+    const auto corte = [pasta, nova](const QString& caminho, qint64 tamanho) {
+        if (!nova)
+            return caminho == pasta.filePath(kPro) && tamanho == 0;
+        return caminho == pasta.path() + u'/' && tamanho < 0 && QFileInfo::exists(pasta.filePath(kZev)) &&
+               QFileInfo::exists(pasta.filePath(kZev + QStringLiteral(".~anterior")));
+    };
+    QCOMPARE(entregaCortada(destino, 1, corte), kCortado);
+    QVERIFY(QFile::remove(pasta.filePath(trocado)));
+    EscreveArquivo(pasta.filePath(trocado), "do usuário");
+    QString esperado = ditoNaPasta(destino, nova, {kZev, kPro});
+    esperado.insert(nova ? esperado.size() : esperado.indexOf(QStringLiteral(" Grave o ZEV")), dito);
+    QCOMPARE(reinicia(), QStringList{kTitulo + QStringLiteral("|64|") + esperado});
+    const ArquivosDaPasta achados = ArquivosDe(destino);
+    QCOMPARE(nova ? semPar(achados) : achados, depois);
+    QCOMPARE(parNovo(achados), nova);
     QVERIFY(!QFileInfo::exists(registro()));
 }
 
