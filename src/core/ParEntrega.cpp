@@ -74,17 +74,58 @@ QString caminhoRegistro(const QString& base)
     return QDir(base).filePath(kRegistro);
 }
 
-// The deliveries a record names; none when it is not there (or cannot be read: a record is written whole or not at
-// all, so it then is no record of this program's).
-QList<Entrada> leRegistro(const QString& caminho)
+bool existe(const QString& caminho)
 {
-    QFile arquivo(caminho);
+    struct stat estado {};
+    return ::lstat(QFile::encodeName(caminho).constData(), &estado) == 0;
+}
+
+// The version of the record's layout this program writes; a record of another is read by none of its parts.
+constexpr int kVersaoRegistro = 1;
+// A record names a few deliveries, each in some hundred bytes.
+constexpr qint64 kTamanhoMaximoRegistro = 1 << 20;
+
+// Whether an entry is one this program writes: a folder named in full, the names of one pair there, and each file it
+// names a file of that folder (no other) under a name the program gives the pair's file it stands for, with a size and
+// a SHA-256.
+bool valida(const Entrada& e)
+{
+    const auto doPar = [](const Arquivo& arquivo, const QString& nome) {
+        return !arquivo.nomeado() ||
+               (arquivo.nome.startsWith(nome + QStringLiteral(".~")) && !arquivo.nome.contains(u'/') &&
+                arquivo.tamanho >= 0 && arquivo.resumo.size() == 32);
+    };
+    return QDir::isAbsolutePath(e.pasta) && e.zev.endsWith(QStringLiteral(".ZEV")) && e.zev.size() > 4 &&
+           !e.zev.contains(u'/') && e.pro == e.zev.chopped(4) + QStringLiteral(".PRO") && e.novaEntrega.nomeado() &&
+           doPar(e.novaEntrega, e.zev) && doPar(e.entregaAnterior, e.zev) && doPar(e.novoRecibo, e.pro) &&
+           doPar(e.reciboAnterior, e.pro);
+}
+
+// The deliveries a record names: none when there is no record; nothing at all when what stands under its name is no
+// record this version writes (cut short or damaged on its disk, of another version, not a file, naming a file out of
+// its delivery's pair): none of it is then done.
+std::optional<QList<Entrada>> leRegistro(const QString& caminho)
+{
     QList<Entrada> entradas;
-    if (!arquivo.open(QIODevice::ReadOnly))
+    if (!existe(caminho))
         return entradas;
-    const QJsonArray lista =
-        QJsonDocument::fromJson(arquivo.readAll()).object().value(QStringLiteral("entregas")).toArray();
-    for (const QJsonValue& valor : lista) {
+    const int descritor = AbreParaLeitura(caminho, nullptr, nullptr, kTamanhoMaximoRegistro);
+    if (descritor < 0)
+        return std::nullopt;
+    QFile arquivo;
+    if (!arquivo.open(descritor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descritor);
+        return std::nullopt;
+    }
+    QJsonParseError analise{};
+    const QJsonDocument documento = QJsonDocument::fromJson(arquivo.readAll(), &analise);
+    const QJsonObject raiz = documento.object();
+    const QJsonValue versao = raiz.value(QStringLiteral("versao"));
+    const QJsonValue lista = raiz.value(QStringLiteral("entregas"));
+    if (analise.error != QJsonParseError::NoError || !documento.isObject() || !lista.isArray() ||
+        (!versao.isUndefined() && versao.toInt(-1) != kVersaoRegistro))
+        return std::nullopt;
+    for (const QJsonValue& valor : lista.toArray()) {
         const QJsonObject objeto = valor.toObject();
         Entrada e;
         e.pasta = objeto.value(QStringLiteral("pasta")).toString();
@@ -94,8 +135,9 @@ QList<Entrada> leRegistro(const QString& caminho)
         e.novoRecibo = deJson(objeto.value(QStringLiteral("novoRecibo")));
         e.entregaAnterior = deJson(objeto.value(QStringLiteral("entregaAnterior")));
         e.reciboAnterior = deJson(objeto.value(QStringLiteral("reciboAnterior")));
-        if (!e.pasta.isEmpty() && !e.zev.isEmpty() && e.novaEntrega.nomeado())
-            entradas << e;
+        if (!valor.isObject() || !valida(e))
+            return std::nullopt;
+        entradas << e;
     }
     return entradas;
 }
@@ -126,19 +168,15 @@ bool gravaRegistro(const QString& caminho, const QList<Entrada>& entradas, QStri
         lista.append(objeto);
     }
     ArquivoProvisorio registro(caminho);
-    if (!registro.grava(QJsonDocument(QJsonObject{{QStringLiteral("entregas"), lista}}).toJson()) ||
+    if (!registro.grava(
+            QJsonDocument(QJsonObject{{QStringLiteral("versao"), kVersaoRegistro}, {QStringLiteral("entregas"), lista}})
+                .toJson()) ||
         !registro.coloca()) {
         if (erro != nullptr)
             *erro = registro.erro();
         return false;
     }
     return SincronizaPasta(pasta, erro);
-}
-
-bool existe(const QString& caminho)
-{
-    struct stat estado {};
-    return ::lstat(QFile::encodeName(caminho).constData(), &estado) == 0;
 }
 
 // What a regular file holds (a folder, a device or a pipe is read as nothing, and never waited on).
@@ -387,7 +425,27 @@ Retomada RetomaEntregas(const QString& pastaPrograma)
     QStringList paragrafos;
     for (const QString& base : pastasBase(pastaPrograma)) {
         const QString caminho = caminhoRegistro(base);
-        const QList<Entrada> entradas = leRegistro(caminho);
+        const std::optional<QList<Entrada>> lidas = leRegistro(caminho);
+        if (!lidas) {
+            // Nothing of it is done; it is kept, under a name of its own, for whoever looks at what it names.
+            const QString guardado = nomeLivre(QDir(base), kRegistro + QStringLiteral(".ilegivel"));
+            QString erro;
+            const QString texto =
+                muda(caminho, QDir(base).filePath(guardado), &erro)
+                    ? QStringLiteral("O registro das gravações do ZEV interrompidas (%1) não pôde ser lido e foi "
+                                     "guardado como %2.")
+                          .arg(caminho, QDir(base).filePath(guardado))
+                    : QStringLiteral("O registro das gravações do ZEV interrompidas (%1) não pôde ser lido nem "
+                                     "guardado com outro nome:\n%2\n")
+                          .arg(caminho, erro);
+            paragrafos << texto + QStringLiteral(
+                                      " Uma gravação interrompida pode ter deixado, na pasta onde o ZEV foi "
+                                      "gravado, os arquivos que essa pasta tinha antes com outro nome, terminado "
+                                      "em \".~anterior\": confira as pastas onde o ZEV foi gravado.");
+            retomada.pendente = true;
+            continue;
+        }
+        const QList<Entrada>& entradas = *lidas;
         if (entradas.isEmpty())
             continue;
         QList<Entrada> ficam;
@@ -432,7 +490,13 @@ bool ColocacaoPar::coloca(const QString& zev, const QString& pro, Origem origem)
     e.zev = m_stem + QStringLiteral(".ZEV");
     e.pro = m_stem + QStringLiteral(".PRO");
     const QString registro = caminhoRegistro(m_base);
-    QList<Entrada> entradas = leRegistro(registro);
+    const std::optional<QList<Entrada>> lidas = leRegistro(registro);
+    if (!lidas)
+        return falhou(QStringLiteral("O registro das gravações do ZEV interrompidas (%1) não pôde ser lido: ele será "
+                                     "guardado com outro nome ")
+                          .arg(registro) +
+                      kProximaVez + QLatin1Char('.'));
+    QList<Entrada> entradas = *lidas;
     // A delivery of these names that its record still holds (its folder was out of reach, or its files could not take
     // their names) is finished or undone first: nothing new goes under its names meanwhile.
     for (const Entrada& outra : std::as_const(entradas))

@@ -1,0 +1,150 @@
+// The record of the deliveries under way as a disk or another program may leave it: cut short, written by another
+// version of the program, naming a file outside its delivery's folder. The program acts on none of it: the start keeps
+// the record under another name and says so, once; the next delivery leaves that file as it is; no file of the user's
+// folders is touched.
+#include "ArquivosTeste.h"
+#include "ProgramaTeste.h"
+#include "RelatorioTeste.h"
+#include "core/ParEntrega.h"
+#include "platform/Arquivos.h"
+#include "platform/Relogio.h"
+#include "reportfiles/EntregaZev.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include <sys/stat.h>
+
+using namespace zev;
+using namespace zev::teste;
+using namespace zev::platform;
+
+namespace {
+
+const ChaveRelatorio kChave{QStringLiteral("11.222.333/0001-81"), QStringLiteral("2008")};
+const QDateTime kMomento(QDate(2009, 3, 5), QTime(14, 7, 41));
+const QString kStem = QStringLiteral("11222333000181050320091407");
+
+QByteArray le(const QString& caminho)
+{
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestRegistroEntregas : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup();
+    void registroDanificado_data();
+    void registroDanificado();
+};
+
+void TestRegistroEntregas::cleanup()
+{
+    DefineMeioGravacao({});
+    DefineRelogio({});
+}
+
+void TestRegistroEntregas::registroDanificado_data()
+{
+    QTest::addColumn<QString>("dano");
+    QTest::newRow("cut short") << QStringLiteral("cortado");
+    QTest::newRow("of another version") << QStringLiteral("versao");
+    QTest::newRow("naming a file outside its delivery's folder") << QStringLiteral("fora");
+    QTest::newRow("a pipe under its name") << QStringLiteral("cano");
+}
+
+// A delivery fails twice (its delivery file takes no name, nor the earlier receipt its own again), and its record
+// keeps the folder for the next start; the record is then damaged.
+void TestRegistroEntregas::registroDanificado()
+{
+    QFETCH(QString, dano);
+    ProgramaTeste programa;
+    RelatorioTeste(kChave).linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("N")}});
+    DefineRelogio([] { return kMomento; });
+    QTemporaryDir fora(modeloPastaTemporaria());
+    const QDir raiz(fora.path());
+    const QString destino = raiz.filePath(QStringLiteral("escolhida"));
+    QVERIFY(QDir().mkpath(destino));
+    EscreveArquivo(QDir(destino).filePath(kStem + QStringLiteral(".ZEV")), "entrega anterior");
+    EscreveArquivo(QDir(destino).filePath(kStem + QStringLiteral(".PRO")), "recibo anterior");
+    EscreveArquivo(raiz.filePath(QStringLiteral("do usuario.txt")), "do usuário");
+    const QStringList recusas{QDir(destino).filePath(kStem + QStringLiteral(".ZEV 1")),
+                              QDir(destino).filePath(kStem + QStringLiteral(".PRO 2"))};
+    auto vezes = std::make_shared<QHash<QString, int>>();
+    DefineMeioGravacao([=](const QString& caminho, qint64 tamanho) {
+        return tamanho == 0 && recusas.contains(caminho + u' ' + QString::number(++(*vezes)[caminho])) ? EIO : 0;
+    });
+    QVERIFY(
+        !GeracaoEntrega({kChave.declarante, QStringLiteral("N"), 2008}, programa.pasta(), destino).GeraArquivoEnvio());
+    DefineMeioGravacao({});
+    const QString registro = programa.arquivo(QStringLiteral("ZEV2009.entrega"));
+    QByteArray bytes = le(registro);
+    QVERIFY(!bytes.isEmpty());
+    const bool cano = dano == QLatin1String("cano");
+    if (cano) {
+        QVERIFY(QFile::remove(registro));
+        QCOMPARE(::mkfifo(QFile::encodeName(registro).constData(), 0600), 0);
+    } else if (dano == QLatin1String("cortado")) {
+        bytes.truncate(bytes.size() / 2);
+    } else {
+        QJsonObject objeto = QJsonDocument::fromJson(bytes).object();
+        QJsonArray entregas = objeto.value(QStringLiteral("entregas")).toArray();
+        QVERIFY(!entregas.isEmpty());
+        if (dano == QLatin1String("versao")) {
+            objeto = {{QStringLiteral("versao"), 2}, {QStringLiteral("gravacoes"), entregas}};
+        } else {
+            QJsonObject entrega = entregas.first().toObject();
+            QJsonObject nova = entrega.value(QStringLiteral("novaEntrega")).toObject();
+            nova.insert(QStringLiteral("nome"), QStringLiteral("../do usuario.txt"));
+            entrega.insert(QStringLiteral("novaEntrega"), nova);
+            entregas.replace(0, entrega);
+            objeto.insert(QStringLiteral("entregas"), entregas);
+        }
+        bytes = QJsonDocument(objeto).toJson();
+    }
+    if (!cano)
+        EscreveArquivo(registro, bytes);
+    const ArquivosDaPasta antes = ArquivosDe(destino);
+
+    const Retomada retomada = RetomaEntregas(programa.pasta());
+    const QString guardado = registro + QStringLiteral(".ilegivel");
+    QCOMPARE(retomada.mensagem,
+             QStringLiteral("O registro das gravações do ZEV interrompidas (%1) não pôde ser lido e foi guardado como "
+                            "%2. Uma gravação interrompida pode ter deixado, na pasta onde o ZEV foi gravado, os "
+                            "arquivos que essa pasta tinha antes com outro nome, terminado em \".~anterior\": confira "
+                            "as pastas onde o ZEV foi gravado.")
+                 .arg(registro, guardado));
+    QVERIFY(retomada.pendente);
+    QVERIFY(!QFileInfo::exists(registro));
+    // What was under the record's name, as it was (a pipe is not opened: nothing would ever be written into it).
+    const auto guardadoComoEstava = [&] {
+        return cano ? QFileInfo(guardado).exists() && !QFileInfo(guardado).isFile() : le(guardado) == bytes;
+    };
+    QVERIFY(guardadoComoEstava());
+    QCOMPARE(ArquivosDe(destino), antes);
+    QCOMPARE(le(raiz.filePath(QStringLiteral("do usuario.txt"))), QByteArray("do usuário"));
+
+    // Told once: the next delivery, elsewhere, finds no record and leaves the one kept as it is.
+    DefineRelogio([] { return kMomento.addSecs(60); });
+    const QString outra = raiz.filePath(QStringLiteral("outra"));
+    QVERIFY(QDir().mkpath(outra));
+    GeracaoEntrega seguinte({kChave.declarante, QStringLiteral("N"), 2008}, programa.pasta(), outra);
+    QVERIFY(seguinte.GeraArquivoEnvio());
+    QVERIFY(seguinte.retomada().vazia());
+    QVERIFY(guardadoComoEstava());
+    QCOMPARE(ArquivosDe(destino), antes);
+}
+
+QTEST_MAIN(TestRegistroEntregas)
+#include "tst_registroentregas.moc"
