@@ -28,7 +28,7 @@ qint64 TamanhoBancoSqlite(const QByteArray& cabecalho)
     // offset 92.
     const quint32 paginas = numero(cabecalho, 28, 4);
     if (paginas == 0 || numero(cabecalho, 24, 4) != numero(cabecalho, 92, 4))
-        return 0;
+        return -1;
     return qint64(pagina) * paginas;
 }
 

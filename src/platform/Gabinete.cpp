@@ -481,8 +481,8 @@ bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* err
         return falha(erro, QStringLiteral("O arquivo %1 declara um banco de dados de %2, mais do que o seu conteúdo "
                                           "pode conter (%3): o arquivo está danificado.")
                                .arg(caminho, bytesPorExtenso(membro->tamanho), bytesPorExtenso(membro->contido)));
-    // A member of other contents, or longer than its own header says, is refused from its first bytes, before the rest
-    // (up to the 2 GiB a folder holds) is unpacked only to be refused then.
+    // A member of other contents, or of another size than its own header says, is refused from its first bytes, before
+    // the rest (up to the 2 GiB a folder holds) is unpacked only to be refused then.
     const qint64 tamanhoMembro = membro->tamanho - membro->inicio;
     const auto pesa = [&](const QByteArray& primeiros, qint64 tamanho) {
         if (!primeiros.startsWith(esperado.inicio))
@@ -492,6 +492,11 @@ bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* err
             return recusa(caminho + QStringLiteral(": o arquivo não contém um banco de dados"));
         if (declarado > 0 && tamanho > declarado)
             return recusa(caminho + QStringLiteral(": o arquivo contém um banco de dados de %1, mais do que o seu "
+                                                   "cabeçalho declara (%2)")
+                                        .arg(bytesPorExtenso(tamanho), bytesPorExtenso(declarado)));
+        // Nor fewer: the engine takes a file cut short of its header's size for a damaged one.
+        if (declarado > 0 && tamanho < declarado)
+            return recusa(caminho + QStringLiteral(": o arquivo contém um banco de dados de %1, menos do que o seu "
                                                    "cabeçalho declara (%2)")
                                         .arg(bytesPorExtenso(tamanho), bytesPorExtenso(declarado)));
         return true;

@@ -46,7 +46,7 @@ bool LeGabinete(const QString& caminho, ConteudoGabinete& conteudo, QString* err
 struct MembroEsperado {
     QByteArray inicio;
     qsizetype cabecalho = 0;
-    // The size the header gives: 0 when it gives none to trust (the member is then bounded as any other, by what its
+    // The size the header gives: 0 when the kind gives none (the member is then bounded as any other, by what its
     // cabinet holds and the room at its target), negative when the bytes are no header of the kind.
     qint64 (*tamanho)(const QByteArray& cabecalho) = nullptr;
 };
@@ -57,10 +57,10 @@ struct MembroEsperado {
 // member could not be written (*erro then says why, in the program's words). A member is refused before anything
 // is unpacked when its entry declares more than the cabinet's data holds (beyond what the format lets a cabinet
 // hold, too) or more than the free space at destino: *erro tells its size. Given what the member must be, one whose
-// first bytes are others (a file of other contents), or no header of the kind, or whose header gives it fewer bytes
-// than it has, is refused as damaged from its first data blocks, before anything of it is written; one whose first
-// bytes cannot be read ahead (of another compression) is weighed so once unpacked, and refused before it takes its
-// place.
+// first bytes are others (a file of other contents), or no header of the kind, or whose header gives it another size
+// than it has (fewer bytes, or more: a count far beyond what it holds would have its zeros unpacked), is refused as
+// damaged from its first data blocks, before anything of it is written; one whose first bytes cannot be read ahead (of
+// another compression) is weighed so once unpacked, and refused before it takes its place.
 bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* erro = nullptr, bool* danificado = nullptr,
                     const MembroEsperado& esperado = {});
 

@@ -530,9 +530,9 @@ void TestGabinete::tamanhoDoCabecalho_data()
     QTest::newRow("a member that starts past what is read ahead") << 4096 << 0 << true << qint64(1 << 21) << false;
 }
 
-// A database member is as long as its header says: one a page longer is refused as damaged, from its first blocks
-// before anything of it is written (or once unpacked, when they do not tell it), and so is a header of a page size the
-// engine does not take; a header whose page count is not to be trusted bounds nothing.
+// A database member is as long as its header says: one a page longer or shorter is refused as damaged, from its first
+// blocks before anything of it is written (or once unpacked, when they do not tell it), and so is a header of a page
+// size the engine does not take, or of a page count it would not trust (which the program's engine always keeps).
 void TestGabinete::tamanhoDoCabecalho()
 {
     QFETCH(int, pagina);
@@ -553,14 +553,19 @@ void TestGabinete::tamanhoDoCabecalho()
             ": o arquivo contém um banco de dados de %1 bytes, mais do que o seu cabeçalho declara (%2 bytes)")
             .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(banco.size() + pagina),
                  QLocale(QLocale::Portuguese, QLocale::Brazil).toString(banco.size()));
+    const QString menor =
+        QStringLiteral(
+            ": o arquivo contém um banco de dados de %1 bytes, menos do que o seu cabeçalho declara (%2 bytes)")
+            .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(banco.size() - pagina),
+                 QLocale(QLocale::Portuguese, QLocale::Brazil).toString(banco.size()));
     const QString outro = QStringLiteral(": o arquivo não contém um banco de dados");
     const QList<Caso> casos{
         {"the header's size", banco, {}},
         {"a page longer", banco + pagina0, maior},
-        {"a page longer, its count valid for another change",
-         comBytes(banco, 95, {1, char(banco[27] ^ 1)}) + pagina0,
-         {}},
-        {"a page longer, no count", comBytes(banco, 28, QByteArray(4, '\0')) + pagina0, {}},
+        {"a page shorter", banco.chopped(pagina), menor},
+        {"a page longer, its count valid for another change", comBytes(banco, 95, {1, char(banco[27] ^ 1)}) + pagina0,
+         outro},
+        {"a page longer, no count", comBytes(banco, 28, QByteArray(4, '\0')) + pagina0, outro},
         {"a page size the engine does not take", comBytes(banco, 16, QByteArray("\x03\xE8", 2)), outro},
     };
     for (const Caso& caso : casos) {
@@ -599,17 +604,25 @@ void TestGabinete::tamanhoDoCabecalho()
 void TestGabinete::bombaTardia_data()
 {
     QTest::addColumn<int>("primeiroBloco"); // the bytes of the folder's first block (0: 32 KiB)
-    QTest::newRow("the header in the first block") << 0;
-    QTest::newRow("the header over the first blocks") << 60;
+    QTest::addColumn<QString>("contagem");  // the header's page count: as written, far beyond the zeros, not trusted
+    QTest::newRow("the header in the first block") << 0 << QString();
+    QTest::newRow("the header over the first blocks") << 60 << QString();
+    QTest::newRow("a page count beyond the zeros") << 0 << QStringLiteral("enorme");
+    QTest::newRow("a page count valid for another change") << 0 << QStringLiteral("sem validade");
 }
 
 // A database followed by 1.5 GB of zeros, in a cabinet of a few megabytes, is refused without its zeros being
-// unpacked: in a process of the test's own, which writes no more than the database and a block, and takes a small part
-// of the processor time that unpacking it whole takes (some seconds).
+// unpacked, whatever page count its header gives: in a process of the test's own, which writes no more than the
+// database and a block, and takes a small part of the processor time that unpacking it whole takes (some seconds).
 void TestGabinete::bombaTardia()
 {
     QFETCH(int, primeiroBloco);
-    const QByteArray banco = BancoSqlite();
+    QFETCH(QString, contagem);
+    QByteArray banco = BancoSqlite();
+    if (contagem == QLatin1String("enorme"))
+        banco = comBytes(banco, 28, QByteArray("\x7F\xFF\xFF\xFF", 4));
+    else if (!contagem.isEmpty())
+        banco = comBytes(banco, 95, QByteArray(1, char(banco[95] ^ 1)));
     constexpr int kBlocos = 49152;
     QList<BlocoGabinete> blocos = blocosDoMembro(banco, primeiroBloco, 0);
     blocos.append({QByteArray(32768, '\0'), kBlocos});
@@ -626,13 +639,19 @@ void TestGabinete::bombaTardia()
         return QByteArray(extraiu ? "extraiu" : danificado ? "danificado " : "falhou ") + erro.toUtf8();
     });
     qInfo("%lld bytes written, %.2f s of processor time", medida.escritos, medida.segundosCpu);
+    const QLocale local(QLocale::Portuguese, QLocale::Brazil);
     const qint64 tamanho = banco.size() + qint64(kBlocos) * 32768;
-    QCOMPARE(
-        QString::fromUtf8(medida.saida),
-        QStringLiteral("danificado %1: o arquivo contém um banco de dados de %2 bytes, mais do que o seu cabeçalho "
-                       "declara (%3 bytes)")
-            .arg(gabinete, QLocale(QLocale::Portuguese, QLocale::Brazil).toString(tamanho),
-                 QLocale(QLocale::Portuguese, QLocale::Brazil).toString(banco.size())));
+    const QString recusa =
+        contagem.isEmpty()
+            ? QStringLiteral("o arquivo contém um banco de dados de %1 bytes, mais do que o seu cabeçalho declara (%2 "
+                             "bytes)")
+                  .arg(local.toString(tamanho), local.toString(banco.size()))
+        : contagem == QLatin1String("enorme")
+            ? QStringLiteral("o arquivo contém um banco de dados de %1 bytes, menos do que o seu cabeçalho declara (%2 "
+                             "bytes)")
+                  .arg(local.toString(tamanho), local.toString(qint64(0x7FFFFFFF) * 4096))
+            : QStringLiteral("o arquivo não contém um banco de dados");
+    QCOMPARE(QString::fromUtf8(medida.saida), QStringLiteral("danificado %1: ").arg(gabinete) + recusa);
     QVERIFY(medida.escritos >= 0);
     QVERIFY2(medida.escritos <= banco.size() + 32768, qPrintable(QString::number(medida.escritos)));
     QVERIFY2(medida.segundosCpu < 1.0, qPrintable(QString::number(medida.segundosCpu)));
