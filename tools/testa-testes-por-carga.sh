@@ -2,7 +2,9 @@
 # The test runner (tools/testes-por-carga.sh) over a small CTest project of its own: each test runs once, by its own
 # name, whatever characters the name holds (brackets, a dot that a pattern would take for any character); a test that
 # fails, or that CTest does not run when asked, is counted failed; a test that exits with its skip code, or is
-# disabled, is counted skipped and named after the count; a selection given to the runner is kept.
+# disabled, is counted skipped and named after the count; a selection given to the runner is kept. Two tests of one name,
+# or of names kept under one (a slash made a dash), are told and kept apart, and a test that requires a fixture is
+# counted by its own line.
 #
 # usage: tools/testa-testes-por-carga.sh
 set -euo pipefail
@@ -94,6 +96,43 @@ PATH="$pasta/bin:$PATH" roda 1 -R x
 for nome in x.y xzy; do estado Failed "$nome"; done
 confere "0 passed, 2 failed, 0 skipped"
 grep -qF "CTest ran no test numbered" <<<"$saida" || erro "the failure does not say why:"$'\n'"$saida"
+
+# Tests whose names are kept under one name (a slash made a dash), two of one name in two folders, and a test that
+# requires a fixture, which CTest runs with it: each is counted by its own line, named apart, and its output kept apart.
+mkdir -p "$pasta/nomes/sub"
+cat >"$pasta/nomes/CMakeLists.txt" <<'FIM'
+cmake_minimum_required(VERSION 3.19)
+project(nomes NONE)
+enable_testing()
+add_test(NAME c/d COMMAND sh -c "exit 1")
+add_test(NAME c-d COMMAND sh -c "exit 0")
+add_test(NAME mesmo COMMAND sh -c "exit 0")
+add_subdirectory(sub)
+add_test(NAME prepara COMMAND sh -c "exit 0")
+set_tests_properties(prepara PROPERTIES FIXTURES_SETUP base)
+add_test(NAME usa COMMAND sh -c "exit 0")
+set_tests_properties(usa PROPERTIES FIXTURES_REQUIRED base)
+FIM
+echo 'add_test(NAME mesmo COMMAND sh -c "exit 1")' >"$pasta/nomes/sub/CMakeLists.txt"
+cmake -S "$pasta/nomes" -B "$pasta/nomes-build" >/dev/null
+build="$pasta/nomes-build"
+roda 1
+for nome in c-d prepara usa; do estado Passed "$nome"; done
+estado Failed c/d
+confere "4 passed, 2 failed, 0 skipped"
+numero_de() { ctest --test-dir "$build" -N | sed -nE "s|^ *Test +#([0-9]+): $1\$|\1|p"; }
+primeiro=$(numero_de mesmo | head -1)
+segundo=$(numero_de mesmo | tail -1)
+estado Passed "mesmo (#$primeiro)"
+estado Failed "mesmo (#$segundo)"
+confere "Failed: mesmo (#$segundo)"
+# Each log holds CTest's line of its own test, and of no other of the same name.
+for nome in c/d c-d; do
+    logs=$(grep -lF "#$(numero_de "$nome"): $nome " "$build/Testing/Temporary/PorCarga/"*.log || true)
+    [ "$(grep -c . <<<"$logs")" -eq 1 ] || erro "the line of $nome is in the logs: $logs"
+done
+[ "$(grep -lE '#[0-9]+: c.d ' "$build/Testing/Temporary/PorCarga/"*.log | wc -l)" -eq 2 ] ||
+    erro "c/d and c-d do not keep their logs apart"
 
 [ "$falhou" -eq 0 ] || exit 1
 echo "every test was run by its own name and counted as it ended"

@@ -9,7 +9,7 @@
 # Prints a line as each test ends and the output of each that fails (every test's output is kept in
 # Testing/Temporary/PorCarga), then the time and the longest test, the count of the tests passed, failed and skipped
 # ("350 passed, 0 failed, 6 skipped": skipped are those CTest did not run, by their skip code or disabled), and the
-# names of those skipped and failed, one a line; exits 1 when any failed.
+# names of those skipped and failed, one a line (with its number, a name two tests share); exits 1 when any failed.
 set -uo pipefail
 pasta="$1"
 shift
@@ -43,6 +43,14 @@ for ((e = 1; e < ${#escolhidos[@]}; e += 2)); do
     indice=$((indice + 2))
 done
 total=${#numeros[@]}
+# The tests that share a name, or a name once its slashes are made dashes (the name their output is kept under): those
+# are told, and kept, with their number too.
+declare -A mesmo_nome mesmo_registro
+for numero in "${numeros[@]}"; do
+    nome=${nome_de[$numero]}
+    mesmo_nome[$nome]=$((${mesmo_nome[$nome]:-0} + 1))
+    mesmo_registro[${nome//\//-}]=$((${mesmo_registro[${nome//\//-}]:-0} + 1))
+done
 if [ "$total" -eq 0 ]; then
     echo "No tests found." >&2
     exit 1
@@ -81,11 +89,19 @@ maior_nome=""
 maior_tempo=0
 comeco=$(date +%s%N)
 
-# A test's output is kept under its name (a slash in it made a dash); what the run keeps of it meanwhile, under its
-# number.
+# A test's output is kept under its name (a slash in it made a dash), followed by its number when another test's would be
+# kept under that name too; what the run keeps of it meanwhile, under its number.
 registro() {
+    local nome=${nome_de[$1]//\//-}
+    [ "${mesmo_registro[$nome]}" -gt 1 ] && nome="$nome #$1"
+    echo "$registros/$nome.log"
+}
+
+# A test as the run names it: its name, followed by its number when another test has that name too.
+nomeado() {
     local nome=${nome_de[$1]}
-    echo "$registros/${nome//\//-}.log"
+    [ "${mesmo_nome[$nome]}" -gt 1 ] && nome="$nome (#$1)"
+    echo "$nome"
 }
 
 # Each test runs in a session of its own (a signal a test sends to its process group reaches no other test), and
@@ -105,13 +121,16 @@ inicia() {
 }
 
 # What CTest told of the test it ran, from its line of results ("1/1 Test #12: name ....   Passed   0.01 sec"): Passed,
-# Skipped (its skip code, or disabled), or Failed; "none" when CTest ran no test of that number and name, or more.
+# Skipped (its skip code, or disabled), or Failed; "none" when CTest told no line of that number and name, or more.
+# The lines of other tests it ran with it (the setup and cleanup of a fixture the test requires) count for nothing: a
+# fixture that fails leaves the test not run, which its own line tells.
 resultado() {
     local numero="$1" nome=${nome_de[$1]} linha resto achados=0 estado="none"
     while IFS= read -r linha; do
         [[ $linha =~ ^\ *[0-9]+/[0-9]+\ +Test\ +#([0-9]+):\ (.*)$ ]] || continue
         resto=${BASH_REMATCH[2]}
-        if [ "${BASH_REMATCH[1]}" != "$numero" ] || [[ $resto != "$nome "* ]]; then
+        [ "${BASH_REMATCH[1]}" = "$numero" ] || continue
+        if [[ $resto != "$nome "* ]]; then
             achados=2
             continue
         fi
@@ -149,6 +168,7 @@ termina() {
     elif [ "$estado" = "Passed" ] && [ "$codigo" -ne 0 ]; then
         estado="Failed"
     fi
+    nome=$(nomeado "$numero")
     case "$estado" in
         Passed) aprovados=$((aprovados + 1)) ;;
         Skipped) pulados+=("$nome") ;;
