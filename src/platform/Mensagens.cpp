@@ -164,6 +164,9 @@ int WidgetMessageHandler::show(const MessageRequest& request)
         QPushButton* help = box.addButton(QMessageBox::Help);
         help->disconnect();
     }
+    // A box of one answer closes with Esc as with its button, the help button beside it or not.
+    if (buttons.size() == 1)
+        box.setEscapeButton(buttons.first());
     auto* fechamento = new TeclaDeFechamento(&box);
     box.exec();
     fechamento->caixaFechada();

@@ -59,6 +59,7 @@ private Q_SLOTS:
     void teclaQueFechaNaoChegaAJanela();
     void espacoQueFechaDeixaOProximo();
     void retornoDeCarroQuebraALinha();
+    void escFechaCaixaComAjuda();
 };
 
 void TestMensagens::teclaQueFechaNaoChegaAJanela()
@@ -132,6 +133,25 @@ void TestMensagens::espacoQueFechaDeixaOProximo()
     Envia(botao, QEvent::KeyRelease, Qt::Key_Space);
     QCOMPARE(ouvido.ouvidas, (QStringList{QStringLiteral("press 32"), QStringLiteral("release 32")}));
     QCOMPARE(cliques, 1);
+}
+
+// A box of one answer and the help button (the start's refusals) closes with Esc as with its button, as a box of that
+// one answer alone does.
+void TestMensagens::escFechaCaixaComAjuda()
+{
+    bool ficou = false;
+    NaCaixa([&ficou](QMessageBox* caixa) {
+        QTest::keyClick(caixa, Qt::Key_Escape);
+        QTimer::singleShot(0, caixa, [&ficou, caixa] {
+            ficou = caixa->isVisible();
+            if (ficou)
+                caixa->button(QMessageBox::Ok)->click();
+        });
+    });
+    QCOMPARE(MsgBox(QStringLiteral("A Data do Computador está inválida."), vbCritical + vbMsgBoxHelpButton,
+                    QStringLiteral("ZEV")),
+             int(vbOK));
+    QVERIFY(!ficou);
 }
 
 void TestMensagens::retornoDeCarroQuebraALinha()
