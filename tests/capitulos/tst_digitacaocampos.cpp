@@ -5,7 +5,8 @@
 // more), which fills it to its length limit. Figures typed on the numeric keypad, into every numeric field and every
 // one-line field of figures, give what the same figures typed on the main keys give, the keypad's decimal key the
 // decimal comma whichever of the point or the comma the keymap makes it type. In a field of whole figures, that key and
-// the comma are refused with a note at the field saying it takes no decimals, as is a figure with decimals pasted. It
+// the comma are refused with a note at the field saying it takes no decimals, and the digits typed after them too, as
+// is a figure with decimals pasted. It
 // runs on a real X server too (its twin labelled xcb), where the keys and the mouse go where the window system sends
 // them.
 //
@@ -31,8 +32,8 @@ namespace {
 // The messages shown, which the rules of a field tell the user with.
 const RoteiroMensagens* g_mensagens = nullptr;
 
-// The keys typed: a figure of whole units and decimals, with and without its comma (which the fields refuse or leave
-// to the box, which places its own).
+// The keys typed: a figure of whole units and decimals, with and without its comma (which the fields of whole figures
+// refuse, with the digits after it, and the others take where it is typed).
 const QStringList kTeclas{QStringLiteral("540000"), QStringLiteral("540000,00")};
 
 // The field's text selected from its right edge to its left one with the button held, as a user drags over it; the
@@ -128,8 +129,9 @@ const QString kSemDecimais = QStringLiteral("Este campo não aceita casas decima
 
 // A field of whole figures (a figure typed into it with a comma, or with a point, keeps neither: it takes figures and
 // no decimals) refuses the comma typed on the main keys, and the keypad's decimal key whichever character the keymap
-// gives it, and tells the user so at the field as the key is refused; the digits typed after it join the figure, as
-// before. A field that takes decimals says nothing of the comma. False for a field that takes decimals.
+// gives it, and tells the user so at the field as the key is refused; the digit typed after it is the decimal the user
+// meant, refused too with the note shown again. A field that takes decimals says nothing of the comma. False for a
+// field that takes decimals.
 template <class Le> bool SeparadorRecusado(QLineEdit* caixa, const QString& rotulo, QStringList& achados, Le le)
 {
     if (DigitaFigura(caixa, QStringLiteral("1,5"), std::nullopt, le).first.contains(u',') ||
@@ -161,10 +163,12 @@ template <class Le> bool SeparadorRecusado(QLineEdit* caixa, const QString& rotu
         digita(QStringLiteral(","));
         const QString nota = NotaMostrada(caixa);
         digita(QStringLiteral("5"));
+        const QString notaDepois = NotaMostrada(caixa);
         const QString figura = le();
-        if (nota != kSemDecimais)
-            achados << QStringLiteral("%1: %2 refused, the note '%3'").arg(rotulo, tecla, nota);
-        if (LeNumero(figura) != 75)
+        if (nota != kSemDecimais || notaDepois != kSemDecimais)
+            achados << QStringLiteral("%1: %2 refused, the note '%3', after the 5 '%4'")
+                           .arg(rotulo, tecla, nota, notaDepois);
+        if (LeNumero(figura) != 7)
             achados << QStringLiteral("%1: 7, %2 and 5 give '%3'").arg(rotulo, tecla, figura);
     }
     // A figure with decimals pasted over the field is refused whole, and told as the comma typed is.

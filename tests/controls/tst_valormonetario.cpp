@@ -1,6 +1,7 @@
 // The numeric text box typed key by key: the two typing phases (decimals first, then the comma moving
-// right), deletions and their caret, the length limit, Enter, a screen's handler changing a key, paste,
-// a locked field, the leaving format, and the design-time settings.
+// right), the comma the user types, deletions and their caret, the length limit, Enter, a screen's handler changing a
+// key, paste, a locked field, the leaving format, and the design-time settings.
+#include "TeclasFigura.h"
 #include "controls/ValorMonetario.h"
 #include "core/Numeros.h"
 
@@ -31,6 +32,10 @@ private Q_SLOTS:
     void editing();
     void typingOverSelection_data();
     void typingOverSelection();
+    void typedFigure_data();
+    void typedFigure();
+    void commaOfTheFigureShown_data();
+    void commaOfTheFigureShown();
     void enterMovesToNextField();
     void tabIntoFieldKeepsCaretAtEnd();
     void keyPressHandlerDiscardsEnter();
@@ -266,7 +271,7 @@ void TestValorMonetario::typingOverSelection_data()
     QTest::newRow("3: all, Ctrl+A") << 3 << "4,851" << -1 << 0 << "40857" << QStringList{"4,", "4,0", "4,08", "4,085", "40,857"};
     QTest::newRow("0: all, Ctrl+A") << 0 << "485" << -1 << 0 << "4085" << QStringList{"4", "40", "408", "4.085"};
     QTest::newRow("2: all, Ctrl+A, a figure ending in 0") << 2 << "50.400,00" << -1 << 0 << "540000" << QStringList{"5,", "5,4", "5,40", "54,00", "540,00", "5.400,00"};
-    QTest::newRow("2: all, Ctrl+A, a comma typed") << 2 << "50.400,00" << -1 << 0 << "540000,00" << QStringList{"5,", "5,4", "5,40", "54,00", "540,00", "5.400,00", "5.400,00", "54.000,00", "540.000,00"};
+    QTest::newRow("2: all, Ctrl+A, a comma typed") << 2 << "50.400,00" << -1 << 0 << "540000,00" << QStringList{"5,", "5,4", "5,40", "54,00", "540,00", "5.400,00", "540.000,", "540.000,0", "540.000,00"};
     QTest::newRow("3: all, Ctrl+A, a figure ending in 0") << 3 << "1,200" << -1 << 0 << "1234" << QStringList{"1,", "1,2", "1,23", "1,234"};
     QTest::newRow("2: all, the mouse") << 2 << "12.345,60" << -2 << 0 << "540000" << QStringList{"5,", "5,4", "5,40", "54,00", "540,00", "5.400,00"};
     QTest::newRow("0: all, the mouse") << 0 << "1.000" << -2 << 0 << "52" << QStringList{"5", "52"};
@@ -311,6 +316,87 @@ void TestValorMonetario::typingOverSelection()
     }
     QCOMPARE(box->SelText(), start.mid(std::max(from, 0), from < 0 ? start.size() : length));
     QCOMPARE(type(keys), afterEach);
+}
+
+// The figures of the table every control of figures is typed with: the comma where it is typed, the keypad's decimal
+// key as the comma, a decimal too many and a second comma refused and told, the digits after a comma refused in a box
+// of whole figures refused too until another key.
+void TestValorMonetario::typedFigure_data()
+{
+    teste::LinhasFiguraComoDados();
+}
+
+void TestValorMonetario::typedFigure()
+{
+    QFETCH(int, linha);
+    const teste::LinhaFigura& l = teste::LinhasFigura().at(linha);
+    box->setNumDecimais(l.casas);
+    box->setText(l.antes);
+    QSignalSpy changes(box, &ValorMonetario::Change);
+    QSignalSpy edits(box, &ValorMonetario::Editado);
+    QLineEdit* field = box->txtValorMonetario();
+    const QString falha =
+        teste::DigitaLinhaFigura(l, {box, [field] { return field->text(); }, [this] { return box->SelStart(); },
+                                     [&] { return static_cast<int>(changes.count() + edits.count()); }});
+    QVERIFY2(falha.isEmpty(), qPrintable(falha));
+    QCOMPARE(field->text(), l.naCaixa);
+    next->setFocus();
+    QTRY_VERIFY(next->hasFocus());
+    QCOMPARE(box->Text(), l.caixaDeixada);
+}
+
+// Over a figure the box was given or completed as it was left, a comma typed is a second one, refused and told, and
+// digits typed go the box's way; the digits after the caret where the comma is typed are its decimals.
+// clang-format off
+void TestValorMonetario::commaOfTheFigureShown_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("keys"); // '|' leaves the box and comes back with Shift+Tab, '<' is Left
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("given, a comma") << "1234,56" << "," << "1.234,56" << NotaSegundaVirgula(2);
+    QTest::newRow("given, digits moving the comma") << "0,05" << "7" << "0,57" << QString();
+    QTest::newRow("left, a comma") << "" << "80,5|," << "80,50" << NotaSegundaVirgula(2);
+    QTest::newRow("left, a digit moving the comma") << "" << "80,5|1" << "805,01" << QString();
+    QTest::newRow("digits typed, the comma among them") << "" << "8050<<," << "80,50" << QString();
+    QTest::newRow("then a third decimal") << "" << "8050<<,1" << "80,50" << NotaCasasDecimais(2);
+    QTest::newRow("three digits after the caret") << "" << "8050<<<<," << "80,50" << NotaCasasDecimais(2);
+}
+// clang-format on
+
+void TestValorMonetario::commaOfTheFigureShown()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, note);
+    box->setNumDecimais(2);
+    box->setText(given);
+    QLineEdit* field = box->txtValorMonetario();
+    field->setCursorPosition(static_cast<int>(field->text().size()));
+    QSignalSpy changes(box, &ValorMonetario::Change);
+    QString before;
+    for (const QChar c : keys) {
+        before = field->text();
+        changes.clear();
+        if (c == u'|') {
+            QTest::keyClick(field, Qt::Key_Tab);
+            QTRY_VERIFY(next->hasFocus());
+            QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+            QTRY_VERIFY(field->hasFocus());
+        } else if (c == u'<') {
+            QTest::keyClick(field, Qt::Key_Left);
+        } else {
+            QTest::keyClick(field, c.toLatin1());
+        }
+    }
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(NotaMostrada(box), note);
+    // The last key, refused, changed nothing.
+    if (!note.isEmpty()) {
+        QCOMPARE(before, shown);
+        QCOMPARE(changes.count(), 0);
+    }
 }
 
 void TestValorMonetario::enterMovesToNextField()
