@@ -269,13 +269,14 @@ bool EntradaX::teclaPropria(uint32_t simbolo, bool abaixo)
         const int quantas = xcb_get_keyboard_mapping_keysyms_length(mapa.get()) / porTecla;
         // The last key without a symbol: the first ones stand for the keyboard's own keys.
         for (int i = quantas - 1; i >= 0 && codigo == 0; --i)
-            if (std::all_of(simbolos + i * porTecla, simbolos + (i + 1) * porTecla, [](xcb_keysym_t s) { return s == 0; }))
+            if (std::all_of(simbolos + i * porTecla, simbolos + (i + 1) * porTecla,
+                            [](xcb_keysym_t s) { return s == 0; }))
                 codigo = static_cast<uint8_t>(primeira + i);
         if (codigo == 0)
             return false;
         const xcb_keysym_t sozinho[1] = {simbolo};
-        const auto erro = resposta(xcb_request_check(
-            m_conexao, xcb_change_keyboard_mapping_checked(m_conexao, 1, codigo, 1, sozinho)));
+        const auto erro = resposta(
+            xcb_request_check(m_conexao, xcb_change_keyboard_mapping_checked(m_conexao, 1, codigo, 1, sozinho)));
         if (erro)
             return false;
         m_proprias.insert(simbolo, codigo);

@@ -20,11 +20,12 @@
 #include "ConsultasTeste.h"
 #include "MaosMenu.h"
 #include "RelatorioGrande.h"
+#include "TelasVirgulas.h"
 #include "VarreduraCapitulos.h"
 #include "controls/DialogoRegistro.h"
+#include "controls/DigitacaoFigura.h"
 #include "controls/GradeLista.h"
 #include "controls/NotaCampo.h"
-#include "core/BancoDados.h"
 #include "core/Numeros.h"
 
 #include <QAbstractButton>
@@ -33,9 +34,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -48,14 +46,13 @@
 
 using namespace zev;
 using namespace zev::teste;
+using namespace zev::teste::virgulas;
 
 namespace {
 
 Maos* g_maos = nullptr;
 // The report of the row: the one whose screens show a stored record, or the large one for the dialogs.
 ChaveRelatorio g_chave;
-
-const QString kSemDecimais = QStringLiteral("Este campo não aceita casas decimais.");
 
 bool NoX()
 {
@@ -86,12 +83,16 @@ const QList<std::pair<QChar, const char*>> kVirgulas{
 // The focus in the field, as a click puts it there (its entry handlers run), its window active.
 bool Foca(QWidget* caixa)
 {
-    if (QApplication::activeWindow() != caixa->window()) {
+    // A drop-down closed a moment ago may leave the window system's focus on its own window.
+    if (QApplication::activeWindow() != caixa->window() ||
+        QGuiApplication::focusWindow() != caixa->window()->windowHandle()) {
         caixa->window()->activateWindow();
         QApplication::setActiveWindow(caixa->window());
     }
     caixa->setFocus(Qt::MouseFocusReason);
-    return QTest::qWaitFor([caixa] { return caixa->hasFocus(); }, 2000);
+    return QTest::qWaitFor(
+        [caixa] { return caixa->hasFocus() && QGuiApplication::focusWindow() == caixa->window()->windowHandle(); },
+        kEsperaJanelaMs);
 }
 
 // The note on view at the control after each key of a row.
@@ -126,12 +127,13 @@ QString ConfereNotas(const QStringList& notas, int de, int ate, const QString& n
 }
 
 // A row of keys typed into a box that shows decimals: the figure it must show once left, and store; the keys at which a
-// note must be on view (none: at none).
+// note must be on view (none: at none), and its words.
 struct Linha {
     QString teclas;
     double figura;
     int nota = -1;
     int notaAte = -1;
+    QString palavras;
     // The clipboard's text for a paste.
     QString colado;
 };
@@ -149,64 +151,11 @@ QList<Linha> LinhasDaCaixa(int decimais)
         {QStringLiteral("80v5"), 80.5},
         {QStringLiteral("805") + zeros, 80.5},
         {QStringLiteral("80,5") + zeros, 80.5},
-        {QStringLiteral("80,") + alem, decimais == 2 ? 80.55 : 80.555, 3 + decimais, 3 + decimais},
-        {QStringLiteral("80,5,5"), 80.55, 4, 4},
-        {QStringLiteral("C"), 80.5, -1, -1, QStringLiteral("80,5")},
+        {QStringLiteral("80,") + alem, decimais == 2 ? 80.55 : 80.555, 3 + decimais, 3 + decimais,
+         NotaCasasDecimais(decimais)},
+        {QStringLiteral("80,5,5"), 80.55, 4, 4, NotaSegundaVirgula(decimais)},
+        {QStringLiteral("C"), 80.5, -1, -1, {}, QStringLiteral("80,5")},
     };
-}
-
-// The figures a stored value holds: a number, or a text that is one, or those written with a comma in a text (a
-// ratio's '8,05/1,00').
-QList<double> FigurasDoValor(const QVariant& valor)
-{
-    if (valor.isNull())
-        return {};
-    if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::LongLong ||
-        valor.typeId() == QMetaType::Int)
-        return {valor.toDouble()};
-    const QString texto = valor.toString();
-    if (texto.isEmpty() || !texto.at(0).isDigit())
-        return {};
-    if (const std::optional<double> figura = LeNumero(texto))
-        return {*figura};
-    QList<double> figuras;
-    static const QRegularExpression outros(QStringLiteral("[^0-9.,]+"));
-    for (const QString& parte : texto.split(outros, Qt::SkipEmptyParts))
-        if (parte.contains(u','))
-            if (const std::optional<double> figura = LeNumero(parte))
-                figuras << *figura;
-    return figuras;
-}
-
-// The figures the report's rows hold in each column of the tables given ("tabela.Coluna"), each column's sorted.
-using Guardadas = QMap<QString, QList<double>>;
-
-Guardadas Guarda(const QStringList& tabelas)
-{
-    Guardadas guardadas;
-    for (const QString& tabela : tabelas) {
-        QSqlQuery q = Sql(QStringLiteral("SELECT * FROM %1 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?").arg(tabela),
-                          {g_chave.declarante, g_chave.anoBase});
-        while (q.next()) {
-            const QSqlRecord r = q.record();
-            for (int i = 0; i < r.count(); ++i)
-                guardadas[tabela + u'.' + r.fieldName(i)] << FigurasDoValor(q.value(i));
-        }
-    }
-    for (QList<double>& figuras : guardadas)
-        std::sort(figuras.begin(), figuras.end());
-    return guardadas;
-}
-
-bool Iguais(double a, double b)
-{
-    return std::abs(a - b) < 1e-9 * std::max(1.0, std::abs(a));
-}
-
-// How many times the column holds the figure.
-qsizetype Quantas(const QList<double>& figuras, double figura)
-{
-    return std::count_if(figuras.cbegin(), figuras.cend(), [figura](double f) { return Iguais(f, figura); });
 }
 
 // A one-line field of figures: one the user types into whose rule holds a figure, or that refuses a letter typed.
@@ -215,15 +164,6 @@ bool CampoDeFigura(QLineEdit* caixa, MaquinaModos* maquina)
     const RegraDigitacao* regra = RegraDaCaixa(caixa);
     return (regra != nullptr && regra->figura && CampoDeLinha(caixa)) || CampoDeFiguras(caixa, maquina);
 }
-
-// The boxes a screen works out from the others and keeps closed to typing: the stocks that follow from a movement, the
-// grade that follows from the contained quantity.
-const QStringList kCalculadas{
-    QStringLiteral("frmProducaoBrutaMP/txtEstFinal"),
-    QStringLiteral("frmProducaoBrutaMP/EstFinalReal"),
-    QStringLiteral("frmProducaoBrutaMP/txtResMedTeor"),
-    QStringLiteral("frmProducaoBeneficiadaMP/txtResMedTeor"),
-};
 
 // The window's tabs that show the control brought to the front.
 void MostraAba(QWidget* controle)
@@ -237,29 +177,54 @@ void MostraAba(QWidget* controle)
                 }
 }
 
-// What a screen's save asks for before it stores a figure typed into one of its boxes, as the user gives it: the box
-// of the window (its path) and the steps.
-struct Preparo {
-    const char* tela;
-    const char* caixa;
-    std::function<void(JanelaDaVarredura&)> passo;
-};
-
-const QList<Preparo>& Preparos()
-{
-    static const QList<Preparo> preparos{
-        // An adjustment of the stock is told with its sign.
-        {"frmProducaoBrutaMP", "txtAjustEstoq", [](JanelaDaVarredura& j) { Clica(j.janela, QStringLiteral("Option1")); }},
-    };
-    return preparos;
-}
-
 // Where a box's figure goes: the figure typed to find it, the columns that took it and what they held then.
 struct Destino {
     double sonda = 0;
     Guardadas colunas;
     QStringList tabelas;
+    // In the window's own lists, not in the report's tables: a dialog's whose screen refuses to store the record the
+    // large report shows it for a reason of that record's own.
+    bool naJanela = false;
 };
+
+// The answers of a window's options as they stand, given back by code after a control's rows: emptying a figure
+// between them may take an answer away (an adjustment's sign goes with the adjustment).
+class Opcoes {
+public:
+    explicit Opcoes(const QWidget* janela)
+    {
+        for (QRadioButton* opcao : janela->findChildren<QRadioButton*>())
+            m_opcoes << std::pair{QPointer<QRadioButton>(opcao), opcao->isChecked()};
+    }
+    void volta() const
+    {
+        for (const auto& [opcao, marcada] : m_opcoes)
+            if (opcao != nullptr && opcao->isChecked() != marcada) {
+                const bool exclusiva = opcao->autoExclusive();
+                opcao->setAutoExclusive(false);
+                opcao->setChecked(marcada);
+                opcao->setAutoExclusive(exclusiva);
+            }
+    }
+
+private:
+    QList<std::pair<QPointer<QRadioButton>, bool>> m_opcoes;
+};
+
+// Another cell of the grid made current, as the user comes to a cell from another.
+void OutraCelula(GradeMatriz* g, int linha, int coluna)
+{
+    for (int c = 0; c < g->quantidadeColunas(); ++c)
+        if (c != coluna && AceitaFoco(g, c)) {
+            g->setCelulaAtual(linha, c);
+            return;
+        }
+    for (int l = 0; l < g->quantidadeLinhas(); ++l)
+        if (l != linha && g->linhaVisivel(l)) {
+            g->setCelulaAtual(l, coluna);
+            return;
+        }
+}
 
 // What a window's walk counts.
 struct Contagem {
@@ -276,15 +241,16 @@ struct Contagem {
 // A window's walk: the window, its report's tables, the controls of figures on each tab, what it counts and finds.
 class Varredura {
 public:
-    explicit Varredura(JanelaDaVarredura& j) : m_j(j), m_tabelas(tabelasComColuna(Conexao(), QStringLiteral("MineradorCPF_CNPJ")))
+    explicit Varredura(JanelaDaVarredura& j)
+        : m_j(j), m_tabelas(tabelasComColuna(Conexao(), QStringLiteral("MineradorCPF_CNPJ")))
     {
     }
 
     void percorre();
 
 private:
-    // The window's tabs walked, each under each answer its options give.
-    void passa();
+    // The window's tabs walked, and with `respostas` each under each answer its options give.
+    void passa(bool respostas);
     // The boxes that show decimals and the fields of figures the walk has not reached yet.
     QList<QWidget*> foraDoAlcance() const;
     void naAba();
@@ -308,9 +274,19 @@ private:
     Digitacao digitaNaCaixa(ValorMonetario* campo, const QString& teclas);
     // The record of the frame that holds the control saved with its tool bar's Save: whether it went through, and the
     // messages it told.
-    std::pair<bool, QStringList> salva(QWidget* controle);
+    struct Gravacao {
+        // The save of the frame or dialog that holds the control went through, and, for a dialog whose records its
+        // screen keeps, the screen's behind it.
+        bool gravou = false;
+        bool naTela = true;
+        QStringList avisos;
+    };
+    Gravacao salva(QWidget* controle);
     MaquinaModos* maquinaDe(QWidget* controle) const;
-    void achado(const QString& onde, const QString& texto) { m_j.achados << m_j.nome + u'/' + onde + QStringLiteral(": ") + texto; }
+    void achado(const QString& onde, const QString& texto)
+    {
+        m_j.achados << m_j.nome + u'/' + onde + QStringLiteral(": ") + texto;
+    }
 
     // The tabs as the walk brought them to the front, brought there again before each control is looked at: the work
     // on the control before it may have shown another (a save shows the record on its first tab).
@@ -359,7 +335,7 @@ MaquinaModos* Varredura::maquinaDe(QWidget* controle) const
     return m_j.maquina;
 }
 
-std::pair<bool, QStringList> Varredura::salva(QWidget* controle)
+Varredura::Gravacao Varredura::salva(QWidget* controle)
 {
     // A window the save brings up is answered as the user goes on with the save (the deletion of what rests on the
     // record confirmed); the window walked stays.
@@ -380,15 +356,17 @@ std::pair<bool, QStringList> Varredura::salva(QWidget* controle)
     });
     responde.start();
     const qsizetype antes = m_j.palco.programa.mensagens().quantidade();
-    bool gravou = maquinaDe(controle)->ExecutaComando(MaquinaModos::BotaoSalvar);
+    Gravacao gravacao;
+    gravacao.gravou = maquinaDe(controle)->ExecutaComando(MaquinaModos::BotaoSalvar);
     // A dialog whose records its screen keeps hands them back as it saves: the screen behind it stores them.
     if (dynamic_cast<DialogoRegistro*>(m_j.janela) != nullptr)
-        if (auto* tela = m_j.palco.janela->telaAberta<TelaCapitulo>(); gravou && tela != nullptr)
-            gravou = tela->ExecutaComando(MaquinaModos::BotaoSalvar);
+        if (auto* tela = m_j.palco.janela->telaAberta<TelaCapitulo>(); gravacao.gravou && tela != nullptr)
+            gravacao.naTela = tela->ExecutaComando(MaquinaModos::BotaoSalvar);
     QCoreApplication::processEvents();
     if (fechava)
         m_j.palco.fecha.emplace();
-    return {gravou, Textos(m_j.palco.programa.mensagens()).mid(antes)};
+    gravacao.avisos = Textos(m_j.palco.programa.mensagens()).mid(antes);
+    return gravacao;
 }
 
 Digitacao Varredura::digitaNaCaixa(ValorMonetario* campo, const QString& teclas)
@@ -412,10 +390,12 @@ std::optional<Destino> Varredura::localiza(ValorMonetario* campo, qsizetype inte
         const QString teclas = digitos.left(std::min<qsizetype>(inteiros, digitos.size() - 2) + decimais);
         Destino destino;
         destino.sonda = teclas.toDouble() / std::pow(10.0, decimais);
-        const Guardadas antes = Guarda(m_tabelas);
+        const Guardadas antes = Guarda(g_chave, m_tabelas);
+        const Guardadas antesNaJanela = GuardaNaJanela(m_j.janela);
         const Digitacao sondada = digitaNaCaixa(campo, teclas);
-        const QStringList avisos = salva(campo).second;
-        const Guardadas depois = Guarda(m_tabelas);
+        prepara(campo);
+        const Gravacao gravacao = salva(campo);
+        const Guardadas depois = Guarda(g_chave, m_tabelas);
         for (const auto& [coluna, figuras] : depois.asKeyValueRange())
             if (Quantas(figuras, destino.sonda) > Quantas(antes.value(coluna), destino.sonda)) {
                 destino.colunas.insert(coluna, figuras);
@@ -424,8 +404,23 @@ std::optional<Destino> Varredura::localiza(ValorMonetario* campo, qsizetype inte
             }
         if (!destino.colunas.isEmpty())
             return destino;
+        // The dialog took the figure, and its screen refused the record the large report shows for a reason of its
+        // own: the figure is read where the dialog lists it.
+        if (gravacao.gravou && !gravacao.naTela) {
+            const Guardadas depoisNaJanela = GuardaNaJanela(m_j.janela);
+            for (const auto& [celula, figuras] : depoisNaJanela.asKeyValueRange())
+                if (Quantas(figuras, destino.sonda) > Quantas(antesNaJanela.value(celula), destino.sonda))
+                    destino.colunas.insert(celula, figuras);
+            destino.naJanela = true;
+            if (!destino.colunas.isEmpty()) {
+                qInfo("%s/%s: read where the dialog lists it, its screen refusing the record shown: %s",
+                      qPrintable(m_j.nome), qPrintable(campo->objectName()),
+                      qPrintable(gravacao.avisos.join(QStringLiteral(" | "))));
+                return destino;
+            }
+        }
         tentadas << QStringLiteral("%1 typed (it shows '%2'), the save told [%3]")
-                        .arg(teclas, sondada.texto, avisos.join(QStringLiteral(" | ")));
+                        .arg(teclas, sondada.texto, gravacao.avisos.join(QStringLiteral(" | ")));
     }
     achado(campo->objectName(), QStringLiteral("its figure is stored nowhere: ") + tentadas.join(QStringLiteral("; ")));
     return std::nullopt;
@@ -440,7 +435,7 @@ void Varredura::naCaixa(ValorMonetario* campo)
     const QString nome = campo->objectName();
     const QString original = campo->Text();
     const QString padrao = decimais == 2 ? QStringLiteral("#,##0.00") : QStringLiteral("#,##0.000");
-    prepara(campo);
+    const Opcoes opcoes(m_j.janela);
     // The widest figure the box takes: its whole digits.
     const qsizetype inteiros = digitaNaCaixa(campo, QString(30, u'9')).texto.count(u'9') - decimais;
     const std::optional<Destino> destino = localiza(campo, inteiros);
@@ -457,27 +452,30 @@ void Varredura::naCaixa(ValorMonetario* campo)
         const QString esperado = FormataNumero(linha.figura, padrao);
         if (d.texto != esperado)
             achado(nome, QStringLiteral("%1 shows '%2', not '%3'").arg(como, d.texto, esperado));
-        if (const QString notas = ConfereNotas(d.notas, linha.nota, linha.notaAte); !notas.isEmpty())
+        if (const QString notas = ConfereNotas(d.notas, linha.nota, linha.notaAte, linha.palavras); !notas.isEmpty())
             achado(nome, QStringLiteral("%1: %2").arg(como, notas));
         if (destino)
             confereGuardada(campo, *destino, como, linha.figura);
     }
-    // The box given back its figure, stored again.
+    // The box given back its figure, and the window its answers, stored again.
     campo->setText(original);
+    opcoes.volta();
     maquinaDe(campo)->habilitaAlteracao();
     salva(campo);
 }
 
 void Varredura::confereGuardada(ValorMonetario* campo, const Destino& destino, const QString& como, double figura)
 {
-    const auto [gravou, contou] = salva(campo);
+    prepara(campo);
+    const Gravacao gravacao = salva(campo);
+    const QStringList& contou = gravacao.avisos;
     // A figure the screen's own check refuses (one below the bound it asks for) is told, and stores nothing.
-    if (!gravou) {
+    if (!gravacao.gravou || (!destino.naJanela && !gravacao.naTela)) {
         qInfo("%s/%s: %s, saved, is refused by the screen: %s", qPrintable(m_j.nome), qPrintable(campo->objectName()),
               qPrintable(como), qPrintable(contou.join(QStringLiteral(" | "))));
         return;
     }
-    const Guardadas agora = Guarda(destino.tabelas);
+    const Guardadas agora = destino.naJanela ? GuardaNaJanela(m_j.janela) : Guarda(g_chave, destino.tabelas);
     for (const auto& [coluna, figuras] : destino.colunas.asKeyValueRange()) {
         QList<double> esperadas = figuras;
         for (double& f : esperadas)
@@ -509,14 +507,15 @@ void Varredura::naCaixaTravada(ValorMonetario* campo)
         return;
     Digita(campo, QStringLiteral("80,5"));
     if (campo->Text() != antes)
-        achado(campo->objectName(), QStringLiteral("locked, 80,5 typed turns '%1' into '%2'").arg(antes, campo->Text()));
+        achado(campo->objectName(),
+               QStringLiteral("locked, 80,5 typed turns '%1' into '%2'").arg(antes, campo->Text()));
     campo->setText(antes);
 }
 
 void Varredura::prepara(ValorMonetario* campo)
 {
     for (const Preparo& preparo : Preparos())
-        if (m_j.nome == QLatin1String(preparo.tela) && campo->objectName() == QLatin1String(preparo.caixa))
+        if (m_j.nome == QString::fromUtf8(preparo.tela) && campo->objectName() == QLatin1String(preparo.caixa))
             preparo.passo(m_j);
 }
 
@@ -524,10 +523,12 @@ void Varredura::naCaixaInteira(ValorMonetario* campo)
 {
     ++m_conta.caixasInteiras;
     const MarcasMaquina marcas = MarcasMaquina::De(m_j.maquina);
+    const Opcoes opcoes(m_j.janela);
     const QString original = campo->Text();
     const auto digita = [this, campo](const QString& teclas) { return digitaNaCaixa(campo, teclas); };
     naInteira(campo->objectName(), QStringLiteral("72000"), QStringLiteral("72"), digita);
     campo->setText(original);
+    opcoes.volta();
     marcas.volta(m_j.maquina);
 }
 
@@ -547,7 +548,7 @@ void Varredura::naInteira(const QString& onde, const QString& figura, const QStr
         if (d.texto != so)
             achado(onde, QStringLiteral("%1, %2 and 5 give '%3', %1 alone '%4'")
                              .arg(inteira, QLatin1String(maneira), d.texto, so));
-        if (const QString notas = ConfereNotas(d.notas, virgula, virgula + 1, kSemDecimais); !notas.isEmpty())
+        if (const QString notas = ConfereNotas(d.notas, virgula, virgula + 1, NotaSemDecimais()); !notas.isEmpty())
             achado(onde, QStringLiteral("%1, %2 and 5: %3").arg(inteira, QLatin1String(maneira), notas));
     }
 }
@@ -576,17 +577,19 @@ void Varredura::naLinha(QLineEdit* caixa)
         naInteira(caixa->objectName(), QStringLiteral("72000"), QStringLiteral("72"), digita);
     } else {
         ++m_conta.linhas;
-        for (const auto& [figura, valor] : {std::pair{QStringLiteral("80,5"), 80.5}, std::pair{QStringLiteral("100,"), 100.0}})
+        for (const auto& [figura, valor] :
+             {std::pair{QStringLiteral("80,5"), 80.5}, std::pair{QStringLiteral("100,"), 100.0}})
             for (const auto& [virgula, maneira] : kVirgulas) {
                 const QString teclas = QString(figura).replace(u',', virgula == u',' ? separador : virgula);
                 const Digitacao d = digita(teclas);
                 const std::optional<double> lido =
                     separador == u',' ? LeNumero(d.texto) : std::optional<double>(d.texto.toDouble());
                 if (lido != valor)
-                    achado(caixa->objectName(), QStringLiteral("%1 typed with %2 gives '%3'")
-                                                    .arg(figura, QLatin1String(maneira), d.texto));
+                    achado(caixa->objectName(),
+                           QStringLiteral("%1 typed with %2 gives '%3'").arg(figura, QLatin1String(maneira), d.texto));
                 if (const QString notas = ConfereNotas(d.notas, -1, -1); !notas.isEmpty())
-                    achado(caixa->objectName(), QStringLiteral("%1 typed with %2: %3").arg(figura, QLatin1String(maneira), notas));
+                    achado(caixa->objectName(),
+                           QStringLiteral("%1 typed with %2: %3").arg(figura, QLatin1String(maneira), notas));
             }
     }
     caixa->setText(original);
@@ -603,31 +606,43 @@ void Varredura::naGrade(GradeMatriz* g)
         marcas.volta(m_j.maquina);
         const QString onde = QStringLiteral("%1 column %2").arg(g->objectName()).arg(c);
         const QVariant original = g->matriz()->valor(linha, c);
-        // The keys typed into the cell, then Enter: what the cell holds, and the notes.
-        const auto digita = [&](const QString& teclas, bool enter) {
+        // Each row typed into the cell made current afresh (another cell current before it, as the user comes to a
+        // cell), its edit then ended with Enter: what the edit held before Enter, or the cell after it, and the notes.
+        // `afresh` false: the cell stays current from the row before.
+        const auto digita = [&](const QString& teclas, bool depois, bool afresh = true) {
             Digitacao d;
             voltaAbas();
+            if (afresh && g->linhaAtual() == linha && g->colunaAtual() == c)
+                OutraCelula(g, linha, c);
             if (!VaiPara(g, linha, c)) {
                 d.texto = QStringLiteral("(the grid took no focus)");
                 return d;
             }
             d = Digita(g, teclas);
-            if (enter)
-                g_maos->tecla(Qt::Key_Return);
-            d.texto = g->emEdicao() ? g->textoEdicao() : g->matriz()->texto(linha, c);
+            if (!depois)
+                d.texto = g->emEdicao() ? g->textoEdicao() : QStringLiteral("(no edit)");
+            g_maos->tecla(Qt::Key_Return);
+            if (depois)
+                d.texto = g->emEdicao() ? g->textoEdicao() : g->matriz()->texto(linha, c);
             g->cancelaEdicao();
             g->matriz()->setValor(linha, c, original);
             g->atualiza();
             return d;
         };
-        if (digita(QStringLiteral("7,5"), false).texto.contains(u',')) {
+        // A column the user types figures into: a digit typed opens its edit.
+        const QString sete = digita(QStringLiteral("7,5"), false).texto;
+        if (!sete.startsWith(u'7'))
+            continue;
+        if (sete.contains(u',')) {
             ++m_conta.colunas;
             for (const auto& [figura, valor] :
                  {std::pair{QStringLiteral("80,5"), 80.5}, std::pair{QStringLiteral("100,"), 100.0}})
                 for (const auto& [virgula, maneira] : kVirgulas) {
                     const Digitacao d = digita(QString(figura).replace(u',', virgula), true);
                     if (LeNumero(d.texto) != valor)
-                        achado(onde, QStringLiteral("%1 typed with %2 gives '%3'").arg(figura, QLatin1String(maneira), d.texto));
+                        achado(
+                            onde,
+                            QStringLiteral("%1 typed with %2 gives '%3'").arg(figura, QLatin1String(maneira), d.texto));
                     if (const QString notas = ConfereNotas(d.notas, -1, -1); !notas.isEmpty())
                         achado(onde, QStringLiteral("%1 typed with %2: %3").arg(figura, QLatin1String(maneira), notas));
                 }
@@ -635,6 +650,11 @@ void Varredura::naGrade(GradeMatriz* g)
             ++m_conta.colunasInteiras;
             naInteira(onde, QStringLiteral("1000"), QStringLiteral("10"),
                       [&digita](const QString& teclas) { return digita(teclas, true); });
+            // Enter is a key other than a digit: the digits typed after it, in the cell it leaves current, are taken.
+            digita(QStringLiteral("1,5"), true);
+            if (const Digitacao d = digita(QStringLiteral("7"), true, false); LeNumero(d.texto) != 7)
+                achado(onde, QStringLiteral("1, the comma, 5 and Enter, then 7 and Enter in the same cell give '%1'")
+                                 .arg(d.texto));
         }
     }
     marcas.volta(m_j.maquina);
@@ -665,12 +685,15 @@ void Varredura::naAba()
     });
 }
 
-void Varredura::passa()
+void Varredura::passa(bool respostas)
 {
-    CadaAba(m_j.janela, [this] {
+    CadaAba(m_j.janela, [this, respostas] {
         naAba();
+        if (!respostas)
+            return;
         // An answer the user may give on the tab (an option not chosen) may open more fields: each is given in turn,
-        // what it opens walked, and the answer that was given given back.
+        // what it opens walked, and the answer that was given given back, with the record as it was stored (an answer
+        // may empty the fields that go with another).
         for (QRadioButton* opcao : m_j.janela->findChildren<QRadioButton*>()) {
             if (!m_j.janela->isVisible() || !Alcancavel(opcao) || opcao->isChecked())
                 continue;
@@ -684,6 +707,9 @@ void Varredura::passa()
             naAba();
             if (dada != nullptr && dada->isEnabled())
                 dada->click();
+            if (MaquinaModos* quadro = maquinaDe(opcao); quadro->temAlteracoes())
+                quadro->ExecutaComando(MaquinaModos::BotaoCancelar);
+            QCoreApplication::processEvents();
             marcas.volta(m_j.maquina);
         }
     });
@@ -705,7 +731,7 @@ QList<QWidget*> Varredura::foraDoAlcance() const
 
 void Varredura::percorre()
 {
-    passa();
+    passa(false);
     // A control the record shown keeps out of reach may be within reach on another record the window lists (a buyer of
     // the other market): each is shown in turn, as a click on its row shows it, while one is left.
     for (GradeLista* lista : m_j.janela->findChildren<GradeLista*>())
@@ -716,8 +742,9 @@ void Varredura::percorre()
             maquinaDe(lista)->ExecutaComando(MaquinaModos::BotaoCancelar);
             lista->moveTo(r);
             QCoreApplication::processEvents();
-            passa();
+            passa(false);
         }
+    passa(true);
     // The boxes the screen works out from the others, closed to typing, are counted: keys typed at them change nothing.
     for (ValorMonetario* campo : m_j.janela->findChildren<ValorMonetario*>())
         if (kCalculadas.contains(m_j.nome + u'/' + campo->objectName()) && !m_caixas.contem(campo))
@@ -727,7 +754,8 @@ void Varredura::percorre()
         achado(controle->objectName(),
                QStringLiteral("%1 the walk did not reach (%2)")
                    .arg(qobject_cast<ValorMonetario*>(controle) != nullptr
-                            ? QStringLiteral("a box of %1 decimals").arg(static_cast<ValorMonetario*>(controle)->NumDecimais())
+                            ? QStringLiteral("a box of %1 decimals")
+                                  .arg(static_cast<ValorMonetario*>(controle)->NumDecimais())
                             : QStringLiteral("a field of figures"),
                         controle->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden")));
     qInfo("%s: %d boxes with decimals (%d of three), %d locked or worked out by the screen, %d boxes of whole figures; "
@@ -775,7 +803,14 @@ void tst_capitulos_virgulas::tela_data()
 
 void tst_capitulos_virgulas::tela()
 {
-    VarreduraDaLinha linha;
+    const TelaDaLinha daLinha = TelaDaLinhaAtual();
+    const auto proprio = RelatoriosProprios().constFind(QLatin1String(daLinha.nome));
+    std::optional<VarreduraDaLinha> varredura;
+    if (!daLinha.dialogos && proprio != RelatoriosProprios().cend())
+        varredura.emplace(*proprio);
+    else
+        varredura.emplace();
+    VarreduraDaLinha& linha = *varredura;
     g_chave = linha.tela.dialogos ? kChaveGrande : figuras::kRelatorio;
     g_maos->naJanela(linha.palco.janela.get());
     linha.cadaJanela([](JanelaDaVarredura& j) { Varredura(j).percorre(); });

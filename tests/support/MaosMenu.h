@@ -3,7 +3,8 @@
 // field is closed: Esc (once, or twice from a submenu), a click on its title again, a click on the field or on a part
 // of the window that takes no focus, Alt, the letter of one of its items, and a menu opened from the keyboard left with
 // Esc twice. On an X server the pointer and the keys are the server's own, sent through XTEST (bench/EntradaX.h, which
-// the test program builds in); elsewhere the test library's events go to the windows.
+// the test program builds in), a key of the keypad (Qt::KeypadModifier) on a key of its own that types its symbol
+// whatever Num Lock says; elsewhere the test library's events go to the windows.
 
 #include "AjudaTela.h"
 #include "EntradaX.h"
