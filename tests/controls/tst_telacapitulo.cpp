@@ -722,7 +722,8 @@ void TestTelaCapitulo::colagemDeFigura()
 // and of whole units: a refused key is told at the field and marks nothing changed.
 void TestTelaCapitulo::figuraDigitada_data()
 {
-    teste::LinhasFiguraComoDados();
+    // The field took the comma where it was typed already: the lines where a key is refused.
+    teste::LinhasFiguraComoDados(true);
 }
 
 void TestTelaCapitulo::figuraDigitada()
