@@ -126,6 +126,7 @@ void GradeMatriz::iniciaEdicaoLista()
 
 void GradeMatriz::encerraEditor()
 {
+    m_digitacao.recomeca();
     QWidget* editor =
         m_editorLista->isVisible() ? static_cast<QWidget*>(m_editorLista) : static_cast<QWidget*>(m_editor);
     const bool tinhaFoco = editor->hasFocus() || (m_editorLista->isVisible() && m_editorLista->view()->hasFocus());
@@ -236,6 +237,7 @@ int GradeMatriz::quantidadeLinhas() const
 
 void GradeMatriz::mudaCelula(int linha, int coluna)
 {
+    m_digitacao.recomeca();
     confirmaEdicao();
     // A row the screen wrote past those the view was told of is told before the move to it.
     m_modelo->acompanhaLinhas();

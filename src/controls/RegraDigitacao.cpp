@@ -99,6 +99,13 @@ public:
     RegraGuardada(QLineEdit* caixa, const RegraDigitacao& regra) : QObject(caixa), regra(regra)
     {
         caixa->installEventFilter(this);
+        // The field reports the user's edit before its text change: a change without one is the program's, and a text
+        // the program gives starts the typing afresh.
+        connect(caixa, &QLineEdit::textEdited, this, [this] { m_editado = true; });
+        connect(caixa, &QLineEdit::textChanged, this, [this] {
+            if (!std::exchange(m_editado, false))
+                digitacao.recomeca();
+        });
     }
     RegraDigitacao regra;
     DigitacaoFigura digitacao;
@@ -118,6 +125,9 @@ protected:
             digitacao.recomeca();
         return false;
     }
+
+private:
+    bool m_editado = false;
 };
 
 } // namespace

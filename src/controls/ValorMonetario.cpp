@@ -470,6 +470,9 @@ void ValorMonetario::textoMudou()
     if (m_recusando)
         return;
     const bool doUsuario = std::exchange(m_edicaoDoUsuario, false);
+    // A text the program gives (the box's own or its field's) starts the typing afresh.
+    if (!doUsuario && !m_digitando)
+        m_digitacao.recomeca();
     const std::optional<double> figura = m_figuraExata;
     if (doUsuario)
         m_figuraExata.reset();

@@ -7,11 +7,12 @@
 //
 // The decimal comma the user types (the keypad's decimal key types it too) goes where it is typed, as the one-line
 // fields of figures and the grids' cells take it (DigitacaoFigura.h): the digits before the caret are the whole part
-// and those after it the decimals, the box's own comma giving it its place ("80,5" is 80,5, and 80,50 once left; "100,"
-// is 100,00). After it the digits fill the decimals as typed, without moving the comma, up to NumDecimais: one more is
-// refused, as is a second comma (one typed, or that of a figure the box completed or was given), each told in a note
-// at the box. A box of whole figures refuses the comma, and the digits typed after it until another key or the box is
-// left ("72000,5" keeps 72.000), saying so in the note. A refused key changes nothing: no Change, no edit.
+// and those after it the decimals, the comma the box put in as the digits came moving there ("80,5" is 80,5, and 80,50
+// once left; "100," is 100,00). After it the digits fill the decimals as typed, without moving the comma, up to
+// NumDecimais: one more is refused, as is a second comma (one typed, or that of a figure the box completed or was
+// given), each told in a note at the box. A box of whole figures refuses the comma, and the digits typed after it until
+// another key or the box is left ("72000,5" keeps 72.000), saying so in the note. A refused key changes nothing: no
+// Change, no edit.
 //
 // The inner field raises its events to the screen first, with the arguments by reference: a TeclaDigitada
 // handler that sets the character to 0 discards the key before the control sees it. Change is raised on

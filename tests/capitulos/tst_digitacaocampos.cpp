@@ -14,6 +14,7 @@
 #include "RelatorioGrande.h"
 #include "VarreduraCapitulos.h"
 #include "controls/NotaCampo.h"
+#include "controls/RegraDigitacao.h"
 #include "controls/ValorMonetario.h"
 #include "core/Numeros.h"
 
@@ -61,6 +62,17 @@ bool Foca(QLineEdit* caixa)
     return QTest::qWaitFor([caixa] { return caixa->hasFocus(); }, 2000);
 }
 
+// The field emptied by the program, the focus in it, and the caret put at its start with Home as the user begins a
+// figure: a key other than a digit, after which the digits typed are no decimals of a figure before, whose comma a
+// field of whole figures refused.
+bool Esvazia(QLineEdit* caixa)
+{
+    caixa->setText(QString());
+    const bool focado = Foca(caixa);
+    QTest::keyClick(caixa, Qt::Key_Home);
+    return focado;
+}
+
 // The figure the keys leave in the field after it is left, typed over its text as the selection leaves it: "" the
 // emptied field, "ctrl+a" or "mouse" over the text shown.
 QString DigitaSobre(ValorMonetario* campo, const QString& texto, const QString& selecao, const QString& teclas,
@@ -90,8 +102,7 @@ template <class Le>
 std::pair<QString, int> DigitaFigura(QLineEdit* caixa, const QString& figura,
                                      std::optional<std::pair<Qt::Key, QChar>> decimal, Le le)
 {
-    caixa->setText(QString());
-    Foca(caixa);
+    Esvazia(caixa);
     const int avisos = g_mensagens->quantidade();
     if (decimal)
         DigitaNoTeclado([caixa] { return caixa; }, figura, *decimal);
@@ -102,14 +113,17 @@ std::pair<QString, int> DigitaFigura(QLineEdit* caixa, const QString& figura,
 
 // Each figure of the keypad's table typed on the keypad, with its decimal key as each keymap gives it, into the emptied
 // field leaves what the same figure typed on the main keys leaves, the comma where the field takes one (the point for a
-// field that writes its decimals after a point and takes no comma), refused as the comma is where it takes neither.
+// field whose rule writes its decimals after a point and takes no comma), refused as the comma is where it takes
+// neither.
 template <class Le> void DigitaNoTecladoNumerico(QLineEdit* caixa, const QString& rotulo, QStringList& achados, Le le)
 {
+    const RegraDigitacao* regra = RegraDaCaixa(caixa);
+    const bool decimaisAposPonto = regra != nullptr && regra->aceita(u'.') && !regra->aceita(u',');
     for (const QString& figura : kTecladoNumerico) {
         std::pair<QString, int> principal = DigitaFigura(caixa, figura, std::nullopt, le);
         if (const std::pair<QString, int> ponto =
                 DigitaFigura(caixa, QString(figura).replace(u',', u'.'), std::nullopt, le);
-            figura.contains(u',') && !principal.first.contains(u',') && ponto.first.contains(u'.'))
+            decimaisAposPonto && figura.contains(u','))
             principal = ponto;
         for (const auto& decimal : kDecimalDoTeclado) {
             const std::pair<QString, int> teclado = DigitaFigura(caixa, figura, decimal, le);
@@ -136,8 +150,7 @@ template <class Le> bool SeparadorRecusado(QLineEdit* caixa, const QString& rotu
 {
     if (DigitaFigura(caixa, QStringLiteral("1,5"), std::nullopt, le).first.contains(u',') ||
         DigitaFigura(caixa, QStringLiteral("1.5"), std::nullopt, le).first.contains(u'.')) {
-        caixa->setText(QString());
-        Foca(caixa);
+        Esvazia(caixa);
         QTest::keyClicks(caixa, QStringLiteral("7,"));
         if (!NotaMostrada(caixa).isEmpty())
             achados << QStringLiteral("%1: takes decimals, the comma told '%2'").arg(rotulo, NotaMostrada(caixa));
@@ -155,8 +168,7 @@ template <class Le> bool SeparadorRecusado(QLineEdit* caixa, const QString& rotu
             else
                 QTest::keyClicks(caixa, teclas);
         };
-        caixa->setText(QString());
-        Foca(caixa);
+        Esvazia(caixa);
         digita(QStringLiteral("7"));
         if (!NotaMostrada(caixa).isEmpty())
             achados << QStringLiteral("%1: a note shows before %2 is typed").arg(rotulo, tecla);
@@ -172,8 +184,7 @@ template <class Le> bool SeparadorRecusado(QLineEdit* caixa, const QString& rotu
             achados << QStringLiteral("%1: 7, %2 and 5 give '%3'").arg(rotulo, tecla, figura);
     }
     // A figure with decimals pasted over the field is refused whole, and told as the comma typed is.
-    caixa->setText(QString());
-    Foca(caixa);
+    Esvazia(caixa);
     QTest::keyClicks(caixa, QStringLiteral("8"));
     const QString antes = le();
     QApplication::clipboard()->setText(QStringLiteral("12,34"));

@@ -1002,7 +1002,8 @@ void TestGradeMatriz::decimaisAteAsMostradas()
 // second comma refused and told at the cell, and where no decimals go the comma and the digits after it.
 void TestGradeMatriz::figuraDigitada_data()
 {
-    teste::LinhasFiguraComoDados();
+    // The cell took the comma where it was typed already: the lines where a key is refused.
+    teste::LinhasFiguraComoDados(true);
 }
 
 void TestGradeMatriz::figuraDigitada()

@@ -231,13 +231,14 @@ protected:
 };
 
 // Four one-line fields of figures: a share that takes a decimal comma and two decimals, a grade of three, an amount of
-// whole units, a level of whole units that takes the thousands point typed.
+// whole units, a level of whole units that takes the thousands point typed; and a numeric box.
 class TelaFiguras : public TelaCapitulo {
 public:
     QLineEdit* txtParte = nullptr;
     QLineEdit* txtTeor = nullptr;
     QLineEdit* txtReais = nullptr;
     QLineEdit* txtNivel = nullptr;
+    ValorMonetario* numValor = nullptr;
     int alteracoes = 0; // the user's changes the frame was told of
 
     TelaFiguras() : TelaCapitulo(QStringLiteral("frmFiguras"), QStringLiteral("Tela de Figuras"))
@@ -255,6 +256,9 @@ public:
         txtTeor->setGeometry(10, 80, 200, 24);
         txtReais->setGeometry(10, 120, 200, 24);
         txtNivel->setGeometry(10, 160, 200, 24);
+        numValor = new ValorMonetario(this, QStringLiteral("numValor"));
+        numValor->setGeometry(10, 200, 200, 24);
+        MonitoraCampo(numValor);
         DefineTiposMonitorados({QStringLiteral("QLineEdit")});
         MonitoraCampo(txtParte, RegraDigitacao::Figura(QStringLiteral("0123456789,"), 2));
         MonitoraCampo(txtTeor, RegraDigitacao::Figura(QStringLiteral("0123456789,"), 3));
@@ -719,10 +723,12 @@ void TestTelaCapitulo::colagemDeFigura()
 }
 
 // The figures of the table every control of figures is typed with, into the fields of figures of two decimals, of three
-// and of whole units: a refused key is told at the field and marks nothing changed.
+// and of whole units, and into a numeric box of as many: a refused key is told at the control and marks nothing
+// changed.
 void TestTelaCapitulo::figuraDigitada_data()
 {
-    teste::LinhasFiguraComoDados();
+    // The field took the comma where it was typed already: the lines where a key is refused.
+    teste::LinhasFiguraComoDados(true);
 }
 
 void TestTelaCapitulo::figuraDigitada()
@@ -748,6 +754,18 @@ void TestTelaCapitulo::figuraDigitada()
     tela.txtNivel->setFocus();
     QTRY_VERIFY(tela.txtNivel->hasFocus());
     QCOMPARE(caixa->text(), l.noCampo);
+
+    ValorMonetario* numero = tela.numValor;
+    numero->setNumDecimais(l.casas);
+    numero->setText(l.antes);
+    QLineEdit* interno = numero->txtValorMonetario();
+    interno->setFocus();
+    QTRY_VERIFY(interno->hasFocus());
+    const QString naCaixa =
+        teste::DigitaLinhaFigura(l, {numero, [interno] { return interno->text(); },
+                                     [interno] { return interno->cursorPosition(); }, [&] { return tela.alteracoes; }});
+    QVERIFY2(naCaixa.isEmpty(), qPrintable(naCaixa));
+    QCOMPARE(interno->text(), l.naCaixa.last());
 }
 
 void TestTelaCapitulo::barraDesabilitadaDuranteComando()

@@ -335,11 +335,14 @@ void TestValorMonetario::typedFigure()
     QSignalSpy changes(box, &ValorMonetario::Change);
     QSignalSpy edits(box, &ValorMonetario::Editado);
     QLineEdit* field = box->txtValorMonetario();
+    QStringList shown;
     const QString falha =
-        teste::DigitaLinhaFigura(l, {box, [field] { return field->text(); }, [this] { return box->SelStart(); },
-                                     [&] { return static_cast<int>(changes.count() + edits.count()); }});
+        teste::DigitaLinhaFigura(l,
+                                 {box, [field] { return field->text(); }, [this] { return box->SelStart(); },
+                                  [&] { return static_cast<int>(changes.count() + edits.count()); }},
+                                 &shown);
     QVERIFY2(falha.isEmpty(), qPrintable(falha));
-    QCOMPARE(field->text(), l.naCaixa);
+    QCOMPARE(shown, l.naCaixa);
     next->setFocus();
     QTRY_VERIFY(next->hasFocus());
     QCOMPARE(box->Text(), l.caixaDeixada);
@@ -355,11 +358,9 @@ void TestValorMonetario::commaOfTheFigureShown_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("note");
     QTest::newRow("given, a comma") << "1234,56" << "," << "1.234,56" << NotaSegundaVirgula(2);
-    QTest::newRow("given, digits moving the comma") << "0,05" << "7" << "0,57" << QString();
     QTest::newRow("left, a comma") << "" << "80,5|," << "80,50" << NotaSegundaVirgula(2);
     QTest::newRow("left, a digit moving the comma") << "" << "80,5|1" << "805,01" << QString();
-    QTest::newRow("digits typed, the comma among them") << "" << "8050<<," << "80,50" << QString();
-    QTest::newRow("then a third decimal") << "" << "8050<<,1" << "80,50" << NotaCasasDecimais(2);
+    QTest::newRow("the comma among digits typed, a third decimal") << "" << "8050<<,1" << "80,50" << NotaCasasDecimais(2);
     QTest::newRow("three digits after the caret") << "" << "8050<<<<," << "80,50" << NotaCasasDecimais(2);
 }
 // clang-format on
