@@ -608,11 +608,10 @@ void Varredura::naGrade(GradeMatriz* g)
         const QVariant original = g->matriz()->valor(linha, c);
         // Each row typed into the cell made current afresh (another cell current before it, as the user comes to a
         // cell), its edit then ended with Enter: what the edit held before Enter, or the cell after it, and the notes.
-        // `afresh` false: the cell stays current from the row before.
-        const auto digita = [&](const QString& teclas, bool depois, bool afresh = true) {
+        const auto digita = [&](const QString& teclas, bool depois) {
             Digitacao d;
             voltaAbas();
-            if (afresh && g->linhaAtual() == linha && g->colunaAtual() == c)
+            if (g->linhaAtual() == linha && g->colunaAtual() == c)
                 OutraCelula(g, linha, c);
             if (!VaiPara(g, linha, c)) {
                 d.texto = QStringLiteral("(the grid took no focus)");
@@ -651,10 +650,27 @@ void Varredura::naGrade(GradeMatriz* g)
             naInteira(onde, QStringLiteral("1000"), QStringLiteral("10"),
                       [&digita](const QString& teclas) { return digita(teclas, true); });
             // Enter is a key other than a digit: the digits typed after it, in the cell it leaves current, are taken.
-            digita(QStringLiteral("1,5"), true);
-            if (const Digitacao d = digita(QStringLiteral("7"), true, false); LeNumero(d.texto) != 7)
-                achado(onde, QStringLiteral("1, the comma, 5 and Enter, then 7 and Enter in the same cell give '%1'")
-                                 .arg(d.texto));
+            if (VaiPara(g, linha, c)) {
+                Digita(g, QStringLiteral("1,5"));
+                g_maos->tecla(Qt::Key_Return);
+                const int l = g->linhaAtual();
+                const int k = g->colunaAtual();
+                const QVariant antes = g->matriz()->valor(l, k);
+                // Where Enter leaves the grid, the digits go to another control: nothing of the cell to look at.
+                const bool naGrade = TemFoco(g);
+                if (naGrade) {
+                    Digita(g, QStringLiteral("7"));
+                    g_maos->tecla(Qt::Key_Return);
+                }
+                if (const QString texto = g->matriz()->texto(l, k); naGrade && LeNumero(texto) != 7)
+                    achado(onde, QStringLiteral("1, the comma, 5 and Enter, then 7 and Enter in the cell Enter leaves "
+                                                "current give '%1'")
+                                     .arg(texto));
+                g->cancelaEdicao();
+                g->matriz()->setValor(l, k, antes);
+                g->matriz()->setValor(linha, c, original);
+                g->atualiza();
+            }
         }
     }
     marcas.volta(m_j.maquina);
