@@ -74,6 +74,8 @@ public:
     void semCaractere(int tecla);
     // The control left, or given its text by the program: the keys after it start afresh.
     void recomeca() { m_recusaDigitos = false; }
+    // The digits typed now are refused: they follow a comma refused where no decimals go.
+    bool recusandoDigitos() const { return m_recusaDigitos; }
 
 private:
     bool m_recusaDigitos = false;

@@ -48,6 +48,8 @@ class QMouseEvent;
 
 namespace zev {
 
+class VigiaDigitos;
+
 class LargurasColunas;
 class ModeloGradeMatriz;
 class VisaoGradeMatriz;
@@ -327,6 +329,7 @@ private:
     std::pair<int, int> m_selecaoEditor; // the editor's caret (selection start) and selection length before it
     const QKeyEvent* m_teclaSemUso = nullptr;
     DigitacaoFigura m_digitacao; // what the keys typed into a cell of figures leave for the next one
+    VigiaDigitos* m_vigia = nullptr;
 };
 
 } // namespace zev

@@ -3,6 +3,7 @@
 
 #include "controls/ColagemEmCurso.h"
 #include "controls/NotaCampo.h"
+#include "controls/VigiaDigitos.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -64,6 +65,7 @@ bool GradeMatriz::recusaNaFigura(int caractere, bool noEditor)
     if (ColagemEmCurso::emCurso())
         return m_digitacao.julga(texto, QChar(caractere)).recusada;
     const JuizoTecla juizo = m_digitacao.tecla(texto, QChar(caractere));
+    m_vigia->acompanha();
     if (juizo.recusada)
         MostraNota(this, juizo.nota, areaCelula(linha, coluna));
     return juizo.recusada;

@@ -4,6 +4,7 @@
 #include "controls/FocoCampo.h"
 #include "controls/NotaCampo.h"
 #include "controls/Teclado.h"
+#include "controls/VigiaDigitos.h"
 #include "core/Numeros.h"
 #include "platform/Mensagens.h"
 
@@ -96,7 +97,8 @@ const QRegularExpression& escritaDeTelefone()
 // next one, until the field is left.
 class RegraGuardada : public QObject {
 public:
-    RegraGuardada(QLineEdit* caixa, const RegraDigitacao& regra) : QObject(caixa), regra(regra)
+    RegraGuardada(QLineEdit* caixa, const RegraDigitacao& regra)
+        : QObject(caixa), regra(regra), vigia(new VigiaDigitos(caixa, digitacao))
     {
         caixa->installEventFilter(this);
         // The field reports the user's edit before its text change: a change without one is the program's, and a text
@@ -109,6 +111,7 @@ public:
     }
     RegraDigitacao regra;
     DigitacaoFigura digitacao;
+    VigiaDigitos* vigia;
 
     static RegraGuardada* de(const QLineEdit* caixa)
     {
@@ -379,6 +382,7 @@ bool RecusaNaFigura(QLineEdit* caixa, const RegraDigitacao& regra, const QKeyEve
     if (ColandoNaCaixa(caixa))
         return guardada->digitacao.julga(texto, QChar(caractere)).recusada;
     const JuizoTecla juizo = guardada->digitacao.tecla(texto, QChar(caractere));
+    guardada->vigia->acompanha();
     if (juizo.recusada)
         MostraNota(caixa, juizo.nota);
     return juizo.recusada;

@@ -7,6 +7,7 @@
 #include "controls/PropriedadesControle.h"
 #include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
+#include "controls/VigiaDigitos.h"
 #include "core/Numeros.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ ValorMonetario::ValorMonetario(QWidget* parent, const QString& nome) : QWidget(p
     m_txt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_txt->installEventFilter(this);
     teclado::VirgulaNoTeclado(m_txt);
+    m_vigia = new VigiaDigitos(this, m_digitacao);
     setFocusProxy(m_txt);
     // The inner field reports the user's edits (typed, deleted, pasted) before the change they make.
     connect(m_txt, &QLineEdit::textEdited, this, [this] { m_edicaoDoUsuario = true; });
@@ -336,6 +338,7 @@ JuizoTecla ValorMonetario::julgaNaFigura(QChar caractere)
     if (m_colando)
         return m_digitacao.julga(textoDigitado(), caractere);
     const JuizoTecla juizo = m_digitacao.tecla(textoDigitado(), caractere);
+    m_vigia->acompanha();
     if (juizo.recusada)
         MostraNota(this, juizo.nota);
     return juizo;

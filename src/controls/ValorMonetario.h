@@ -48,6 +48,8 @@ class QLineEdit;
 
 namespace zev {
 
+class VigiaDigitos;
+
 class ValorMonetario : public QWidget {
     Q_OBJECT
     // The text as a screen's layout shows and reads it back.
@@ -175,6 +177,7 @@ private:
     bool m_colando = false;              // a pasted figure is being typed: the edit is told once, when it is taken
     std::pair<int, int> m_selecaoAntes;  // caret (selection start) and selection length before the edit
     DigitacaoFigura m_digitacao;         // what the keys typed before leave for the next one
+    VigiaDigitos* m_vigia = nullptr;     // the keys the screen takes first, while digits are refused
     VirgulaDoTexto m_virgula = VirgulaDoTexto::DaCaixa; // where the comma of the text came from
 };
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void typedFigure();
     void commaOfTheFigureShown_data();
     void commaOfTheFigureShown();
+    void keyTheScreenTakesFirst_data();
+    void keyTheScreenTakesFirst();
     void enterMovesToNextField();
     void tabIntoFieldKeepsCaretAtEnd();
     void keyPressHandlerDiscardsEnter();
@@ -398,6 +401,34 @@ void TestValorMonetario::commaOfTheFigureShown()
         QCOMPARE(before, shown);
         QCOMPARE(changes.count(), 0);
     }
+}
+
+// After a comma refused in a box of whole figures, a letter ends the refusal of the digits even where the screen takes
+// it before the box: its key filter on the field drops it, or its key handler discards it.
+void TestValorMonetario::keyTheScreenTakesFirst_data()
+{
+    QTest::addColumn<bool>("filter");
+    QTest::newRow("the screen's key filter drops it") << true;
+    QTest::newRow("the screen's handler discards it") << false;
+}
+
+void TestValorMonetario::keyTheScreenTakesFirst()
+{
+    QFETCH(bool, filter);
+    struct SemLetras : QObject {
+        bool eventFilter(QObject*, QEvent* evento) override
+        {
+            return evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->text() == u"a";
+        }
+    } semLetras;
+    QLineEdit* field = box->txtValorMonetario();
+    if (filter)
+        field->installEventFilter(&semLetras);
+    else
+        connect(box, &ValorMonetario::TeclaDigitada, this, [](int& c) { c = c == 'a' ? 0 : c; });
+    QCOMPARE(type(QStringLiteral("72,5a5")), (QStringList{"7", "72", "72", "72", "72", "725"}));
+    QCOMPARE(NotaMostrada(box), QString());
+    field->removeEventFilter(&semLetras);
 }
 
 void TestValorMonetario::enterMovesToNextField()
