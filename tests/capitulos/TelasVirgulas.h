@@ -1,20 +1,26 @@
 #pragma once
-// What the sweep of the decimal comma over the chapter screens (tst_virgulas.cpp) knows of the screens: the figures the
-// report's tables and a dialog's lists hold, the boxes a screen works out itself, what a screen's save asks for before
-// it stores a figure typed into one of its boxes, and the report a screen is walked on where the one whose screens all
-// show a stored record keeps its boxes out of view.
+// What the sweep of the decimal comma over the chapter screens (tst_virgulas.cpp) knows: the rows typed into a box that
+// shows decimals; the figures the report's tables and a dialog's lists hold, where a figure typed is looked for once
+// saved; the boxes a screen works out itself; what a screen's save asks for before it stores a figure typed into one
+// of its boxes; the report a screen is walked on where the one whose screens all show a stored record keeps its boxes
+// out of view; and the controls of a window it walks (the fields of figures, the tabs, the options' answers, a grid's
+// cells).
 
 #include "MaosDistribuicao.h"
 #include "RelatorioFiguras.h"
 #include "VarreduraCapitulos.h"
+#include "controls/DigitacaoFigura.h"
 #include "controls/GradeFlex.h"
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
 #include "rights/cessao/CessaoArrendamento.h"
 
 #include <QHash>
+#include <QLineEdit>
 #include <QList>
 #include <QMap>
+#include <QPointer>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -28,6 +34,38 @@
 #include <optional>
 
 namespace zev::teste::virgulas {
+
+// A row of keys typed into a box that shows decimals: the figure it must show once left, and store; the keys at which a
+// note must be on view (none: at none), and its words.
+struct Linha {
+    QString teclas;
+    double figura;
+    int nota = -1;
+    int notaAte = -1;
+    QString palavras;
+    // The clipboard's text for a paste.
+    QString colado;
+};
+
+inline QList<Linha> LinhasDaCaixa(int decimais)
+{
+    const QString zeros(decimais - 1, u'0');
+    const QString alem(decimais + 1, u'5');
+    return {
+        {QStringLiteral("80,5"), 80.5},
+        {QStringLiteral("100,"), 100},
+        {QStringLiteral("0,5"), 0.5},
+        {QStringLiteral("48000,5"), 48000.5},
+        {QStringLiteral("80p5"), 80.5},
+        {QStringLiteral("80v5"), 80.5},
+        {QStringLiteral("805") + zeros, 80.5},
+        {QStringLiteral("80,5") + zeros, 80.5},
+        {QStringLiteral("80,") + alem, decimais == 2 ? 80.55 : 80.555, 3 + decimais, 3 + decimais,
+         NotaCasasDecimais(decimais)},
+        {QStringLiteral("80,5,5"), 80.55, 4, 4, NotaSegundaVirgula(decimais)},
+        {QStringLiteral("C"), 80.5, -1, -1, {}, QStringLiteral("80,5")},
+    };
+}
 
 // The figures a stored value holds: a number, or a text that is one, or those written with a comma in a text (a
 // ratio's '8,05/1,00').
@@ -83,6 +121,16 @@ inline qsizetype Quantas(const QList<double>& figuras, double figura)
     return std::count_if(figuras.cbegin(), figuras.cend(), [figura](double f) { return Iguais(f, figura); });
 }
 
+// Where a box's figure goes: the figure typed to find it, the columns that took it and what they held then.
+struct Destino {
+    double sonda = 0;
+    Guardadas colunas;
+    QStringList tabelas;
+    // In the window's own lists, not in the report's tables: a dialog's whose screen refuses to store the record the
+    // large report shows it for a reason of that record's own.
+    bool naJanela = false;
+};
+
 // The figures the window's lists show, by list and cell ("msfgTransferencia[1,2]").
 inline Guardadas GuardaNaJanela(const QWidget* janela)
 {
@@ -95,13 +143,13 @@ inline Guardadas GuardaNaJanela(const QWidget* janela)
     return guardadas;
 }
 
-// The boxes a screen works out from the others and keeps closed to typing: the stocks that follow from a movement, the
-// grade that follows from the contained quantity.
+// The boxes and fields a screen works out from the others and keeps closed to typing: the stocks that follow from a
+// movement, the grades that follow from the contained quantities (a mine's reserves show theirs in one-line fields).
 inline const QStringList kCalculadas{
-    QStringLiteral("frmProducaoBrutaMP/txtEstFinal"),
-    QStringLiteral("frmProducaoBrutaMP/EstFinalReal"),
-    QStringLiteral("frmProducaoBrutaMP/txtResMedTeor"),
-    QStringLiteral("frmProducaoBeneficiadaMP/txtResMedTeor"),
+    QStringLiteral("frmProducaoBrutaMP/txtEstFinal"),       QStringLiteral("frmProducaoBrutaMP/EstFinalReal"),
+    QStringLiteral("frmProducaoBrutaMP/txtResMedTeor"),     QStringLiteral("frmProducaoBeneficiadaMP/txtResMedTeor"),
+    QStringLiteral("frmMinRecursosMinerais/txtResMedTeor"), QStringLiteral("frmMinRecursosMinerais/txtResIndTeor"),
+    QStringLiteral("frmMinRecursosMinerais/txtResInfTeor"), QStringLiteral("frmMinRecursosMinerais/txtResMinTeor"),
 };
 
 // What a screen's save asks for before it stores a figure typed into one of its boxes, as the user gives it: the box
@@ -207,6 +255,66 @@ inline const QHash<QString, std::function<ChaveRelatorio()>>& RelatoriosProprios
         {QStringLiteral("frmCessaoArrendamento"), RelatorioCessaoParcial},
     };
     return relatorios;
+}
+
+// ---- the controls of a window -----------------------------------------------------------------------------------
+
+// A one-line field of figures: one the user types into whose rule holds a figure, or that refuses a letter typed.
+inline bool CampoDeFigura(QLineEdit* caixa, MaquinaModos* maquina)
+{
+    const RegraDigitacao* regra = RegraDaCaixa(caixa);
+    return (regra != nullptr && regra->figura && CampoDeLinha(caixa)) || CampoDeFiguras(caixa, maquina);
+}
+
+// The window's tabs that show the control brought to the front.
+inline void MostraAba(QWidget* controle)
+{
+    for (QWidget* w = controle->parentWidget(); w != nullptr; w = w->parentWidget())
+        if (auto* abas = qobject_cast<AbasTela*>(w))
+            for (int i = 0; i < abas->quantidadeAbas(); ++i)
+                if (abas->pagina(i)->isAncestorOf(controle) && abas->tab() != i) {
+                    abas->setTab(i);
+                    QCoreApplication::processEvents();
+                }
+}
+
+// The answers of a window's options as they stand, given back by code after a control's rows: emptying a figure
+// between them may take an answer away (an adjustment's sign goes with the adjustment).
+class Opcoes {
+public:
+    explicit Opcoes(const QWidget* janela)
+    {
+        for (QRadioButton* opcao : janela->findChildren<QRadioButton*>())
+            m_opcoes << std::pair{QPointer<QRadioButton>(opcao), opcao->isChecked()};
+    }
+    void volta() const
+    {
+        for (const auto& [opcao, marcada] : m_opcoes)
+            if (opcao != nullptr && opcao->isChecked() != marcada) {
+                const bool exclusiva = opcao->autoExclusive();
+                opcao->setAutoExclusive(false);
+                opcao->setChecked(marcada);
+                opcao->setAutoExclusive(exclusiva);
+            }
+    }
+
+private:
+    QList<std::pair<QPointer<QRadioButton>, bool>> m_opcoes;
+};
+
+// Another cell of the grid made current, as the user comes to a cell from another.
+inline void OutraCelula(GradeMatriz* g, int linha, int coluna)
+{
+    for (int c = 0; c < g->quantidadeColunas(); ++c)
+        if (c != coluna && AceitaFoco(g, c)) {
+            g->setCelulaAtual(linha, c);
+            return;
+        }
+    for (int l = 0; l < g->quantidadeLinhas(); ++l)
+        if (l != linha && g->linhaVisivel(l)) {
+            g->setCelulaAtual(l, coluna);
+            return;
+        }
 }
 
 } // namespace zev::teste::virgulas

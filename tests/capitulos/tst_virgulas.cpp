@@ -126,106 +126,6 @@ QString ConfereNotas(const QStringList& notas, int de, int ate, const QString& n
     return {};
 }
 
-// A row of keys typed into a box that shows decimals: the figure it must show once left, and store; the keys at which a
-// note must be on view (none: at none), and its words.
-struct Linha {
-    QString teclas;
-    double figura;
-    int nota = -1;
-    int notaAte = -1;
-    QString palavras;
-    // The clipboard's text for a paste.
-    QString colado;
-};
-
-QList<Linha> LinhasDaCaixa(int decimais)
-{
-    const QString zeros(decimais - 1, u'0');
-    const QString alem(decimais + 1, u'5');
-    return {
-        {QStringLiteral("80,5"), 80.5},
-        {QStringLiteral("100,"), 100},
-        {QStringLiteral("0,5"), 0.5},
-        {QStringLiteral("48000,5"), 48000.5},
-        {QStringLiteral("80p5"), 80.5},
-        {QStringLiteral("80v5"), 80.5},
-        {QStringLiteral("805") + zeros, 80.5},
-        {QStringLiteral("80,5") + zeros, 80.5},
-        {QStringLiteral("80,") + alem, decimais == 2 ? 80.55 : 80.555, 3 + decimais, 3 + decimais,
-         NotaCasasDecimais(decimais)},
-        {QStringLiteral("80,5,5"), 80.55, 4, 4, NotaSegundaVirgula(decimais)},
-        {QStringLiteral("C"), 80.5, -1, -1, {}, QStringLiteral("80,5")},
-    };
-}
-
-// A one-line field of figures: one the user types into whose rule holds a figure, or that refuses a letter typed.
-bool CampoDeFigura(QLineEdit* caixa, MaquinaModos* maquina)
-{
-    const RegraDigitacao* regra = RegraDaCaixa(caixa);
-    return (regra != nullptr && regra->figura && CampoDeLinha(caixa)) || CampoDeFiguras(caixa, maquina);
-}
-
-// The window's tabs that show the control brought to the front.
-void MostraAba(QWidget* controle)
-{
-    for (QWidget* w = controle->parentWidget(); w != nullptr; w = w->parentWidget())
-        if (auto* abas = qobject_cast<AbasTela*>(w))
-            for (int i = 0; i < abas->quantidadeAbas(); ++i)
-                if (abas->pagina(i)->isAncestorOf(controle) && abas->tab() != i) {
-                    abas->setTab(i);
-                    QCoreApplication::processEvents();
-                }
-}
-
-// Where a box's figure goes: the figure typed to find it, the columns that took it and what they held then.
-struct Destino {
-    double sonda = 0;
-    Guardadas colunas;
-    QStringList tabelas;
-    // In the window's own lists, not in the report's tables: a dialog's whose screen refuses to store the record the
-    // large report shows it for a reason of that record's own.
-    bool naJanela = false;
-};
-
-// The answers of a window's options as they stand, given back by code after a control's rows: emptying a figure
-// between them may take an answer away (an adjustment's sign goes with the adjustment).
-class Opcoes {
-public:
-    explicit Opcoes(const QWidget* janela)
-    {
-        for (QRadioButton* opcao : janela->findChildren<QRadioButton*>())
-            m_opcoes << std::pair{QPointer<QRadioButton>(opcao), opcao->isChecked()};
-    }
-    void volta() const
-    {
-        for (const auto& [opcao, marcada] : m_opcoes)
-            if (opcao != nullptr && opcao->isChecked() != marcada) {
-                const bool exclusiva = opcao->autoExclusive();
-                opcao->setAutoExclusive(false);
-                opcao->setChecked(marcada);
-                opcao->setAutoExclusive(exclusiva);
-            }
-    }
-
-private:
-    QList<std::pair<QPointer<QRadioButton>, bool>> m_opcoes;
-};
-
-// Another cell of the grid made current, as the user comes to a cell from another.
-void OutraCelula(GradeMatriz* g, int linha, int coluna)
-{
-    for (int c = 0; c < g->quantidadeColunas(); ++c)
-        if (c != coluna && AceitaFoco(g, c)) {
-            g->setCelulaAtual(linha, c);
-            return;
-        }
-    for (int l = 0; l < g->quantidadeLinhas(); ++l)
-        if (l != linha && g->linhaVisivel(l)) {
-            g->setCelulaAtual(l, coluna);
-            return;
-        }
-}
-
 // What a window's walk counts.
 struct Contagem {
     int caixas = 0;
@@ -236,6 +136,11 @@ struct Contagem {
     int linhasInteiras = 0;
     int colunas = 0;
     int colunasInteiras = 0;
+    // The rows typed into each kind of control (a box, a one-line field, a grid column; with decimals or whole) and
+    // those of them that found something.
+    enum Tipo { Caixa, CaixaInteira, Linha, LinhaInteira, Coluna, ColunaInteira, kTipos };
+    int digitadas[kTipos] = {};
+    int falhas[kTipos] = {};
 };
 
 // A window's walk: the window, its report's tables, the controls of figures on each tab, what it counts and finds.
@@ -261,12 +166,14 @@ private:
     void confereGuardada(ValorMonetario* campo, const Destino& destino, const QString& como, double figura);
     // What the screen asks for before it stores a figure of the box, given as the user gives it.
     void prepara(ValorMonetario* campo);
-    void naCaixaTravada(ValorMonetario* campo);
+    // A box or a field locked, or worked out by the screen and closed to typing: counted, and typing into it changes
+    // nothing.
+    void naTravado(QWidget* controle);
     void naCaixaInteira(ValorMonetario* campo);
     // A control of whole figures: the figure typed alone, and with a comma (each way) and a digit after it, which
     // leave what the figure alone leaves, the note on view from the comma on. `curta` where the control refuses the
     // figure.
-    void naInteira(const QString& onde, const QString& figura, const QString& curta,
+    void naInteira(Contagem::Tipo tipo, const QString& onde, const QString& figura, const QString& curta,
                    const std::function<Digitacao(const QString&)>& digita);
     void naLinha(QLineEdit* caixa);
     void naGrade(GradeMatriz* g);
@@ -283,6 +190,13 @@ private:
     };
     Gravacao salva(QWidget* controle);
     MaquinaModos* maquinaDe(QWidget* controle) const;
+    // A row typed into a control of the kind: a finding since `antes` (how many there were) makes it a failing one.
+    void conta(Contagem::Tipo tipo, qsizetype antes)
+    {
+        ++m_conta.digitadas[tipo];
+        if (m_j.achados.size() > antes)
+            ++m_conta.falhas[tipo];
+    }
     void achado(const QString& onde, const QString& texto)
     {
         m_j.achados << m_j.nome + u'/' + onde + QStringLiteral(": ") + texto;
@@ -445,6 +359,7 @@ void Varredura::naCaixa(ValorMonetario* campo)
                   qPrintable(linha.teclas), static_cast<long long>(inteiros));
             continue;
         }
+        const qsizetype antes = m_j.achados.size();
         if (!linha.colado.isEmpty())
             QGuiApplication::clipboard()->setText(linha.colado);
         const QString como = linha.colado.isEmpty() ? linha.teclas : QStringLiteral("\"%1\" pasted").arg(linha.colado);
@@ -456,6 +371,7 @@ void Varredura::naCaixa(ValorMonetario* campo)
             achado(nome, QStringLiteral("%1: %2").arg(como, notas));
         if (destino)
             confereGuardada(campo, *destino, como, linha.figura);
+        conta(Contagem::Caixa, antes);
     }
     // The box given back its figure, and the window its answers, stored again.
     campo->setText(original);
@@ -495,21 +411,28 @@ void Varredura::confereGuardada(ValorMonetario* campo, const Destino& destino, c
     }
 }
 
-void Varredura::naCaixaTravada(ValorMonetario* campo)
+void Varredura::naTravado(QWidget* controle)
 {
-    ++m_conta.travadas;
-    MostraAba(campo);
-    const QString antes = campo->Text();
-    // Clicked as the user clicks it: a box turned off takes no focus, and the keys go on where it is; into a locked one
-    // they change nothing.
-    g_maos->clica(campo->txtValorMonetario());
-    if (!campo->txtValorMonetario()->hasFocus())
+    auto* numero = qobject_cast<ValorMonetario*>(controle);
+    QLineEdit* caixa = numero != nullptr ? numero->txtValorMonetario() : qobject_cast<QLineEdit*>(controle);
+    if (caixa == nullptr)
         return;
-    Digita(campo, QStringLiteral("80,5"));
-    if (campo->Text() != antes)
-        achado(campo->objectName(),
-               QStringLiteral("locked, 80,5 typed turns '%1' into '%2'").arg(antes, campo->Text()));
-    campo->setText(antes);
+    ++m_conta.travadas;
+    MostraAba(controle);
+    const auto texto = [numero, caixa] { return numero != nullptr ? numero->Text() : caixa->text(); };
+    const QString antes = texto();
+    // Clicked as the user clicks it: a field turned off takes no focus, and the keys go on where it is; into a locked
+    // one they change nothing.
+    g_maos->clica(caixa);
+    if (!caixa->hasFocus())
+        return;
+    Digita(controle, QStringLiteral("80,5"));
+    if (texto() != antes)
+        achado(controle->objectName(), QStringLiteral("locked, 80,5 typed turns '%1' into '%2'").arg(antes, texto()));
+    if (numero != nullptr)
+        numero->setText(antes);
+    else
+        caixa->setText(antes);
 }
 
 void Varredura::prepara(ValorMonetario* campo)
@@ -526,13 +449,13 @@ void Varredura::naCaixaInteira(ValorMonetario* campo)
     const Opcoes opcoes(m_j.janela);
     const QString original = campo->Text();
     const auto digita = [this, campo](const QString& teclas) { return digitaNaCaixa(campo, teclas); };
-    naInteira(campo->objectName(), QStringLiteral("72000"), QStringLiteral("72"), digita);
+    naInteira(Contagem::CaixaInteira, campo->objectName(), QStringLiteral("72000"), QStringLiteral("72"), digita);
     campo->setText(original);
     opcoes.volta();
     marcas.volta(m_j.maquina);
 }
 
-void Varredura::naInteira(const QString& onde, const QString& figura, const QString& curta,
+void Varredura::naInteira(Contagem::Tipo tipo, const QString& onde, const QString& figura, const QString& curta,
                           const std::function<Digitacao(const QString&)>& digita)
 {
     // The figure as the control takes it: one it refuses (a share above 100) is a shorter one.
@@ -544,12 +467,14 @@ void Varredura::naInteira(const QString& onde, const QString& figura, const QStr
     }
     const int virgula = static_cast<int>(inteira.size());
     for (const auto& [separador, maneira] : kVirgulas) {
+        const qsizetype antes = m_j.achados.size();
         const Digitacao d = digita(inteira + separador + u'5');
         if (d.texto != so)
             achado(onde, QStringLiteral("%1, %2 and 5 give '%3', %1 alone '%4'")
                              .arg(inteira, QLatin1String(maneira), d.texto, so));
         if (const QString notas = ConfereNotas(d.notas, virgula, virgula + 1, NotaSemDecimais()); !notas.isEmpty())
             achado(onde, QStringLiteral("%1, %2 and 5: %3").arg(inteira, QLatin1String(maneira), notas));
+        conta(tipo, antes);
     }
 }
 
@@ -574,12 +499,13 @@ void Varredura::naLinha(QLineEdit* caixa)
             separador = c;
     if (separador.isNull()) {
         ++m_conta.linhasInteiras;
-        naInteira(caixa->objectName(), QStringLiteral("72000"), QStringLiteral("72"), digita);
+        naInteira(Contagem::LinhaInteira, caixa->objectName(), QStringLiteral("72000"), QStringLiteral("72"), digita);
     } else {
         ++m_conta.linhas;
         for (const auto& [figura, valor] :
              {std::pair{QStringLiteral("80,5"), 80.5}, std::pair{QStringLiteral("100,"), 100.0}})
             for (const auto& [virgula, maneira] : kVirgulas) {
+                const qsizetype antes = m_j.achados.size();
                 const QString teclas = QString(figura).replace(u',', virgula == u',' ? separador : virgula);
                 const Digitacao d = digita(teclas);
                 const std::optional<double> lido =
@@ -590,6 +516,7 @@ void Varredura::naLinha(QLineEdit* caixa)
                 if (const QString notas = ConfereNotas(d.notas, -1, -1); !notas.isEmpty())
                     achado(caixa->objectName(),
                            QStringLiteral("%1 typed with %2: %3").arg(figura, QLatin1String(maneira), notas));
+                conta(Contagem::Linha, antes);
             }
     }
     caixa->setText(original);
@@ -637,6 +564,7 @@ void Varredura::naGrade(GradeMatriz* g)
             for (const auto& [figura, valor] :
                  {std::pair{QStringLiteral("80,5"), 80.5}, std::pair{QStringLiteral("100,"), 100.0}})
                 for (const auto& [virgula, maneira] : kVirgulas) {
+                    const qsizetype antes = m_j.achados.size();
                     const Digitacao d = digita(QString(figura).replace(u',', virgula), true);
                     if (LeNumero(d.texto) != valor)
                         achado(
@@ -644,33 +572,42 @@ void Varredura::naGrade(GradeMatriz* g)
                             QStringLiteral("%1 typed with %2 gives '%3'").arg(figura, QLatin1String(maneira), d.texto));
                     if (const QString notas = ConfereNotas(d.notas, -1, -1); !notas.isEmpty())
                         achado(onde, QStringLiteral("%1 typed with %2: %3").arg(figura, QLatin1String(maneira), notas));
+                    conta(Contagem::Coluna, antes);
                 }
         } else {
             ++m_conta.colunasInteiras;
-            naInteira(onde, QStringLiteral("1000"), QStringLiteral("10"),
+            naInteira(Contagem::ColunaInteira, onde, QStringLiteral("1000"), QStringLiteral("10"),
                       [&digita](const QString& teclas) { return digita(teclas, true); });
-            // Enter is a key other than a digit: the digits typed after it, in the cell it leaves current, are taken.
-            if (VaiPara(g, linha, c)) {
-                Digita(g, QStringLiteral("1,5"));
+            // Enter is a key other than a digit: the digits typed after it, where it leaves the typing (the cell it
+            // makes current, or the edit it leaves open), are taken as they are after the figure typed alone.
+            const auto depoisDoEnter = [&](const QString& antes) {
+                QStringList visto;
+                if (!VaiPara(g, linha, c))
+                    return visto;
+                Digita(g, antes);
                 g_maos->tecla(Qt::Key_Return);
                 const int l = g->linhaAtual();
                 const int k = g->colunaAtual();
-                const QVariant antes = g->matriz()->valor(l, k);
-                // Where Enter leaves the grid, the digits go to another control: nothing of the cell to look at.
-                const bool naGrade = TemFoco(g);
-                if (naGrade) {
-                    Digita(g, QStringLiteral("7"));
+                const QVariant guardado = g->matriz()->valor(l, k);
+                // Where Enter leaves the grid, the digit goes to another control: nothing of the cell to look at.
+                if (TemFoco(g)) {
+                    const Digitacao sete = Digita(g, QStringLiteral("7"));
+                    visto << (g->emEdicao() ? g->textoEdicao() : QStringLiteral("(no edit)")) << sete.notas.value(0);
                     g_maos->tecla(Qt::Key_Return);
                 }
-                if (const QString texto = g->matriz()->texto(l, k); naGrade && LeNumero(texto) != 7)
-                    achado(onde, QStringLiteral("1, the comma, 5 and Enter, then 7 and Enter in the cell Enter leaves "
-                                                "current give '%1'")
-                                     .arg(texto));
                 g->cancelaEdicao();
-                g->matriz()->setValor(l, k, antes);
+                g->matriz()->setValor(l, k, guardado);
                 g->matriz()->setValor(linha, c, original);
                 g->atualiza();
-            }
+                return visto;
+            };
+            const qsizetype antes = m_j.achados.size();
+            const QStringList so = depoisDoEnter(QStringLiteral("1"));
+            if (const QStringList comVirgula = depoisDoEnter(QStringLiteral("1,5")); comVirgula != so)
+                achado(onde, QStringLiteral("1, the comma, 5, Enter and 7 leave '%1' and the note '%2', 1, Enter and 7 "
+                                            "'%3' and the note '%4'")
+                                 .arg(comVirgula.value(0), comVirgula.value(1), so.value(0), so.value(1)));
+            conta(Contagem::ColunaInteira, antes);
         }
     }
     marcas.volta(m_j.maquina);
@@ -683,7 +620,7 @@ void Varredura::naAba()
         if (!m_j.janela->isVisible())
             return;
         if (campo->Locked() && (campo->NumDecimais() == 2 || campo->NumDecimais() == 3))
-            naCaixaTravada(campo);
+            naTravado(campo);
         else if (campo->Locked())
             return;
         else if (campo->NumDecimais() == 2 || campo->NumDecimais() == 3)
@@ -762,9 +699,12 @@ void Varredura::percorre()
         }
     passa(true);
     // The boxes the screen works out from the others, closed to typing, are counted: keys typed at them change nothing.
-    for (ValorMonetario* campo : m_j.janela->findChildren<ValorMonetario*>())
-        if (kCalculadas.contains(m_j.nome + u'/' + campo->objectName()) && !m_caixas.contem(campo))
-            naCaixaTravada(campo);
+    for (const QString& calculada : kCalculadas)
+        if (calculada.section(u'/', 0, -2) == m_j.nome)
+            if (QWidget* controle = m_j.janela->findChild<QWidget*>(calculada.section(u'/', -1));
+                controle != nullptr && !m_caixas.contem(qobject_cast<ValorMonetario*>(controle)) &&
+                !m_linhas.contem(qobject_cast<QLineEdit*>(controle)))
+                naTravado(controle);
     // Every box that shows decimals, and every one-line field whose rule holds a figure, is one the walk reached.
     for (QWidget* controle : foraDoAlcance())
         achado(controle->objectName(),
@@ -779,6 +719,14 @@ void Varredura::percorre()
           "%d of whole figures",
           qPrintable(m_j.nome), m_conta.caixas, m_conta.caixasDeTres, m_conta.travadas, m_conta.caixasInteiras,
           m_conta.linhas, m_conta.linhasInteiras, m_conta.colunas, m_conta.colunasInteiras);
+    const auto linhas = [this](Contagem::Tipo tipo) {
+        return QStringLiteral("%1 (%2 failing)").arg(m_conta.digitadas[tipo]).arg(m_conta.falhas[tipo]);
+    };
+    qInfo("%s: rows typed into boxes with decimals %s, boxes of whole figures %s, fields with decimals %s, fields of "
+          "whole figures %s, columns with decimals %s, columns of whole figures %s",
+          qPrintable(m_j.nome), qPrintable(linhas(Contagem::Caixa)), qPrintable(linhas(Contagem::CaixaInteira)),
+          qPrintable(linhas(Contagem::Linha)), qPrintable(linhas(Contagem::LinhaInteira)),
+          qPrintable(linhas(Contagem::Coluna)), qPrintable(linhas(Contagem::ColunaInteira)));
 }
 
 } // namespace
