@@ -1,7 +1,7 @@
 // The array grid as the screens use it: typing into cells, key filters, the veto of a value with the
 // array keeping the old one, tick boxes, locked columns, Enter walking, value lists, footers read back
-// as numbers, per-row styles, the array growing instead of failing, figures typed as into every control of figures, and
-// the arrows from a cell being typed.
+// as numbers, per-row styles, the array growing instead of failing, the arrows from a cell being typed, and figures
+// typed as into every control of figures.
 #include "TeclasFigura.h"
 #include "controls/GradeMatriz.h"
 #include "controls/PreenchimentoGrade.h"
