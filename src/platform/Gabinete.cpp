@@ -246,10 +246,11 @@ constexpr qint64 kBlocoMaximo = 32768;
 struct MembroDeclarado {
     qint64 tamanho = 0;
     qint64 contido = 0;
-    // Where it starts in its folder, the folder's compression, and its first data block: where its header lies in
-    // the file, its per-block reserve.
+    // Where it starts in its folder, the folder's compression, and its data blocks: how many, where the first one's
+    // header lies in the file, the reserve each one has.
     qint64 inicio = 0;
     quint32 compressao = 0;
+    quint32 blocos = 0;
     qint64 primeiroBloco = -1;
     qint64 reservaBloco = 0;
 };
@@ -320,10 +321,10 @@ std::optional<MembroDeclarado> membroDeclarado(int descritor, qint64 total)
     membro.compressao = leNumero(*entradaPasta, 6, 2) & 0x000F;
     membro.reservaBloco = reservaBloco;
     qint64 bloco = leNumero(*entradaPasta, 0, 4);
-    const quint32 blocos = leNumero(*entradaPasta, 4, 2);
-    if (blocos > 0)
+    membro.blocos = leNumero(*entradaPasta, 4, 2);
+    if (membro.blocos > 0)
         membro.primeiroBloco = bloco;
-    for (quint32 b = 0; b < blocos; ++b) {
+    for (quint32 b = 0; b < membro.blocos; ++b) {
         const std::optional<QByteArray> cabecalhoBloco = le(bloco, 8);
         if (!cabecalhoBloco || bloco + 8 + reservaBloco > total)
             return std::nullopt;
@@ -333,42 +334,70 @@ std::optional<MembroDeclarado> membroDeclarado(int descritor, qint64 total)
     return membro;
 }
 
-// The member's first `quantos` bytes, unpacked from its folder's first data block alone: nothing when they lie beyond
-// that block, or the block is of a compression other than none or MSZIP, or cannot be unpacked (left to the library,
-// which tells why).
+// How far into its folder a member's first bytes are unpacked ahead of the library: a member of a cabinet of one member
+// starts at its folder's start.
+constexpr qint64 kAdiantadoMaximo = 1 << 20;
+
+// The member's first `quantos` bytes, unpacked from its folder's first data blocks alone (as many as hold them, each
+// MSZIP block unpacked over the bytes of the one before): nothing when they lie beyond kAdiantadoMaximo, or the blocks
+// are of a compression other than none or MSZIP, or cannot be unpacked (left to the library, which tells why).
 std::optional<QByteArray> inicioDoMembro(int descritor, qint64 total, const MembroDeclarado& membro, qsizetype quantos)
 {
-    if (membro.primeiroBloco < 0)
-        return std::nullopt;
-    const std::optional<QByteArray> cabecalho = lePosicao(descritor, total, membro.primeiroBloco, 8);
-    if (!cabecalho)
-        return std::nullopt;
     const qint64 fim = membro.inicio + quantos;
-    if (fim > leNumero(*cabecalho, 6, 2))
+    if (membro.primeiroBloco < 0 || fim > kAdiantadoMaximo || membro.compressao > 1)
         return std::nullopt;
-    const std::optional<QByteArray> dados =
-        lePosicao(descritor, total, membro.primeiroBloco + 8 + membro.reservaBloco, leNumero(*cabecalho, 4, 2));
-    if (!dados)
+    QByteArray saida;
+    qint64 bloco = membro.primeiroBloco;
+    for (quint32 b = 0; b < membro.blocos && saida.size() < fim; ++b) {
+        const std::optional<QByteArray> cabecalho = lePosicao(descritor, total, bloco, 8);
+        if (!cabecalho)
+            return std::nullopt;
+        const qint64 comprimido = leNumero(*cabecalho, 4, 2);
+        const qint64 contido = leNumero(*cabecalho, 6, 2);
+        const std::optional<QByteArray> dados =
+            lePosicao(descritor, total, bloco + 8 + membro.reservaBloco, comprimido);
+        if (!dados || contido > kBlocoMaximo)
+            return std::nullopt;
+        bloco += 8 + membro.reservaBloco + comprimido;
+        if (membro.compressao == 0) {
+            if (dados->size() != contido)
+                return std::nullopt;
+            saida += *dados;
+            continue;
+        }
+        // An MSZIP block: its signature, then a whole deflate stream of its own, which may refer back to the bytes
+        // the blocks before it hold (as far as a deflate window reaches).
+        if (!dados->startsWith("CK"))
+            return std::nullopt;
+        z_stream fluxo{};
+        if (inflateInit2(&fluxo, -MAX_WBITS) != Z_OK)
+            return std::nullopt;
+        const auto encerra = qScopeGuard([&fluxo] { inflateEnd(&fluxo); });
+        if (!saida.isEmpty()) {
+            const QByteArray janela = saida.right(qsizetype(1) << MAX_WBITS);
+            if (inflateSetDictionary(&fluxo, reinterpret_cast<const Bytef*>(janela.constData()),
+                                     static_cast<uInt>(janela.size())) != Z_OK)
+                return std::nullopt;
+        }
+        const qsizetype antes = saida.size();
+        saida.resize(antes + contido);
+        fluxo.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados->constData() + 2));
+        fluxo.avail_in = static_cast<uInt>(dados->size() - 2);
+        fluxo.next_out = reinterpret_cast<Bytef*>(saida.data() + antes);
+        fluxo.avail_out = static_cast<uInt>(contido);
+        const int resultado = inflate(&fluxo, Z_SYNC_FLUSH);
+        if (resultado != Z_OK && resultado != Z_STREAM_END)
+            return std::nullopt;
+        // Enough of a block whose stream goes on past the bytes wanted; a block that holds less than it declares is
+        // the library's to refuse.
+        const qint64 saidos = static_cast<qint64>(fluxo.total_out);
+        if (saidos < contido && antes + saidos < fim)
+            return std::nullopt;
+        saida.resize(antes + saidos);
+    }
+    if (saida.size() < fim)
         return std::nullopt;
-    if (membro.compressao == 0)
-        return dados->size() >= fim ? std::optional(dados->mid(membro.inicio, quantos)) : std::nullopt;
-    // An MSZIP block: its signature, then a whole deflate stream of its own, of which only the start is unpacked.
-    if (membro.compressao != 1 || !dados->startsWith("CK"))
-        return std::nullopt;
-    z_stream fluxo{};
-    if (inflateInit2(&fluxo, -MAX_WBITS) != Z_OK)
-        return std::nullopt;
-    QByteArray saida(fim, '\0');
-    fluxo.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados->constData() + 2));
-    fluxo.avail_in = static_cast<uInt>(dados->size() - 2);
-    fluxo.next_out = reinterpret_cast<Bytef*>(saida.data());
-    fluxo.avail_out = static_cast<uInt>(fim);
-    const int resultado = inflate(&fluxo, Z_SYNC_FLUSH);
-    const qint64 saidos = static_cast<qint64>(fluxo.total_out);
-    inflateEnd(&fluxo);
-    if ((resultado != Z_OK && resultado != Z_STREAM_END) || saidos < fim)
-        return std::nullopt;
-    return saida.mid(membro.inicio);
+    return saida.mid(membro.inicio, quantos);
 }
 
 QString bytesPorExtenso(qint64 bytes)
@@ -408,7 +437,7 @@ bool LeGabinete(const QString& caminho, ConteudoGabinete& conteudo, QString* err
 }
 
 bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* erro, bool* danificado,
-                    const QByteArray& inicio)
+                    const MembroEsperado& esperado)
 {
     if (danificado != nullptr)
         *danificado = false;
@@ -452,12 +481,26 @@ bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* err
         return falha(erro, QStringLiteral("O arquivo %1 declara um banco de dados de %2, mais do que o seu conteúdo "
                                           "pode conter (%3): o arquivo está danificado.")
                                .arg(caminho, bytesPorExtenso(membro->tamanho), bytesPorExtenso(membro->contido)));
-    // A member of other contents is refused from its first bytes, before the rest (up to the 2 GiB a folder holds) is
-    // unpacked only to be refused then.
-    if (!inicio.isEmpty())
-        if (const std::optional<QByteArray> primeiros = inicioDoMembro(descritor, total, *membro, inicio.size());
-            primeiros && *primeiros != inicio)
+    // A member of other contents, or longer than its own header says, is refused from its first bytes, before the rest
+    // (up to the 2 GiB a folder holds) is unpacked only to be refused then.
+    const qint64 tamanhoMembro = membro->tamanho - membro->inicio;
+    const auto pesa = [&](const QByteArray& primeiros, qint64 tamanho) {
+        if (!primeiros.startsWith(esperado.inicio))
             return recusa(caminho + QStringLiteral(": o arquivo não contém um banco de dados"));
+        const qint64 declarado = esperado.tamanho == nullptr ? 0 : esperado.tamanho(primeiros);
+        if (declarado < 0)
+            return recusa(caminho + QStringLiteral(": o arquivo não contém um banco de dados"));
+        if (declarado > 0 && tamanho > declarado)
+            return recusa(caminho + QStringLiteral(": o arquivo contém um banco de dados de %1, mais do que o seu "
+                                                   "cabeçalho declara (%2)")
+                                        .arg(bytesPorExtenso(tamanho), bytesPorExtenso(declarado)));
+        return true;
+    };
+    const qsizetype lidos = std::max(esperado.inicio.size(), esperado.tamanho == nullptr ? 0 : esperado.cabecalho);
+    if (lidos > 0)
+        if (const std::optional<QByteArray> primeiros = inicioDoMembro(descritor, total, *membro, lidos);
+            primeiros && !pesa(*primeiros, tamanhoMembro))
+            return false;
     if (const int codigo = EspacoParaArquivo(destino, membro->tamanho); codigo != 0)
         return falha(erro, DescreveFalhaGravacao(codigo, destino));
     // Unpacked beside the target under a name of its own, then put in place: a failure leaves no part of it.
@@ -480,6 +523,17 @@ bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* err
             return recusa(caminho, gerro);
         const std::unique_ptr<GError, LiberaErro> dono(gerro);
         return falha(erro, DescreveFalhaGravacao(codigo, destino, QString::fromUtf8(gerro->message)));
+    }
+    // Weighed again as unpacked, before it takes its place: a member whose first bytes lie beyond what is read ahead,
+    // or are of another compression, is weighed only here.
+    if (lidos > 0) {
+        qint64 tamanho = 0;
+        const int extraido = AbreParaLeitura(caminhoProvisorio, erro, &tamanho);
+        if (extraido < 0)
+            return false;
+        const auto fechaExtraido = qScopeGuard([extraido] { ::close(extraido); });
+        if (!pesa(lePosicao(extraido, tamanho, 0, std::min<qint64>(lidos, tamanho)).value_or(QByteArray()), tamanho))
+            return false;
     }
     if (::rename(QFile::encodeName(caminhoProvisorio).constData(), QFile::encodeName(destino).constData()) != 0)
         return falha(erro, DescreveFalhaGravacao(errno, destino));

@@ -41,15 +41,27 @@ struct ConteudoGabinete {
 // is not a readable cabinet.
 bool LeGabinete(const QString& caminho, ConteudoGabinete& conteudo, QString* erro = nullptr);
 
+// What the one member of a cabinet must be, told from its first bytes before the rest of it is unpacked: the bytes it
+// begins with, and the size of the whole member its header (its first `cabecalho` bytes) gives.
+struct MembroEsperado {
+    QByteArray inicio;
+    qsizetype cabecalho = 0;
+    // The size the header gives: 0 when it gives none to trust (the member is then bounded as any other, by what its
+    // cabinet holds and the room at its target), negative when the bytes are no header of the kind.
+    qint64 (*tamanho)(const QByteArray& cabecalho) = nullptr;
+};
+
 // Unpacks the one member of a cabinet into the file destino (replacing it); the cabinet is only read. False
 // with *erro filled on failure, no partial file left behind; *danificado tells a file that is no readable
 // cabinet of one member (damaged, cut short, of other contents) from one that could not be read or whose
 // member could not be written (*erro then says why, in the program's words). A member is refused before anything
 // is unpacked when its entry declares more than the cabinet's data holds (beyond what the format lets a cabinet
-// hold, too) or more than the free space at destino: *erro tells its size. When `inicio` is given, a member whose first
-// bytes are others (a file of other contents) is refused as damaged from its first data block, before anything of it
-// is written.
+// hold, too) or more than the free space at destino: *erro tells its size. Given what the member must be, one whose
+// first bytes are others (a file of other contents), or no header of the kind, or whose header gives it fewer bytes
+// than it has, is refused as damaged from its first data blocks, before anything of it is written; one whose first
+// bytes cannot be read ahead (of another compression) is weighed so once unpacked, and refused before it takes its
+// place.
 bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* erro = nullptr, bool* danificado = nullptr,
-                    const QByteArray& inicio = {});
+                    const MembroEsperado& esperado = {});
 
 } // namespace zev::platform

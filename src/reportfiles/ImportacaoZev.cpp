@@ -1,6 +1,7 @@
 #include "reportfiles/ImportacaoZev.h"
 
 #include "core/BancoDados.h"
+#include "core/CabecalhoBanco.h"
 #include "core/Numeracao.h"
 #include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
@@ -1050,7 +1051,7 @@ try {
                 return falha(ResultadoImportacao::Falha::Erro, erro);
     } else {
         bool danificado = false;
-        if (!ExtraiGabinete(arquivo, banco, &erro, &danificado, kInicioBancoSqlite))
+        if (!ExtraiGabinete(arquivo, banco, &erro, &danificado, kMembroBancoSqlite))
             return falha(danificado ? ResultadoImportacao::Falha::Formato : ResultadoImportacao::Falha::Erro,
                          danificado ? kMensagemFormato : erro);
     }

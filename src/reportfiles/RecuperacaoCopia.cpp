@@ -1,6 +1,7 @@
 #include "reportfiles/RecuperacaoCopia.h"
 
 #include "core/BancoDados.h"
+#include "core/CabecalhoBanco.h"
 #include "core/ErroBanco.h"
 #include "maintenance/ExclusaoRelatorio.h"
 #include "maintenance/ListasTabelas.h"
@@ -751,11 +752,11 @@ try {
         const QString banco = trabalho.arquivo(QStringLiteral("ArqTemp%1.mdb").arg(i + 1));
         QString erro;
         bool danificada = false;
-        bool extraiu = ExtraiGabinete(arquivo, banco, &erro, &danificada, kInicioBancoSqlite);
+        bool extraiu = ExtraiGabinete(arquivo, banco, &erro, &danificada, kMembroBancoSqlite);
         if (!extraiu && !danificada && QFileInfo(arquivo).isReadable()) {
             // A helper of ours that still holds a file is ended, and the copy unpacked once more.
             EncerraProcesso(QStringLiteral("expand.exe"), 10);
-            extraiu = ExtraiGabinete(arquivo, banco, &erro, &danificada, kInicioBancoSqlite);
+            extraiu = ExtraiGabinete(arquivo, banco, &erro, &danificada, kMembroBancoSqlite);
         }
         if (!extraiu && !danificada)
             return falhou(QStringLiteral("Não foi possível descompactar a cópia de segurança %1.\n").arg(c.arquivo) +

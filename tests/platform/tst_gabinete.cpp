@@ -1,7 +1,10 @@
 // Cabinets as the delivery file carries them: written in process with a header reserve, read by an
 // independent reader (cabextract), tagged in the reserve without ceasing to be cabinets; cabinets from elsewhere,
-// laid out by hand, unpacked whole; what an unpacking that fails tells; and the receipt's one-byte code page.
+// laid out by hand, unpacked whole; what an unpacking that fails tells; a database member weighed by its header; and
+// the receipt's one-byte code page.
 #include "GabineteMontado.h"
+#include "ProcessoMedido.h"
+#include "core/CabecalhoBanco.h"
 #include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
 #include "platform/VersaoZev.h"
@@ -22,6 +25,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+using namespace zev;
 using namespace zev::platform;
 using namespace zev::teste;
 
@@ -118,6 +122,22 @@ private:
     bool m_mudou = false;
 };
 
+// A database with other bytes written at `posicao` of its header.
+QByteArray comBytes(QByteArray banco, int posicao, const QByteArray& bytes)
+{
+    return banco.replace(posicao, bytes.size(), bytes);
+}
+
+// The member as a cabinet's blocks hold it: `primeiroBloco` bytes in the first (0: blocks of 32 KiB throughout), after
+// `antes` bytes of no member.
+QList<BlocoGabinete> blocosDoMembro(const QByteArray& membro, int primeiroBloco, qint64 antes)
+{
+    const QByteArray pasta = QByteArray(antes, '-') + membro;
+    if (primeiroBloco == 0)
+        return BlocosDe(pasta);
+    return QList<BlocoGabinete>{{pasta.left(primeiroBloco), 1}} + BlocosDe(pasta.mid(primeiroBloco));
+}
+
 } // namespace
 
 class TestGabinete : public QObject {
@@ -137,6 +157,10 @@ private Q_SLOTS:
     void inicioDoMembro();
     void membroGrandeRecusadoAntes_data();
     void membroGrandeRecusadoAntes();
+    void tamanhoDoCabecalho_data();
+    void tamanhoDoCabecalho();
+    void bombaTardia_data();
+    void bombaTardia();
     void windows1252();
 };
 
@@ -418,7 +442,7 @@ void TestGabinete::inicioDoMembro()
     QString erro;
     bool danificado = comoPedido;
     const bool extraiu =
-        ExtraiGabinete(gabinete, QDir(saida).filePath(QStringLiteral("m.mdb")), &erro, &danificado, inicio);
+        ExtraiGabinete(gabinete, QDir(saida).filePath(QStringLiteral("m.mdb")), &erro, &danificado, {inicio});
     DefineMeioGravacao({});
     QCOMPARE(extraiu, comoPedido);
     QCOMPARE(danificado, !comoPedido);
@@ -489,6 +513,131 @@ void TestGabinete::membroGrandeRecusadoAntes()
                                 QLocale(QLocale::Portuguese, QLocale::Brazil).toString(conteudo.size())));
     QCOMPARE(criados, 0);
     QCOMPARE(QDir(saida).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestGabinete::tamanhoDoCabecalho_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<int>("primeiroBloco"); // the bytes of the folder's first block (0: 32 KiB)
+    QTest::addColumn<bool>("comprimido");
+    QTest::addColumn<qint64>("antes");   // the folder's bytes before the member
+    QTest::addColumn<bool>("adiantado"); // told from the first blocks, before any file is made
+    QTest::newRow("pages of 4 KiB") << 4096 << 0 << true << qint64(0) << true;
+    QTest::newRow("pages of 64 KiB, written as 1") << 65536 << 0 << true << qint64(0) << true;
+    QTest::newRow("the header over the first blocks, packed each over the one before")
+        << 4096 << 60 << true << qint64(0) << true;
+    QTest::newRow("stored blocks, the header over the first ones") << 512 << 40 << false << qint64(0) << true;
+    QTest::newRow("a member that starts past what is read ahead") << 4096 << 0 << true << qint64(1 << 21) << false;
+}
+
+// A database member is as long as its header says: one a page longer is refused as damaged, from its first blocks
+// before anything of it is written (or once unpacked, when they do not tell it), and so is a header of a page size the
+// engine does not take; a header whose page count is not to be trusted bounds nothing.
+void TestGabinete::tamanhoDoCabecalho()
+{
+    QFETCH(int, pagina);
+    QFETCH(int, primeiroBloco);
+    QFETCH(bool, comprimido);
+    QFETCH(qint64, antes);
+    QFETCH(bool, adiantado);
+    const QByteArray banco = BancoSqlite(pagina);
+    QCOMPARE(TamanhoBancoSqlite(banco.left(kCabecalhoBancoSqlite)), qint64(banco.size()));
+    const QByteArray pagina0(pagina, '\0');
+    struct Caso {
+        const char* nome;
+        QByteArray membro;
+        QString recusa; // empty: taken
+    };
+    const QString maior =
+        QStringLiteral(
+            ": o arquivo contém um banco de dados de %1 bytes, mais do que o seu cabeçalho declara (%2 bytes)")
+            .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(banco.size() + pagina),
+                 QLocale(QLocale::Portuguese, QLocale::Brazil).toString(banco.size()));
+    const QString outro = QStringLiteral(": o arquivo não contém um banco de dados");
+    const QList<Caso> casos{
+        {"the header's size", banco, {}},
+        {"a page longer", banco + pagina0, maior},
+        {"a page longer, its count valid for another change",
+         comBytes(banco, 95, {1, char(banco[27] ^ 1)}) + pagina0,
+         {}},
+        {"a page longer, no count", comBytes(banco, 28, QByteArray(4, '\0')) + pagina0, {}},
+        {"a page size the engine does not take", comBytes(banco, 16, QByteArray("\x03\xE8", 2)), outro},
+    };
+    for (const Caso& caso : casos) {
+        QTemporaryDir pasta;
+        const QString gabinete = pasta.filePath(QStringLiteral("m.Bak"));
+        FormaGabinete forma;
+        forma.comprimido = comprimido;
+        forma.encadeado = true;
+        forma.inicio = antes;
+        grava(gabinete, MontaGabinete(blocosDoMembro(caso.membro, primeiroBloco, antes), forma));
+        const QString saida = pasta.filePath(QStringLiteral("saida"));
+        QVERIFY(QDir().mkpath(saida));
+        int criados = 0;
+        DefineMeioGravacao([saida, &criados](const QString& caminho, qint64) {
+            criados += caminho.startsWith(saida) ? 1 : 0;
+            return 0;
+        });
+        QString erro;
+        bool danificado = false;
+        const QString destino = QDir(saida).filePath(QStringLiteral("m.mdb"));
+        const bool extraiu = ExtraiGabinete(gabinete, destino, &erro, &danificado, kMembroBancoSqlite);
+        DefineMeioGravacao({});
+        QVERIFY2(extraiu == caso.recusa.isEmpty(), caso.nome);
+        if (extraiu) {
+            QVERIFY2(le(destino) == caso.membro, caso.nome);
+            continue;
+        }
+        QVERIFY2(danificado, caso.nome);
+        QCOMPARE(erro, gabinete + caso.recusa);
+        if (adiantado)
+            QCOMPARE(criados, 0);
+        QCOMPARE(QDir(saida).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+}
+
+void TestGabinete::bombaTardia_data()
+{
+    QTest::addColumn<int>("primeiroBloco"); // the bytes of the folder's first block (0: 32 KiB)
+    QTest::newRow("the header in the first block") << 0;
+    QTest::newRow("the header over the first blocks") << 60;
+}
+
+// A database followed by 1.5 GB of zeros, in a cabinet of a few megabytes, is refused without its zeros being
+// unpacked: in a process of the test's own, which writes no more than the database and a block, and takes a small part
+// of the processor time that unpacking it whole takes (some seconds).
+void TestGabinete::bombaTardia()
+{
+    QFETCH(int, primeiroBloco);
+    const QByteArray banco = BancoSqlite();
+    constexpr int kBlocos = 49152;
+    QList<BlocoGabinete> blocos = blocosDoMembro(banco, primeiroBloco, 0);
+    blocos.append({QByteArray(32768, '\0'), kBlocos});
+    QTemporaryDir pasta;
+    const QString gabinete = pasta.filePath(QStringLiteral("m.Bak"));
+    FormaGabinete forma;
+    forma.encadeado = true;
+    grava(gabinete, MontaGabinete(blocos, forma));
+    const QString destino = pasta.filePath(QStringLiteral("m.mdb"));
+    const Medida medida = EmProcessoProprio([&] {
+        QString erro;
+        bool danificado = false;
+        const bool extraiu = ExtraiGabinete(gabinete, destino, &erro, &danificado, kMembroBancoSqlite);
+        return QByteArray(extraiu ? "extraiu" : danificado ? "danificado " : "falhou ") + erro.toUtf8();
+    });
+    qInfo("%lld bytes written, %.2f s of processor time", medida.escritos, medida.segundosCpu);
+    const qint64 tamanho = banco.size() + qint64(kBlocos) * 32768;
+    QCOMPARE(
+        QString::fromUtf8(medida.saida),
+        QStringLiteral("danificado %1: o arquivo contém um banco de dados de %2 bytes, mais do que o seu cabeçalho "
+                       "declara (%3 bytes)")
+            .arg(gabinete, QLocale(QLocale::Portuguese, QLocale::Brazil).toString(tamanho),
+                 QLocale(QLocale::Portuguese, QLocale::Brazil).toString(banco.size())));
+    QVERIFY(medida.escritos >= 0);
+    QVERIFY2(medida.escritos <= banco.size() + 32768, qPrintable(QString::number(medida.escritos)));
+    QVERIFY2(medida.segundosCpu < 1.0, qPrintable(QString::number(medida.segundosCpu)));
+    QVERIFY(!QFile::exists(destino));
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("m.Bak")});
 }
 
 void TestGabinete::windows1252()

@@ -1,8 +1,10 @@
-// A backup copy or a delivery file whose one member is no database (1.2 GB of zeros, say) is refused by the restore and
-// by the import from the member's first bytes. Each runs in a process of its own, which counts the bytes it writes:
+// A backup copy or a delivery file whose one member is no database (1.2 GB of zeros, say), or a database followed by as
+// many zeros past the size its header gives, is refused by the restore and by the import from the member's first
+// bytes. Each runs in a process of its own, which counts the bytes it writes:
 // unpacking the member whole to refuse it then writes all of it (some seconds at the least), and the count, unlike a
 // clock, does not grow with the load of the machine.
 #include "GabineteMontado.h"
+#include "ProcessoMedido.h"
 #include "ProgramaTeste.h"
 #include "core/BancoDados.h"
 #include "reportfiles/ImportacaoZev.h"
@@ -12,10 +14,6 @@
 #include <QFile>
 #include <QTest>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 using namespace zev;
 using namespace zev::teste;
 
@@ -24,18 +22,6 @@ namespace {
 // 36 622 blocks of 32 KiB of zeros: 1 200 029 696 bytes, in a cabinet of some megabytes.
 constexpr int kBlocos = 36622;
 constexpr qint64 kTamanhoMembro = qint64(kBlocos) * 32768;
-
-// The bytes this process has written so far, to any file.
-qint64 bytesEscritos()
-{
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& linha : io.readAll().split('\n'))
-        if (linha.startsWith("wchar:"))
-            return linha.mid(6).trimmed().toLongLong();
-    return -1;
-}
 
 struct Resultado {
     bool recusou = false;
@@ -49,44 +35,19 @@ Resultado emProcessoProprio(const std::function<std::pair<bool, QString>()>& ope
 {
     const QString banco = Conexao().databaseName();
     FechaConexao();
-    int canal[2];
-    if (::pipe(canal) != 0)
-        qFatal("pipe");
-    const pid_t filho = ::fork();
-    if (filho == 0) {
-        ::close(canal[0]);
-        QByteArray saida = "-1\n";
-        if (AbreConexao(banco)) {
-            const qint64 antes = bytesEscritos();
-            const auto [recusou, mensagem] = operacao();
-            saida = QByteArray::number(bytesEscritos() - antes) + '\n' + (recusou ? '1' : '0') + mensagem.toUtf8();
-        }
-        for (qsizetype i = 0; i < saida.size();) {
-            const ssize_t n = ::write(canal[1], saida.constData() + i, size_t(saida.size() - i));
-            if (n <= 0)
-                break;
-            i += n;
-        }
-        ::_exit(0);
-    }
-    ::close(canal[1]);
-    QByteArray lido;
-    char bloco[4096];
-    for (ssize_t n; (n = ::read(canal[0], bloco, sizeof bloco)) > 0;)
-        lido.append(bloco, n);
-    ::close(canal[0]);
-    int estado = 0;
-    rusage uso{};
-    ::wait4(filho, &estado, 0, &uso);
+    const Medida medida = EmProcessoProprio([&]() -> QByteArray {
+        if (!AbreConexao(banco))
+            return {};
+        const auto [recusou, mensagem] = operacao();
+        return (recusou ? '1' : '0') + mensagem.toUtf8();
+    });
     if (!AbreConexao(banco))
         qFatal("database not reopened");
     Resultado r;
-    const qsizetype quebra = lido.indexOf('\n');
-    r.escritos = lido.left(quebra).toLongLong();
-    r.recusou = lido.mid(quebra + 1, 1) == "1";
-    r.mensagem = QString::fromUtf8(lido.mid(quebra + 2));
-    r.segundosCpu =
-        double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) + double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+    r.escritos = medida.saida.isEmpty() ? -1 : medida.escritos;
+    r.recusou = medida.saida.startsWith('1');
+    r.mensagem = QString::fromUtf8(medida.saida.mid(1));
+    r.segundosCpu = medida.segundosCpu;
     return r;
 }
 
@@ -102,20 +63,23 @@ private Q_SLOTS:
 void TstRecusaAntecipada::membroQueNaoEBanco_data()
 {
     QTest::addColumn<QString>("operacao");
+    QTest::addColumn<bool>("banco"); // the zeros follow a database
     QTest::addColumn<QString>("arquivo");
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("the restore of a backup copy")
-        << QStringLiteral("recupera") << QStringLiteral("J11222333000181(15-12-2026_20.51)20081.Bak")
-        << QStringLiteral(
-               "Arquivo de dados (cópia de segurança) corrompido.\nJ11222333000181(15-12-2026_20.51)20081.Bak");
-    QTest::newRow("the import of a delivery file")
-        << QStringLiteral("importa") << QStringLiteral("11222333000181151220262051.ZEV")
-        << QStringLiteral("Formato da Base de Dados não reconhecido. Favor repetir a operação.");
+    const QString copia = QStringLiteral("J11222333000181(15-12-2026_20.51)20081.Bak");
+    const QString corrompida = QStringLiteral("Arquivo de dados (cópia de segurança) corrompido.\n") + copia;
+    const QString entrega = QStringLiteral("11222333000181151220262051.ZEV");
+    const QString formato = QStringLiteral("Formato da Base de Dados não reconhecido. Favor repetir a operação.");
+    QTest::newRow("the restore of a backup copy") << QStringLiteral("recupera") << false << copia << corrompida;
+    QTest::newRow("the import of a delivery file") << QStringLiteral("importa") << false << entrega << formato;
+    QTest::newRow("the restore, zeros past a database") << QStringLiteral("recupera") << true << copia << corrompida;
+    QTest::newRow("the import, zeros past a database") << QStringLiteral("importa") << true << entrega << formato;
 }
 
 void TstRecusaAntecipada::membroQueNaoEBanco()
 {
     QFETCH(QString, operacao);
+    QFETCH(bool, banco);
     QFETCH(QString, arquivo);
     QFETCH(QString, mensagem);
     ProgramaTeste programa;
@@ -124,7 +88,9 @@ void TstRecusaAntecipada::membroQueNaoEBanco()
     const QString caminho = pasta.filePath(QStringLiteral("Copias/") + arquivo);
     {
         QFile gabinete(caminho);
-        const QByteArray bytes = MontaGabinete({{QByteArray(32768, '\0'), kBlocos}});
+        const QList<BlocoGabinete> blocos = (banco ? BlocosDe(BancoSqlite()) : QList<BlocoGabinete>())
+                                            << BlocoGabinete{QByteArray(32768, '\0'), kBlocos};
+        const QByteArray bytes = MontaGabinete(blocos);
         QVERIFY(gabinete.open(QIODevice::WriteOnly) && gabinete.write(bytes) == bytes.size());
     }
     const Resultado r = emProcessoProprio([&]() -> std::pair<bool, QString> {
@@ -143,8 +109,8 @@ void TstRecusaAntecipada::membroQueNaoEBanco()
     qInfo("%s: %lld bytes written, %.2f s of processor time", qPrintable(operacao), r.escritos, r.segundosCpu);
     QVERIFY(r.recusou);
     QCOMPARE(r.mensagem, mensagem);
-    // A cabinet's directory and a data block are read, and nothing of the member is written: a small part of what
-    // unpacking it would write, whatever the program otherwise writes meanwhile.
+    // A cabinet's directory and its first data blocks are read, and nothing of the member is written: a small part of
+    // what unpacking it would write, whatever the program otherwise writes meanwhile.
     QVERIFY(r.escritos >= 0);
     QVERIFY2(r.escritos < kTamanhoMembro / 100, qPrintable(QString::number(r.escritos)));
 }

@@ -1,5 +1,10 @@
 #include "GabineteMontado.h"
 
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
 #include <zlib.h>
 
 namespace zev::teste {
@@ -14,12 +19,16 @@ void poe(QByteArray& bytes, quint32 valor, int tamanho)
         bytes.append(static_cast<char>((valor >> (8 * i)) & 0xFF));
 }
 
-// An MSZIP block: its signature, then the bytes deflated as a whole stream of their own.
-QByteArray mszip(const QByteArray& dados)
+// An MSZIP block: its signature, then the bytes deflated as a whole stream of their own, which may refer back to the
+// bytes before it (the previous block's).
+QByteArray mszip(const QByteArray& dados, const QByteArray& antes = {})
 {
     z_stream z{};
     if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         qFatal("deflateInit2");
+    if (!antes.isEmpty() &&
+        deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(antes.constData()), uInt(antes.size())) != Z_OK)
+        qFatal("deflateSetDictionary");
     QByteArray saida(2 + qsizetype(deflateBound(&z, uLong(dados.size()))), '\0');
     saida[0] = 'C';
     saida[1] = 'K';
@@ -61,17 +70,25 @@ QByteArray MontaGabinete(const QList<BlocoGabinete>& blocos, const FormaGabinete
     QByteArray dados;
     quint32 quantos = 0;
     quint32 tamanho = 0;
+    QByteArray anterior;
     for (const BlocoGabinete& b : blocos) {
-        const QByteArray corpo = forma.comprimido ? mszip(b.dados) : b.dados;
-        // The block's checksum covers its data, then its two sizes (not its reserve).
-        QByteArray tamanhos;
-        poe(tamanhos, quint32(corpo.size()), 2);
-        poe(tamanhos, quint32(b.dados.size()), 2);
-        QByteArray bloco;
-        poe(bloco, somaDeControle(tamanhos, somaDeControle(corpo, 0)), 4);
-        bloco += tamanhos + QByteArray(forma.reservaBloco, 'R') + corpo;
-        for (int i = 0; i < b.vezes; ++i)
-            dados += bloco;
+        // The block as packed after the block before it, and (when it repeats) after itself.
+        const auto monta = [&](const QByteArray& antes) {
+            const QByteArray corpo =
+                forma.comprimido ? mszip(b.dados, forma.encadeado ? antes : QByteArray()) : b.dados;
+            // The block's checksum covers its data, then its two sizes (not its reserve).
+            QByteArray tamanhos;
+            poe(tamanhos, quint32(corpo.size()), 2);
+            poe(tamanhos, quint32(b.dados.size()), 2);
+            QByteArray bloco;
+            poe(bloco, somaDeControle(tamanhos, somaDeControle(corpo, 0)), 4);
+            return bloco + tamanhos + QByteArray(forma.reservaBloco, 'R') + corpo;
+        };
+        dados += monta(anterior);
+        const QByteArray repetido = b.vezes > 1 ? monta(b.dados) : QByteArray();
+        for (int i = 1; i < b.vezes; ++i)
+            dados += repetido;
+        anterior = b.dados;
         quantos += quint32(b.vezes);
         tamanho += quint32(b.dados.size()) * quint32(b.vezes);
     }
@@ -98,12 +115,12 @@ QByteArray MontaGabinete(const QList<BlocoGabinete>& blocos, const FormaGabinete
     poe(gabinete, quantos, 2);
     poe(gabinete, forma.comprimido ? 1 : 0, 2);
     gabinete += QByteArray(forma.reservaPasta, 'R');
-    poe(gabinete, tamanho, 4);
-    poe(gabinete, 0, 4);      // where in the folder the member starts
-    poe(gabinete, 0, 2);      // its folder
-    poe(gabinete, 0x3A65, 2); // 5 March 2009
-    poe(gabinete, 0x7000, 2); // 14:00
-    poe(gabinete, 0x20, 2);   // archive
+    poe(gabinete, tamanho - quint32(forma.inicio), 4);
+    poe(gabinete, quint32(forma.inicio), 4); // where in the folder the member starts
+    poe(gabinete, 0, 2);                     // its folder
+    poe(gabinete, 0x3A65, 2);                // 5 March 2009
+    poe(gabinete, 0x7000, 2);                // 14:00
+    poe(gabinete, 0x20, 2);                  // archive
     return gabinete + nome + dados;
 }
 
@@ -113,6 +130,27 @@ QList<BlocoGabinete> BlocosDe(const QByteArray& conteudo)
     for (qsizetype i = 0; i < conteudo.size(); i += kBloco)
         blocos.append({conteudo.mid(i, kBloco), 1});
     return blocos;
+}
+
+QByteArray BancoSqlite(int pagina)
+{
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("banco.db"));
+    const QString conexao = QStringLiteral("BancoSqlite") + QString::number(pagina);
+    {
+        QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexao);
+        banco.setDatabaseName(caminho);
+        QSqlQuery q(banco);
+        if (!banco.open() || !q.exec(QStringLiteral("PRAGMA page_size = %1").arg(pagina)) ||
+            !q.exec(QStringLiteral("CREATE TABLE t (n INTEGER, texto TEXT)")) ||
+            !q.exec(QStringLiteral("INSERT INTO t VALUES (1, 'um'), (2, 'dois'), (3, 'três')")))
+            qFatal("database not made");
+    }
+    QSqlDatabase::removeDatabase(conexao);
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        qFatal("database not read");
+    return arquivo.readAll();
 }
 
 } // namespace zev::teste
