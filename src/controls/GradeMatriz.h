@@ -21,6 +21,10 @@
 // value was written) and AposEditarCelula. A tick box: AntesEditarCelula, AntesGravarCelula,
 // EdicaoCelula, AposGravarCelula, AposEditarCelula, then CliqueGrade for a click.
 // Handlers that change a key set the code to the new character, or to 0 to discard it.
+//
+// In a cell being typed, Up, Down and the page keys end the edit and move the current cell as on a cell not being
+// typed, and so do Right with the caret at the end of the text and Left with it at the start, nothing selected, where
+// the grid's own arrow leads to another cell; inside the text the arrows move the caret.
 
 #include "controls/ColunaGrade.h"
 #include "controls/EstiloGrade.h"
@@ -232,6 +236,9 @@ private:
 
     // Key handling shared by the view and the cell editor; returns true when the key was consumed.
     bool teclaPressionada(QKeyEvent* evento, bool noEditor);
+    // Right with the editor's caret at the end of its text, or Left with it at the start, nothing selected, where the
+    // grid's own arrow leads to another cell: the key leaves the cell being typed for that one.
+    bool setaDeixaCelula(const QKeyEvent* evento) const;
     // A text pasted or dropped into the current cell is typed into it, so that it meets the rules typed characters
     // meet (the screen's key filter, the decimals, the length) and the screen hears it as it hears typing: into a text
     // column character by character; into a figure column as the figure it shows, whole or not at all.

@@ -1,4 +1,4 @@
-// The array grid's editing: the cell editors, the current cell, keys and clicks.
+// The array grid's editing: the cell editors, keys and clicks.
 #include "controls/GradeMatriz.h"
 
 #include "controls/ColagemEmCurso.h"
@@ -215,182 +215,6 @@ void GradeMatriz::posicionaEditor()
     m_editor->setGeometry(area);
 }
 
-// ---- current cell -----------------------------------------------------------------------------
-
-int GradeMatriz::linhaAtual() const
-{
-    const QModelIndex i = m_visao->currentIndex();
-    return i.isValid() ? i.row() : -1;
-}
-
-int GradeMatriz::colunaAtual() const
-{
-    const QModelIndex i = m_visao->currentIndex();
-    return i.isValid() ? i.column() : 0;
-}
-
-int GradeMatriz::quantidadeLinhas() const
-{
-    return m_matriz->linhas();
-}
-
-void GradeMatriz::mudaCelula(int linha, int coluna)
-{
-    confirmaEdicao();
-    // A row the screen wrote past those the view was told of is told before the move to it.
-    m_modelo->acompanhaLinhas();
-    if (linha < 0 || linha >= m_modelo->rowCount() || coluna < 0 || coluna >= m_modelo->columnCount())
-        return;
-    const QModelIndex destino = m_modelo->index(linha, coluna);
-    m_visao->selectionModel()->setCurrentIndex(destino, QItemSelectionModel::NoUpdate);
-    m_visao->scrollTo(destino);
-}
-
-void GradeMatriz::setLinhaAtual(int linha)
-{
-    const QScopedValueRollback<bool> porCodigo(m_movePorCodigo, true);
-    mudaCelula(linha, colunaAtual());
-}
-
-void GradeMatriz::setColunaAtual(int coluna)
-{
-    const QScopedValueRollback<bool> porCodigo(m_movePorCodigo, true);
-    mudaCelula(std::max(0, linhaAtual()), coluna);
-}
-
-void GradeMatriz::setCelulaAtual(int linha, int coluna)
-{
-    const QScopedValueRollback<bool> porCodigo(m_movePorCodigo, true);
-    mudaCelula(linha, coluna);
-}
-
-void GradeMatriz::primeiraLinha()
-{
-    const QScopedValueRollback<bool> porCodigo(m_movePorCodigo, true);
-    for (int l = 0; l < quantidadeLinhas(); ++l)
-        if (linhaVisivel(l)) {
-            mudaCelula(l, colunaAtual());
-            return;
-        }
-}
-
-void GradeMatriz::ultimaLinha()
-{
-    const QScopedValueRollback<bool> porCodigo(m_movePorCodigo, true);
-    for (int l = quantidadeLinhas() - 1; l >= 0; --l)
-        if (linhaVisivel(l)) {
-            mudaCelula(l, colunaAtual());
-            return;
-        }
-}
-
-void GradeMatriz::proximaLinha()
-{
-    const QScopedValueRollback<bool> porCodigo(m_movePorCodigo, true);
-    for (int l = linhaAtual() + 1; l < quantidadeLinhas(); ++l)
-        if (linhaVisivel(l)) {
-            mudaCelula(l, colunaAtual());
-            return;
-        }
-}
-
-void GradeMatriz::celulaMudou(const QModelIndex& atual, const QModelIndex& anterior)
-{
-    if (m_editando && (atual.row() != m_linhaEdicao || atual.column() != m_colunaEdicao))
-        confirmaEdicao();
-    const int inicio = std::min(atual.isValid() ? atual.row() : 0, anterior.isValid() ? anterior.row() : 0);
-    const int fim = std::max(atual.row(), anterior.row());
-    if (fim >= 0)
-        Q_EMIT m_modelo->headerDataChanged(Qt::Vertical, std::max(0, inicio), fim);
-    m_visao->viewport()->update();
-    if (m_silenciaMudanca || !atual.isValid())
-        return;
-    const int linhaAnterior = anterior.isValid() ? anterior.row() : -1;
-    if (m_confere && !m_movePorCodigo && atual.row() != linhaAnterior && !m_confere(atual.row())) {
-        // A grid not filled again on the way keeps the cell of the record shown current, as the user sees it.
-        if (m_visao->currentIndex() == atual && anterior.isValid()) {
-            const QScopedValueRollback<bool> silencio(m_silenciaMudanca, true);
-            m_visao->setCurrentIndex(anterior);
-        }
-        return;
-    }
-    Q_EMIT MudancaCelulaAtual(linhaAnterior, anterior.isValid() ? anterior.column() : 0);
-}
-
-void GradeMatriz::navegaEnter()
-{
-    confirmaEdicao();
-    const int linha = linhaAtual();
-    const int coluna = colunaAtual();
-    if (m_direcaoEnter == DirecaoEnter::Nenhuma || linha < 0)
-        return;
-    auto proximaLinhaVisivel = [this](int depoisDe) {
-        for (int l = depoisDe + 1; l < quantidadeLinhas(); ++l)
-            if (linhaVisivel(l))
-                return l;
-        return -1;
-    };
-    if (m_direcaoEnter == DirecaoEnter::ProximaCelula) {
-        for (int c = coluna + 1; c < quantidadeColunas(); ++c)
-            if (colunaAceitaFoco(c)) {
-                mudaCelula(linha, c);
-                return;
-            }
-    }
-    const int proxima = proximaLinhaVisivel(linha);
-    if (proxima < 0) {
-        teclado::EnviaTab(this);
-        return;
-    }
-    int destino = coluna;
-    if (m_direcaoEnter == DirecaoEnter::ProximaCelula)
-        for (int c = 0; c < quantidadeColunas(); ++c)
-            if (colunaAceitaFoco(c)) {
-                destino = c;
-                break;
-            }
-    mudaCelula(proxima, destino);
-}
-
-void GradeMatriz::navegaTab(bool adiante)
-{
-    confirmaEdicao();
-    const QModelIndex destino = destinoTab(adiante);
-    if (destino.isValid())
-        mudaCelula(destino.row(), destino.column());
-    else
-        teclado::EnviaTab(this, adiante);
-}
-
-QModelIndex GradeMatriz::destinoTab(bool adiante) const
-{
-    const int linha = linhaAtual();
-    if (m_acaoTab == AcaoTab::SaiDaGrade || linha < 0)
-        return {};
-    const int passo = adiante ? 1 : -1;
-    const auto colunaDaLinha = [&](int de) {
-        for (int c = de; c >= 0 && c < quantidadeColunas(); c += passo)
-            if (colunaAceitaFoco(c))
-                return c;
-        return -1;
-    };
-    if (const int c = colunaDaLinha(colunaAtual() + passo); c >= 0)
-        return m_modelo->index(linha, c);
-    if (m_acaoTab == AcaoTab::ProximaColuna)
-        return {};
-    const int linhas = quantidadeLinhas();
-    for (int i = 1; i <= linhas; ++i) {
-        const int l = linha + passo * i;
-        if (l < 0 || l >= linhas)
-            break;
-        if (!linhaVisivel(l))
-            continue;
-        const int c = colunaDaLinha(adiante ? 0 : quantidadeColunas() - 1);
-        return c >= 0 ? m_modelo->index(l, c) : QModelIndex();
-    }
-    return {};
-}
-
 // ---- keys and clicks --------------------------------------------------------------------------
 
 bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
@@ -438,6 +262,14 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
                 return true;
             }
             return false;
+        }
+        // In an editor: Right at the end of the text and Left at its start end the edit and move the current cell as
+        // the grid's own arrows do, where those lead to another cell; inside the text they move the caret.
+        if (!lista && setaDeixaCelula(evento)) {
+            confirmaEdicao();
+            const QModelIndex destino = m_visao->destinoTecla(tecla);
+            mudaCelula(destino.row(), destino.column());
+            return true;
         }
         // In an editor: vertical moves end the edit and move the current cell.
         if (lista ||
@@ -524,6 +356,20 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
         iniciaEdicao(QString(QChar(caractere)));
     }
     return true;
+}
+
+bool GradeMatriz::setaDeixaCelula(const QKeyEvent* evento) const
+{
+    const int tecla = evento->key();
+    // An arrow of the keypad is the same arrow; with Shift, Ctrl or Alt it is the editor's.
+    if ((tecla != Qt::Key_Right && tecla != Qt::Key_Left) || (evento->modifiers() & ~Qt::KeypadModifier) ||
+        m_editor->hasSelectedText())
+        return false;
+    const qsizetype borda = tecla == Qt::Key_Right ? m_editor->text().size() : 0;
+    if (m_editor->cursorPosition() != borda)
+        return false;
+    const QModelIndex destino = m_visao->destinoTecla(tecla);
+    return destino.isValid() && destino != m_visao->currentIndex();
 }
 
 void GradeMatriz::colaTexto(const QString& texto)

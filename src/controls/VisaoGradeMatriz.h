@@ -16,7 +16,8 @@ class VisaoGradeMatriz : public QTableView {
 public:
     explicit VisaoGradeMatriz(GradeMatriz* grade) : QTableView(grade), m_grade(grade) {}
 
-    // The cell a key would move the current cell to (Qt key code of an arrow or a page key).
+    // The cell a key would move the current cell to (Qt key code of an arrow or a page key): the cell itself where the
+    // key leads nowhere.
     QModelIndex destinoTecla(int tecla)
     {
         switch (tecla) {
@@ -24,6 +25,10 @@ public:
             return moveCursor(MoveUp, Qt::NoModifier);
         case Qt::Key_Down:
             return moveCursor(MoveDown, Qt::NoModifier);
+        case Qt::Key_Left:
+            return moveCursor(MoveLeft, Qt::NoModifier);
+        case Qt::Key_Right:
+            return moveCursor(MoveRight, Qt::NoModifier);
         case Qt::Key_PageUp:
             return moveCursor(MovePageUp, Qt::NoModifier);
         case Qt::Key_PageDown:

@@ -3,6 +3,7 @@
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "core/EstiloPrograma.h"
+#include "core/ParEntrega.h"
 #include "platform/Arquivos.h"
 #include "platform/Configuracoes.h"
 #include "platform/InstanciaUnica.h"
@@ -320,6 +321,11 @@ bool Main(const AmbienteInicializacao& ambiente, const std::function<void()>& mo
         return extensao.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0 ||
                extensao.compare(QLatin1String("old"), Qt::CaseInsensitive) == 0;
     });
+    // A delivery that a power cut or a crash stopped halfway is finished or undone from its record, in whatever folder
+    // it went to, before anything else can be done.
+    if (const Retomada retomada = RetomaEntregas(ambiente.pastaPrograma); !retomada.vazia())
+        MsgBox(retomada.mensagem, (retomada.pendente ? vbExclamation : vbInformation) + vbOKOnly,
+               QStringLiteral("Gravar ZEV para Envio"));
 
     const QDir pasta(ambiente.pastaPrograma);
     setHelpFile(pasta.filePath(QStringLiteral("ZEV2009.chm")));

@@ -265,11 +265,16 @@ bool CriaPasta(const QString& pasta, QString* erro)
 
 ArquivoProvisorio::ArquivoProvisorio(QString destino) : m_destino(std::move(destino)) {}
 
+ArquivoProvisorio::ArquivoProvisorio(QString destino, QString provisorio)
+    : m_destino(std::move(destino)), m_nomeDado(std::move(provisorio))
+{
+}
+
 ArquivoProvisorio::~ArquivoProvisorio()
 {
     if (m_descritor >= 0)
         ::close(m_descritor);
-    if (!m_colocado && !m_provisorio.isEmpty())
+    if (!m_colocado && !m_solto && !m_provisorio.isEmpty())
         ::unlink(QFile::encodeName(m_provisorio).constData());
     if (m_trava >= 0)
         ::close(m_trava);
@@ -289,12 +294,15 @@ bool ArquivoProvisorio::abre()
         return false;
     if (m_descritor >= 0)
         return true;
-    // What writers of the same kind of file, killed before they put theirs in place, left beside the target.
+    // What writers of the same kind of file, killed before they put theirs in place, left beside the target; a name
+    // the caller gave is tried alone, and clears nothing.
     const QFileInfo alvo(m_destino);
-    RemoveProvisoriosAbandonados(
-        alvo.absolutePath(), [&alvo](const QString& destino) { return MesmoTipoDeArquivo(destino, alvo.fileName()); });
-    for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        const QString nome = m_destino + QStringLiteral(".~") + sufixoAleatorio();
+    if (m_nomeDado.isEmpty())
+        RemoveProvisoriosAbandonados(alvo.absolutePath(), [&alvo](const QString& destino) {
+            return MesmoTipoDeArquivo(destino, alvo.fileName());
+        });
+    for (int tentativa = 0; tentativa < (m_nomeDado.isEmpty() ? 100 : 1); ++tentativa) {
+        const QString nome = m_nomeDado.isEmpty() ? m_destino + QStringLiteral(".~") + sufixoAleatorio() : m_nomeDado;
         if (const int recusa = perguntaAoMeio(nome, 0); recusa != 0)
             return falhou(recusa, m_destino);
         m_descritor = ::open(QFile::encodeName(nome).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -417,6 +425,62 @@ bool ArquivoProvisorio::coloca()
         ::close(pasta);
     }
     return true;
+}
+
+void ArquivoProvisorio::solta()
+{
+    m_solto = true;
+}
+
+bool MudaNome(const QString& de, const QString& para, QString* erro)
+{
+    const QByteArray origem = QFile::encodeName(de);
+    const QByteArray destino = QFile::encodeName(para);
+    int codigo = perguntaAoMeio(para, 0);
+    if (codigo == 0 &&
+        ::renameat2(AT_FDCWD, origem.constData(), AT_FDCWD, destino.constData(), RENAME_NOREPLACE) != 0) {
+        codigo = errno;
+        // A file system that cannot refuse to replace is asked first.
+        if (codigo == EINVAL) {
+            struct stat estado {};
+            if (::lstat(destino.constData(), &estado) == 0)
+                codigo = EEXIST;
+            else
+                codigo = ::rename(origem.constData(), destino.constData()) == 0 ? 0 : errno;
+        }
+    }
+    if (codigo == 0)
+        return true;
+    if (erro != nullptr)
+        *erro = DescreveFalhaGravacao(codigo, para);
+    return false;
+}
+
+bool SincronizaPasta(const QString& pasta, QString* erro)
+{
+    int codigo = perguntaAoMeio(QFileInfo(pasta).absoluteFilePath() + QLatin1Char('/'), -1);
+    if (codigo == 0) {
+        const int descritor = ::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descritor >= 0) {
+            if (::fsync(descritor) != 0)
+                codigo = errno;
+            ::close(descritor);
+        }
+    }
+    switch (codigo) {
+    case 0:
+    case EINVAL:
+    case ENOSYS:
+    case ENOTSUP:
+    case EBADF:
+        return true;
+    default:
+        if (erro != nullptr)
+            *erro = causaGravacao(codigo, pasta, pasta,
+                                  QStringLiteral("gravar no disco as alterações da pasta %1").arg(pasta)) +
+                    QLatin1Char('\n') + textoDoSistema(codigo, QString());
+        return false;
+    }
 }
 
 bool NomeProvisorio(const QString& nome, QString* destino)

@@ -60,6 +60,9 @@ bool CriaPasta(const QString& pasta, QString* erro = nullptr);
 class ArquivoProvisorio {
 public:
     explicit ArquivoProvisorio(QString destino);
+    // Written under the temporary name given, which the caller has chosen and recorded: the file is made there only
+    // when no file stands under that name (EEXIST then), and nothing else beside the target is cleared first.
+    ArquivoProvisorio(QString destino, QString provisorio);
     ~ArquivoProvisorio();
     ArquivoProvisorio(const ArquivoProvisorio&) = delete;
     ArquivoProvisorio& operator=(const ArquivoProvisorio&) = delete;
@@ -73,6 +76,9 @@ public:
     // Puts the file in place of any file of the target's name (concluding it first); the change of name is
     // made durable with the folder.
     bool coloca();
+    // The file under its temporary name is the caller's from now on (who gives it its name): the object ends without
+    // removing it.
+    void solta();
 
     QString caminho() const { return m_provisorio; }
     const QString& destino() const { return m_destino; }
@@ -85,6 +91,7 @@ private:
     bool falhou(int codigo, const QString& caminho, bool leitura = false);
 
     QString m_destino;
+    QString m_nomeDado;
     QString m_provisorio;
     int m_descritor = -1;
     int m_trava = -1;
@@ -92,9 +99,17 @@ private:
     bool m_falhou = false;
     bool m_concluido = false;
     bool m_colocado = false;
+    bool m_solto = false;
     int m_codigo = 0;
     QString m_erro;
 };
+
+// Gives a file another name in its folder, never over a file that stands under that name (EEXIST then); false with
+// *erro telling why, naming the new name. The change is durable once the folder is synced.
+bool MudaNome(const QString& de, const QString& para, QString* erro = nullptr);
+// Puts the folder's changes of names on the medium. False with *erro telling why when the medium fails to; a medium
+// that cannot sync a folder at all keeps its names as it keeps any other write, and the folder counts as synced.
+bool SincronizaPasta(const QString& pasta, QString* erro = nullptr);
 
 // Whether a file name is that of a file written under a temporary name beside its target (a writer killed
 // before coloca() leaves one); *destino takes the target's name.
@@ -148,8 +163,9 @@ private:
 };
 
 // The medium as the writes see it: asked before a file is created (tamanho 0) and before each write, with
-// the size the file would have after it, before a folder is made (tamanho 0), and whether a folder takes new files
-// (its path and a closing slash, tamanho 0). A non-zero system
+// the size the file would have after it, before a folder is made (tamanho 0), whether a folder takes new files
+// (its path and a closing slash, tamanho 0), before a file takes a new name through MudaNome (the new name,
+// tamanho 0) and before SincronizaPasta syncs a folder (its path and a closing slash, tamanho -1). A non-zero system
 // error number fails the call with that number.
 using MeioGravacao = std::function<int(const QString& caminho, qint64 tamanho)>;
 // Replaces the medium; an empty function gives back the system's own.

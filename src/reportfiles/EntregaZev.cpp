@@ -1,6 +1,7 @@
 #include "reportfiles/EntregaZev.h"
 
 #include "core/BancoDados.h"
+#include "core/ParEntrega.h"
 #include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
 #include "platform/Relogio.h"
@@ -8,20 +9,12 @@
 #include "platform/Windows1252.h"
 #include "reportfiles/CopiaRelatorio.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSqlQuery>
-#include <QStandardPaths>
 
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <initializer_list>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zev {
 
@@ -286,179 +279,7 @@ private:
     Execucao m_execucao;
 };
 
-// Two files hold the same bytes.
-bool iguais(const QString& a, const QString& b)
-{
-    QFile fa(a);
-    QFile fb(b);
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
-        return false;
-    QCryptographicHash ha(QCryptographicHash::Sha256);
-    QCryptographicHash hb(QCryptographicHash::Sha256);
-    return ha.addData(&fa) && hb.addData(&fb) && ha.result() == hb.result();
-}
-
-// The names a build stopped halfway left in the keeping folder, where earlier versions of the program built their
-// deliveries: the stem (the declarant id's 11 or 14 digits and the 12 of the date and time) followed by the
-// database and its journals, the cabinet, the delivery file and the receipt while unfinished, or the temporary name
-// of a write that did not end. The backup copies kept in the same folder are named otherwise (a kind letter, the
-// date between brackets), and a finished delivery file or receipt keeps its plain name. Each pattern ends at the end of
-// the name (\z): a name with a line break after a leftover's is the user's own.
-const QRegularExpression
-    kResto(QStringLiteral("^(?:\\d{23}|\\d{26})\\.(?:(?:mdb|ZE_|ZEV\\.tmp|PRO\\.tmp)(?:\\.~?[A-Za-z0-9]{6})?|"
-                          "mdb-(?:journal|wal|shm)|(?:ZEV|PRO)\\.~[A-Za-z0-9]{6})\\z"));
 const QString kEmCurso = QStringLiteral(".tmp");
-// What a copy into the chosen folder leaves there when it is stopped before it takes its name.
-const QRegularExpression
-    kProvisorioNoDestino(QStringLiteral("^(?:\\d{23}|\\d{26})\\.(?:ZEV|PRO)\\.~[A-Za-z0-9]{6}\\z"));
-
-void limpaRestos(const QString& caminho, const QRegularExpression& restos)
-{
-    const QDir pasta(caminho);
-    for (const QString& nome : pasta.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (restos.match(nome).hasMatch())
-            QFile::remove(pasta.filePath(nome));
-}
-
-void sincronizaPasta(const QString& caminho)
-{
-    const int pasta = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (pasta >= 0) {
-        ::fsync(pasta);
-        ::close(pasta);
-    }
-}
-
-// A change of name made durable with its folder before the next one; false with *erro telling why.
-bool renomeia(const QString& de, const QString& para, QString* erro = nullptr)
-{
-    if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(para).constData()) != 0) {
-        if (erro != nullptr)
-            *erro = DescreveFalhaGravacao(errno, para);
-        return false;
-    }
-    sincronizaPasta(QFileInfo(para).absolutePath());
-    return true;
-}
-
-void apaga(const QString& caminho)
-{
-    if (QFile::remove(caminho))
-        sincronizaPasta(QFileInfo(caminho).absolutePath());
-}
-
-// A delivery of the same name in the folder (one of the same minute, made before the declarant's name was corrected)
-// is replaced as a pair: its delivery file is moved aside, then its receipt, the new receipt and then the new delivery
-// file take the names, and the two moved aside go; on a failure they are put back. At no moment, a power cut
-// included, does the folder hold a delivery file without its receipt or beside another delivery's. The names aside
-// tell a later build what to put back after a power cut: that of the delivery file, whether a receipt stood beside it
-// (so that a receipt found under the name then is the new one, whose delivery file never took its name).
-struct ParEntrega {
-    ParEntrega(const QString& pasta, const QString& stem)
-        : zev(QDir(pasta).filePath(stem + QStringLiteral(".ZEV"))),
-          pro(QDir(pasta).filePath(stem + QStringLiteral(".PRO")))
-    {
-    }
-    QString zev;
-    QString pro;
-    QString zevAfastado = zev + QStringLiteral(".~anterior");
-    QString zevSemRecibo = zev + QStringLiteral(".~semrecibo");
-    QString proAfastado = pro + QStringLiteral(".~anterior");
-};
-const QRegularExpression
-    kAfastados(QStringLiteral("^(\\d{23}|\\d{26})\\.(?:ZEV\\.~(?:anterior|semrecibo)|PRO\\.~anterior)\\z"));
-
-// Puts back what was moved aside, the receipt first; a new receipt (reciboNovo: the build put its own in place) whose
-// delivery file did not take its name goes.
-void recoloca(const ParEntrega& par, bool reciboNovo)
-{
-    if (QFileInfo::exists(par.proAfastado))
-        renomeia(par.proAfastado, par.pro);
-    else if (reciboNovo || QFileInfo::exists(par.zevSemRecibo))
-        apaga(par.pro);
-    for (const QString& afastado : {par.zevAfastado, par.zevSemRecibo})
-        if (QFileInfo::exists(afastado))
-            renomeia(afastado, par.zev);
-}
-
-// A folder under one of the pair's names is the user's, no earlier delivery: it is not moved aside, and no new file
-// takes its name (the same refusal as a file put in a folder's place); false when none stands there.
-bool pastaNoLugar(const QString& caminho, QString* erro)
-{
-    struct stat estado {};
-    if (::lstat(QFile::encodeName(caminho).constData(), &estado) != 0 || !S_ISDIR(estado.st_mode))
-        return false;
-    if (erro != nullptr)
-        *erro = DescreveFalhaGravacao(EISDIR, caminho);
-    return true;
-}
-
-// Moves the pair's files aside, the delivery file first; false with *erro when one cannot be moved, and then nothing
-// is.
-bool afasta(const ParEntrega& par, QString* erro)
-{
-    if (pastaNoLugar(par.zev, erro) || pastaNoLugar(par.pro, erro))
-        return false;
-    const bool comRecibo = QFileInfo::exists(par.pro);
-    if (QFileInfo::exists(par.zev) && !renomeia(par.zev, comRecibo ? par.zevAfastado : par.zevSemRecibo, erro))
-        return false;
-    if (comRecibo && !renomeia(par.pro, par.proAfastado, erro)) {
-        recoloca(par, false);
-        return false;
-    }
-    return true;
-}
-
-void descarta(const ParEntrega& par)
-{
-    for (const QString& afastado : {par.zevAfastado, par.zevSemRecibo, par.proAfastado})
-        apaga(afastado);
-}
-
-// Puts a new pair under the pair's names: the receipt (none when the delivery file goes without one), then the
-// delivery file, each placed by a function that is false with *erro filled when it fails. What stood under the names
-// goes once both stand, and is put back when not.
-bool colocaPar(const ParEntrega& par, const std::function<bool(QString*)>& recibo,
-               const std::function<bool(QString*)>& entrega, QString* erro)
-{
-    if (!afasta(par, erro))
-        return false;
-    if (recibo && !recibo(erro)) {
-        recoloca(par, false);
-        return false;
-    }
-    if (!entrega(erro)) {
-        recoloca(par, bool(recibo));
-        return false;
-    }
-    descarta(par);
-    return true;
-}
-
-// What a build a power cut stopped while it replaced a pair left aside: it goes when the new delivery file took its
-// name, and is put back when not.
-void recolocaInterrompidas(const QString& caminho)
-{
-    QSet<QString> stems;
-    for (const QString& nome : QDir(caminho).entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (const QRegularExpressionMatch m = kAfastados.match(nome); m.hasMatch())
-            stems.insert(m.captured(1));
-    for (const QString& stem : std::as_const(stems)) {
-        const ParEntrega par(caminho, stem);
-        if (QFileInfo::exists(par.zev))
-            descarta(par);
-        else
-            recoloca(par, false);
-    }
-}
-
-// The program folder, or the user's own data folder when the program folder cannot be written.
-QString PastaBase(const QString& pastaPrograma)
-{
-    if (PastaGravavel(pastaPrograma))
-        return pastaPrograma;
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-}
 
 } // namespace
 
@@ -471,7 +292,7 @@ QString NomeArquivoEntrega(const QString& declarante, const QDateTime& quando)
 
 QString PastaGuardaEntrega(const QString& pastaPrograma)
 {
-    return QDir(PastaBase(pastaPrograma)).filePath(kPastaGuarda);
+    return QDir(PastaBaseEntrega(pastaPrograma)).filePath(kPastaGuarda);
 }
 
 bool GeraPaginaRecibo(const DadosRecibo& dados, QString& pagina, QString* erro)
@@ -515,14 +336,11 @@ bool GeracaoEntrega::GeraArquivoEnvio()
     m_falha.reset();
     progride(10, QStringLiteral("Preparando arquivo..."));
     m_pastaGuarda = QDir::cleanPath(PastaGuardaEntrega(m_pastaPrograma));
-    // One program runs at a time on these folders: whatever a build left there is of a build that ended.
-    limpaRestos(m_pastaGuarda, kResto);
-    limpaRestos(m_pastaDestino, kProvisorioNoDestino);
-    recolocaInterrompidas(m_pastaGuarda);
-    recolocaInterrompidas(m_pastaDestino);
+    // What a delivery stopped halfway left, in whatever folder, is finished or undone first, from its record.
+    m_retomada = RetomaEntregas(m_pastaPrograma);
     // The work files live in the program's temporary place, which the next start clears after a crash; the user's
     // data folder, taken when the program folder cannot be written, is made when it is not there yet.
-    const QString base = PastaBase(m_pastaPrograma);
+    const QString base = PastaBaseEntrega(m_pastaPrograma);
     QString erro;
     if (!CriaPasta(base, &erro))
         return falhou(QStringLiteral("Não foi possível gerar o arquivo de entrega do ZEV.\n") + erro);
@@ -567,23 +385,15 @@ bool GeracaoEntrega::gera()
     return true;
 }
 
-bool GeracaoEntrega::mantem(const QString& emCurso, const QString& final, QString* erro)
-{
-    if (std::rename(QFile::encodeName(emCurso).constData(), QFile::encodeName(final).constData()) != 0)
-        return CopiaArquivo(emCurso, final, erro);
-    // The work file was already on the medium; its new name is once the folder is.
-    sincronizaPasta(m_pastaGuarda);
-    return true;
-}
-
 bool GeracaoEntrega::mantemPar(bool comRecibo, QString* erro)
 {
     if (!CriaPasta(m_pastaGuarda, erro))
         return false;
-    const auto recibo = [this](QString* falha) { return mantem(m_proEmCurso, m_caminhoPro, falha); };
-    return colocaPar(
-        ParEntrega(m_pastaGuarda, m_stem), comRecibo ? std::function<bool(QString*)>(recibo) : nullptr,
-        [this](QString* falha) { return mantem(m_zevEmCurso, m_caminhoZev, falha); }, erro);
+    ColocacaoPar par(m_pastaPrograma, m_pastaGuarda, m_stem);
+    if (par.coloca(m_zevEmCurso, comRecibo ? m_proEmCurso : QString(), ColocacaoPar::Origem::Movimento))
+        return true;
+    *erro = par.pendencia().isEmpty() ? par.erro() : par.erro() + QLatin1Char('\n') + par.pendencia();
+    return false;
 }
 
 bool GeracaoEntrega::PreparaBanco(const QString& banco)
@@ -627,40 +437,19 @@ bool GeracaoEntrega::IncluiVersao(const QString& gabinete)
 
 bool GeracaoEntrega::CopiaParaDestino()
 {
-    // Both files are written beside their targets and read back before either takes its name: a failure up
-    // to there leaves whatever the folder held (an earlier delivery of the same minute) as it was.
-    const QDir destino(m_pastaDestino);
-    ArquivoProvisorio zev(destino.filePath(m_stem + QStringLiteral(".ZEV")));
-    ArquivoProvisorio pro(destino.filePath(m_stem + QStringLiteral(".PRO")));
-    QString erro;
-    if (!zev.copiaDe(m_zevEmCurso) || !zev.conclui())
-        erro = zev.erro();
-    else if (!pro.copiaDe(m_proEmCurso) || !pro.conclui())
-        erro = pro.erro();
-    else if (!iguais(m_zevEmCurso, zev.caminho()) || !iguais(m_proEmCurso, pro.caminho()))
-        erro = QStringLiteral("As cópias gravadas em %1 diferem das originais.").arg(m_pastaDestino);
-    // The receipt takes its name first, each name synced in the folder before the next, an earlier pair of the same
-    // name moved aside before: at no moment, a power cut included, does the folder hold a delivery file without its
-    // receipt or beside another's.
-    else {
-        const auto coloca = [](ArquivoProvisorio& arquivo) {
-            return [&arquivo](QString* falha) {
-                if (arquivo.coloca())
-                    return true;
-                *falha = arquivo.erro();
-                return false;
-            };
-        };
-        colocaPar(ParEntrega(m_pastaDestino, m_stem), coloca(pro), coloca(zev), &erro);
-    }
-    if (!erro.isEmpty()) {
+    // Both files are written beside their names and read back before either takes its name, and an earlier pair of
+    // the same names (a delivery of the same minute) is replaced as a pair (core/ParEntrega.h).
+    ColocacaoPar par(m_pastaPrograma, m_pastaDestino, m_stem);
+    if (!par.coloca(m_zevEmCurso, m_proEmCurso, ColocacaoPar::Origem::Copia)) {
         QString mantido;
         const QString onde = mantemPar(true, &mantido)
                                  ? QStringLiteral("\nOs arquivos gerados foram mantidos em: ") + m_pastaGuarda
                                  : QStringLiteral("\nOs arquivos gerados não puderam ser mantidos.\n") + mantido;
-        return falhou(QStringLiteral("Não foi possível gravar os arquivos do ZEV na pasta escolhida.\n") + erro + onde);
+        const QString pendencia = par.pendencia().isEmpty() ? QString() : QLatin1Char('\n') + par.pendencia();
+        return falhou(QStringLiteral("Não foi possível gravar os arquivos do ZEV na pasta escolhida.\n") + par.erro() +
+                      pendencia + onde);
     }
-    m_caminhoFinal = zev.destino();
+    m_caminhoFinal = par.caminhoZev();
     progride(80);
     return true;
 }

@@ -4,10 +4,12 @@
 // reserve carries the version tag. The receipt (".PRO") is the HTML page the agency's server completes.
 // Both are made in the work folder under unfinished names and then copied into the folder the user chose;
 // the work copies go only after the copies there were read back equal, and they take their final names in
-// the work folder when they stay there. A pair of the same name where they go is replaced as a pair. Each build
-// first clears what an interrupted one left behind, and puts back an earlier pair that a power cut left moved aside.
+// the work folder when they stay there. A pair of the same name where they go is replaced as a pair, under the record
+// that lets the next start or build finish or undo a build stopped halfway (core/ParEntrega.h); each build first
+// finishes or undoes what the record holds.
 
 #include "core/ChaveRelatorio.h"
+#include "core/ParEntrega.h"
 
 #include <QDateTime>
 #include <QString>
@@ -62,6 +64,8 @@ public:
     bool GeraArquivoEnvio();
 
     const std::optional<FalhaEntrega>& falha() const { return m_falha; }
+    // What the build did first with the deliveries a record held, stopped halfway before: to tell the user.
+    const Retomada& retomada() const { return m_retomada; }
     QString strNomeArquivo() const { return m_stem; }
     QString strCaminhoZev() const { return m_caminhoZev; }
     QString strCaminhoPro() const { return m_caminhoPro; }
@@ -69,10 +73,9 @@ public:
 
 private:
     bool gera();
-    // Moves an unfinished work file to the keeping folder under its final name; false with *erro when it cannot be
-    // kept there (the work folder goes with the build).
-    bool mantem(const QString& emCurso, const QString& final, QString* erro);
-    // The delivery file, and its receipt when there is one, kept so, in place of a pair of the same name there.
+    // The delivery file, and its receipt when there is one, moved to the keeping folder under their final names, in
+    // place of a pair of the same name there; false with *erro when they cannot be kept there (the work folder goes
+    // with the build).
     bool mantemPar(bool comRecibo, QString* erro);
     bool PreparaBanco(const QString& banco);
     bool CompactaBanco(const QString& banco, const QString& gabinete);
@@ -95,6 +98,7 @@ private:
     QString m_proEmCurso;
     qint64 m_tamanhoBanco = 0;
     std::optional<FalhaEntrega> m_falha;
+    Retomada m_retomada;
     std::function<void(int, const QString&)> m_aoProgredir;
 };
 

@@ -442,6 +442,8 @@ bool frmClienteEnvioZev::gera()
     const bool gerou = geracao.GeraArquivoEnvio();
     // The report delivered, or failed, is chosen no more: the next delivery starts from the list.
     esqueceEscolha();
+    if (const Retomada& retomada = geracao.retomada(); !retomada.vazia())
+        MsgBox(retomada.mensagem, retomada.pendente ? vbExclamation : vbInformation, kTitulo);
     if (!gerou) {
         const FalhaEntrega& falha = *geracao.falha();
         if (falha.tipo == FalhaEntrega::Tipo::Copia)

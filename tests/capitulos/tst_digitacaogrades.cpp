@@ -7,8 +7,10 @@
 // (one that refuses a letter typed into it); figures typed on the numeric keypad into a cell that takes figures are
 // edited as typed on the main keys, its decimal key the comma, which a column of whole figures refuses with a note at
 // the cell saying it takes no decimals, as it refuses and tells a figure with decimals pasted; and a stored text opened
-// with F2 and left keeps every character it had. On the three production movement screens the footers follow a figure
-// as soon as its cell is left.
+// with F2 and left keeps every character it had. "1", Right, "2" and Enter typed into the first cell that takes the 1
+// leave the 1 there and the 2 in the cell the grid's own Right leads to, or 12 where that Right leads nowhere; Left
+// from the start of the 1 the same way. On the three production movement screens the footers follow a figure as soon
+// as its cell is left.
 //
 // By hand, one screen:  ZEV_DIGITACAO_TELA=frmMinCusInv ctest -R capitulos_digitacaogrades -V
 #include "RelatorioGrande.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -317,6 +320,92 @@ void DigitaNaGrade(GradeMatriz* g, const QString& grade, QStringList& achados)
           inteiras);
 }
 
+// The first row's first column whose cell takes a 1 typed into it; -1 when none does.
+int ColunaQueTomaUm(GradeMatriz* g)
+{
+    const int linha = PrimeiraLinha(g);
+    for (int c = 0; c < g->quantidadeColunas(); ++c) {
+        if (!Digitavel(g, c) || !VaiPara(g, linha, c))
+            continue;
+        Digita(QStringLiteral("1"));
+        const bool toma = g->emEdicao() && g->textoEdicao() == u"1";
+        g->cancelaEdicao();
+        if (toma)
+            return c;
+    }
+    return -1;
+}
+
+// Where the grid's own arrow leads from a cell: to a cell that takes typing, to one that takes none, to another cell
+// from which the screen brings the cell cursor back, or nowhere.
+enum class Destino { Digitavel, NaoDigitavel, Volta, Nenhum };
+
+// "1" typed into the first row's cell of the column, then Right (Home and Left for Left), "2" and Enter: the figure 1
+// stays in that cell, and the 2 goes where the grid's own arrow leads from it on a cell not being typed (a cell there
+// that takes no typing keeps what it held; where the screen brings the cell cursor back, the 2 is typed over the 1
+// written, as after Enter); where that arrow leads nowhere the cell holds 12 (21 for Left).
+Destino SetaNaGrade(GradeMatriz* g, const QString& grade, QStringList& achados, int coluna, Qt::Key seta)
+{
+    const bool direita = seta == Qt::Key_Right;
+    const QString caso = QStringLiteral("1, %1, 2 and Enter from column %2")
+                             .arg(direita ? QStringLiteral("Right") : QStringLiteral("Home, Left"))
+                             .arg(coluna);
+    const auto achado = [&](const QString& texto) { achados << grade + QStringLiteral(": ") + caso + texto; };
+    const int linha = PrimeiraLinha(g);
+    // Where the grid's own arrow leads from the cell, no edit open.
+    VaiPara(g, linha, coluna);
+    QSignalSpy mudancas(g, &GradeMatriz::MudancaCelulaAtual);
+    Tecla(seta);
+    const std::pair<int, int> destino{TemFoco(g) ? g->linhaAtual() : -1, TemFoco(g) ? g->colunaAtual() : -1};
+    if (destino.first < 0) {
+        achado(QStringLiteral(": the arrow alone leaves the grid"));
+        return Destino::Nenhum;
+    }
+    const bool volta = destino == std::pair{linha, coluna};
+    const bool move = !volta || !mudancas.isEmpty();
+    const QVariant original = g->matriz()->valor(linha, coluna);
+    const QVariant vizinho = g->matriz()->valor(destino.first, destino.second);
+    const QString antes = g->matriz()->texto(destino.first, destino.second);
+
+    VaiPara(g, linha, coluna);
+    Digita(QStringLiteral("1"));
+    if (!direita)
+        Tecla(Qt::Key_Home);
+    Tecla(seta);
+    Digita(QStringLiteral("2"));
+    Tecla(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    g->confirmaEdicao();
+    const QString primeira = g->matriz()->texto(linha, coluna);
+    const QString segunda = g->matriz()->texto(destino.first, destino.second);
+    g->matriz()->setValor(linha, coluna, original);
+    g->matriz()->setValor(destino.first, destino.second, vizinho);
+    g->atualiza();
+
+    qInfo("%s: %s leads from column %d to %d,%d%s", qPrintable(grade), direita ? "Right" : "Left", coluna,
+          destino.first, destino.second, volta && move ? " (brought back)" : "");
+    if (!move) {
+        if (LeNumero(primeira) != (direita ? 12 : 21))
+            achado(QStringLiteral(", where the arrow leads nowhere: the cell holds '%1'").arg(primeira));
+        return Destino::Nenhum;
+    }
+    if (volta) {
+        if (LeNumero(primeira) != 2)
+            achado(QStringLiteral(", the cell cursor brought back: the cell holds '%1'").arg(primeira));
+        return Destino::Volta;
+    }
+    if (LeNumero(primeira) != 1)
+        achado(QStringLiteral(": the cell holds '%1'").arg(primeira));
+    const bool digitavel = Digitavel(g, destino.second);
+    if (digitavel && LeNumero(segunda) != 2)
+        achado(QStringLiteral(": column %1 holds '%2'").arg(destino.second).arg(segunda));
+    else if (!digitavel && segunda != antes)
+        achado(QStringLiteral(": column %1, which takes no typing, holds '%2' for '%3'")
+                   .arg(destino.second)
+                   .arg(segunda, antes));
+    return digitavel ? Destino::Digitavel : Destino::NaoDigitavel;
+}
+
 } // namespace
 
 class tst_capitulos_digitacaogrades : public QObject {
@@ -347,13 +436,38 @@ void tst_capitulos_digitacaogrades::tela()
     VarreduraDaLinha linha;
     g_mensagens = &linha.palco.programa.mensagens();
     int grades = 0;
-    linha.cadaJanela([&grades](JanelaDaVarredura& j) {
+    // Where each arrow leads from the first cell typed into, grids counted by the kind of place.
+    QMap<Qt::Key, QMap<Destino, int>> destinos;
+    // The grids with a column typed into to the right of that cell.
+    int adiante = 0;
+    linha.cadaJanela([&](JanelaDaVarredura& j) {
         CadaGrade(j.janela, [&](GradeMatriz* g) {
             ++grades;
-            DigitaNaGrade(g, j.nome + u'/' + g->objectName(), j.achados);
+            const QString nome = j.nome + u'/' + g->objectName();
+            DigitaNaGrade(g, nome, j.achados);
+            const int coluna = ColunaQueTomaUm(g);
+            if (coluna < 0) {
+                j.achados << nome + QStringLiteral(": no cell of the first row takes a 1");
+                return;
+            }
+            for (int c = coluna + 1; c < g->quantidadeColunas(); ++c)
+                if (Digitavel(g, c)) {
+                    ++adiante;
+                    break;
+                }
+            for (const Qt::Key seta : {Qt::Key_Right, Qt::Key_Left})
+                ++destinos[seta][SetaNaGrade(g, nome, j.achados, coluna, seta)];
         });
     });
-    qInfo("%s: %d grids", linha.tela.nome, grades);
+    qInfo("%s: %d grids, %d with a column typed into to the right of the first cell typed into", linha.tela.nome,
+          grades, adiante);
+    for (const Qt::Key seta : {Qt::Key_Right, Qt::Key_Left}) {
+        const QMap<Destino, int>& d = destinos.value(seta);
+        qInfo("%s: %s from that cell leads to a cell typed into in %d, to another cell in %d, back to the same cell in "
+              "%d, nowhere in %d",
+              linha.tela.nome, seta == Qt::Key_Right ? "Right" : "Left", d.value(Destino::Digitavel),
+              d.value(Destino::NaoDigitavel), d.value(Destino::Volta), d.value(Destino::Nenhum));
+    }
     QVERIFY2(linha.conclui(), "grids typed otherwise than their rules (above)");
 }
 

@@ -1,6 +1,6 @@
 // The array grid as the screens use it: typing into cells, key filters, the veto of a value with the
 // array keeping the old one, tick boxes, locked columns, Enter walking, value lists, footers read back
-// as numbers, per-row styles and the array growing instead of failing.
+// as numbers, per-row styles and the array growing instead of failing, and the arrows from a cell being typed.
 #include "controls/GradeMatriz.h"
 #include "controls/PreenchimentoGrade.h"
 #include "controls/Teclado.h"
@@ -38,6 +38,9 @@ private Q_SLOTS:
     void colunaSemFocoELinhaOcultaSaoPuladas();
     void tabConformeAAcao_data();
     void tabConformeAAcao();
+    void setasNaCelulaEmEdicao_data();
+    void setasNaCelulaEmEdicao();
+    void setaGravaComoTab();
     void tamanhoDaColunaParaQualquerEntrada();
     void listaDeValoresTraduzNosDoisSentidos();
     void rodapesLidosComoNumeros_data();
@@ -389,6 +392,140 @@ void TestGradeMatriz::tabConformeAAcao()
         QCOMPARE(QApplication::focusWidget(), m_grade->visao());
         QCOMPARE(QStringLiteral("%1,%2").arg(m_grade->linhaAtual()).arg(m_grade->colunaAtual()), destino);
     }
+}
+
+// Right at the end of the text typed into a cell and Left at its start leave it for the cell the grid's own arrow
+// leads to, the figure written; inside the text and over a selection they move the caret, and where the grid's arrow
+// leads nowhere the cell goes on being typed. Keys: digits typed, '>' Right, '<' Left, 'K' the keypad's Right, 'h'
+// Home, 'e' End, 'S' Shift+Home, 'F' Shift+End, 'E' Enter.
+void TestGradeMatriz::setasNaCelulaEmEdicao_data()
+{
+    QTest::addColumn<QString>("colunas"); // the grid's shape: "" as built, or the column beside the typed ones
+    QTest::addColumn<int>("inicio");      // the column of the first row typed into
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<QString>("destino"); // the current cell after the keys, "row,column"
+    QTest::addColumn<bool>("editando");
+    QTest::addColumn<QStringList>("celulas"); // the first row's columns 1 to 3, the edit ended
+    const QString z = QStringLiteral("0,00");
+    QTest::newRow("1, Right, 2, Enter") << QString() << 1 << "1>2E"
+                                        << "0,3" << false << QStringList{"1", "2", z};
+    QTest::newRow("20, Right, 20") << QString() << 1 << "20>20"
+                                   << "0,2" << true << QStringList{"20", "20", z};
+    QTest::newRow("the keypad's Right") << QString() << 1 << "1K2"
+                                        << "0,2" << true << QStringList{"1", "2", z};
+    QTest::newRow("Left at the start") << QString() << 2 << "5h<3"
+                                       << "0,1" << true << QStringList{"3", "5", z};
+    QTest::newRow("Right inside the text") << QString() << 1 << "12<>3>4"
+                                           << "0,2" << true << QStringList{"123", "4", z};
+    QTest::newRow("Left inside the text") << QString() << 2 << "12<3h<4"
+                                          << "0,1" << true << QStringList{"4", "132", z};
+    QTest::newRow("Right over a selection") << QString() << 1 << "12hF>3>4"
+                                            << "0,2" << true << QStringList{"123", "4", z};
+    QTest::newRow("Left over a selection") << QString() << 2 << "12S<3h<4"
+                                           << "0,1" << true << QStringList{"4", "312", z};
+    QTest::newRow("Left from the first column") << QString() << 1 << "1h<2e>3"
+                                                << "0,2" << true << QStringList{"21", "3", z};
+    QTest::newRow("Right from the last column") << QStringLiteral("ultima") << 2 << "1>2h<3"
+                                                << "0,1" << true << QStringList{"3", "12", z};
+    QTest::newRow("Right from the grid's last column") << QStringLiteral("lista") << 3 << "5>6h<"
+                                                       << "0,2" << false << QStringList{z, z, "56"};
+    QTest::newRow("over a hidden column") << QStringLiteral("oculta") << 1 << "1>"
+                                          << "0,3" << false << QStringList{"1", z, z};
+    QTest::newRow("over a column without focus") << QStringLiteral("semFoco") << 1 << "1>"
+                                                 << "0,3" << false << QStringList{"1", z, z};
+    QTest::newRow("onto a locked column") << QStringLiteral("travada") << 1 << "1>2>"
+                                          << "0,3" << false << QStringList{"1", z, z};
+    QTest::newRow("onto a value list") << QStringLiteral("lista") << 1 << "1>2"
+                                       << "0,2" << false << QStringList{"1", z, z};
+    QTest::newRow("back onto a value list") << QStringLiteral("lista") << 3 << "5h<"
+                                            << "0,2" << false << QStringList{z, z, "5"};
+    QTest::newRow("a figure refused") << QStringLiteral("recusa") << 1 << "999>5"
+                                      << "0,2" << true << QStringList{z, "5", z};
+}
+
+void TestGradeMatriz::setasNaCelulaEmEdicao()
+{
+    QFETCH(QString, colunas);
+    QFETCH(int, inicio);
+    QFETCH(QString, teclas);
+    QFETCH(QString, destino);
+    QFETCH(bool, editando);
+    QFETCH(QStringList, celulas);
+    if (colunas == u"ultima")
+        m_grade->setPodeFoco(3, false);
+    else if (colunas == u"oculta")
+        m_grade->setVisivel(2, false);
+    else if (colunas == u"semFoco")
+        m_grade->setPodeFoco(2, false);
+    else if (colunas == u"travada")
+        m_grade->setTravada(2, true);
+    else if (colunas == u"lista")
+        m_grade->defineColunas({m_grade->coluna(0), m_grade->coluna(1),
+                                ColunaGrade(QStringLiteral("País"), 1400)
+                                    .lista({{14, QStringLiteral("Brasil"), {}}, {111, QStringLiteral("Outros"), {}}}),
+                                m_grade->coluna(1)});
+    else if (colunas == u"recusa")
+        connect(m_grade, &GradeMatriz::AntesGravarCelula, this, [this](int coluna, const QVariant&, bool& cancelar) {
+            cancelar = m_grade->valor(coluna).toString() == QStringLiteral("999");
+        });
+    filtraNumeros();
+    m_grade->setCelulaAtual(0, inicio);
+    const auto envia = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    };
+    for (const QChar c : teclas) {
+        switch (c.unicode()) {
+        case u'>':
+            envia(Qt::Key_Right);
+            break;
+        case u'<':
+            envia(Qt::Key_Left);
+            break;
+        case u'K':
+            envia(Qt::Key_Right, Qt::KeypadModifier);
+            break;
+        case u'h':
+            envia(Qt::Key_Home);
+            break;
+        case u'e':
+            envia(Qt::Key_End);
+            break;
+        case u'F':
+            envia(Qt::Key_End, Qt::ShiftModifier);
+            break;
+        case u'S':
+            envia(Qt::Key_Home, Qt::ShiftModifier);
+            break;
+        case u'E':
+            envia(Qt::Key_Return);
+            break;
+        default:
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        }
+    }
+    QCOMPARE(QStringLiteral("%1,%2").arg(m_grade->linhaAtual()).arg(m_grade->colunaAtual()), destino);
+    QCOMPARE(m_grade->emEdicao(), editando);
+    m_grade->confirmaEdicao();
+    QCOMPARE((QStringList{m_matriz->texto(0, 1), m_matriz->texto(0, 2), m_matriz->texto(0, 3)}), celulas);
+}
+
+// Right from the end of a figure writes it as Tab to the next column does: the screen hears the same events.
+void TestGradeMatriz::setaGravaComoTab()
+{
+    m_grade->setAcaoTab(GradeMatriz::AcaoTab::ProximaColuna);
+    registraEventos();
+    QStringList porTecla;
+    for (const Qt::Key k : {Qt::Key_Tab, Qt::Key_Right}) {
+        m_matriz->setValor(0, 1, QStringLiteral("0,00"));
+        m_grade->setCelulaAtual(0, 1);
+        m_eventos.clear();
+        digita(QStringLiteral("1"));
+        QTest::keyClick(QApplication::focusWidget(), k);
+        QCOMPARE(m_grade->colunaAtual(), 2);
+        QCOMPARE(m_matriz->texto(0, 1), QStringLiteral("1"));
+        porTecla << m_eventos.join(u'|');
+    }
+    QCOMPARE(porTecla.at(1), porTecla.at(0));
 }
 
 // A cell takes as many characters as its column, however the edit begins: a longer stored text opened with F2 keeps

@@ -425,6 +425,10 @@ int renameat2(int pastaDe, const char* de, int pastaPara, const char* para, unsi
 {
     static auto renomeia = real<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
     Trava trava;
+    if (pastaPara == AT_FDCWD && recusado(para)) {
+        errno = EIO;
+        return -1;
+    }
     const int resultado = renomeia(pastaDe, de, pastaPara, para, flags);
     if (pastaDe == AT_FDCWD && pastaPara == AT_FDCWD && (flags & RENAME_EXCHANGE) == 0)
         renomeado(resultado, de, para);

@@ -6,16 +6,20 @@
 // or all kept, and the changes of name not yet synced in their folder lost or kept in their order. The program starts
 // on each such folder as it starts after a power cut, and finds the old data or the new, never a damaged database nor
 // a half file under its final name nor a delivery file without its receipt or beside another delivery's; once the
-// operation told it was done, the new data only.
+// operation told it was done, the new data only. After a delivery, the start finds it stopped halfway in its record and
+// finishes or undoes it, naming its folder: each folder it wrote then holds the earlier files or the new pair, also
+// when the chosen folder was out of reach at a first start.
 
 #include "ArquivosTeste.h"
 #include "GeradorRelatorios.h"
 #include "MensagensRoteirizadas.h"
 #include "ProgramaTeste.h"
+#include "ReconstrucaoCorte.h"
 #include "RegistroGravacoes.h"
 #include "RelatorioTeste.h"
 #include "core/BancoDados.h"
 #include "core/Inicializacao.h"
+#include "core/ParEntrega.h"
 #include "maintenance/ExclusaoRelatorio.h"
 #include "platform/Arquivos.h"
 #include "platform/Relogio.h"
@@ -41,6 +45,7 @@
 
 using namespace zev;
 using namespace zev::teste;
+using namespace zev::teste::registro;
 
 namespace {
 
@@ -48,7 +53,6 @@ const ChaveRelatorio kChave{QStringLiteral("11.222.333/0001-81"), QStringLiteral
 const PessoasDoRelatorio kPessoas{QStringLiteral("66.666.666/0001-66"), QStringLiteral("111.111.111-11"),
                                   QStringLiteral("222.222.222-22")};
 const QDateTime kQuando(QDate(2026, 12, 15), QTime(20, 51));
-const QString kBanco = QStringLiteral("ZEV2009.mdb");
 
 // The operation a child process runs on the program folder, as the program runs it; true when it told it was done.
 bool executaOperacao(const QString& operacao, const QString& pasta)
@@ -98,403 +102,16 @@ int filho(const QString& operacao, const QString& pasta)
     return 0;
 }
 
-// ---- The log and the files it rebuilds ----
+const QString kRegistroEntregas = QStringLiteral("ZEV2009.entrega");
 
-using namespace registro;
-
-struct Registro {
-    quint8 tipo = 0;
-    int fd = -1;
-    qint64 a = 0;
-    QString caminho;
-    QString outro;
-    QByteArray dados;
-};
-
-QList<Registro> LeRegistro(const QByteArray& bytes)
-{
-    QList<Registro> registros;
-    const auto* inicio = reinterpret_cast<const unsigned char*>(bytes.constData());
-    for (qsizetype i = 0; i + qsizetype(kTamanhoCabeca) <= bytes.size();) {
-        const Cabeca cabeca = LeCabeca(inicio + i);
-        i += kTamanhoCabeca;
-        Registro r;
-        r.tipo = cabeca.tipo;
-        r.fd = cabeca.fd;
-        r.a = cabeca.a;
-        r.caminho = QString::fromUtf8(bytes.mid(i, cabeca.tamanhoCaminho));
-        i += cabeca.tamanhoCaminho;
-        r.outro = QString::fromUtf8(bytes.mid(i, cabeca.tamanhoOutro));
-        i += cabeca.tamanhoOutro;
-        r.dados = bytes.mid(i, cabeca.tamanhoDados);
-        i += cabeca.tamanhoDados;
-        registros << r;
-    }
-    return registros;
-}
-
-// A file or a folder: what is on the medium since its last sync, and the writes since then (indices in the log).
-struct No {
-    bool pasta = false;
-    QByteArray duravel;
-    QByteArray atual;
-    int versao = 0;
-    int escritas = 0; // the writes applied to atual
-};
-
-// A change of a folder's names: made (a file or a folder), renamed, removed.
-struct MudancaNome {
-    enum { Cria, Renomeia, Remove } tipo;
-    QString caminho;
-    QString outro;
-    int no = -1;
-};
-
-using Entradas = QMap<QString, int>;
-
-bool Abaixo(const QString& caminho, const QString& pasta)
-{
-    return caminho.size() > pasta.size() && caminho.startsWith(pasta) && caminho.at(pasta.size()) == u'/';
-}
-
-void Aplica(Entradas& entradas, const MudancaNome& m)
-{
-    switch (m.tipo) {
-    case MudancaNome::Cria:
-        entradas.insert(m.caminho, m.no);
-        break;
-    case MudancaNome::Remove:
-        entradas.remove(m.caminho);
-        break;
-    case MudancaNome::Renomeia: {
-        if (!entradas.contains(m.caminho))
-            break;
-        for (auto it = entradas.begin(); it != entradas.end();)
-            it = (it.key() == m.outro || Abaixo(it.key(), m.outro)) ? entradas.erase(it) : std::next(it);
-        Entradas movidas;
-        for (auto it = entradas.begin(); it != entradas.end();) {
-            if (it.key() == m.caminho || Abaixo(it.key(), m.caminho)) {
-                movidas.insert(m.outro + it.key().mid(m.caminho.size()), it.value());
-                it = entradas.erase(it);
-            } else
-                ++it;
-        }
-        entradas.insert(movidas);
-        break;
-    }
-    }
-}
-
-void AplicaDados(QByteArray& conteudo, const Registro& r)
-{
-    if (r.tipo == kTrunca) {
-        conteudo.resize(r.a, '\0');
-        return;
-    }
-    if (conteudo.size() < r.a + r.dados.size())
-        conteudo.resize(r.a + r.dados.size(), '\0');
-    memcpy(conteudo.data() + r.a, r.dados.constData(), static_cast<size_t>(r.dados.size()));
-}
-
-QByteArray Resumo(const QByteArray& dados)
-{
-    return QCryptographicHash::hash(dados, QCryptographicHash::Sha1);
-}
-
-// The files as a power cut leaves them: each name and what its file holds.
-struct Estado {
-    QMap<QString, QByteArray> arquivos; // relative path -> content
-    QSet<QString> pastas;
-    bool depoisDeFeito = false;
-    QString descricao;
-};
-
-// Replays the log over the folder's files as they stood before it, and gives the states a power cut can leave.
-class Reconstrucao {
-public:
-    // The folder as it stands before the operation, all of it on the medium.
-    explicit Reconstrucao(const QString& raiz) : m_raiz(raiz) { registraInicial(); }
-
-    // Replays the log. False with *erro when it holds what the rebuilding cannot follow.
-    bool percorre(const QList<Registro>& registros, QString* erro);
-
-    // Each state is handed to the visit as it is rebuilt, once.
-    void visita(std::function<void(const Estado&)> visita) { m_visita = std::move(visita); }
-    int estados() const { return int(m_vistos.size()); }
-    // Each version of the working database that stood committed (no journal that could roll it back).
-    const QSet<QByteArray>& bancosConfirmados() const { return m_confirmados; }
-    Estado inicial() const { return m_inicial; }
-    Estado fim() const { return materializa(m_entradas, {}, true); }
-    int candidatos() const { return m_candidatos; }
-
-private:
-    void registraInicial();
-    // The files under these names, each with what its last sync left and the writes not synced since that are kept
-    // (or all of them, atual).
-    Estado materializa(const Entradas& entradas, const QSet<int>& aplicados, bool atual = false) const;
-    void pontoDeCorte(const QString& onde);
-    void confereConfirmado();
-
-    QString m_raiz;
-    QList<Registro> m_registros;
-    QList<No> m_nos;
-    Entradas m_duraveis;
-    Entradas m_entradas;
-    QHash<int, int> m_descritores;
-    QList<MudancaNome> m_pendentesNome;
-    QList<int> m_pendentesDados; // log indices of writes not yet synced, in order
-    QHash<int, int> m_noDoRegistro;
-    std::function<void(const Estado&)> m_visita;
-    QSet<QByteArray> m_vistos;
-    QSet<QByteArray> m_confirmados;
-    // The database as it stood when it was last taken among the committed: taken again only once written since.
-    std::pair<int, int> m_bancoConfirmado{-1, 0};
-    Estado m_inicial;
-    bool m_feito = false;
-    int m_candidatos = 0;
-};
-
-void Reconstrucao::registraInicial()
-{
-    const auto acrescenta = [this](const QString& caminho, bool pasta, const QByteArray& conteudo) {
-        No no;
-        no.pasta = pasta;
-        no.duravel = no.atual = conteudo;
-        m_nos << no;
-        m_entradas.insert(caminho, int(m_nos.size() - 1));
-    };
-    acrescenta(m_raiz, true, {});
-    QDirIterator it(m_raiz, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info = it.nextFileInfo();
-        QFile f(info.filePath());
-        acrescenta(info.filePath(), info.isDir(),
-                   info.isDir() || !f.open(QIODevice::ReadOnly) ? QByteArray() : f.readAll());
-    }
-    m_duraveis = m_entradas;
-    m_inicial = materializa(m_entradas, {});
-    confereConfirmado();
-}
-
-Estado Reconstrucao::materializa(const Entradas& entradas, const QSet<int>& aplicados, bool atual) const
-{
-    Estado estado;
-    for (auto it = entradas.cbegin(); it != entradas.cend(); ++it) {
-        if (it.key() == m_raiz)
-            continue;
-        const QString relativo = it.key().mid(m_raiz.size() + 1);
-        const No& no = m_nos.at(it.value());
-        if (no.pasta) {
-            estado.pastas.insert(relativo);
-            continue;
-        }
-        if (atual) {
-            estado.arquivos.insert(relativo, no.atual);
-            continue;
-        }
-        QByteArray conteudo = no.duravel;
-        for (const int i : m_pendentesDados)
-            if (aplicados.contains(i) && m_noDoRegistro.value(i) == it.value())
-                AplicaDados(conteudo, m_registros.at(i));
-        estado.arquivos.insert(relativo, conteudo);
-    }
-    return estado;
-}
-
-// The states of a power cut now: the changes of name not yet synced in their folders lost or kept in their order
-// (a journaling medium keeps them in order), and the writes not yet synced lost, the first half of them kept, or
-// all kept.
-void Reconstrucao::pontoDeCorte(const QString& onde)
-{
-    const qsizetype nomes = m_pendentesNome.size(), dados = m_pendentesDados.size();
-    QList<qsizetype> escolhasNomes{0, nomes};
-    for (qsizetype j = 1; j < nomes && escolhasNomes.size() < 6; ++j)
-        escolhasNomes << j;
-    // The writes not synced that reach the medium: none, the first half, all; and, where several files have such
-    // writes, those of one file alone (the medium orders writes to different files as it likes).
-    QList<std::pair<QString, QSet<int>>> escolhasDados;
-    QMap<int, QSet<int>> porArquivo;
-    QSet<int> metade, todas;
-    for (qsizetype i = 0; i < dados; ++i) {
-        const int r = m_pendentesDados.at(i);
-        porArquivo[m_noDoRegistro.value(r)].insert(r);
-        todas.insert(r);
-        if (i < dados / 2)
-            metade.insert(r);
-    }
-    escolhasDados << std::pair(QStringLiteral("none of %1 writes").arg(dados), QSet<int>())
-                  << std::pair(QStringLiteral("%1 of %2 writes").arg(dados / 2).arg(dados), metade)
-                  << std::pair(QStringLiteral("all %1 writes").arg(dados), todas);
-    if (porArquivo.size() > 1)
-        for (auto it = porArquivo.cbegin(); it != porArquivo.cend(); ++it)
-            escolhasDados << std::pair(QStringLiteral("the %1 writes of one file of %2").arg(it->size()).arg(dados),
-                                       *it);
-    for (const qsizetype j : escolhasNomes)
-        for (const auto& [texto, mantidas] : std::as_const(escolhasDados)) {
-            ++m_candidatos;
-            // A file's content follows from its last sync and the writes kept since, the first of its writes in
-            // every choice: the state is known by them.
-            Entradas entradas = m_duraveis;
-            for (qsizetype i = 0; i < j; ++i)
-                Aplica(entradas, m_pendentesNome.at(i));
-            QHash<int, int> porNo;
-            for (const int r : mantidas)
-                ++porNo[m_noDoRegistro.value(r)];
-            QByteArray chave = m_feito ? "1" : "0";
-            for (auto it = entradas.cbegin(); it != entradas.cend(); ++it)
-                chave += it.key().toUtf8() + '\0' + QByteArray::number(it.value()) + ':' +
-                         QByteArray::number(m_nos.at(it.value()).versao) + ':' +
-                         QByteArray::number(porNo.value(it.value())) + '\n';
-            if (m_vistos.contains(Resumo(chave)))
-                continue;
-            m_vistos.insert(Resumo(chave));
-            if (!m_visita)
-                continue;
-            Estado estado = materializa(entradas, mantidas);
-            estado.depoisDeFeito = m_feito;
-            estado.descricao =
-                QStringLiteral("%1, %2 of %3 renames kept, %4 kept").arg(onde).arg(j).arg(nomes).arg(texto);
-            m_visita(estado);
-        }
-}
-
-void Reconstrucao::confereConfirmado()
-{
-    const QString banco = m_raiz + u'/' + kBanco;
-    const int diario = m_entradas.value(banco + QStringLiteral("-journal"), -1);
-    if (diario >= 0) {
-        const QByteArray& cabeca = m_nos.at(diario).atual;
-        if (cabeca.size() >= 8 && cabeca.left(8) != QByteArray(8, '\0'))
-            return;
-    }
-    const int no = m_entradas.value(banco, -1);
-    if (no < 0 || m_bancoConfirmado == std::pair(no, m_nos.at(no).escritas))
-        return;
-    m_bancoConfirmado = {no, m_nos.at(no).escritas};
-    m_confirmados.insert(Resumo(m_nos.at(no).atual));
-}
-
-bool Reconstrucao::percorre(const QList<Registro>& registros, QString* erro)
-{
-    m_registros = registros;
-    const QString banco = m_raiz + u'/' + kBanco;
-    for (int i = 0; i < m_registros.size(); ++i) {
-        const Registro& r = m_registros.at(i);
-        bool corte = false;
-        bool tocaBanco = false;
-        switch (r.tipo) {
-        case kAbre: {
-            int no = m_entradas.value(r.caminho, -1);
-            if (no < 0) {
-                if ((r.a & O_CREAT) == 0) {
-                    *erro = QStringLiteral("opened a file the rebuilding does not know: ") + r.caminho;
-                    return false;
-                }
-                m_nos << No{};
-                no = int(m_nos.size() - 1);
-                const MudancaNome m{MudancaNome::Cria, r.caminho, {}, no};
-                Aplica(m_entradas, m);
-                m_pendentesNome << m;
-                corte = true;
-            }
-            if ((r.a & O_TRUNC) != 0 && !m_nos.at(no).atual.isEmpty()) {
-                Registro trunca = r;
-                trunca.tipo = kTrunca;
-                trunca.a = 0;
-                m_registros[i] = trunca;
-                AplicaDados(m_nos[no].atual, trunca);
-                ++m_nos[no].escritas;
-                m_pendentesDados << i;
-                m_noDoRegistro.insert(i, no);
-            }
-            m_descritores.insert(r.fd, no);
-            break;
-        }
-        case kGrava:
-        case kTrunca: {
-            if (!m_descritores.contains(r.fd)) {
-                *erro = QStringLiteral("a write through a descriptor never opened");
-                return false;
-            }
-            const int no = m_descritores.value(r.fd);
-            AplicaDados(m_nos[no].atual, r);
-            ++m_nos[no].escritas;
-            m_pendentesDados << i;
-            m_noDoRegistro.insert(i, no);
-            // The journal's header written or its file cut: the commit it ends.
-            tocaBanco = no == m_entradas.value(banco + QStringLiteral("-journal"), -1);
-            break;
-        }
-        case kSincroniza: {
-            const int no = m_descritores.value(r.fd, -1);
-            if (no < 0)
-                break;
-            pontoDeCorte(QStringLiteral("before sync %1").arg(i));
-            if (m_nos.at(no).pasta) {
-                // A journaling medium writes its changes of names in order: the folder synced has all of them.
-                for (const MudancaNome& m : std::as_const(m_pendentesNome))
-                    Aplica(m_duraveis, m);
-                m_pendentesNome.clear();
-            } else {
-                m_nos[no].duravel = m_nos.at(no).atual;
-                ++m_nos[no].versao;
-                m_pendentesDados.removeIf([this, no](int j) { return m_noDoRegistro.value(j) == no; });
-            }
-            corte = true;
-            break;
-        }
-        case kRenomeia:
-        case kRemove:
-        case kCriaPasta:
-        case kRemovePasta: {
-            MudancaNome m{MudancaNome::Remove, r.caminho, {}, -1};
-            if (r.tipo == kRenomeia) {
-                m.tipo = MudancaNome::Renomeia;
-                m.outro = r.outro;
-            } else if (r.tipo == kCriaPasta) {
-                m_nos << No{true, {}, {}, 0};
-                m.tipo = MudancaNome::Cria;
-                m.no = int(m_nos.size() - 1);
-            }
-            pontoDeCorte(QStringLiteral("before %1 of %2").arg(i).arg(r.caminho.mid(m_raiz.size())));
-            Aplica(m_entradas, m);
-            m_pendentesNome << m;
-            corte = true;
-            tocaBanco = r.caminho.startsWith(banco) || r.outro.startsWith(banco);
-            break;
-        }
-        case kFecha:
-            m_descritores.remove(r.fd);
-            break;
-        case kMarca:
-            pontoDeCorte(QStringLiteral("before it told it was done"));
-            m_feito = true;
-            corte = true;
-            break;
-        case kNaoSeguido:
-            *erro = QStringLiteral("a call the rebuilding cannot follow: ") + r.caminho;
-            return false;
-        default:
-            *erro = QStringLiteral("a record of an unknown kind");
-            return false;
-        }
-        if (tocaBanco)
-            confereConfirmado();
-        if (corte)
-            pontoDeCorte(QStringLiteral("after %1").arg(i));
-    }
-    pontoDeCorte(QStringLiteral("at the end"));
-    confereConfirmado();
-    return true;
-}
-
-// Files the program writes for its work only, not under the name the user sees.
+// Files the program writes for its work only, not under the name the user sees: its temporary place, a file under a
+// temporary name, the database's journal, the lock, the record of the deliveries under way.
 bool ArquivoDeTrabalho(const QString& relativo)
 {
     const QString nome = relativo.section(u'/', -1);
     return relativo.startsWith(QStringLiteral(".Temporarios/")) || platform::NomeProvisorio(nome) ||
-           nome.endsWith(QStringLiteral("-journal")) || nome == QLatin1String("ZEV2009.lock");
+           nome.endsWith(QStringLiteral("-journal")) || nome == QLatin1String("ZEV2009.lock") ||
+           relativo == kRegistroEntregas;
 }
 
 QByteArray LeArquivo(const QString& caminho)
@@ -587,6 +204,113 @@ QString ConfereBanco(const Estado& estado, const QByteArray& bancoFeito, const Q
     if (!confirmados.contains(banco))
         return QStringLiteral("the database holds what no commit left");
     return {};
+}
+
+// ---- The start after a power cut that stopped a delivery ----
+
+// The folders a delivery writes: the chosen one, and the keeping folder where it keeps its files when they cannot
+// reach it.
+const QStringList kPastasEntrega{QStringLiteral("Entrega"), QStringLiteral("Copia de Seguranca")};
+
+QMap<QString, QByteArray> NaPasta(const Estado& estado, const QString& pasta)
+{
+    QMap<QString, QByteArray> arquivos;
+    for (auto it = estado.arquivos.cbegin(); it != estado.arquivos.cend(); ++it)
+        if (it.key().startsWith(pasta + u'/'))
+            arquivos.insert(it.key().mid(pasta.size() + 1), it.value());
+    return arquivos;
+}
+
+QMap<QString, QByteArray> NoDisco(const QString& pasta)
+{
+    QMap<QString, QByteArray> arquivos;
+    QDirIterator it(pasta, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString caminho = it.next();
+        arquivos.insert(caminho.mid(pasta.size() + 1), LeArquivo(caminho));
+    }
+    return arquivos;
+}
+
+// The state's delivery folders and record laid out in the program folder, in place of what stands there.
+void Materializa(const QString& raiz, const Estado& estado)
+{
+    const QDir programa(raiz);
+    for (const QString& pasta : kPastasEntrega) {
+        QDir(programa.filePath(pasta)).removeRecursively();
+        for (auto it = estado.arquivos.cbegin(); it != estado.arquivos.cend(); ++it)
+            if (it.key().startsWith(pasta + u'/')) {
+                QDir().mkpath(QFileInfo(programa.filePath(it.key())).absolutePath());
+                QFile f(programa.filePath(it.key()));
+                if (!f.open(QIODevice::WriteOnly) || f.write(it.value()) != it.value().size())
+                    qFatal("state not written");
+            }
+        if (estado.pastas.contains(pasta))
+            programa.mkpath(pasta);
+    }
+    QFile::remove(programa.filePath(kRegistroEntregas));
+    if (estado.arquivos.contains(kRegistroEntregas)) {
+        QFile f(programa.filePath(kRegistroEntregas));
+        if (!f.open(QIODevice::WriteOnly) || f.write(estado.arquivos.value(kRegistroEntregas)) < 0)
+            qFatal("state not written");
+    }
+}
+
+struct ContagemRetomada {
+    int registradas = 0; // states whose record named a delivery
+    int pendentes = 0;   // states whose record stayed while the chosen folder was out of reach
+};
+
+// What is wrong with what the start makes of a state a power cut left while a delivery worked; empty when nothing
+// is. Each delivery folder then holds what it held before or what the delivery made, nothing of it aside or
+// half-written, and the start names, in its message, the folder of each delivery the record held. A chosen folder out
+// of reach (a drive taken out) keeps its record, the start saying so, and is set right once it is back.
+
+QString ConfereRetomada(const QString& raiz, const Estado& estado, const Estado& inicial, const Estado& depois,
+                        ContagemRetomada& contagem)
+{
+    QStringList falhas;
+    const QDir programa(raiz);
+    const QString escolhida = programa.filePath(QStringLiteral("Entrega"));
+    const bool registrada = estado.arquivos.contains(kRegistroEntregas);
+    contagem.registradas += registrada;
+    const auto confere = [&](const QString& quando, const Retomada& retomada, bool nomeada) {
+        for (const QString& pasta : kPastasEntrega) {
+            const QMap<QString, QByteArray> agora = NoDisco(programa.filePath(pasta));
+            if (agora != NaPasta(depois, pasta) && (estado.depoisDeFeito || agora != NaPasta(inicial, pasta)))
+                falhas << QStringLiteral("%1, %2 holds %3").arg(quando, pasta, QStringList(agora.keys()).join(u','));
+        }
+        if (QFileInfo::exists(programa.filePath(kRegistroEntregas)))
+            falhas << quando + QStringLiteral(", the record stays");
+        const bool nomeia = std::any_of(kPastasEntrega.cbegin(), kPastasEntrega.cend(), [&](const QString& pasta) {
+            return retomada.mensagem.contains(
+                QStringLiteral("A gravação do ZEV na pasta %1 foi interrompida").arg(programa.filePath(pasta)));
+        });
+        if (nomeada != nomeia || retomada.pendente)
+            falhas << quando + QStringLiteral(", the start told: ") + retomada.mensagem;
+    };
+    Materializa(raiz, estado);
+    confere(QStringLiteral("started again"), RetomaEntregas(raiz), registrada);
+
+    Materializa(raiz, estado);
+    const QString fora = escolhida + QStringLiteral("-fora");
+    if (!QDir().rename(escolhida, fora))
+        qFatal("folder not moved");
+    const Retomada semPasta = RetomaEntregas(raiz);
+    const bool ficou = QFileInfo::exists(programa.filePath(kRegistroEntregas));
+    contagem.pendentes += ficou;
+    const QString inacessivel = QStringLiteral("A gravação do ZEV na pasta %1 foi interrompida, e a pasta não pode ser "
+                                               "acessada agora (a unidade foi retirada ou não permite gravação).")
+                                    .arg(escolhida);
+    if (ficou != (semPasta.pendente && semPasta.mensagem.contains(inacessivel)))
+        falhas << QStringLiteral("the chosen folder out of reach, the start told: ") + semPasta.mensagem;
+    if (NoDisco(fora) != NaPasta(estado, QStringLiteral("Entrega")))
+        falhas << QStringLiteral("the chosen folder out of reach was changed");
+    QDir(escolhida).removeRecursively();
+    if (!QDir().rename(fora, escolhida))
+        qFatal("folder not moved back");
+    confere(QStringLiteral("started again with the chosen folder back"), RetomaEntregas(raiz), ficou);
+    return falhas.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -707,6 +431,7 @@ void TstCorteDeEnergia::operacoes()
     // Then each state a power cut leaves. States that differ in other files only share the start-up on their
     // database.
     QHash<QByteArray, QString> porBanco;
+    ContagemRetomada retomadas;
     const QByteArray bancoFeito = Resumo(depois.arquivos.value(kBanco));
     QStringList falhas;
     reconstrucao.visita([&](const Estado& estado) {
@@ -716,6 +441,8 @@ void TstCorteDeEnergia::operacoes()
         if (!porBanco.contains(chave))
             porBanco.insert(chave, ConfereBanco(estado, bancoFeito, ateOFim.bancosConfirmados()));
         QStringList falha{ConfereArquivos(estado, inicial, depois), porBanco.value(chave)};
+        if (operacao.startsWith(QLatin1String("entrega")))
+            falha << ConfereRetomada(raiz, estado, inicial, depois, retomadas);
         falha.removeAll(QString());
         if (!falha.isEmpty())
             falhas << estado.descricao + QStringLiteral(": ") + falha.join(QStringLiteral("; "));
@@ -724,6 +451,9 @@ void TstCorteDeEnergia::operacoes()
     qInfo("%s: %d states (%d of the working database) of %d power cuts, %d versions of the database committed",
           qPrintable(operacao), reconstrucao.estados(), int(porBanco.size()), reconstrucao.candidatos(),
           int(ateOFim.bancosConfirmados().size()));
+    if (operacao.startsWith(QLatin1String("entrega")))
+        qInfo("%d states with the delivery recorded, %d of them kept for a chosen folder out of reach",
+              retomadas.registradas, retomadas.pendentes);
     QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 states are wrong, among them:\n").arg(falhas.size()) +
                                           falhas.mid(0, 12).join(u'\n')));
 }

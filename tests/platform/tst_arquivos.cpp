@@ -19,6 +19,7 @@ private Q_SLOTS:
     void pastaTemporariaLigada();
     void provisoriosAbandonados_data();
     void provisoriosAbandonados();
+    void nomesDoChamador();
 };
 
 void TestArquivos::causas_data()
@@ -141,6 +142,45 @@ void TestArquivos::provisoriosAbandonados()
     QCOMPARE(restam, (QStringList{"notas.pdf.~Ab12Cd", "origem.txt", "Pendencias_(15122009_101010).pdf.~Ab12Cd",
                                   "Resumo_(14122009_090000).pdf.Copia1", "Resumo_(15122009_101010).pdf.antigo",
                                   "Resumo_(16122009_143005).pdf", "ZEV2009.mdb.Copia1"}));
+}
+
+// A caller that records the names it writes under (a delivery) gives the temporary name itself: the file is written
+// under that name only when none stands there, and nothing beside it is cleared; and a change of name never takes the
+// place of a file, whatever its name.
+void TestArquivos::nomesDoChamador()
+{
+    QTemporaryDir raiz;
+    QVERIFY(raiz.isValid());
+    const QDir pasta(raiz.path());
+    const auto le = [&pasta](const QString& nome) {
+        QFile arquivo(pasta.filePath(nome));
+        return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray("(nenhum)");
+    };
+    for (const char* nome : {"X.PRO.~copia1", "X.PRO.~Ab12Cd", "X.PRO"}) {
+        QFile arquivo(pasta.filePath(QString::fromLatin1(nome)));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(nome);
+    }
+    {
+        ArquivoProvisorio ocupado(pasta.filePath(QStringLiteral("X.PRO")),
+                                  pasta.filePath(QStringLiteral("X.PRO.~copia1")));
+        QVERIFY(!ocupado.grava("novo"));
+        QCOMPARE(ocupado.codigo(), EEXIST);
+    }
+    ArquivoProvisorio dado(pasta.filePath(QStringLiteral("X.PRO")), pasta.filePath(QStringLiteral("X.PRO.~Zz9Yy8")));
+    QVERIFY(dado.grava("novo") && dado.conclui());
+    dado.solta();
+    QString erro;
+    QVERIFY(!MudaNome(pasta.filePath(QStringLiteral("X.PRO.~Zz9Yy8")), pasta.filePath(QStringLiteral("X.PRO")), &erro));
+    QCOMPARE(erro, QStringLiteral("Não foi possível gravar o arquivo %1.\nMensagem do sistema: %2")
+                       .arg(pasta.filePath(QStringLiteral("X.PRO")), qt_error_string(EEXIST)));
+    QCOMPARE(le(QStringLiteral("X.PRO")), QByteArray("X.PRO"));
+    QCOMPARE(le(QStringLiteral("X.PRO.~copia1")), QByteArray("X.PRO.~copia1"));
+    QCOMPARE(le(QStringLiteral("X.PRO.~Ab12Cd")), QByteArray("X.PRO.~Ab12Cd"));
+    QCOMPARE(le(QStringLiteral("X.PRO.~Zz9Yy8")), QByteArray("novo"));
+    QVERIFY2(MudaNome(pasta.filePath(QStringLiteral("X.PRO.~Zz9Yy8")), pasta.filePath(QStringLiteral("Y.PRO")), &erro),
+             qPrintable(erro));
+    QCOMPARE(le(QStringLiteral("Y.PRO")), QByteArray("novo"));
 }
 
 QTEST_GUILESS_MAIN(TestArquivos)

@@ -2,6 +2,7 @@
 // bytes against the pieces of the agency's page (Windows-1252, CR LF); the cabinet opened by an
 // independent reader, holding one database whose rows are the report's, with the version tag in its
 // reserve; and the failures that must keep the only copy and say so.
+#include "ArquivosTeste.h"
 #include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
@@ -13,14 +14,11 @@
 #include "reportfiles/EntregaZev.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,8 +28,6 @@
 #include <csignal>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace zev;
 using namespace zev::teste;
@@ -246,17 +242,17 @@ QString SemSorteio(QString caminho)
     return caminho.replace(sorteio, QStringLiteral("/Entrega-XXXXXX"));
 }
 
-class MeioRecusando {
+class MeioRecusandoSorteado {
 public:
-    MeioRecusando(const QString& inicio, int codigo, bool naCriacao)
+    MeioRecusandoSorteado(const QString& inicio, int codigo, bool naCriacao)
     {
         DefineMeioGravacao([=](const QString& caminho, qint64 tamanho) {
             return SemSorteio(caminho).startsWith(inicio) && (naCriacao || tamanho > 0) ? codigo : 0;
         });
     }
-    ~MeioRecusando() { DefineMeioGravacao({}); }
-    MeioRecusando(const MeioRecusando&) = delete;
-    MeioRecusando& operator=(const MeioRecusando&) = delete;
+    ~MeioRecusandoSorteado() { DefineMeioGravacao({}); }
+    MeioRecusandoSorteado(const MeioRecusandoSorteado&) = delete;
+    MeioRecusandoSorteado& operator=(const MeioRecusandoSorteado&) = delete;
 };
 
 // The largest file this process may write, for the life of the object: the system refuses a write past
@@ -283,26 +279,6 @@ private:
     void (*m_sinal)(int) = nullptr;
 };
 
-void grava(const QString& caminho, const QByteArray& bytes)
-{
-    QFile arquivo(caminho);
-    QVERIFY(arquivo.open(QIODevice::WriteOnly));
-    QCOMPARE(arquivo.write(bytes), bytes.size());
-}
-
-// Files of a folder: each one's name and bytes.
-using Arquivos = QMap<QString, QByteArray>;
-
-// What a folder holds.
-Arquivos conteudo(const QString& pasta)
-{
-    Arquivos arquivos;
-    const QDir dir(pasta);
-    for (const QString& nome : dir.entryList(QDir::Files | QDir::Hidden))
-        arquivos.insert(nome, le(dir.filePath(nome)));
-    return arquivos;
-}
-
 } // namespace
 
 class TestEntregaZev : public QObject {
@@ -320,12 +296,8 @@ private Q_SLOTS:
     void pastaDoUsuarioCriada();
     void falhas_data();
     void falhas();
-    void restosDeEntregaInterrompida();
-    void parInterrompidoRecolocado_data();
-    void parInterrompidoRecolocado();
     void pastaComONomeDoParFica_data();
     void pastaComONomeDoParFica();
-    void entregaMortaNaoDeixaRestos();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -494,10 +466,10 @@ void TestEntregaZev::pastaDoUsuarioCriada()
     qputenv("XDG_DATA_HOME", QFile::encodeName(casa.filePath(QStringLiteral("dados"))));
     const QString dados = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QVERIFY(dados.startsWith(casa.path()) && !QFileInfo::exists(dados));
-    const Arquivos programa = conteudo(m_programa->pasta());
+    const ArquivosDaPasta programa = ArquivosDe(m_programa->pasta());
     QTemporaryDir destino;
     {
-        const MeioRecusando meio(m_programa->pasta() + QLatin1Char('/'), EROFS, true);
+        const MeioRecusandoSorteado meio(m_programa->pasta() + QLatin1Char('/'), EROFS, true);
         GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), destino.path());
         QVERIFY2(geracao.GeraArquivoEnvio(), qPrintable(geracao.falha() ? geracao.falha()->mensagem : QString()));
         QCOMPARE(PastaGuardaEntrega(m_programa->pasta()), QDir(dados).filePath(QStringLiteral("Copia de Seguranca")));
@@ -505,7 +477,7 @@ void TestEntregaZev::pastaDoUsuarioCriada()
     QVERIFY(QFileInfo(dados).isDir());
     QCOMPARE(QDir(destino.path()).entryList(QDir::Files),
              (QStringList{kStem + QStringLiteral(".PRO"), kStem + QStringLiteral(".ZEV")}));
-    QCOMPARE(conteudo(m_programa->pasta()), programa);
+    QCOMPARE(ArquivosDe(m_programa->pasta()), programa);
 }
 
 void TestEntregaZev::falhas_data()
@@ -634,9 +606,9 @@ void TestEntregaZev::falhas()
             .replace(QStringLiteral("<stem>"), kStem);
     };
     // The chosen folder holds an earlier delivery of the same minute: a failed build leaves it as it was.
-    grava(QDir(destino.path()).filePath(kStem + QStringLiteral(".ZEV")), "entrega anterior");
-    grava(QDir(destino.path()).filePath(kStem + QStringLiteral(".PRO")), "recibo anterior");
-    const Arquivos anteriores = conteudo(destino.path());
+    EscreveArquivo(QDir(destino.path()).filePath(kStem + QStringLiteral(".ZEV")), "entrega anterior");
+    EscreveArquivo(QDir(destino.path()).filePath(kStem + QStringLiteral(".PRO")), "recibo anterior");
+    const ArquivosDaPasta anteriores = ArquivosDe(destino.path());
 
     std::unique_ptr<LimiteArquivos> limite;
     QString pastaDestino = destino.path();
@@ -663,16 +635,16 @@ void TestEntregaZev::falhas()
     }
     if (caso == QStringLiteral("guardaComPar")) {
         // A build of the same minute failed before and kept its pair: the receipt there is not this delivery's.
-        grava(QDir(guarda).filePath(kStem + QStringLiteral(".ZEV")), "entrega guardada antes");
-        grava(QDir(guarda).filePath(kStem + QStringLiteral(".PRO")), "recibo guardado antes");
+        EscreveArquivo(QDir(guarda).filePath(kStem + QStringLiteral(".ZEV")), "entrega guardada antes");
+        EscreveArquivo(QDir(guarda).filePath(kStem + QStringLiteral(".PRO")), "recibo guardado antes");
     }
     if (caso == QStringLiteral("guardaArquivo")) {
         QVERIFY(QDir(guarda).removeRecursively());
-        grava(guarda, "ocupante");
+        EscreveArquivo(guarda, "ocupante");
     }
-    std::unique_ptr<MeioRecusando> meio;
+    std::unique_ptr<MeioRecusandoSorteado> meio;
     if (!recusados.isEmpty())
-        meio = std::make_unique<MeioRecusando>(caminhos(recusados), codigo, naCriacao);
+        meio = std::make_unique<MeioRecusandoSorteado>(caminhos(recusados), codigo, naCriacao);
 
     GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), pastaDestino);
     if (caso == QStringLiteral("limiteCopia"))
@@ -692,114 +664,7 @@ void TestEntregaZev::falhas()
     // this build stays, and nothing of it reaches the chosen folder.
     QCOMPARE(QDir(guarda).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), mantidos);
     QCOMPARE(QDir(temporaria).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
-    QCOMPARE(conteudo(destino.path()), anteriores);
-}
-
-void TestEntregaZev::restosDeEntregaInterrompida()
-{
-    RelatorioTeste(kChave).linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("N")}});
-    const QString trabalho = m_programa->arquivo(QStringLiteral("Copia de Seguranca"));
-    const QString temporaria = PastaTemporaria(m_programa->pasta());
-    QTemporaryDir destino;
-    // What a build stopped at each of its steps leaves in its work folder, which earlier versions of the program
-    // kept in the keeping folder.
-    QSet<QString> restos;
-    {
-        GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), destino.path());
-        geracao.aoProgredir([&](int, const QString&) {
-            for (const QFileInfo& pasta : QDir(temporaria).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-                for (const QString& nome : QDir(pasta.filePath()).entryList(QDir::Files))
-                    restos.insert(nome);
-        });
-        QVERIFY(geracao.GeraArquivoEnvio());
-    }
-    QVERIFY(!restos.isEmpty());
-    QCOMPARE(QDir(trabalho).entryList(QDir::Files), QStringList());
-    // ...and a write stopped halfway, under its temporary name, also of a person's report.
-    for (const char* nome : {"11222333000181050320091407.mdb.a1B2c3", "11222333000181050320091407.ZEV.tmp.Q9w8E7",
-                             "11122233344050320091407.mdb", "11122233344050320091407.mdb-journal",
-                             "11122233344050320091407.ZE_.zZ0yY1", "11122233344050320091407.PRO.~Kk3LmN"})
-        restos.insert(QString::fromLatin1(nome));
-    // The folder's other files stay: backup copies and the restore's files, finished deliveries (the work
-    // folder may be the one chosen), names that only look alike, the user's own.
-    const QStringList ficam{QStringLiteral("1122233300018105032009140.mdb"),
-                            QStringLiteral("11222333000181050320091406.PRO"),
-                            QStringLiteral("11222333000181050320091406.ZEV"),
-                            QStringLiteral("11222333000181050320091406.ZEV.antigo"),
-                            QStringLiteral("11222333000181050320091406.ZEV.bak"),
-                            QStringLiteral("11222333000181050320091406.ZEV.~a1B2c3\n"),
-                            QStringLiteral("ArqTemp.mdb"),
-                            QStringLiteral("BancoTemp.Mdb"),
-                            QStringLiteral("BancoTemp3.mdb"),
-                            QStringLiteral("F12345678901(15-12-2026_20.51)20081.Bak"),
-                            QStringLiteral("J11222333000181(05-03-2009_14.06)20081.Bak"),
-                            QStringLiteral("notas.txt")};
-    for (const QString& nome : restos)
-        grava(QDir(trabalho).filePath(nome), QByteArray(4096, 'r'));
-    for (const QString& nome : ficam)
-        grava(QDir(trabalho).filePath(nome), nome.toUtf8());
-
-    // The next build, a minute later, clears the leftovers and touches nothing else.
-    DefineRelogio([] { return kMomento.addSecs(60); });
-    GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), destino.path());
-    QVERIFY(geracao.GeraArquivoEnvio());
-    QCOMPARE(QDir(trabalho).entryList(QDir::Files | QDir::Hidden, QDir::Name), ficam);
-    for (const QString& nome : ficam)
-        QCOMPARE(le(QDir(trabalho).filePath(nome)), nome.toUtf8());
-}
-
-void TestEntregaZev::parInterrompidoRecolocado_data()
-{
-    // The chosen folder as a power cut left it while a build replaced the pair of its name: what stands under the
-    // pair's names and aside (name: its bytes); and the pair the next build leaves there, beside its own.
-    QTest::addColumn<Arquivos>("deixados");
-    QTest::addColumn<Arquivos>("depois");
-    const QString zev = kStem + QStringLiteral(".ZEV");
-    const QString pro = kStem + QStringLiteral(".PRO");
-    const QString zevAfastado = zev + QStringLiteral(".~anterior");
-    const QString proAfastado = pro + QStringLiteral(".~anterior");
-    const QString zevSemRecibo = zev + QStringLiteral(".~semrecibo");
-    const Arquivos anterior{{zev, "entrega anterior"}, {pro, "recibo anterior"}};
-    QTest::newRow("the delivery file moved aside")
-        << Arquivos{{zevAfastado, "entrega anterior"}, {pro, "recibo anterior"}} << anterior;
-    QTest::newRow("both moved aside") << Arquivos{{zevAfastado, "entrega anterior"}, {proAfastado, "recibo anterior"}}
-                                      << anterior;
-    QTest::newRow("the new receipt in place")
-        << Arquivos{{zevAfastado, "entrega anterior"}, {proAfastado, "recibo anterior"}, {pro, "recibo novo"}}
-        << anterior;
-    QTest::newRow("the new pair in place") << Arquivos{{zevAfastado, "entrega anterior"},
-                                                       {proAfastado, "recibo anterior"},
-                                                       {zev, "entrega nova"},
-                                                       {pro, "recibo novo"}}
-                                           << Arquivos{{zev, "entrega nova"}, {pro, "recibo novo"}};
-    QTest::newRow("the new pair in place, one file aside gone")
-        << Arquivos{{proAfastado, "recibo anterior"}, {zev, "entrega nova"}, {pro, "recibo novo"}}
-        << Arquivos{{zev, "entrega nova"}, {pro, "recibo novo"}};
-    QTest::newRow("a delivery file without receipt moved aside")
-        << Arquivos{{zevSemRecibo, "entrega anterior"}} << Arquivos{{zev, "entrega anterior"}};
-    QTest::newRow("a delivery file without receipt moved aside, the new receipt in place")
-        << Arquivos{{zevSemRecibo, "entrega anterior"}, {pro, "recibo novo"}} << Arquivos{{zev, "entrega anterior"}};
-}
-
-// The next build into the folder, a minute later, puts the earlier pair back, or lets it go when the new delivery
-// file had taken its name; the user's files beside it stay.
-void TestEntregaZev::parInterrompidoRecolocado()
-{
-    QFETCH(Arquivos, deixados);
-    QFETCH(Arquivos, depois);
-    RelatorioTeste(kChave).linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("N")}});
-    QTemporaryDir destino;
-    deixados.insert(QStringLiteral("notas.ZEV.~anterior"), "do usuário");
-    for (auto it = deixados.cbegin(); it != deixados.cend(); ++it)
-        grava(QDir(destino.path()).filePath(it.key()), it.value());
-    DefineRelogio([] { return kMomento.addSecs(60); });
-    GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), destino.path());
-    QVERIFY(geracao.GeraArquivoEnvio());
-    Arquivos achados = conteudo(destino.path());
-    for (const QString& extensao : {QStringLiteral(".ZEV"), QStringLiteral(".PRO")})
-        QVERIFY(achados.remove(QStringLiteral("11222333000181050320091408") + extensao) == 1);
-    depois.insert(QStringLiteral("notas.ZEV.~anterior"), "do usuário");
-    QCOMPARE(achados, depois);
+    QCOMPARE(ArquivosDe(destino.path()), anteriores);
 }
 
 void TestEntregaZev::pastaComONomeDoParFica_data()
@@ -820,8 +685,8 @@ void TestEntregaZev::pastaComONomeDoParFica()
     const QDir escolhida(destino.path());
     const QString outro = pasta == QLatin1String(".ZEV") ? QStringLiteral(".PRO") : QStringLiteral(".ZEV");
     QVERIFY(escolhida.mkpath(kStem + pasta));
-    grava(escolhida.filePath(kStem + pasta + QStringLiteral("/notas.txt")), "do usuário");
-    grava(escolhida.filePath(kStem + outro), "da entrega anterior");
+    EscreveArquivo(escolhida.filePath(kStem + pasta + QStringLiteral("/notas.txt")), "do usuário");
+    EscreveArquivo(escolhida.filePath(kStem + outro), "da entrega anterior");
     GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), destino.path());
     QVERIFY(!geracao.GeraArquivoEnvio());
     QVERIFY(geracao.falha());
@@ -837,68 +702,6 @@ void TestEntregaZev::pastaComONomeDoParFica()
     QCOMPARE(le(escolhida.filePath(kStem + outro)), QByteArray("da entrega anterior"));
     QCOMPARE(QDir(guarda).entryList(QDir::Files),
              (QStringList{kStem + QStringLiteral(".PRO"), kStem + QStringLiteral(".ZEV")}));
-}
-
-// The build is killed at a point drawn at random (the same draws every run) while it works: the user's folders
-// (the keeping folder, the chosen one) hold nothing of it but finished delivery files, what a copy stopped before
-// taking its name and the earlier pair it moved aside; once the next start has cleared the temporary place, the next
-// build leaves the chosen folder with its two files alone.
-void TestEntregaZev::entregaMortaNaoDeixaRestos()
-{
-    RelatorioTeste(kChave).completo({QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
-    const QString guarda = m_programa->arquivo(QStringLiteral("Copia de Seguranca"));
-    QTemporaryDir destino;
-    const QStringList entregues{kStem + QStringLiteral(".PRO"), kStem + QStringLiteral(".ZEV")};
-    qint64 duracao = 0;
-    {
-        GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), destino.path());
-        QElapsedTimer relogio;
-        relogio.start();
-        QVERIFY(geracao.GeraArquivoEnvio());
-        duracao = relogio.nsecsElapsed() / 1000;
-        QVERIFY(QDir(destino.path()).removeRecursively() && QDir().mkpath(destino.path()));
-    }
-    const QString banco = Conexao().databaseName();
-    FechaConexao();
-    QRandomGenerator sorteio(5);
-    for (int morte = 0; morte < 12; ++morte) {
-        const pid_t filho = fork();
-        QVERIFY(filho >= 0);
-        if (filho == 0) {
-            if (!AbreConexao(banco))
-                _exit(2);
-            GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), destino.path());
-            _exit(geracao.GeraArquivoEnvio() ? 0 : 3);
-        }
-        ::usleep(static_cast<useconds_t>(sorteio.bounded(duracao + 1)));
-        ::kill(filho, SIGKILL);
-        int estado = 0;
-        QCOMPARE(waitpid(filho, &estado, 0), filho);
-        QVERIFY2(WIFSIGNALED(estado) || WEXITSTATUS(estado) == 0, qPrintable(QString::number(WEXITSTATUS(estado))));
-        QCOMPARE(QDir(guarda).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
-        QStringList vistos = QDir(destino.path()).entryList(QDir::Files | QDir::Hidden);
-        // ...and the pair of the same name moved aside while the new one takes its names.
-        vistos.removeIf([](const QString& nome) {
-            return NomeProvisorio(nome) || nome.endsWith(QStringLiteral(".~anterior")) ||
-                   nome.endsWith(QStringLiteral(".~semrecibo"));
-        });
-        QVERIFY2(std::all_of(vistos.cbegin(), vistos.cend(), [&](const QString& n) { return entregues.contains(n); }),
-                 qPrintable(vistos.join(u',')));
-    }
-    QVERIFY(AbreConexao(banco));
-    LimpaPastaTemporaria(m_programa->pasta());
-    // A copy stopped in the chosen folder, whichever draw stopped it; the user's file named alike stays.
-    grava(QDir(destino.path()).filePath(kStem + QStringLiteral(".ZEV.~q1W2e3")), "parte");
-    grava(QDir(destino.path()).filePath(QStringLiteral("notas.ZEV.~q1W2e3")), "do usuário");
-    // The user's own copy of an earlier delivery, kept beside it.
-    grava(QDir(destino.path()).filePath(kStem + QStringLiteral(".ZEV.antigo")), "entregue antes");
-    GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), destino.path());
-    QVERIFY(geracao.GeraArquivoEnvio());
-    QCOMPARE(QDir(destino.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             (entregues + QStringList{kStem + QStringLiteral(".ZEV.antigo"), QStringLiteral("notas.ZEV.~q1W2e3")}));
-    QCOMPARE(QDir(guarda).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
-    QCOMPARE(QDir(PastaTemporaria(m_programa->pasta())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList());
 }
 
 QTEST_MAIN(TestEntregaZev)

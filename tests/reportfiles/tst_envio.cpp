@@ -15,9 +15,11 @@
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "maintenance/ListasTabelas.h"
+#include "platform/Arquivos.h"
 #include "platform/Configuracoes.h"
 #include "platform/ProgramasExternos.h"
 #include "platform/Relogio.h"
+#include "reportfiles/EntregaZev.h"
 #include "reportfiles/FormMensagem.h"
 #include "reportfiles/frmClienteEnvioZev.h"
 #include "reportfiles/frmCriticasPendencias.h"
@@ -121,6 +123,7 @@ private Q_SLOTS:
     void entregaComUnidades_data();
     void entregaComUnidades();
     void pastaDeTrabalhoImpossivel();
+    void entregaAnteriorAcertada();
     void remetente_data();
     void remetente();
 
@@ -441,6 +444,42 @@ void TestEnvio::pastaDeTrabalhoImpossivel()
     QCOMPARE(m_tela->LbProgresso()->toPlainText(),
              QStringLiteral("Não foi possível gerar o arquivo de entrega do ZEV."));
     QCOMPARE(QDir(m_destino->path()).entryList(QDir::Files), QStringList());
+}
+
+// A delivery of the same minute into another folder failed twice (its delivery file took no name, nor the earlier
+// one its own again) and left the earlier pair there aside. The next delivery through the screen puts it back and
+// says so, naming that folder, before it tells its own.
+void TestEnvio::entregaAnteriorAcertada()
+{
+    relatorioEntregavel();
+    QTemporaryDir outra;
+    const QString zev = QDir(outra.path()).filePath(kStem + QStringLiteral(".ZEV"));
+    const QString pro = QDir(outra.path()).filePath(kStem + QStringLiteral(".PRO"));
+    for (const QString& arquivo : {zev, pro}) {
+        QFile anterior(arquivo);
+        QVERIFY(anterior.open(QIODevice::WriteOnly) && anterior.write("da entrega anterior") > 0);
+    }
+    DefineMeioGravacao(
+        [zev](const QString& caminho, qint64 tamanho) { return caminho == zev && tamanho == 0 ? EIO : 0; });
+    QVERIFY(!GeracaoEntrega({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), outra.path())
+                 .GeraArquivoEnvio());
+    DefineMeioGravacao({});
+    QVERIFY(!QFileInfo::exists(zev));
+    QStringList pendentes;
+    grava(Saida::Confirma, &pendentes);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(pendentes.isEmpty());
+    QCOMPARE(m_programa->mensagens().quantidade(), 2);
+    const MessageRequest& dita = m_programa->mensagens().ultima();
+    QCOMPARE(dita.text, QStringLiteral("A gravação do ZEV na pasta %1 foi interrompida: os arquivos que a pasta tinha "
+                                       "antes (%2.ZEV e %2.PRO) foram mantidos. Grave o ZEV para envio novamente.")
+                            .arg(QDir::cleanPath(outra.path()), kStem));
+    QCOMPARE(dita.icon(), int(vbInformation));
+    QCOMPARE(dita.title, kTitulo);
+    QCOMPARE(QDir(outra.path()).entryList(QDir::Files),
+             (QStringList{kStem + QStringLiteral(".PRO"), kStem + QStringLiteral(".ZEV")}));
+    QCOMPARE(m_tela->strCaminhoFinal, QDir(m_destino->path()).filePath(kStem + QStringLiteral(".ZEV")));
 }
 
 void TestEnvio::remetente_data()

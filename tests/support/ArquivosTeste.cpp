@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 namespace zev::teste {
 
@@ -23,6 +24,24 @@ MeioRecusando::MeioRecusando(const QString& pasta, int codigo, bool naCriacao)
 MeioRecusando::~MeioRecusando()
 {
     platform::DefineMeioGravacao({});
+}
+
+ArquivosDaPasta ArquivosDe(const QString& pasta)
+{
+    ArquivosDaPasta arquivos;
+    const QDir dir(pasta);
+    for (const QString& nome : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile f(dir.filePath(nome));
+        arquivos.insert(nome, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    }
+    return arquivos;
+}
+
+void EscreveArquivo(const QString& caminho, const QByteArray& bytes)
+{
+    QFile arquivo(caminho);
+    QVERIFY2(arquivo.open(QIODevice::WriteOnly), qPrintable(caminho));
+    QCOMPARE(arquivo.write(bytes), bytes.size());
 }
 
 QStringList ConteudoDaPasta(const QString& pasta)

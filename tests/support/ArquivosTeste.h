@@ -4,6 +4,8 @@
 
 #include "ProgramaTeste.h"
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +22,12 @@ public:
     MeioRecusando(const MeioRecusando&) = delete;
     MeioRecusando& operator=(const MeioRecusando&) = delete;
 };
+
+// The files of a folder, not below it, hidden ones too: each one's name and bytes.
+using ArquivosDaPasta = QMap<QString, QByteArray>;
+ArquivosDaPasta ArquivosDe(const QString& pasta);
+// Writes the bytes as the whole file; fails the running test when it cannot.
+void EscreveArquivo(const QString& caminho, const QByteArray& bytes);
 
 // What a folder holds, below it too: the folder's own time, then each entry with its size, time and bytes.
 QStringList ConteudoDaPasta(const QString& pasta);

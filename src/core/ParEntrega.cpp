@@ -1,0 +1,538 @@
+#include "core/ParEntrega.h"
+
+#include "platform/Arquivos.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <cerrno>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zev {
+
+using namespace platform;
+
+namespace {
+
+const QString kRegistro = QStringLiteral("ZEV2009.entrega");
+const QString kProximaVez =
+    QStringLiteral("na próxima vez em que o programa for iniciado ou em que um ZEV for gravado para envio");
+
+// A file the record names: its name in the folder while it is the record's (the temporary name of a new file, the
+// name aside of an earlier one) and what it holds.
+struct Arquivo {
+    QString nome;
+    qint64 tamanho = -1;
+    QByteArray resumo;
+    bool nomeado() const { return !nome.isEmpty(); }
+};
+
+// A delivery under way in a folder, as its record tells it.
+struct Entrada {
+    QString pasta;
+    QString zev;
+    QString pro;
+    Arquivo novaEntrega;
+    Arquivo novoRecibo;
+    Arquivo entregaAnterior;
+    Arquivo reciboAnterior;
+
+    QString caminho(const QString& nome) const { return QDir(pasta).filePath(nome); }
+    bool mesma(const Entrada& outra) const
+    {
+        return pasta == outra.pasta && zev == outra.zev && novaEntrega.nome == outra.novaEntrega.nome;
+    }
+};
+
+QJsonObject paraJson(const Arquivo& arquivo)
+{
+    return {{QStringLiteral("nome"), arquivo.nome},
+            {QStringLiteral("tamanho"), arquivo.tamanho},
+            {QStringLiteral("resumo"), QString::fromLatin1(arquivo.resumo.toHex())}};
+}
+
+Arquivo deJson(const QJsonValue& valor)
+{
+    const QJsonObject objeto = valor.toObject();
+    return {objeto.value(QStringLiteral("nome")).toString(),
+            qint64(objeto.value(QStringLiteral("tamanho")).toDouble(-1)),
+            QByteArray::fromHex(objeto.value(QStringLiteral("resumo")).toString().toLatin1())};
+}
+
+QString caminhoRegistro(const QString& base)
+{
+    return QDir(base).filePath(kRegistro);
+}
+
+// The deliveries a record names; none when it is not there (or cannot be read: a record is written whole or not at
+// all, so it then is no record of this program's).
+QList<Entrada> leRegistro(const QString& caminho)
+{
+    QFile arquivo(caminho);
+    QList<Entrada> entradas;
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return entradas;
+    const QJsonArray lista =
+        QJsonDocument::fromJson(arquivo.readAll()).object().value(QStringLiteral("entregas")).toArray();
+    for (const QJsonValue& valor : lista) {
+        const QJsonObject objeto = valor.toObject();
+        Entrada e;
+        e.pasta = objeto.value(QStringLiteral("pasta")).toString();
+        e.zev = objeto.value(QStringLiteral("entrega")).toString();
+        e.pro = objeto.value(QStringLiteral("recibo")).toString();
+        e.novaEntrega = deJson(objeto.value(QStringLiteral("novaEntrega")));
+        e.novoRecibo = deJson(objeto.value(QStringLiteral("novoRecibo")));
+        e.entregaAnterior = deJson(objeto.value(QStringLiteral("entregaAnterior")));
+        e.reciboAnterior = deJson(objeto.value(QStringLiteral("reciboAnterior")));
+        if (!e.pasta.isEmpty() && !e.zev.isEmpty() && e.novaEntrega.nomeado())
+            entradas << e;
+    }
+    return entradas;
+}
+
+// The record written whole, on the medium with its folder; removed when it names no delivery.
+bool gravaRegistro(const QString& caminho, const QList<Entrada>& entradas, QString* erro)
+{
+    const QString pasta = QFileInfo(caminho).absolutePath();
+    if (entradas.isEmpty()) {
+        if (::unlink(QFile::encodeName(caminho).constData()) != 0 && errno != ENOENT) {
+            if (erro != nullptr)
+                *erro = DescreveFalhaGravacao(errno, caminho);
+            return false;
+        }
+        return SincronizaPasta(pasta, erro);
+    }
+    QJsonArray lista;
+    for (const Entrada& e : entradas) {
+        QJsonObject objeto{{QStringLiteral("pasta"), e.pasta},
+                           {QStringLiteral("entrega"), e.zev},
+                           {QStringLiteral("recibo"), e.pro},
+                           {QStringLiteral("novaEntrega"), paraJson(e.novaEntrega)}};
+        for (const auto& [chave, arquivo] : {std::pair{"novoRecibo", &e.novoRecibo},
+                                             {"entregaAnterior", &e.entregaAnterior},
+                                             {"reciboAnterior", &e.reciboAnterior}})
+            if (arquivo->nomeado())
+                objeto.insert(QLatin1String(chave), paraJson(*arquivo));
+        lista.append(objeto);
+    }
+    ArquivoProvisorio registro(caminho);
+    if (!registro.grava(QJsonDocument(QJsonObject{{QStringLiteral("entregas"), lista}}).toJson()) ||
+        !registro.coloca()) {
+        if (erro != nullptr)
+            *erro = registro.erro();
+        return false;
+    }
+    return SincronizaPasta(pasta, erro);
+}
+
+bool existe(const QString& caminho)
+{
+    struct stat estado {};
+    return ::lstat(QFile::encodeName(caminho).constData(), &estado) == 0;
+}
+
+// What a regular file holds (a folder, a device or a pipe is read as nothing, and never waited on).
+std::optional<Arquivo> conteudo(const QString& caminho, QString* erro = nullptr)
+{
+    qint64 tamanho = 0;
+    const int descritor = AbreParaLeitura(caminho, erro, &tamanho);
+    if (descritor < 0)
+        return std::nullopt;
+    QFile arquivo;
+    QCryptographicHash resumo(QCryptographicHash::Sha256);
+    const bool leu =
+        arquivo.open(descritor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) && resumo.addData(&arquivo);
+    if (!arquivo.isOpen())
+        ::close(descritor);
+    if (!leu) {
+        if (erro != nullptr)
+            *erro = DescreveFalhaLeitura(EIO, caminho);
+        return std::nullopt;
+    }
+    return Arquivo{QString(), tamanho, resumo.result()};
+}
+
+// Whether the folder's file under this name holds what the record says.
+bool guarda(const Entrada& e, const QString& nome, const Arquivo& arquivo)
+{
+    const std::optional<Arquivo> achado = conteudo(e.caminho(nome));
+    return arquivo.tamanho >= 0 && achado && achado->tamanho == arquivo.tamanho && achado->resumo == arquivo.resumo;
+}
+
+bool apaga(const QString& caminho, QString* erro)
+{
+    if (::unlink(QFile::encodeName(caminho).constData()) == 0 || errno == ENOENT)
+        return SincronizaPasta(QFileInfo(caminho).absolutePath(), erro);
+    if (erro != nullptr)
+        *erro = DescreveFalhaGravacao(errno, caminho);
+    return false;
+}
+
+bool muda(const QString& de, const QString& para, QString* erro)
+{
+    return MudaNome(de, para, erro) && SincronizaPasta(QFileInfo(para).absolutePath(), erro);
+}
+
+// A name of the folder that no file stands under: the name itself, or it followed by a number.
+QString nomeLivre(const QDir& pasta, const QString& nome)
+{
+    QString livre = nome;
+    for (int n = 2; existe(pasta.filePath(livre)); ++n)
+        livre = nome + QString::number(n);
+    return livre;
+}
+
+// Six letters or digits, as the temporary names of the program's writes end.
+QString sorteio()
+{
+    static const char kLetras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString sufixo;
+    for (int i = 0; i < 6; ++i)
+        sufixo += QLatin1Char(kLetras[QRandomGenerator::global()->bounded(int(sizeof(kLetras) - 1))]);
+    return sufixo;
+}
+
+QString nomeProvisorio(const QDir& pasta, const QString& nome)
+{
+    QString livre;
+    do
+        livre = nome + QStringLiteral(".~") + sorteio();
+    while (existe(pasta.filePath(livre)));
+    return livre;
+}
+
+// A folder under one of the pair's names is the user's, no earlier delivery: it is not moved aside, and no new file
+// takes its name (the same refusal as a file put in a folder's place).
+bool pastaNoLugar(const QString& caminho, QString* erro)
+{
+    struct stat estado {};
+    if (::lstat(QFile::encodeName(caminho).constData(), &estado) != 0 || !S_ISDIR(estado.st_mode))
+        return false;
+    *erro = DescreveFalhaGravacao(EISDIR, caminho);
+    return true;
+}
+
+enum class Desfecho { Concluida, Desfeita, Inacessivel, Falhou };
+
+struct Resolucao {
+    Desfecho desfecho = Desfecho::Desfeita;
+    QStringList mantidos; // what is said of each earlier file that stays aside, and why
+    QString erro;
+};
+
+// Finishes the delivery when its new pair stands whole, and undoes it otherwise: the new delivery file goes first
+// (never beside a receipt not its own), then the new receipt and the new files' temporary copies, then the earlier
+// receipt takes its name back, and the earlier delivery file only once its receipt is back. Each step is on the medium
+// before the next, so that the record, still there, finishes the work from wherever a cut stops it. An earlier file
+// stays aside when a file the record does not name (the user's) has taken its name meanwhile, or the name of the
+// other file of its pair: neither ever stands beside a file not of its pair.
+Resolucao resolve(const Entrada& e)
+{
+    Resolucao r;
+    if (!QFileInfo(e.pasta).isDir() || !PastaGravavel(e.pasta)) {
+        r.desfecho = Desfecho::Inacessivel;
+        return r;
+    }
+    const auto falha = [&r](const QString& erro) {
+        r.desfecho = Desfecho::Falhou;
+        r.erro = erro;
+        return r;
+    };
+    QString erro;
+    const bool completa =
+        guarda(e, e.zev, e.novaEntrega) && (!e.novoRecibo.nomeado() || guarda(e, e.pro, e.novoRecibo));
+    if (completa) {
+        for (const Arquivo* arquivo : {&e.entregaAnterior, &e.reciboAnterior, &e.novaEntrega, &e.novoRecibo})
+            if (arquivo->nomeado() && existe(e.caminho(arquivo->nome)) && !apaga(e.caminho(arquivo->nome), &erro))
+                return falha(erro);
+        r.desfecho = Desfecho::Concluida;
+        return r;
+    }
+    const auto tira = [&](const QString& nome, const Arquivo& arquivo) {
+        return !arquivo.nomeado() || !guarda(e, nome, arquivo) || apaga(e.caminho(nome), &erro);
+    };
+    if (!tira(e.zev, e.novaEntrega) || !tira(e.pro, e.novoRecibo))
+        return falha(erro);
+    for (const Arquivo* arquivo : {&e.novaEntrega, &e.novoRecibo})
+        if (arquivo->nomeado() && existe(e.caminho(arquivo->nome)) && !apaga(e.caminho(arquivo->nome), &erro))
+            return falha(erro);
+    const auto mantem = [&](const Arquivo& arquivo, const QString& outro) {
+        r.mantidos << QStringLiteral(
+                          "O arquivo %1 ficou com esse nome, porque a pasta já tem outro arquivo chamado %2.")
+                          .arg(arquivo.nome, outro);
+    };
+    if (e.reciboAnterior.nomeado() && existe(e.caminho(e.reciboAnterior.nome))) {
+        const bool entregaLivre = !existe(e.caminho(e.zev)) || guarda(e, e.zev, e.entregaAnterior);
+        if (existe(e.caminho(e.pro)))
+            mantem(e.reciboAnterior, e.pro);
+        else if (!entregaLivre)
+            mantem(e.reciboAnterior, e.zev);
+        else if (!muda(e.caminho(e.reciboAnterior.nome), e.caminho(e.pro), &erro))
+            return falha(erro);
+    }
+    if (e.entregaAnterior.nomeado() && existe(e.caminho(e.entregaAnterior.nome))) {
+        const bool reciboDeVolta =
+            e.reciboAnterior.nomeado() ? guarda(e, e.pro, e.reciboAnterior) : !existe(e.caminho(e.pro));
+        if (existe(e.caminho(e.zev)))
+            mantem(e.entregaAnterior, e.zev);
+        else if (!reciboDeVolta)
+            mantem(e.entregaAnterior, e.pro);
+        else if (!muda(e.caminho(e.entregaAnterior.nome), e.caminho(e.zev), &erro))
+            return falha(erro);
+    }
+    return r;
+}
+
+QString paragrafo(const Entrada& e, const Resolucao& r)
+{
+    const QString inicio = QStringLiteral("A gravação do ZEV na pasta %1 foi interrompida").arg(e.pasta);
+    QString texto;
+    switch (r.desfecho) {
+    case Desfecho::Concluida:
+        texto = inicio + QStringLiteral(" no fim: a entrega %1 está completa na pasta").arg(e.zev) +
+                (e.novoRecibo.nomeado() ? QStringLiteral(", com o seu recibo.") : QStringLiteral("."));
+        break;
+    case Desfecho::Desfeita: {
+        QStringList anteriores;
+        for (const auto& [arquivo, nome] : {std::pair{&e.entregaAnterior, &e.zev}, {&e.reciboAnterior, &e.pro}})
+            if (arquivo->nomeado())
+                anteriores << *nome;
+        texto = inicio + (anteriores.isEmpty()
+                              ? QStringLiteral(", e nenhum arquivo dela ficou na pasta.")
+                              : QStringLiteral(": os arquivos que a pasta tinha antes (%1) foram mantidos.")
+                                    .arg(anteriores.join(QStringLiteral(" e "))));
+        for (const QString& mantido : r.mantidos)
+            texto += u' ' + mantido;
+        texto += QStringLiteral(" Grave o ZEV para envio novamente.");
+        break;
+    }
+    case Desfecho::Inacessivel:
+        texto = inicio +
+                QStringLiteral(", e a pasta não pode ser acessada agora (a unidade foi retirada ou não permite "
+                               "gravação). Os arquivos dela serão acertados ") +
+                kProximaVez + QStringLiteral(", com a pasta acessível.");
+        break;
+    case Desfecho::Falhou:
+        texto = inicio + QStringLiteral(", e os arquivos dela não puderam ser acertados agora:\n") + r.erro +
+                QStringLiteral("\nEles serão acertados ") + kProximaVez + QLatin1Char('.');
+        break;
+    }
+    return texto;
+}
+
+// The program folder and the user's own data folder, where records may lie.
+QStringList pastasBase(const QString& pastaPrograma)
+{
+    QStringList pastas{QDir::cleanPath(pastaPrograma)};
+    const QString dados = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (!dados.isEmpty() && !pastas.contains(QDir::cleanPath(dados)))
+        pastas << QDir::cleanPath(dados);
+    return pastas;
+}
+
+} // namespace
+
+QString PastaBaseEntrega(const QString& pastaPrograma)
+{
+    if (PastaGravavel(pastaPrograma))
+        return pastaPrograma;
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+Retomada RetomaEntregas(const QString& pastaPrograma)
+{
+    Retomada retomada;
+    QStringList paragrafos;
+    for (const QString& base : pastasBase(pastaPrograma)) {
+        const QString caminho = caminhoRegistro(base);
+        const QList<Entrada> entradas = leRegistro(caminho);
+        if (entradas.isEmpty())
+            continue;
+        QList<Entrada> ficam;
+        for (const Entrada& e : entradas) {
+            const Resolucao r = resolve(e);
+            paragrafos << paragrafo(e, r);
+            if (r.desfecho == Desfecho::Inacessivel || r.desfecho == Desfecho::Falhou)
+                ficam << e;
+        }
+        QString erro;
+        if (ficam.size() != entradas.size() && !gravaRegistro(caminho, ficam, &erro))
+            paragrafos << QStringLiteral("O registro das gravações do ZEV não pôde ser atualizado:\n") + erro;
+        retomada.pendente = retomada.pendente || !ficam.isEmpty();
+    }
+    retomada.mensagem = paragrafos.join(QStringLiteral("\n\n"));
+    return retomada;
+}
+
+ColocacaoPar::ColocacaoPar(const QString& pastaPrograma, const QString& pasta, const QString& stem)
+    : m_base(PastaBaseEntrega(pastaPrograma)), m_pasta(QDir::cleanPath(pasta)), m_stem(stem)
+{
+}
+
+QString ColocacaoPar::caminhoZev() const
+{
+    return QDir(m_pasta).filePath(m_stem + QStringLiteral(".ZEV"));
+}
+
+bool ColocacaoPar::falhou(const QString& erro)
+{
+    m_erro = erro;
+    return false;
+}
+
+bool ColocacaoPar::coloca(const QString& zev, const QString& pro, Origem origem)
+{
+    m_erro.clear();
+    m_pendencia.clear();
+    const QDir pasta(m_pasta);
+    Entrada e;
+    e.pasta = m_pasta;
+    e.zev = m_stem + QStringLiteral(".ZEV");
+    e.pro = m_stem + QStringLiteral(".PRO");
+    const QString registro = caminhoRegistro(m_base);
+    QList<Entrada> entradas = leRegistro(registro);
+    // A delivery of these names that its record still holds (its folder was out of reach, or its files could not take
+    // their names) is finished or undone first: nothing new goes under its names meanwhile.
+    for (const Entrada& outra : std::as_const(entradas))
+        if (outra.pasta == e.pasta && outra.zev == e.zev)
+            return falhou(QStringLiteral("Os arquivos de uma gravação anterior do ZEV de mesmo nome na pasta %1 ainda "
+                                         "não foram acertados: isso será feito ")
+                              .arg(m_pasta) +
+                          kProximaVez + QLatin1Char('.'));
+    QString erro;
+    if (pastaNoLugar(e.caminho(e.zev), &erro) || pastaNoLugar(e.caminho(e.pro), &erro))
+        return falhou(erro);
+    // What the new files hold, and the earlier ones of the pair's names.
+    const auto novo = [&](const QString& origemArquivo, const QString& nome, Arquivo& arquivo) {
+        const std::optional<Arquivo> lido = conteudo(origemArquivo, &erro);
+        if (lido) {
+            arquivo = *lido;
+            arquivo.nome = nomeProvisorio(pasta, nome);
+        }
+        return bool(lido);
+    };
+    const auto anterior = [&](const QString& nome, Arquivo& arquivo) {
+        if (!existe(e.caminho(nome)))
+            return true;
+        const std::optional<Arquivo> lido = conteudo(e.caminho(nome), &erro);
+        if (lido) {
+            arquivo = *lido;
+            arquivo.nome = nomeLivre(pasta, nome + QStringLiteral(".~anterior"));
+        }
+        return bool(lido);
+    };
+    if (!novo(zev, e.zev, e.novaEntrega) || (!pro.isEmpty() && !novo(pro, e.pro, e.novoRecibo)) ||
+        !anterior(e.zev, e.entregaAnterior) || !anterior(e.pro, e.reciboAnterior))
+        return falhou(erro);
+    entradas << e;
+    if (!gravaRegistro(registro, entradas, &erro))
+        return falhou(erro);
+    const auto semEntrada = [&] {
+        entradas.removeIf([&e](const Entrada& outra) { return outra.mesma(e); });
+        return gravaRegistro(registro, entradas, nullptr);
+    };
+
+    // The new files beside their names, whole on the medium and read back, before any name changes: a failure up to
+    // here leaves the folder as it was.
+    ArquivoProvisorio novaEntrega(e.caminho(e.zev), e.caminho(e.novaEntrega.nome));
+    ArquivoProvisorio novoRecibo(e.caminho(e.pro), e.caminho(e.novoRecibo.nome));
+    QStringList movidos; // the work files moved in, by their names here
+    const auto traz = [&](const QString& origemArquivo, ArquivoProvisorio& arquivo, const Arquivo& registrado) {
+        if (origem == Origem::Movimento && MudaNome(origemArquivo, e.caminho(registrado.nome), &erro)) {
+            movidos << origemArquivo;
+            return true;
+        }
+        if (!arquivo.copiaDe(origemArquivo) || !arquivo.conclui()) {
+            erro = arquivo.erro();
+            return false;
+        }
+        if (!guarda(e, registrado.nome, registrado)) {
+            erro = QStringLiteral("As cópias gravadas em %1 diferem das originais.").arg(m_pasta);
+            return false;
+        }
+        return true;
+    };
+    if (!traz(zev, novaEntrega, e.novaEntrega) || (!pro.isEmpty() && !traz(pro, novoRecibo, e.novoRecibo))) {
+        // The work files moved in go back where they came from, the copies made go, and then the record's entry.
+        for (const QString& origemArquivo : std::as_const(movidos))
+            MudaNome(origemArquivo == zev ? e.caminho(e.novaEntrega.nome) : e.caminho(e.novoRecibo.nome),
+                     origemArquivo);
+        for (const ArquivoProvisorio* arquivo : {&novaEntrega, &novoRecibo})
+            if (!arquivo->caminho().isEmpty())
+                ::unlink(QFile::encodeName(arquivo->caminho()).constData());
+        semEntrada();
+        return falhou(erro);
+    }
+    novaEntrega.solta();
+    novoRecibo.solta();
+
+    // The earlier delivery file aside, then its receipt, the new receipt and then the new delivery file under the
+    // names, each change on the medium before the next.
+    const auto afasta = [&](const QString& nome, const Arquivo& arquivo) {
+        return !arquivo.nomeado() || MudaNome(e.caminho(nome), e.caminho(arquivo.nome), &erro);
+    };
+    const auto poe = [&](const Arquivo& arquivo, const QString& nome) {
+        return !arquivo.nomeado() || MudaNome(e.caminho(arquivo.nome), e.caminho(nome), &erro);
+    };
+    bool sincronizou = true;
+    const auto sincroniza = [&] { return sincronizou = SincronizaPasta(m_pasta, &erro); };
+    const bool mudou = afasta(e.zev, e.entregaAnterior) && sincroniza() && afasta(e.pro, e.reciboAnterior) &&
+                       sincroniza() && poe(e.novoRecibo, e.pro) && sincroniza() && poe(e.novaEntrega, e.zev) &&
+                       sincroniza();
+    if (!sincronizou) {
+        // What the folder holds on the medium is not known now: the record tells the next start.
+        m_pendencia = QStringLiteral("O que a pasta guarda será conferido ") + kProximaVez + QLatin1Char('.');
+        return falhou(erro);
+    }
+    if (!mudou) {
+        m_erro = erro;
+        const Resolucao r = resolve(e);
+        QStringList afastados;
+        for (const Arquivo* arquivo : {&e.entregaAnterior, &e.reciboAnterior})
+            if (arquivo->nomeado() && existe(e.caminho(arquivo->nome)))
+                afastados << arquivo->nome;
+        switch (r.desfecho) {
+        case Desfecho::Concluida:
+            m_erro.clear();
+            semEntrada();
+            return true;
+        case Desfecho::Desfeita:
+            semEntrada();
+            m_pendencia = r.mantidos.join(u'\n');
+            return false;
+        case Desfecho::Inacessivel:
+            m_pendencia = QStringLiteral("A pasta deixou de poder ser acessada: o que ela guarda será acertado ") +
+                          kProximaVez + QStringLiteral(", com a pasta acessível.");
+            return false;
+        case Desfecho::Falhou:
+            m_pendencia =
+                (afastados.isEmpty()
+                     ? QStringLiteral("Os arquivos desta gravação que ficaram na pasta serão retirados ")
+                     : QStringLiteral("A entrega que a pasta tinha antes não pôde ser recolocada por inteiro: "
+                                      "o que dela ficou com outro nome (%1) será recolocado ")
+                           .arg(afastados.join(QStringLiteral(" e ")))) +
+                kProximaVez + QStringLiteral(".\n") + r.erro;
+            return false;
+        }
+    }
+    // The earlier pair goes once the new one stands; should it not go now, the record has the next start let it go.
+    bool limpou = true;
+    for (const Arquivo* arquivo : {&e.entregaAnterior, &e.reciboAnterior})
+        if (arquivo->nomeado())
+            limpou = apaga(e.caminho(arquivo->nome), nullptr) && limpou;
+    if (limpou)
+        semEntrada();
+    return true;
+}
+
+} // namespace zev
