@@ -44,6 +44,26 @@ bool EntraOuSaiDe(const QWidget* controle, const QWidget* outro);
 // leaving nor an entry, a click on another field is a leaving of the one and an entry into the other, with its checks
 // (without it the window's activation or the bar would hand the clicked field the focus, and the field left would
 // never hear it was left). One filter of the application, installed with the program's rules (RegrasPrograma.cpp).
+//
+// A click that a field's leaving check refuses does nothing more in the window: the focus the press gave the control
+// clicked is back in the field the press left once it is given (the check's message told, the focus given back, by
+// RecusaSaida.h or by the check itself), or the refusal said so (RecusaClique). What is left of its press never reaches
+// the control clicked, and its release, the moves of its drag, the context menu it raises and the second press of its
+// double click go nowhere: no menu or drop-down opens, no button is pressed, no item of a list or a tree is chosen and
+// no caret moves in the control clicked. The user has the message and the field refused, as after Tab. (A press as the
+// window system gives it: the rule follows each press from the window it comes to.)
 QObject* NovaRegraFocoAntesDoClique(QObject* aplicacao);
+
+// Whether a press of the mouse on `alvo` is a click on nothing: on what takes no focus and does nothing with a click,
+// a screen's or a window's own background, a frame, a group's box, a label, the status bar, a tool bar between its
+// buttons, the work area around the screens, a control disabled. Such a click is neither an entry nor a leaving: the
+// focus stays where it is, and a field or a grid's cell being edited keeps its edit as the user left it (its text,
+// its caret), the next key going on in it. A control that follows the presses of its window to end an edit asks here
+// of the widget the press is given to (the spontaneous press, before it goes up to the widgets that hold it).
+bool CliqueEmNada(const QWidget* alvo);
+
+// The leaving of a field refused, the focus given back to it (DevolveFoco): the click under way, if it is one that left
+// the field, does nothing more (above).
+void RecusaClique();
 
 } // namespace zev

@@ -653,10 +653,11 @@ bool GradeMatriz::eventFilter(QObject* objeto, QEvent* evento)
 {
     // Watched while a cell is edited: a press on another control of the window ends the edit as leaving the cell
     // does, also on the controls that take no focus (a tool-bar button acts on the value just typed). A press on the
-    // menu bar opens a menu, which leaves nothing.
-    if (evento->type() == QEvent::MouseButtonPress && m_editando && objeto->isWidgetType()) {
+    // menu bar opens a menu, which leaves nothing, and a click on nothing (a label, a frame, the screen's background)
+    // leaves the edit as it is: judged by the widget the press is given to, before it goes up to those holding it.
+    if (evento->type() == QEvent::MouseButtonPress && m_editando && objeto->isWidgetType() && evento->spontaneous()) {
         const auto* alvo = static_cast<QWidget*>(objeto);
-        if (!contem(alvo) && EntraOuSaiDe(this, alvo))
+        if (!contem(alvo) && EntraOuSaiDe(this, alvo) && !CliqueEmNada(alvo))
             confirmaEdicao();
     }
     return QWidget::eventFilter(objeto, evento);

@@ -90,6 +90,8 @@ bool RecusaSaida(QWidget* campo, const QString& texto, int estilo, const QString
 
 void DevolveFoco(QWidget* campo)
 {
+    // The click that left the field, if one did, does nothing more.
+    RecusaClique();
     const FocoDeRecusa devolvendo(campo);
     campo->setFocus(Qt::OtherFocusReason);
 }

@@ -42,7 +42,8 @@ private:
 bool RecusaSaida(QWidget* campo, const QString& texto, int estilo, const QString& titulo);
 
 // Puts the focus back in a refused field after its message (also later, once the event that left it has run its
-// course): the control that loses the focus runs no leaving check.
+// course): the control that loses the focus runs no leaving check, and the click that left the field, while it is
+// under way, does nothing more (FocoCampo.h: no menu, drop-down, button or item of the control clicked).
 void DevolveFoco(QWidget* campo);
 
 // Held while a refusal puts the focus where it says in the window of a control (DevolveFoco; the save check's marks,

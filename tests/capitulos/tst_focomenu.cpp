@@ -5,8 +5,10 @@
 // closed each way the user closes one (MaosMenu.h), and a second digit typed. The field then shows what the two keys
 // typed one after the other show, no focus signal of the field that a handler takes (its entry, its leaving, the end of
 // its edit) is raised, the screen's other fields show what they showed, its mode, changed mark and tool bar are what
-// the two keys leave, and nothing is told. Each screen tells how many fields it walked, and which have handlers on
-// their focus signals.
+// the two keys leave, and nothing is told. In a grid's cell the two keys are typed with a click on nothing between
+// them as well (the screen's background, the work area beside it), alone or as the way back after Alt or another
+// window taking the activation: the cell's edit stays as the keys alone leave it. Each screen tells how many fields it
+// walked, and which have handlers on their focus signals.
 //
 // Offscreen the keys and clicks are the test library's; on a real X server (the twin labelled xcb) the server's own,
 // sent through XTEST.
@@ -21,6 +23,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QRadioButton>
@@ -174,6 +178,69 @@ const QString kSemEditor = QStringLiteral("the first key opened no editor");
 // Between the two keys, a click on the field and no menu: what a menu closed by that click is held to.
 const QString kCliqueSo = QStringLiteral("click");
 
+// Between the two keys typed into a grid's cell, a click on nothing, alone or after Alt or another window.
+const QStringList kCliquesEmNada{QStringLiteral("background"), QStringLiteral("work area"),
+                                 QStringLiteral("Alt, background"), QStringLiteral("another window, background")};
+// A click on nothing the window has no place for (no work area beside a dialog or a screen that fills it, no menu
+// bar over a dialog).
+const QString kSemLugar = QStringLiteral("no place for it");
+
+// A point of the widget where none of its controls lies, on view, away from `longe` (a point given before, in the
+// widget's coordinates); (-1, -1) when there is none.
+QPoint Fundo(const QWidget* w, QPoint longe)
+{
+    const QRegion visivel = w->visibleRegion();
+    for (int y = 4; y < w->height() - 4; y += 6)
+        for (int x = 4; x < w->width() - 4; x += 6)
+            if (w->childAt(x, y) == nullptr && visivel.contains(QPoint(x, y)) &&
+                (QPoint(x, y) - longe).manhattanLength() > 24)
+                return {x, y};
+    return {-1, -1};
+}
+
+// The click on nothing `via` names (kCliquesEmNada), with Alt or another window before it. Empty once given; kSemLugar
+// or what went otherwise.
+QString ClicaEmNada(const Mesa& mesa, const QString& via)
+{
+    QWidget* janela = mesa.j.janela;
+    const QWidget* alvo = janela;
+    // Two clicks in a row at one place would make a double click: each click goes where the last did not.
+    static QPoint ultimo(-100, -100);
+    QPoint ponto = Fundo(janela, janela->mapFromGlobal(ultimo));
+    if (via == u"work area") {
+        const auto* sub = qobject_cast<const QMdiSubWindow*>(janela->parentWidget());
+        if (sub == nullptr)
+            return kSemLugar;
+        alvo = sub->mdiArea()->viewport();
+        const QRect ocupado = sub->geometry();
+        ponto = QPoint(ocupado.right() + 6, ocupado.top() + 6);
+        if (!alvo->rect().contains(ponto))
+            ponto = QPoint(ocupado.left() + 6, ocupado.bottom() + 6);
+    }
+    if (!alvo->rect().contains(ponto))
+        return kSemLugar;
+    std::unique_ptr<QLineEdit> outra;
+    if (via.startsWith(u"Alt")) {
+        if (mesa.barra->window() != janela->window())
+            return kSemLugar;
+        g_maos->altSozinho();
+        if (!Espera([] { return qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr; }, 5000))
+            return QStringLiteral("Alt did not give the menu bar the focus");
+    } else if (via.startsWith(u"another window")) {
+        outra = std::make_unique<QLineEdit>();
+        outra->setGeometry(1120, 960, 140, 30);
+        outra->show();
+        outra->activateWindow();
+        if (!Espera([&outra] { return QApplication::activeWindow() == outra.get(); }, 5000))
+            return QStringLiteral("the other window did not take the activation");
+    }
+    ultimo = alvo->mapToGlobal(ponto);
+    g_maos->clica(alvo, ponto);
+    if (!Espera([janela] { return QApplication::activeWindow() == janela->window(); }, 5000))
+        return QStringLiteral("the click gave the window no activation");
+    return {};
+}
+
 // The control given back what it held, the first key typed, the menu opened and closed the way named, the second key
 // typed. Empty `fecho`: the two keys alone; kCliqueSo: the keys and the click alone. What the keys left, or the reason
 // the menu could not be worked.
@@ -200,6 +267,8 @@ Quadro DuasTeclas(const Mesa& mesa, const Alvo& alvo, const MarcasMaquina& marca
     const QPoint caret = caixa->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
     if (fecho == kCliqueSo)
         g_maos->clica(caixa, caret);
+    else if (kCliquesEmNada.contains(fecho))
+        falha = ClicaEmNada(mesa, fecho);
     else if (!fecho.isEmpty())
         falha = FechaMenu(*g_maos, {mesa.barra, caixa, caret, mesa.semFoco}, fecho, 5000);
     Quadro quadro;
@@ -243,9 +312,10 @@ QString Diferenca(const Quadro& so, const Quadro& com)
     return partes.join(QStringLiteral("; "));
 }
 
-// The two keys typed alone, then with a menu closed each way between them: what the keys left with each menu that
-// is not what they leave alone, for the findings.
-void CadaFecho(const Mesa& mesa, const Alvo& alvo)
+// The two keys typed alone, then with a menu closed each way between them, and with each of `cliques` between them
+// (kCliquesEmNada): what the keys left with each that is not what they leave alone, for the findings. How many of the
+// clicks on nothing were given.
+int CadaFecho(const Mesa& mesa, const Alvo& alvo, const QStringList& cliques = {})
 {
     JanelaDaVarredura& j = mesa.j;
     const MarcasMaquina marcas = MarcasMaquina::De(j.maquina);
@@ -264,17 +334,24 @@ void CadaFecho(const Mesa& mesa, const Alvo& alvo)
         qInfo("%s takes no typed key", qPrintable(alvo.nome));
         alvo.devolve();
         marcas.volta(j.maquina);
-        return;
+        return 0;
     }
     // Made before the menus: a click given where the one that closed a menu was, a moment later, would be a double
     // click.
     const Quadro soComClique = DuasTeclas(mesa, alvo, marcas, teclas, kCliqueSo, falha);
     if (!falha.isEmpty()) {
         j.achados << QStringLiteral("%1: %2").arg(alvo.nome, falha);
-        return;
+        return 0;
     }
-    for (const QString& fecho : kFechosMenu) {
+    int dados = 0;
+    for (const QString& fecho : kFechosMenu + cliques) {
         const Quadro com = DuasTeclas(mesa, alvo, marcas, teclas, fecho, falha);
+        if (falha == kSemLugar) {
+            falha.clear();
+            continue;
+        }
+        if (cliques.contains(fecho))
+            ++dados;
         if (!falha.isEmpty()) {
             j.achados << QStringLiteral("%1, %2: %3").arg(alvo.nome, fecho, falha);
             // A menu left open.
@@ -289,6 +366,7 @@ void CadaFecho(const Mesa& mesa, const Alvo& alvo)
     }
     alvo.devolve();
     marcas.volta(j.maquina);
+    return dados;
 }
 
 // Each field of the window the user types into, and the first cell the user types into of each grid that takes
@@ -304,6 +382,7 @@ void NosCampos(const Mesa& mesa)
         if (!nomes.isEmpty())
             comSinais << QStringLiteral("%1 (%2)").arg(nome, nomes.join(u' '));
     };
+    int cliquesEmNada = 0;
     ControlesDoTipo<QLineEdit> campos(CampoDigitavel);
     ControlesDoTipo<GradeMatriz> grades([&j](GradeMatriz* g) { return GradeDeEntrada(g, j.janela); });
     const auto noCampo = [&](QLineEdit* caixa) {
@@ -348,7 +427,7 @@ void NosCampos(const Mesa& mesa)
                         [g] { return g->emEdicao() ? qobject_cast<QLineEdit*>(QApplication::focusWidget()) : nullptr; },
                         [g] { return g->emEdicao() ? g->textoEdicao() : QStringLiteral("(no edit)"); }, sinais};
         anotaSinais(QStringLiteral("%1 column %2").arg(g->objectName()).arg(coluna), alvo.sinais);
-        CadaFecho(mesa, alvo);
+        cliquesEmNada += CadaFecho(mesa, alvo, kCliquesEmNada);
     };
     CadaAba(j.janela, [&] {
         campos.naAba(j.janela, noCampo);
@@ -372,8 +451,10 @@ void NosCampos(const Mesa& mesa)
             marcas.volta(j.maquina);
         }
     });
-    qInfo("%s: %d fields and %d grids walked, %lld with handlers on their focus signals%s%s", qPrintable(j.nome),
-          campos.quantos(), grades.quantos(), static_cast<long long>(comSinais.size()), comSinais.isEmpty() ? "" : ": ",
+    qInfo("%s: %d fields and %d grids walked, %d clicks on nothing in grid cells, %lld with handlers on their focus "
+          "signals%s%s",
+          qPrintable(j.nome), campos.quantos(), grades.quantos(), cliquesEmNada,
+          static_cast<long long>(comSinais.size()), comSinais.isEmpty() ? "" : ": ",
           qPrintable(comSinais.join(QStringLiteral(", "))));
 }
 

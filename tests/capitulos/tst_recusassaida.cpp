@@ -3,7 +3,10 @@
 // tells its message once and keeps the focus; the second one is not checked, and the two never hand the focus back
 // and forth, also when the message is answered on its box with Enter or Esc. A field holding a refused text is not
 // left by a click on the tool bar's Save, nor by the screen closing (its question answered with Alt and the letter of
-// Yes or No as well): the save's check alone tells what it finds.
+// Yes or No as well): the save's check alone tells what it finds. A click the refusal turns down does nothing more: a
+// right-click or a double click on another field, a click on a list, on a button, on the chapter tree beside the work
+// area or on a tree of the screen, each as the window system gives it, opens no context menu or drop-down, presses no
+// button, chooses no node and leaves the other field's text and caret as they were, with the one message told.
 //
 // The fields are found on the screen: each text box shown is given a few texts that fields refuse (a date or a
 // number typed in part, an impossible date, letters where a number goes) and left; a field that tells a message and
@@ -19,21 +22,30 @@
 #include "capitulos/TelasCapitulos.h"
 #include "controls/AbasTela.h"
 #include "platform/Mensagens.h"
+#include "shell/ArvoreCapitulos.h"
 #include "shell/Despachante.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <optional>
 
 using namespace zev;
 using namespace zev::teste;
@@ -75,12 +87,17 @@ void RespondeCaixa(Resposta resposta)
 }
 
 // Makes the window active again until it is, as a window manager does: on an X server without one, the window of a
-// closed message box may hand the activation away after the window asked for it.
+// closed message box may hand the activation away after the window asked for it. A platform that still holds the
+// window as the one with the focus, the closed box having taken the program's activation with it, is asked nothing:
+// the program is told.
 bool ReativaJanela(QWidget& janela)
 {
     return QTest::qWaitFor([&janela] {
-        if (QApplication::activeWindow() != &janela)
+        if (QApplication::activeWindow() != &janela) {
             janela.activateWindow();
+            if (QGuiApplication::focusWindow() == janela.windowHandle())
+                QApplication::setActiveWindow(&janela);
+        }
         return QApplication::activeWindow() == &janela;
     });
 }
@@ -218,6 +235,44 @@ public:
     QPointer<TelaCapitulo> tela;
 };
 
+// The clicks a refusal turns down: on another control of the field's page, or on the chapter tree beside the work area.
+enum class Clique { Direito, Duplo, Lista, Botao, Arvore };
+
+// The main window's chapter tree beside the work area, its first node chosen.
+ArvoreCapitulos* PoeArvore(JanelaTeste& janela)
+{
+    auto* arvore = new ArvoreCapitulos(&janela);
+    arvore->setObjectName(QStringLiteral("treSubGrupos"));
+    for (const NoCapitulo& no : TabelaCapitulos().mid(0, 6))
+        arvore->Adiciona(QString::fromLatin1(no.pai), QString::fromLatin1(no.chave), QString::fromUtf8(no.legenda));
+    arvore->expandAll();
+    arvore->setFixedHeight(140);
+    janela.layout()->addWidget(arvore);
+    janela.resize(janela.width(), janela.height() + 140);
+    return arvore;
+}
+
+// The point of the control the user clicks, where the window shows it: none when the control is out of view.
+std::optional<QPoint> PontoVisivel(const QWidget* controle, QPoint ponto)
+{
+    const QWidget* sob = QApplication::widgetAt(controle->mapToGlobal(ponto));
+    if (sob == nullptr || (sob != controle && !controle->isAncestorOf(sob)))
+        return std::nullopt;
+    return controle->mapToGlobal(ponto);
+}
+
+// A click of the button as the window system gives it, on the window under the point: pressed, let go, and for the
+// double click pressed and let go again.
+void ClicaNaJanela(QWidget& janela, QPoint global, Qt::MouseButton botao, bool duplo)
+{
+    QWindow* janelaX = janela.windowHandle();
+    const QPoint ponto = janelaX->mapFromGlobal(global);
+    if (duplo)
+        QTest::mouseDClick(janelaX, botao, {}, ponto);
+    else
+        QTest::mouseClick(janelaX, botao, {}, ponto);
+}
+
 } // namespace
 
 class tst_capitulos_recusassaida : public QObject {
@@ -262,6 +317,7 @@ void tst_capitulos_recusassaida::tela()
     platform::setMessageHandler(std::move(contador));
     const auto restaura = qScopeGuard([mensagens] { platform::setMessageHandler(mensagens->devolve()); });
     JanelaTeste janela;
+    ArvoreCapitulos* arvore = PoeArvore(janela);
     janela.abreRelatorio(kRelatorio);
     // A dialog a field's leaving opens is turned down.
     const RecusaModais recusa(5);
@@ -378,6 +434,133 @@ void tst_capitulos_recusassaida::tela()
         }
     }
 
+    // A field holding a text it refuses, then a click on another control that the refusal turns down. A menu or a
+    // drop-down the click opens is told and closed.
+    int recusados = 0;
+    QMap<Clique, int> porClique;
+    QStringList abertos;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, &vigia, [&abertos] {
+        if (QWidget* aberto = QApplication::activePopupWidget()) {
+            abertos << QString::fromLatin1(aberto->metaObject()->className());
+            aberto->close();
+        }
+    });
+    for (const Campo& a : std::as_const(campos)) {
+        for (const auto& [clique, resposta] :
+             {std::pair{Clique::Direito, Resposta::Roteiro}, std::pair{Clique::Direito, Resposta::Enter},
+              std::pair{Clique::Duplo, Resposta::Roteiro}, std::pair{Clique::Lista, Resposta::Roteiro},
+              std::pair{Clique::Lista, Resposta::Enter}, std::pair{Clique::Botao, Resposta::Roteiro},
+              std::pair{Clique::Arvore, Resposta::Roteiro}}) {
+            TelaAberta aberta(janela, nome);
+            if (a.novo)
+                aberta.novo();
+            Mostra(aberta.tela, a.abas, a.aba);
+            const QList<QLineEdit*> caixas = Caixas(aberta.tela);
+            QLineEdit* campo = caixas.at(a.indice);
+            // The control clicked, the point of it, and what it shows before.
+            QWidget* alvo = nullptr;
+            QPoint ponto;
+            if (clique == Clique::Direito || clique == Clique::Duplo) {
+                // One with a text of its own, where a double click would select a word.
+                for (const bool comTexto : {true, false})
+                    for (int i = 0; i < caixas.size() && alvo == nullptr; ++i)
+                        if (i != a.indice && Digitavel(caixas.at(i)) && caixas.at(i)->text().isEmpty() != comTexto)
+                            alvo = caixas.at(i);
+                ponto = alvo != nullptr ? QPoint(4, alvo->height() / 2) : QPoint();
+            } else if (clique == Clique::Lista) {
+                for (QComboBox* lista : aberta.tela->findChildren<QComboBox*>())
+                    if (alvo == nullptr && lista->isVisible() && lista->isEnabled() && lista->count() > 1)
+                        alvo = lista;
+            } else if (clique == Clique::Botao) {
+                for (QPushButton* botao : aberta.tela->findChildren<QPushButton*>())
+                    if (alvo == nullptr && botao->isVisible() && botao->isEnabled() &&
+                        (botao->focusPolicy() & Qt::ClickFocus))
+                        alvo = botao;
+            } else {
+                QTreeWidget* propria = nullptr;
+                for (QTreeWidget* t : aberta.tela->findChildren<QTreeWidget*>())
+                    if (t->isVisible() && t->isEnabled() && t->topLevelItemCount() > 1)
+                        propria = t;
+                QTreeWidget* escolhida = propria != nullptr ? propria : arvore;
+                escolhida->setCurrentItem(escolhida->topLevelItem(0));
+                QTreeWidgetItem* outro = escolhida->itemBelow(escolhida->topLevelItem(0));
+                alvo = escolhida->viewport();
+                ponto = escolhida->visualItemRect(outro).center();
+            }
+            if (alvo == nullptr)
+                continue;
+            const QString nomeAlvo =
+                clique == Clique::Arvore ? QStringLiteral("the tree %1").arg(Nome(alvo->parentWidget())) : Nome(alvo);
+            if (ponto.isNull())
+                ponto = alvo->rect().center();
+            const std::optional<QPoint> global = PontoVisivel(alvo, ponto);
+            if (!global)
+                continue;
+            const QString onde =
+                QStringLiteral("%1%2: %3 holding %4, then %5 %6%7")
+                    .arg(nome, a.novo ? QStringLiteral(" new") : QString(), a.nome, a.recusado,
+                         clique == Clique::Direito ? QStringLiteral("a right-click on")
+                         : clique == Clique::Duplo ? QStringLiteral("a double click on")
+                                                   : QStringLiteral("a click on"),
+                         nomeAlvo, resposta == Resposta::Enter ? QStringLiteral(", the message by Enter") : QString());
+            QTest::mouseClick(campo, Qt::LeftButton);
+            campo->selectAll();
+            Digita(campo, a.recusado);
+            // What the click would change.
+            const auto* outraCaixa = qobject_cast<const QLineEdit*>(alvo);
+            const auto* lista = qobject_cast<const QComboBox*>(alvo);
+            const auto* botao = qobject_cast<const QPushButton*>(alvo);
+            auto* naArvore = qobject_cast<QTreeWidget*>(alvo->parentWidget());
+            const auto estado = [&] {
+                if (outraCaixa != nullptr)
+                    return QStringLiteral("\"%1\", caret %2, selected \"%3\"")
+                        .arg(outraCaixa->text())
+                        .arg(outraCaixa->cursorPosition())
+                        .arg(outraCaixa->selectedText());
+                if (lista != nullptr)
+                    return QStringLiteral("item %1").arg(lista->currentIndex());
+                if (botao != nullptr)
+                    return QStringLiteral("%1").arg(botao->isDown() ? "down" : "up");
+                return QStringLiteral("node %1").arg(
+                    naArvore->currentItem() != nullptr ? naArvore->currentItem()->text(0) : QStringLiteral("none"));
+            };
+            const QString antes = estado();
+            std::unique_ptr<QSignalSpy> pressoes;
+            if (botao != nullptr)
+                pressoes = std::make_unique<QSignalSpy>(botao, &QPushButton::pressed);
+            QSignalSpy nos(arvore, &ArvoreCapitulos::NoClicado);
+            mensagens->textos.clear();
+            mensagens->onde = onde;
+            mensagens->resposta = resposta;
+            abertos.clear();
+            vigia.start();
+            ClicaNaJanela(janela, *global, clique == Clique::Direito ? Qt::RightButton : Qt::LeftButton,
+                          clique == Clique::Duplo);
+            QCoreApplication::sendPostedEvents();
+            QTest::qWait(30);
+            vigia.stop();
+            mensagens->resposta = Resposta::Roteiro;
+            QVERIFY2(ReativaJanela(janela), qPrintable(onde + QStringLiteral(": the window is not active again")));
+            QVERIFY2(mensagens->textos == QStringList{a.mensagem},
+                     qPrintable(onde + QStringLiteral(": told ") + mensagens->textos.join(QStringLiteral(" | "))));
+            QVERIFY2(campo->hasFocus(),
+                     qPrintable(onde + QStringLiteral(": the focus is on ") + Nome(QApplication::focusWidget())));
+            QVERIFY2(abertos.isEmpty(), qPrintable(onde + QStringLiteral(": opened ") + abertos.join(u' ')));
+            QVERIFY2(estado() == antes,
+                     qPrintable(onde + QStringLiteral(": ") + antes + QStringLiteral(" -> ") + estado()));
+            QVERIFY2(pressoes == nullptr || pressoes->isEmpty(), qPrintable(onde + QStringLiteral(": pressed")));
+            QVERIFY2(nos.isEmpty(), qPrintable(onde + QStringLiteral(": a node chosen")));
+            ++recusados;
+            ++porClique[clique];
+        }
+    }
+    qInfo("%s: %d clicks refused (%d right-clicks and %d double clicks on a field, %d on a list, %d on a button, %d on "
+          "a tree)",
+          qPrintable(nome), recusados, porClique.value(Clique::Direito), porClique.value(Clique::Duplo),
+          porClique.value(Clique::Lista), porClique.value(Clique::Botao), porClique.value(Clique::Arvore));
+
     int pares = 0;
     for (const Campo& a : std::as_const(campos)) {
         for (const Campo& b : std::as_const(campos)) {
@@ -429,8 +612,8 @@ void tst_capitulos_recusassaida::tela()
         }
     }
 
-    if (pares == 0)
-        QSKIP("no two fields that refuse their text on one page");
+    if (pares == 0 && recusados == 0)
+        QSKIP("no two fields that refuse their text on one page, no click refused");
 }
 
 QTEST_MAIN(tst_capitulos_recusassaida)

@@ -3,7 +3,8 @@
 // and left with Esc twice), another digit typed, and the field holds both, with no entry or leaving handler run and
 // nothing else on the screen changed. The fields are those whose screens handle their entry or leaving (a cell of a
 // grid the screen places the cell in as it is entered among them), on their screens as the program opens them in its
-// main window.
+// main window. Nor is a click on nothing (the screen's background, a label, a frame, the work area), alone or as the
+// way back after Alt, another window or the summary: a grid's cell being edited keeps its edit.
 #include "AjudaTela.h"
 #include "PrincipalTeste.h"
 #include "ProgramaTeste.h"
@@ -14,10 +15,12 @@
 #include "controls/TelaCapitulo.h"
 #include "controls/ValorMonetario.h"
 #include "core/EstadoGlobal.h"
+#include "reportfiles/frmResumoZEV.h"
 #include "shell/Despachante.h"
 #include "shell/MDIfrmPrincipal.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,6 +29,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <memory>
@@ -93,6 +97,42 @@ QStringList TextosDaTela(const QWidget* tela, const QLineEdit* exceto)
     return textos;
 }
 
+// A point of the widget where none of its controls lies, in the part of it on view.
+QPoint Fundo(const QWidget* w)
+{
+    const QRegion visivel = w->visibleRegion();
+    for (int y = 4; y < w->height() - 4; y += 6)
+        for (int x = 4; x < w->width() - 4; x += 6)
+            if (w->childAt(x, y) == nullptr && visivel.contains(QPoint(x, y)))
+                return {x, y};
+    return {-1, -1};
+}
+
+// The summary of the report, opened from its menu as the program opens it, and closed with Esc once it shows.
+// Whether it showed.
+bool AbreEFechaResumo(MDIfrmPrincipal& janela)
+{
+    janela.registraComando(MDIfrmPrincipal::Comando::Resumo, [&janela] {
+        frmResumoZEV dialogo(RelatorioExaminado{g.chaveRelatorio(), g.gstrNomeDeclarante, janela.pastaPrograma()},
+                             nullptr, 0, &janela);
+        dialogo.exec();
+    });
+    bool mostrado = false;
+    QTimer olha;
+    olha.setInterval(20);
+    QObject::connect(&olha, &QTimer::timeout, &olha, [&mostrado, &olha] {
+        auto* resumo = qobject_cast<frmResumoZEV*>(QApplication::activeModalWidget());
+        if (resumo == nullptr || QApplication::activeWindow() != resumo)
+            return;
+        mostrado = true;
+        olha.stop();
+        QTest::keyClick(resumo, Qt::Key_Escape);
+    });
+    olha.start();
+    Tecla(Qt::Key_R, Qt::ControlModifier);
+    return QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, kEsperaJanelaMs) && mostrado;
+}
+
 } // namespace
 
 class TestFocoMenu : public QObject {
@@ -102,6 +142,8 @@ private Q_SLOTS:
     void digitosFicam();
     void cliqueDepoisDaPassagem_data();
     void cliqueDepoisDaPassagem();
+    void celulaDepoisDoClique_data();
+    void celulaDepoisDoClique();
 };
 
 void TestFocoMenu::digitosFicam_data()
@@ -333,6 +375,95 @@ void TestFocoMenu::cliqueDepoisDaPassagem()
     QCOMPARE(Textos(p.programa.mensagens()).join(u'|'), mensagem);
     if (!mensagem.isEmpty())
         QTRY_VERIFY(caixa->hasFocus());
+}
+
+// "1" typed into a cost cell of the mine's costs, a click on nothing (alone, or the way back after Alt, another window
+// taking the activation or the summary shown and closed), then "2": the cell's edit is open with both, the focus in
+// it, and nothing told.
+void TestFocoMenu::celulaDepoisDoClique_data()
+{
+    QTest::addColumn<QString>("antes"); // what takes the focus or the activation before the click, if anything
+    QTest::addColumn<QString>("onde");  // what the click is on
+    for (const char* onde : {"background", "label", "frame", "work area"})
+        QTest::newRow(onde) << QString() << QString::fromLatin1(onde);
+    for (const char* antes : {"Alt", "another window", "summary"})
+        QTest::newRow(qPrintable(QStringLiteral("%1, background").arg(QLatin1String(antes))))
+            << QString::fromLatin1(antes) << QStringLiteral("background");
+}
+
+void TestFocoMenu::celulaDepoisDoClique()
+{
+    QFETCH(QString, antes);
+    QFETCH(QString, onde);
+    Principal p;
+    QVERIFY(QTest::qWaitForWindowActive(p.janela.get(), kEsperaJanelaMs));
+    {
+        const RecusaModais fecha;
+        p.janela->AbreNo(QStringLiteral("C1.2.1.7"));
+        QTest::qWait(50);
+    }
+    p.janela->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p.janela.get(), kEsperaJanelaMs));
+    QMdiSubWindow* sub = p.janela->mdiArea()->activeSubWindow();
+    QVERIFY(sub != nullptr);
+    QWidget* tela = sub->widget();
+    QVERIFY(tela->inherits("zev::frmCustoLavraMina"));
+    auto* grade = tela->findChild<GradeMatriz*>(QStringLiteral("TDBGrid1"));
+    QVERIFY(grade != nullptr);
+    auto* visao = qobject_cast<QAbstractItemView*>(grade->visao());
+    // The first cost the user types (the sheet's first rows may be its titles).
+    for (int linha = 0; linha < grade->quantidadeLinhas() && !grade->emEdicao(); ++linha) {
+        Clica(visao->viewport(), visao->visualRect(visao->model()->index(linha, 2)).center());
+        Tecla(Qt::Key_1);
+    }
+    QVERIFY(grade->emEdicao());
+    QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr);
+    QCOMPARE(editor->text(), QStringLiteral("1"));
+
+    // What the click is on, and where.
+    QWidget* alvo = tela;
+    QPoint ponto = Fundo(tela);
+    if (onde == u"label") {
+        alvo = tela->findChild<QLabel*>(QStringLiteral("lblCustosBeneficiamento"));
+        QVERIFY(alvo != nullptr);
+        ponto = alvo->rect().center();
+    } else if (onde == u"frame") {
+        alvo = tela->findChild<QWidget*>(QStringLiteral("fraCustosBeneficiamento"));
+        QVERIFY(alvo != nullptr);
+        ponto = Fundo(alvo);
+    } else if (onde == u"work area") {
+        // Beside the screen, or under it.
+        alvo = p.janela->mdiArea()->viewport();
+        const QRect ocupado = sub->geometry();
+        ponto = alvo->width() - ocupado.right() > 12 ? QPoint(ocupado.right() + 6, ocupado.top() + 6)
+                                                     : QPoint(ocupado.left() + 6, ocupado.bottom() + 6);
+        QVERIFY2(alvo->rect().contains(ponto), "the screen fills the work area");
+    }
+    QVERIFY2(alvo->rect().contains(ponto), qPrintable(onde));
+    p.programa.mensagens().limpa();
+
+    std::unique_ptr<QLineEdit> outraJanela;
+    if (antes == u"Alt") {
+        AltSozinho();
+        QTRY_VERIFY(qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr);
+    } else if (antes == u"another window") {
+        outraJanela = std::make_unique<QLineEdit>();
+        outraJanela->setGeometry(1120, 900, 140, 30);
+        outraJanela->show();
+        outraJanela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(outraJanela.get(), kEsperaJanelaMs));
+    } else if (antes == u"summary") {
+        QVERIFY2(AbreEFechaResumo(*p.janela), "the summary did not show");
+    }
+    Clica(alvo, ponto);
+    QTRY_VERIFY(!editor.isNull() && editor->hasFocus());
+    Tecla(Qt::Key_2);
+
+    QVERIFY2(grade->emEdicao(), "the cell's edit was closed");
+    QCOMPARE(grade->textoEdicao(), QStringLiteral("12"));
+    QCOMPARE(QApplication::focusWidget(), editor.data());
+    QCOMPARE(Textos(p.programa.mensagens()), QStringList());
 }
 
 QTEST_MAIN(TestFocoMenu)

@@ -76,6 +76,18 @@ public:
         }
         assenta();
     }
+    // Alt pressed and let go alone over a field: the menu bar takes the focus, to be worked from the keyboard.
+    // Offscreen the key goes as the test library clicks it, its press without the modifier it is (a menu open closes on
+    // tecla(Qt::Key_Alt)).
+    void altSozinho()
+    {
+        if (m_x) {
+            tecla(Qt::Key_Alt);
+            return;
+        }
+        QTest::keyClick(janelaDoTeclado(), Qt::Key_Alt);
+        assenta();
+    }
     void digita(const QString& texto)
     {
         for (const QChar c : texto)
