@@ -48,7 +48,7 @@ void TestNotaCampo::vaiEmbora_data()
 {
     QTest::addColumn<QString>("acao");
     QTest::addColumn<QString>("figura");
-    QTest::newRow("the next key") << QStringLiteral("tecla") << QStringLiteral("75");
+    QTest::newRow("the next key") << QStringLiteral("tecla") << QStringLiteral("7");
     QTest::newRow("a click in the field") << QStringLiteral("clique") << QStringLiteral("7");
     QTest::newRow("the focus moving on") << QStringLiteral("foco") << QStringLiteral("7");
 }
@@ -70,7 +70,7 @@ void TestNotaCampo::vaiEmbora()
     QApplication::setActiveWindow(&janela);
     QVERIFY(QTest::qWaitForWindowActive(&janela));
 
-    // The box that places its own comma says nothing of it.
+    // The box that takes decimals takes the comma, saying nothing.
     decimais->txtValorMonetario()->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(decimais->txtValorMonetario(), QStringLiteral("7,"));
     QCOMPARE(NotaMostrada(decimais), QString());
@@ -85,8 +85,9 @@ void TestNotaCampo::vaiEmbora()
     QVERIFY(nota != nullptr);
     QCOMPARE(nota->pos(), inteiros->mapTo(&janela, inteiros->rect().bottomLeft()) + QPoint(0, 2));
 
+    // A key other than a digit: a digit after the comma refused is a decimal, refused and told again.
     if (acao == u"tecla")
-        QTest::keyClick(caixa, Qt::Key_5);
+        QTest::keyClick(caixa, Qt::Key_Left);
     else if (acao == u"clique")
         QTest::mouseClick(caixa, Qt::LeftButton);
     else
