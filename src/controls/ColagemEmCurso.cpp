@@ -38,6 +38,11 @@ bool ColagemEmCurso::adia(std::function<void()> marca)
     return true;
 }
 
+bool ColagemEmCurso::emCurso()
+{
+    return g_colagem != nullptr;
+}
+
 TextoEntrado TextoQueEntrou(const QString& antes, const QString& agora, std::pair<int, int> selecao)
 {
     const int total = static_cast<int>(antes.size());

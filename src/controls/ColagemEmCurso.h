@@ -29,6 +29,8 @@ public:
     // A mark of a changed record, made while a paste is typed, waits for the paste's end: true when it was kept for
     // then, false when no paste is being typed and the mark is to be made now.
     static bool adia(std::function<void()> marca);
+    // A paste is being typed into a control: its keys are the paste's, which tells of a figure refused as a whole.
+    static bool emCurso();
 
 private:
     ColagemEmCurso* m_externa;

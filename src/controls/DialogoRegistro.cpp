@@ -84,7 +84,7 @@ void DialogoRegistro::ligaNumero(ValorMonetario* campo, const DigitacaoNumero& r
             teclado::EnviaTab(campo);
             if (!regra.enterAltera)
                 return;
-        } else if (c != teclado::vbKeyBack && (c < '0' || c > '9') && !regra.aceitos.contains(QChar(c))) {
+        } else if (c != teclado::vbKeyBack && c != ',' && (c < '0' || c > '9') && !regra.aceitos.contains(QChar(c))) {
             c = 0;
         }
         editado();

@@ -24,7 +24,8 @@ class GradeFlex;
 class UCComboBox;
 class ValorMonetario;
 
-// The keys a number field takes: Backspace, the digits and the characters `aceitos`; Enter moves on.
+// The keys a number field takes: Backspace, the digits, the decimal comma (the box takes it where it takes decimals,
+// and says why where it takes none) and the characters `aceitos`; Enter moves on.
 struct DigitacaoNumero {
     QString aceitos;
     // Enter counts as an edit too (the edit state follows every key).

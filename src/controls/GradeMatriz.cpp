@@ -10,6 +10,7 @@
 #include "controls/RodapeGrade.h"
 #include "controls/SeletoresLinha.h"
 #include "controls/Teclado.h"
+#include "controls/VigiaDigitos.h"
 #include "controls/VisaoGradeMatriz.h"
 #include "core/Numeros.h"
 #include "platform/Twips.h"
@@ -63,6 +64,7 @@ bool GradeMatriz::mesmoValor(const QVariant& a, const QVariant& b)
 GradeMatriz::GradeMatriz(QWidget* parent) : QWidget(parent)
 {
     m_matriz = std::make_shared<MatrizGrade>();
+    m_vigia = new VigiaDigitos(this, m_digitacao);
     m_modelo = new ModeloGradeMatriz(this);
     m_visao = new VisaoGradeMatriz(this);
     // Before the model: the header then needs no rewiring to it.

@@ -27,6 +27,7 @@
 // the grid's own arrow leads to another cell; inside the text the arrows move the caret.
 
 #include "controls/ColunaGrade.h"
+#include "controls/DigitacaoFigura.h"
 #include "controls/EstiloGrade.h"
 #include "controls/MatrizGrade.h"
 #include "controls/TabelaImpressa.h"
@@ -46,6 +47,8 @@ class QLineEdit;
 class QMouseEvent;
 
 namespace zev {
+
+class VigiaDigitos;
 
 class LargurasColunas;
 class ModeloGradeMatriz;
@@ -259,6 +262,10 @@ private:
     QRect areaCelula(int linha, int coluna) const;
     // True when a cell of the column holding the text would hold decimals that it does not show.
     bool excedeDecimais(int coluna, const QString& texto) const;
+    // A character typed into a cell of figures (the comma whatever the screen's handler made of it), read as the
+    // numeric box and the one-line fields read it (DigitacaoFigura): true when refused, told in a note at the cell but
+    // for a pasted figure's keys.
+    bool recusaNaFigura(int caractere, bool noEditor);
     // True when the text is longer than the column takes, or, in a figure column, holds more digits than a figure
     // keeps exactly.
     bool excedeTamanho(int coluna, const QString& texto) const;
@@ -321,6 +328,8 @@ private:
     QString m_textoEditor;               // the editor's text before the change being reported
     std::pair<int, int> m_selecaoEditor; // the editor's caret (selection start) and selection length before it
     const QKeyEvent* m_teclaSemUso = nullptr;
+    DigitacaoFigura m_digitacao; // what the keys typed into a cell of figures leave for the next one
+    VigiaDigitos* m_vigia = nullptr;
 };
 
 } // namespace zev

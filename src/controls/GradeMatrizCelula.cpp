@@ -30,6 +30,7 @@ int GradeMatriz::quantidadeLinhas() const
 
 void GradeMatriz::mudaCelula(int linha, int coluna)
 {
+    m_digitacao.recomeca();
     confirmaEdicao();
     // A row the screen wrote past those the view was told of is told before the move to it.
     m_modelo->acompanhaLinhas();
@@ -90,6 +91,7 @@ void GradeMatriz::proximaLinha()
 
 void GradeMatriz::celulaMudou(const QModelIndex& atual, const QModelIndex& anterior)
 {
+    m_digitacao.recomeca();
     if (m_editando && (atual.row() != m_linhaEdicao || atual.column() != m_colunaEdicao))
         confirmaEdicao();
     const int inicio = std::min(atual.isValid() ? atual.row() : 0, anterior.isValid() ? anterior.row() : 0);

@@ -126,6 +126,7 @@ void GradeMatriz::iniciaEdicaoLista()
 
 void GradeMatriz::encerraEditor()
 {
+    m_digitacao.recomeca();
     QWidget* editor =
         m_editorLista->isVisible() ? static_cast<QWidget*>(m_editorLista) : static_cast<QWidget*>(m_editor);
     const bool tinhaFoco = editor->hasFocus() || (m_editorLista->isVisible() && m_editorLista->view()->hasFocus());
@@ -294,15 +295,10 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
     }
     const int digitado = caractere;
     Q_EMIT TeclaDigitada(caractere);
-    // A column of whole figures refuses the comma, whatever the screen made of it; the comma key (the keypad's decimal
-    // key types it there) is told at the cell, and a pasted figure with decimals is told before its keys are typed
-    // (colaFigura).
-    if (const int linha = noEditor ? m_linhaEdicao : linhaAtual(), coluna = noEditor ? m_colunaEdicao : colunaAtual();
-        digitado == u',' && colunaDeInteiros(coluna) && celulaEditavel(linha, coluna)) {
-        if (evento->key() == Qt::Key_Comma)
-            AvisaSemDecimais(this, areaCelula(linha, coluna));
+    // A cell of figures refuses a second comma and a decimal past its column's, and where it takes none the comma and
+    // the digits after it, as the numeric box does, whatever the screen made of the comma (DigitacaoFigura).
+    if (recusaNaFigura(digitado == u',' ? digitado : caractere, noEditor))
         return true;
-    }
     if (caractere == 0)
         return true;
     if (caractere == teclado::vbKeyReturn) {
@@ -508,44 +504,10 @@ void GradeMatriz::marcaEdicao()
     }
 }
 
-int GradeMatriz::decimaisMostradas(int coluna) const
-{
-    const ColunaGrade& col = this->coluna(coluna);
-    const QString& padrao = col.formatoNumero;
-    if (padrao.isEmpty() || !col.decimaisAteMostradas)
-        return -1;
-    const qsizetype ponto = padrao.indexOf(u'.');
-    if (ponto < 0)
-        return 0;
-    return static_cast<int>(
-        std::count_if(padrao.cbegin() + ponto + 1, padrao.cend(), [](QChar c) { return c == u'0' || c == u'#'; }));
-}
-
 QRect GradeMatriz::areaCelula(int linha, int coluna) const
 {
     const QRect celula = m_visao->visualRect(m_modelo->index(linha, coluna));
     return QRect(m_visao->viewport()->mapTo(this, celula.topLeft()), celula.size());
-}
-
-bool GradeMatriz::colunaDeInteiros(int coluna) const
-{
-    return coluna >= 0 && coluna < quantidadeColunas() && m_colunas[coluna].temFiguras() &&
-           (m_colunas[coluna].inteiros || decimaisMostradas(coluna) == 0);
-}
-
-bool GradeMatriz::excedeDecimais(int coluna, const QString& texto) const
-{
-    // Typed decimals stop at the shown ones: a figure stored with more would show rounded while the sums use
-    // what is stored.
-    const int casas = decimaisMostradas(coluna);
-    const qsizetype virgula = texto.indexOf(u',');
-    if (casas < 0 || virgula < 0)
-        return false;
-    if (casas == 0)
-        return true;
-    const auto decimais =
-        std::count_if(texto.cbegin() + virgula + 1, texto.cend(), [](QChar c) { return c.isDigit(); });
-    return decimais > casas;
 }
 
 bool GradeMatriz::excedeTamanho(int coluna, const QString& texto) const
@@ -642,6 +604,7 @@ void GradeMatriz::focoMudou(QWidget* anterior, QWidget* atual)
         // taking it from Alt: Esc there gives it back to the cell being edited, as to any field.
         if (!EntraOuSaiDe(this, atual))
             return;
+        m_digitacao.recomeca();
         confirmaEdicao();
         Q_EMIT LostFocus();
     } else if (!tinha && tem) {

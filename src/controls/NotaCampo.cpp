@@ -1,5 +1,6 @@
 #include "controls/NotaCampo.h"
 
+#include "controls/DigitacaoFigura.h"
 #include "controls/FocoCampo.h"
 #include "core/Numeros.h"
 
@@ -157,7 +158,7 @@ QString NotaMostrada(const QWidget* campo)
 
 void AvisaSemDecimais(QWidget* campo, const QRect& area)
 {
-    MostraNota(campo, QStringLiteral("Este campo não aceita casas decimais."), area);
+    MostraNota(campo, NotaSemDecimais(), area);
 }
 
 bool AvisaDecimaisColados(QWidget* campo, QStringView colado, const QRect& area)

@@ -1,14 +1,17 @@
 #include "controls/RegraDigitacao.h"
 
 #include "controls/ColagemEmCurso.h"
+#include "controls/FocoCampo.h"
 #include "controls/NotaCampo.h"
 #include "controls/Teclado.h"
+#include "controls/VigiaDigitos.h"
 #include "core/Numeros.h"
 #include "platform/Mensagens.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -90,11 +93,25 @@ const QRegularExpression& escritaDeTelefone()
     return telefone;
 }
 
-// The rule a field keeps, found among its children.
+// The rule a field keeps, found among its children, and what the keys typed into a field of figures leave for the
+// next one, until the field is left.
 class RegraGuardada : public QObject {
 public:
-    RegraGuardada(QLineEdit* caixa, const RegraDigitacao& regra) : QObject(caixa), regra(regra) {}
+    RegraGuardada(QLineEdit* caixa, const RegraDigitacao& regra)
+        : QObject(caixa), regra(regra), vigia(new VigiaDigitos(caixa, digitacao))
+    {
+        caixa->installEventFilter(this);
+        // The field reports the user's edit before its text change: a change without one is the program's, and a text
+        // the program gives starts the typing afresh.
+        connect(caixa, &QLineEdit::textEdited, this, [this] { m_editado = true; });
+        connect(caixa, &QLineEdit::textChanged, this, [this] {
+            if (!std::exchange(m_editado, false))
+                digitacao.recomeca();
+        });
+    }
     RegraDigitacao regra;
+    DigitacaoFigura digitacao;
+    VigiaDigitos* vigia;
 
     static RegraGuardada* de(const QLineEdit* caixa)
     {
@@ -103,6 +120,17 @@ public:
                 return guardada;
         return nullptr;
     }
+
+protected:
+    bool eventFilter(QObject* /*objeto*/, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::FocusOut && EntraOuSai(static_cast<QFocusEvent*>(evento)))
+            digitacao.recomeca();
+        return false;
+    }
+
+private:
+    bool m_editado = false;
 };
 
 } // namespace
@@ -231,6 +259,8 @@ protected:
                         static_cast<int>(m_caixa->selectedText().size()));
             return true;
         }
+        if (RecusaNaFigura(m_caixa, m_regra, tecla))
+            return true;
         const int caractere = teclado::CodigoCaractere(tecla);
         if (caractere == 0 || caractere == teclado::vbKeyBack || caractere == teclado::vbKeyReturn ||
             caractere == teclado::vbKeyEscape)
@@ -329,13 +359,33 @@ void AvisaEnderecoRecusado()
                      platform::vbExclamation);
 }
 
-void RecusaTecla(QLineEdit* caixa, const RegraDigitacao& regra, QChar caractere)
+void RecusaTecla(QLineEdit* caixa, const RegraDigitacao& regra, QChar /*caractere*/)
 {
     if (regra.recusadaAvanca)
         teclado::EnviaTab(caixa);
+}
+
+bool RecusaNaFigura(QLineEdit* caixa, const RegraDigitacao& regra, const QKeyEvent* tecla)
+{
+    RegraGuardada* guardada = RegraGuardada::de(caixa);
+    if (guardada == nullptr || !regra.figura || caixa->isReadOnly() || (!regra.aceita(u',') && !regra.semDecimais()))
+        return false;
+    const int caractere = teclado::CodigoCaractere(tecla);
+    if (caractere == 0) {
+        guardada->digitacao.semCaractere(tecla->key());
+        return false;
+    }
+    const TextoDigitado texto{caixa->text(),
+                              caixa->hasSelectedText() ? caixa->selectionStart() : caixa->cursorPosition(),
+                              static_cast<int>(caixa->selectedText().size()), regra.semDecimais() ? 0 : regra.casas};
     // A figure pasted is refused whole, the field keeping what it had, and its decimals are told by the paste.
-    if (caractere == u',' && regra.semDecimais() && !caixa->isReadOnly() && !ColandoNaCaixa(caixa))
-        AvisaSemDecimais(caixa);
+    if (ColandoNaCaixa(caixa))
+        return guardada->digitacao.julga(texto, QChar(caractere)).recusada;
+    const JuizoTecla juizo = guardada->digitacao.tecla(texto, QChar(caractere));
+    guardada->vigia->acompanha();
+    if (juizo.recusada)
+        MostraNota(caixa, juizo.nota);
+    return juizo.recusada;
 }
 
 void GuardaRegra(QLineEdit* caixa, const RegraDigitacao& regra)
@@ -396,6 +446,9 @@ bool ColaNaCaixa(QLineEdit* caixa, const RegraDigitacao& regra, const QString& c
     // when the paste changed what the field holds.
     ColagemEmCurso colagem;
     const QScopedValueRollback<const QLineEdit*> colando(g_colando, caixa);
+    // A paste is no digit typed after a comma refused.
+    if (RegraGuardada* guardada = RegraGuardada::de(caixa))
+        guardada->digitacao.recomeca();
     bool tomou = false;
     if (regra.figura) {
         tomou = digita(caixa, teclasDaFigura(colado, inteira), antes, inicio, trocados);

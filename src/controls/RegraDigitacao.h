@@ -7,15 +7,18 @@
 //     MonitoraCampo(txtDBEMailPF, RegraDigitacao::Endereco());
 //     MonitoraCampo(txtDBFixoPF_0, RegraDigitacao::Codigo(RegraDigitacao::Conteudo::Telefone, RegraDigitacao::Livre,
 //                                                         QStringLiteral("()-0123456789xX"), true));
-//     MonitoraCampo(txtNacional, RegraDigitacao::Figura(QStringLiteral("0123456789,")));
+//     MonitoraCampo(txtNacional, RegraDigitacao::Figura(QStringLiteral("0123456789,"), 4));
 //
 // A field no chapter screen watches (a dialog's) takes its rule with AplicaRegra; both ways paste through ColaNaCaixa.
+
+#include "controls/DigitacaoFigura.h"
 
 #include <QString>
 
 #include <optional>
 #include <utility>
 
+class QKeyEvent;
 class QLineEdit;
 
 namespace zev {
@@ -42,12 +45,15 @@ struct RegraDigitacao {
     // what the field's rules would not take whole is refused, the field keeping what it had.
     bool figura = false;
     Conteudo conteudo = Conteudo::Texto;
+    // The decimals a field of figures that takes the comma takes after it (kCasasLivres: as many as are typed).
+    int casas = kCasasLivres;
 
-    // A field of figures that takes the characters given.
-    static RegraDigitacao Figura(const QString& aceitos)
+    // A field of figures that takes the characters given, and where it takes the comma, the decimals given after it.
+    static RegraDigitacao Figura(const QString& aceitos, int casas = kCasasLivres)
     {
         RegraDigitacao regra{Livre, aceitos};
         regra.figura = true;
+        regra.casas = casas;
         return regra;
     }
     // An e-mail or a site address, in lower case.
@@ -138,9 +144,14 @@ bool ColaEdicaoSemTecla(QLineEdit* caixa, const RegraDigitacao& regra, const QSt
 // While ColaNaCaixa types a pasted figure or puts a text into this field: the field's edits then are the paste's own.
 bool ColandoNaCaixa(const QLineEdit* caixa);
 
-// A typed character the field's rule refuses: nothing goes in, the focus moves on where the rule says so, and a field
-// of whole figures tells the user that it takes no decimals when the decimal comma is typed (AvisaSemDecimais).
+// A typed character the field's rule refuses: nothing goes in, and the focus moves on where the rule says so.
 void RecusaTecla(QLineEdit* caixa, const RegraDigitacao& regra, QChar caractere);
+
+// A key pressed in a field of figures that takes the decimal comma, or no decimals, read as the numeric box and a
+// grid's cell read it (DigitacaoFigura.h): a second comma, a digit past the field's decimals, and where it takes none
+// the comma and the digits typed after it, are refused and told in a note at the field; the keys of a figure being
+// pasted are refused in silence, the paste telling of the figure. True when the key is refused: it changes nothing.
+bool RecusaNaFigura(QLineEdit* caixa, const RegraDigitacao& regra, const QKeyEvent* tecla);
 
 // The rule a one-line field keeps (given with MonitoraCampo or AplicaRegra): what its pastes and its keypad's decimal
 // key follow. GuardaRegra keeps it; RegraDaCaixa gives it back, none for a field given no rule.

@@ -485,6 +485,10 @@ bool TelaCapitulo::teclaNoCampo(QWidget* campo, QKeyEvent* tecla)
             SetaTooBox(caixa);
         return true;
     }
+    // A figure's key the field refuses (a second comma, a decimal past the field's, the comma where it takes none and
+    // the digits after it) is told at the field and changes nothing: it marks nothing changed either.
+    if (regra != nullptr && RecusaNaFigura(caixa, *regra, tecla))
+        return true;
     if (teclado::CodigoTecla(tecla) == teclado::vbKeyDelete) {
         if (regra == nullptr || regra->deleteMarca)
             SetaTooBox();
@@ -505,6 +509,10 @@ bool TelaCapitulo::teclaNoCampo(QWidget* campo, QKeyEvent* tecla)
         Esc();
         return true;
     }
+    // The numeric box refuses such a key itself, after the screen's handlers have heard it.
+    if (const auto* numero = qobject_cast<const ValorMonetario*>(campo->parentWidget());
+        numero != nullptr && numero->txtValorMonetario() == campo && numero->TeclaRecusada(tecla))
+        return false;
     SetaTooBox();
     bool tratada = false;
     if (regra != nullptr && caractere != teclado::vbKeyBack) {

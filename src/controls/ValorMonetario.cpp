@@ -7,6 +7,7 @@
 #include "controls/PropriedadesControle.h"
 #include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
+#include "controls/VigiaDigitos.h"
 #include "core/Numeros.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ ValorMonetario::ValorMonetario(QWidget* parent, const QString& nome) : QWidget(p
     m_txt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_txt->installEventFilter(this);
     teclado::VirgulaNoTeclado(m_txt);
+    m_vigia = new VigiaDigitos(this, m_digitacao);
     setFocusProxy(m_txt);
     // The inner field reports the user's edits (typed, deleted, pasted) before the change they make.
     connect(m_txt, &QLineEdit::textEdited, this, [this] { m_edicaoDoUsuario = true; });
@@ -136,6 +138,9 @@ void ValorMonetario::setText(const QString& texto)
     // The screen's Change handlers, raised while the text is processed, already read the figure assigned.
     m_figuraExata = LeNumero(aceito);
     atribui(aceito);
+    // The comma of a figure given is a real one: a comma typed after it is a second one.
+    m_virgula = m_txt->text().contains(u',') ? VirgulaDoTexto::DaFigura : VirgulaDoTexto::DaCaixa;
+    m_digitacao.recomeca();
     // The figure stays behind what the box shows when the box only rounded it to the decimals it shows; a text the
     // box reads otherwise (",5" shown as 5) is what the box holds.
     const QString mostrado = m_txt->text();
@@ -261,6 +266,7 @@ bool ValorMonetario::eventFilter(QObject* objeto, QEvent* evento)
         // A popup, another window or the menu bar taking the focus is no leaving (FocoCampo.h), nor is the window
         // closing, nor another field's leaving check taking the focus back.
         if (const SaidaCampo saida(this, static_cast<QFocusEvent*>(evento)); saida) {
+            m_digitacao.recomeca();
             Executa_txtValorMonetario_Lostfocus();
             Q_EMIT LostFocus();
         }
@@ -286,6 +292,7 @@ bool ValorMonetario::teclaPressionada(QKeyEvent* evento)
         if (keyCode == teclado::vbKeyDelete) {
             if (Locked())
                 return false;
+            m_digitacao.semCaractere(evento->key());
             m_ultimaTecla = QStringLiteral("Delete");
             m_posicaoCursor = SelStart();
             marcaApagamento(m_posicaoCursor);
@@ -293,21 +300,77 @@ bool ValorMonetario::teclaPressionada(QKeyEvent* evento)
         }
     }
     int keyAscii = teclado::CodigoCaractere(evento);
-    if (keyAscii == 0)
+    if (keyAscii == 0) {
+        m_digitacao.semCaractere(evento->key());
         return false; // navigation and clipboard keys: the field's own handling
+    }
     const int digitado = keyAscii;
     Q_EMIT TeclaDigitada(keyAscii);
     const QScopedValueRollback<bool> digitando(m_digitando, true);
+    // A box of whole figures refuses the comma whatever the screen's handler made of it, and says so.
+    if (digitado == u',' && casas() == 0 && !Locked()) {
+        julgaNaFigura(u',');
+        return true;
+    }
     filtraCaractere(keyAscii);
-    // The box places its own comma where it shows decimals; one of whole figures takes none, and says so.
-    if (digitado == u',' && m_numDecimais != 2 && m_numDecimais != 3 && !Locked())
-        AvisaSemDecimais(this);
     return true;
+}
+
+int ValorMonetario::casas() const
+{
+    return m_numDecimais == 2 || m_numDecimais == 3 ? m_numDecimais : 0;
+}
+
+TextoDigitado ValorMonetario::textoDigitado() const
+{
+    return {m_txt->text(), SelStart(), SelLength(), casas(), m_virgula};
+}
+
+bool ValorMonetario::TeclaRecusada(const QKeyEvent* tecla) const
+{
+    const int caractere = teclado::CodigoCaractere(tecla);
+    return caractere != 0 && !Locked() && m_digitacao.julga(textoDigitado(), QChar(caractere)).recusada;
+}
+
+JuizoTecla ValorMonetario::julgaNaFigura(QChar caractere)
+{
+    // A pasted figure is refused whole, in silence, where one of its keys is.
+    if (m_colando)
+        return m_digitacao.julga(textoDigitado(), caractere);
+    const JuizoTecla juizo = m_digitacao.tecla(textoDigitado(), caractere);
+    m_vigia->acompanha();
+    if (juizo.recusada)
+        MostraNota(this, juizo.nota);
+    return juizo;
+}
+
+void ValorMonetario::virgulaDigitada(const JuizoTecla& juizo)
+{
+    // The whole part is what was typed before the comma, grouped by thousands as the box groups it, and the decimals
+    // what stood after it: the box's own comma, put in as the digits came, goes where the user typed his.
+    const QString inteiros =
+        FormataTextoNumero(juizo.inteiros.isEmpty() ? QStringLiteral("0") : juizo.inteiros, u"#,##0");
+    const QString texto = inteiros + u',' + juizo.decimais;
+    m_ultimaTecla.clear();
+    m_apagaFinal = false;
+    m_zeroAdiante = false;
+    m_virgula = VirgulaDoTexto::Digitada;
+    if (texto != m_txt->text()) {
+        // Shown as it stands: the typing format would drop a zero the user typed among the decimals.
+        const QScopedValueRollback<bool> semFormato(m_formataDigitacao, false);
+        m_edicaoDoUsuario = true;
+        m_txt->setText(texto);
+    }
+    m_txt->setCursorPosition(static_cast<int>(inteiros.size()) + 1);
 }
 
 bool ValorMonetario::filtraCaractere(int keyAscii)
 {
     if (keyAscii == 0)
+        return false;
+    // What the figure refuses is told, whatever the length limit says; a refused key changes nothing.
+    const JuizoTecla juizo = Locked() ? JuizoTecla() : julgaNaFigura(QChar(keyAscii));
+    if (juizo.recusada)
         return false;
     if (excedeTamanho() && keyAscii != teclado::vbKeyBack && keyAscii != teclado::vbKeyReturn)
         return false;
@@ -321,6 +384,10 @@ bool ValorMonetario::filtraCaractere(int keyAscii)
     if (Locked()) {
         m_ultimaTecla.clear();
         return false;
+    }
+    if (keyAscii == u',') {
+        virgulaDigitada(juizo);
+        return true;
     }
     if (keyAscii == teclado::vbKeyBack) {
         m_ultimaTecla = QStringLiteral("Backspace");
@@ -361,9 +428,11 @@ void ValorMonetario::digitoDigitado(QChar digito)
     // the end of a figure typed over ("12.345,60") does not make the digit's formatting keep a zero of its own.
     m_ultimoCaractere = (texto.left(m_posicaoCursor) + texto.mid(m_posicaoCursor + m_tamanhoSelecao)).right(1);
 
-    // With the decimals full, a digit typed at the end moves the comma one place right first.
+    // With the decimals full, a digit typed at the end moves the comma one place right first; the comma the user typed
+    // stays where he typed it.
     const qsizetype virgula = texto.indexOf(u',');
-    if (m_posicaoCursor == tamanho && m_tamanhoSelecao == 0 && !m_apagaFinal && virgula >= 0 && tamanho > 3) {
+    if (m_posicaoCursor == tamanho && m_tamanhoSelecao == 0 && !m_apagaFinal && virgula >= 0 && tamanho > 3 &&
+        m_virgula != VirgulaDoTexto::Digitada) {
         const QString depois = texto.mid(virgula + 1);
         if (m_numDecimais == 2 && depois.size() == 2)
             atribui(texto.left(virgula) + depois.at(0) + u',' + texto.right(1));
@@ -404,6 +473,9 @@ void ValorMonetario::textoMudou()
     if (m_recusando)
         return;
     const bool doUsuario = std::exchange(m_edicaoDoUsuario, false);
+    // A text the program gives (the box's own or its field's) starts the typing afresh.
+    if (!doUsuario && !m_digitando)
+        m_digitacao.recomeca();
     const std::optional<double> figura = m_figuraExata;
     if (doUsuario)
         m_figuraExata.reset();
@@ -419,6 +491,9 @@ void ValorMonetario::textoMudou()
         break;
     case Conteudo::Figura:
         m_textoAceito = m_txt->text();
+        // A comma gone, the next one is the box's own again.
+        if (!m_textoAceito.contains(u','))
+            m_virgula = VirgulaDoTexto::DaCaixa;
         if (m_cursorNoInicio) {
             m_cursorNoInicio = false;
             m_txt->setCursorPosition(0);
@@ -467,6 +542,9 @@ bool ValorMonetario::digitaColado(const std::optional<double>& figuraAntes)
     // The figure the screen read before the paste, the one assigned by code with all its decimals included: a paste
     // changes the box when the figure read after it is another one, however it is written.
     const std::optional<double> lidoAntes = figuraAntes ? figuraAntes : LeNumero(antes);
+    const VirgulaDoTexto virgulaAntes = m_virgula;
+    // A paste is no digit typed after a comma refused.
+    m_digitacao.recomeca();
     ColagemEmCurso colagem;
     QString teclas;
     if (textoInteiro) {
@@ -491,6 +569,7 @@ bool ValorMonetario::digitaColado(const std::optional<double>& figuraAntes)
         if (m_txt->text() != antes)
             atribui(antes);
         m_figuraExata = figuraAntes;
+        m_virgula = virgulaAntes;
         if (substituido > 0)
             m_txt->setSelection(inicio, substituido);
         else
@@ -522,6 +601,9 @@ bool ValorMonetario::digitaColado(const std::optional<double>& figuraAntes)
         recusa();
         return true;
     }
+    // A figure pasted whole is a figure given: its comma is a real one.
+    if (textoInteiro && m_txt->text().contains(u','))
+        m_virgula = VirgulaDoTexto::DaFigura;
     if (LeNumero(Text()) != lidoAntes) {
         colagem.alterou();
         Q_EMIT Editado();
@@ -629,6 +711,9 @@ void ValorMonetario::Executa_txtValorMonetario_Lostfocus()
         }
         atribui(FormataTextoNumero(t, padrao));
         m_txt->setCursorPosition(static_cast<int>(m_txt->text().size()));
+        // The figure completed has its comma.
+        if (m_txt->text().contains(u','))
+            m_virgula = VirgulaDoTexto::DaFigura;
     }
     m_formataDigitacao = true;
 }

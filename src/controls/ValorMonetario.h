@@ -1,9 +1,18 @@
 #pragma once
-// The numeric text box in which screens take quantities and amounts. The user types digits only; the
-// control puts in the thousands points and the decimal comma while the user types and completes the
-// decimals on leaving. With NumDecimais 2 or 3, once the decimals are full every further digit typed at
-// the end moves the comma one place right, so the last digits typed are always the decimals. Digits typed over a
-// selection that runs to the end of the text (all of it selected) replace it and fill the figure as in an empty box.
+// The numeric text box in which screens take quantities and amounts. The control puts in the thousands points and the
+// decimal comma while the user types digits and completes the decimals on leaving. With NumDecimais 2 or 3, once the
+// decimals are full every further digit typed at the end moves the comma one place right, so the last digits typed are
+// always the decimals ("8050" is 80,50). Digits typed over a selection that runs to the end of the text (all of it
+// selected) replace it and fill the figure as in an empty box.
+//
+// The decimal comma the user types (the keypad's decimal key types it too) goes where it is typed, as the one-line
+// fields of figures and the grids' cells take it (DigitacaoFigura.h): the digits before the caret are the whole part
+// and those after it the decimals, the comma the box put in as the digits came moving there ("80,5" is 80,5, and 80,50
+// once left; "100," is 100,00). After it the digits fill the decimals as typed, without moving the comma, up to
+// NumDecimais: one more is refused, as is a second comma (one typed, or that of a figure the box completed or was
+// given), each told in a note at the box. A box of whole figures refuses the comma, and the digits typed after it until
+// another key or the box is left ("72000,5" keeps 72.000), saying so in the note. A refused key changes nothing: no
+// Change, no edit.
 //
 // The inner field raises its events to the screen first, with the arguments by reference: a TeclaDigitada
 // handler that sets the character to 0 discards the key before the control sees it. Change is raised on
@@ -23,6 +32,8 @@
 // the marks of a changed record they make on them stand only when the paste changed the figure the box holds
 // (ColagemEmCurso).
 
+#include "controls/DigitacaoFigura.h"
+
 #include <QColor>
 #include <QString>
 #include <QVariant>
@@ -32,9 +43,12 @@
 #include <optional>
 #include <utility>
 
+class QKeyEvent;
 class QLineEdit;
 
 namespace zev {
+
+class VigiaDigitos;
 
 class ValorMonetario : public QWidget {
     Q_OBJECT
@@ -86,6 +100,11 @@ public:
     void LePropriedades(const QVariantHash& propriedades);
     QVariantHash GravaPropriedades() const;
 
+    // The box refuses the key as a figure's (a second comma, a decimal past NumDecimais, the comma where it takes no
+    // decimals and the digits after it): typed, it changes nothing, and the box tells why. What a screen's handler
+    // makes of the key is not looked at.
+    bool TeclaRecusada(const QKeyEvent* tecla) const;
+
 Q_SIGNALS:
     void Click();
     void DblClick();
@@ -124,6 +143,14 @@ private:
     bool digitaColado(const std::optional<double>& figuraAntes);
     QString teclasDaFigura(const QString& colado) const;
     bool excedeTamanho() const;
+    // The decimals the box takes as the user types: 0 where it places no comma.
+    int casas() const;
+    TextoDigitado textoDigitado() const;
+    // The figure's reading of a character typed (DigitacaoFigura), kept for the next one and told in a note where the
+    // key is refused; a pasted figure's keys are only judged.
+    JuizoTecla julgaNaFigura(QChar caractere);
+    // The comma taken where it was typed.
+    void virgulaDigitada(const JuizoTecla& juizo);
     // The text holds as many digits as a figure keeps exactly, but for those a digit typed now would replace.
     bool digitosCompletos() const;
     void ajustaAltura();
@@ -149,6 +176,9 @@ private:
     bool m_digitando = false;            // the box's own key handling is editing the text
     bool m_colando = false;              // a pasted figure is being typed: the edit is told once, when it is taken
     std::pair<int, int> m_selecaoAntes;  // caret (selection start) and selection length before the edit
+    DigitacaoFigura m_digitacao;         // what the keys typed before leave for the next one
+    VigiaDigitos* m_vigia = nullptr;     // the keys the screen takes first, while digits are refused
+    VirgulaDoTexto m_virgula = VirgulaDoTexto::DaCaixa; // where the comma of the text came from
 };
 
 } // namespace zev

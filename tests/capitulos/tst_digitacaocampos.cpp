@@ -5,7 +5,8 @@
 // more), which fills it to its length limit. Figures typed on the numeric keypad, into every numeric field and every
 // one-line field of figures, give what the same figures typed on the main keys give, the keypad's decimal key the
 // decimal comma whichever of the point or the comma the keymap makes it type. In a field of whole figures, that key and
-// the comma are refused with a note at the field saying it takes no decimals, as is a figure with decimals pasted. It
+// the comma are refused with a note at the field saying it takes no decimals, and the digits typed after them too, as
+// is a figure with decimals pasted. It
 // runs on a real X server too (its twin labelled xcb), where the keys and the mouse go where the window system sends
 // them.
 //
@@ -13,6 +14,7 @@
 #include "RelatorioGrande.h"
 #include "VarreduraCapitulos.h"
 #include "controls/NotaCampo.h"
+#include "controls/RegraDigitacao.h"
 #include "controls/ValorMonetario.h"
 #include "core/Numeros.h"
 
@@ -31,8 +33,8 @@ namespace {
 // The messages shown, which the rules of a field tell the user with.
 const RoteiroMensagens* g_mensagens = nullptr;
 
-// The keys typed: a figure of whole units and decimals, with and without its comma (which the fields refuse or leave
-// to the box, which places its own).
+// The keys typed: a figure of whole units and decimals, with and without its comma (which the fields of whole figures
+// refuse, with the digits after it, and the others take where it is typed).
 const QStringList kTeclas{QStringLiteral("540000"), QStringLiteral("540000,00")};
 
 // The field's text selected from its right edge to its left one with the button held, as a user drags over it; the
@@ -58,6 +60,17 @@ bool Foca(QLineEdit* caixa)
         QApplication::setActiveWindow(caixa->window());
     caixa->setFocus(Qt::MouseFocusReason);
     return QTest::qWaitFor([caixa] { return caixa->hasFocus(); }, 2000);
+}
+
+// The field emptied by the program, the focus in it, and the caret put at its start with Home as the user begins a
+// figure: a key other than a digit, after which the digits typed are no decimals of a figure before, whose comma a
+// field of whole figures refused.
+bool Esvazia(QLineEdit* caixa)
+{
+    caixa->setText(QString());
+    const bool focado = Foca(caixa);
+    QTest::keyClick(caixa, Qt::Key_Home);
+    return focado;
 }
 
 // The figure the keys leave in the field after it is left, typed over its text as the selection leaves it: "" the
@@ -89,8 +102,7 @@ template <class Le>
 std::pair<QString, int> DigitaFigura(QLineEdit* caixa, const QString& figura,
                                      std::optional<std::pair<Qt::Key, QChar>> decimal, Le le)
 {
-    caixa->setText(QString());
-    Foca(caixa);
+    Esvazia(caixa);
     const int avisos = g_mensagens->quantidade();
     if (decimal)
         DigitaNoTeclado([caixa] { return caixa; }, figura, *decimal);
@@ -101,14 +113,17 @@ std::pair<QString, int> DigitaFigura(QLineEdit* caixa, const QString& figura,
 
 // Each figure of the keypad's table typed on the keypad, with its decimal key as each keymap gives it, into the emptied
 // field leaves what the same figure typed on the main keys leaves, the comma where the field takes one (the point for a
-// field that writes its decimals after a point and takes no comma), refused as the comma is where it takes neither.
+// field whose rule writes its decimals after a point and takes no comma), refused as the comma is where it takes
+// neither.
 template <class Le> void DigitaNoTecladoNumerico(QLineEdit* caixa, const QString& rotulo, QStringList& achados, Le le)
 {
+    const RegraDigitacao* regra = RegraDaCaixa(caixa);
+    const bool decimaisAposPonto = regra != nullptr && regra->aceita(u'.') && !regra->aceita(u',');
     for (const QString& figura : kTecladoNumerico) {
         std::pair<QString, int> principal = DigitaFigura(caixa, figura, std::nullopt, le);
         if (const std::pair<QString, int> ponto =
                 DigitaFigura(caixa, QString(figura).replace(u',', u'.'), std::nullopt, le);
-            figura.contains(u',') && !principal.first.contains(u',') && ponto.first.contains(u'.'))
+            decimaisAposPonto && figura.contains(u','))
             principal = ponto;
         for (const auto& decimal : kDecimalDoTeclado) {
             const std::pair<QString, int> teclado = DigitaFigura(caixa, figura, decimal, le);
@@ -128,14 +143,14 @@ const QString kSemDecimais = QStringLiteral("Este campo não aceita casas decima
 
 // A field of whole figures (a figure typed into it with a comma, or with a point, keeps neither: it takes figures and
 // no decimals) refuses the comma typed on the main keys, and the keypad's decimal key whichever character the keymap
-// gives it, and tells the user so at the field as the key is refused; the digits typed after it join the figure, as
-// before. A field that takes decimals says nothing of the comma. False for a field that takes decimals.
+// gives it, and tells the user so at the field as the key is refused; the digit typed after it is the decimal the user
+// meant, refused too with the note shown again. A field that takes decimals says nothing of the comma. False for a
+// field that takes decimals.
 template <class Le> bool SeparadorRecusado(QLineEdit* caixa, const QString& rotulo, QStringList& achados, Le le)
 {
     if (DigitaFigura(caixa, QStringLiteral("1,5"), std::nullopt, le).first.contains(u',') ||
         DigitaFigura(caixa, QStringLiteral("1.5"), std::nullopt, le).first.contains(u'.')) {
-        caixa->setText(QString());
-        Foca(caixa);
+        Esvazia(caixa);
         QTest::keyClicks(caixa, QStringLiteral("7,"));
         if (!NotaMostrada(caixa).isEmpty())
             achados << QStringLiteral("%1: takes decimals, the comma told '%2'").arg(rotulo, NotaMostrada(caixa));
@@ -153,23 +168,23 @@ template <class Le> bool SeparadorRecusado(QLineEdit* caixa, const QString& rotu
             else
                 QTest::keyClicks(caixa, teclas);
         };
-        caixa->setText(QString());
-        Foca(caixa);
+        Esvazia(caixa);
         digita(QStringLiteral("7"));
         if (!NotaMostrada(caixa).isEmpty())
             achados << QStringLiteral("%1: a note shows before %2 is typed").arg(rotulo, tecla);
         digita(QStringLiteral(","));
         const QString nota = NotaMostrada(caixa);
         digita(QStringLiteral("5"));
+        const QString notaDepois = NotaMostrada(caixa);
         const QString figura = le();
-        if (nota != kSemDecimais)
-            achados << QStringLiteral("%1: %2 refused, the note '%3'").arg(rotulo, tecla, nota);
-        if (LeNumero(figura) != 75)
+        if (nota != kSemDecimais || notaDepois != kSemDecimais)
+            achados << QStringLiteral("%1: %2 refused, the note '%3', after the 5 '%4'")
+                           .arg(rotulo, tecla, nota, notaDepois);
+        if (LeNumero(figura) != 7)
             achados << QStringLiteral("%1: 7, %2 and 5 give '%3'").arg(rotulo, tecla, figura);
     }
     // A figure with decimals pasted over the field is refused whole, and told as the comma typed is.
-    caixa->setText(QString());
-    Foca(caixa);
+    Esvazia(caixa);
     QTest::keyClicks(caixa, QStringLiteral("8"));
     const QString antes = le();
     QApplication::clipboard()->setText(QStringLiteral("12,34"));

@@ -6,11 +6,11 @@
 // pasted there stops at the same place in a cell that takes text and is refused whole by a cell that takes figures
 // (one that refuses a letter typed into it); figures typed on the numeric keypad into a cell that takes figures are
 // edited as typed on the main keys, its decimal key the comma, which a column of whole figures refuses with a note at
-// the cell saying it takes no decimals, as it refuses and tells a figure with decimals pasted; and a stored text opened
-// with F2 and left keeps every character it had. "1", Right, "2" and Enter typed into the first cell that takes the 1
-// leave the 1 there and the 2 in the cell the grid's own Right leads to, or 12 where that Right leads nowhere; Left
-// from the start of the 1 the same way. On the three production movement screens the footers follow a figure as soon
-// as its cell is left.
+// the cell saying it takes no decimals, and the digits after it too, as it refuses and tells a figure with decimals
+// pasted; and a stored text opened with F2 and left keeps every character it had. "1", Right, "2" and Enter typed into
+// the first cell that takes the 1 leave the 1 there and the 2 in the cell the grid's own Right leads to, or 12 where
+// that Right leads nowhere; Left from the start of the 1 the same way. On the three production movement screens the
+// footers follow a figure as soon as its cell is left.
 //
 // By hand, one screen:  ZEV_DIGITACAO_TELA=frmMinCusInv ctest -R capitulos_digitacaogrades -V
 #include "RelatorioGrande.h"
@@ -149,8 +149,8 @@ void DigitaNaGrade(GradeMatriz* g, const QString& grade, QStringList& achados)
         }
         // A column of whole figures (a figure typed into it with its comma keeps none) refuses the comma typed on the
         // main keys, and the keypad's decimal key whichever character the keymap gives it, and tells the user so at the
-        // cell as the key is refused; the digit typed after it joins the figure, as before. A column that takes
-        // decimals says nothing of the comma.
+        // cell as the key is refused; the digit typed after it is the decimal the user meant, refused too with the note
+        // shown again. A column that takes decimals says nothing of the comma.
         if (digitado(QStringLiteral("1,5"), std::nullopt).first.contains(u',')) {
             VaiPara(g, primeiraLinha, c);
             Digita(QStringLiteral("7,"));
@@ -181,13 +181,16 @@ void DigitaNaGrade(GradeMatriz* g, const QString& grade, QStringList& achados)
             digita(QStringLiteral(","));
             const QString nota = NotaMostrada(g);
             digita(QStringLiteral("5"));
+            const QString notaDepois = NotaMostrada(g);
             const QString texto = g->emEdicao() ? g->textoEdicao() : g->matriz()->texto(primeiraLinha, c);
             g->cancelaEdicao();
             g->matriz()->setValor(primeiraLinha, c, original);
             g->atualiza();
-            if (nota != kSemDecimais)
-                achado(QStringLiteral("column %1: %2 refused, the note '%3'").arg(c).arg(tecla, nota));
-            if (Digitos(texto) != u"75")
+            if (nota != kSemDecimais || notaDepois != kSemDecimais)
+                achado(QStringLiteral("column %1: %2 refused, the note '%3', after the 5 '%4'")
+                           .arg(c)
+                           .arg(tecla, nota, notaDepois));
+            if (Digitos(texto) != u"7")
                 achado(QStringLiteral("column %1: 7, %2 and 5 give '%3'").arg(c).arg(tecla, texto));
         }
         // A figure with decimals pasted over the cell is refused whole, and told as the comma typed is.

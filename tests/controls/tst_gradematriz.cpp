@@ -1,6 +1,8 @@
 // The array grid as the screens use it: typing into cells, key filters, the veto of a value with the
 // array keeping the old one, tick boxes, locked columns, Enter walking, value lists, footers read back
-// as numbers, per-row styles and the array growing instead of failing, and the arrows from a cell being typed.
+// as numbers, per-row styles, the array growing instead of failing, the arrows from a cell being typed, and figures
+// typed as into every control of figures.
+#include "TeclasFigura.h"
 #include "controls/GradeMatriz.h"
 #include "controls/PreenchimentoGrade.h"
 #include "controls/Teclado.h"
@@ -62,6 +64,8 @@ private Q_SLOTS:
     void colagemDeFigura();
     void decimaisAteAsMostradas_data();
     void decimaisAteAsMostradas();
+    void figuraDigitada_data();
+    void figuraDigitada();
     void escDaJanela();
 
 private:
@@ -1090,7 +1094,7 @@ void TestGradeMatriz::decimaisAteAsMostradas_data()
     QTest::newRow("casas do movimento") << QStringLiteral("##,##0.#0") << false << QString() << QStringLiteral("5,25")
                                         << QStringLiteral("5,25");
     QTest::newRow("sem casas") << QStringLiteral("#,##0") << false << QString() << QStringLiteral("12,5")
-                               << QStringLiteral("125");
+                               << QStringLiteral("12");
     QTest::newRow("decimais livres") << QStringLiteral("##,##0.#0") << true << QString() << QStringLiteral("1,2345")
                                      << QStringLiteral("1,2345");
     QTest::newRow("sem formato") << QString() << false << QString() << QStringLiteral("1,2345")
@@ -1129,6 +1133,39 @@ void TestGradeMatriz::decimaisAteAsMostradas()
     }
     tecla(Qt::Key_Return);
     QCOMPARE(m_matriz->texto(0, 1), gravado);
+}
+
+// The figures of the table every control of figures is typed with, into a cell of two decimals, of three, and of whole
+// reais shown with ",00": the comma where it is typed, the keypad's decimal key as the comma, a decimal too many and a
+// second comma refused and told at the cell, and where no decimals go the comma and the digits after it.
+void TestGradeMatriz::figuraDigitada_data()
+{
+    // The cell took the comma where it was typed already: the lines where a key is refused.
+    teste::LinhasFiguraComoDados(true);
+}
+
+void TestGradeMatriz::figuraDigitada()
+{
+    QFETCH(int, linha);
+    const teste::LinhaFigura& l = teste::LinhasFigura().at(linha);
+    ColunaGrade valor(QStringLiteral("Valor"), 1400);
+    valor.direita().maximo(14).formato(l.casas == 3 ? QStringLiteral("##,##0.000") : QStringLiteral("##,##0.00"));
+    if (l.casas == 0)
+        valor.deInteiros();
+    m_grade->defineColunas({m_grade->coluna(0), valor, m_grade->coluna(2), m_grade->coluna(3)});
+    m_matriz->setValor(0, 1, l.antes);
+    m_grade->atualiza();
+    m_grade->setCelulaAtual(0, 1);
+    QSignalSpy edicoes(m_grade, &GradeMatriz::EdicaoCelula);
+    const auto editor = [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
+    const QString falha = teste::DigitaLinhaFigura(
+        l, {m_grade, [this] { return m_grade->emEdicao() ? m_grade->textoEdicao() : QStringLiteral("(no edit)"); },
+            [this, editor] { return m_grade->emEdicao() && editor() ? editor()->cursorPosition() : -1; },
+            [&] { return static_cast<int>(edicoes.count()); }});
+    QVERIFY2(falha.isEmpty(), qPrintable(falha));
+    QCOMPARE(m_grade->textoEdicao(), l.noCampo);
+    tecla(Qt::Key_Return);
+    QCOMPARE(m_matriz->texto(0, 1), l.noCampo);
 }
 
 // Esc types nothing: with a cell open it drops the cell's edit; with none it goes on to the grid's window, whose Esc

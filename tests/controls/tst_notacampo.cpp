@@ -1,5 +1,6 @@
-// The note a field shows where a key is refused, as the user meets it: under the field, at that field only, and gone at
-// what sends a tool tip away (the next key, a click, the focus moving), while the figure goes on as typed.
+// The note a field shows where a key is refused, as the user meets it: under the field (under the cell, in a grid), at
+// that field only, and gone at what sends a tool tip away (the next key, a click, the focus moving), while the figure
+// goes on as typed.
 #include "controls/GradeMatriz.h"
 #include "controls/MatrizGrade.h"
 #include "controls/NotaCampo.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -38,13 +40,15 @@ private Q_SLOTS:
     void fica();
     void colaDecimais_data();
     void colaDecimais();
+    void sobACelula_data();
+    void sobACelula();
 };
 
 void TestNotaCampo::vaiEmbora_data()
 {
     QTest::addColumn<QString>("acao");
     QTest::addColumn<QString>("figura");
-    QTest::newRow("the next key") << QStringLiteral("tecla") << QStringLiteral("75");
+    QTest::newRow("the next key") << QStringLiteral("tecla") << QStringLiteral("7");
     QTest::newRow("a click in the field") << QStringLiteral("clique") << QStringLiteral("7");
     QTest::newRow("the focus moving on") << QStringLiteral("foco") << QStringLiteral("7");
 }
@@ -66,7 +70,7 @@ void TestNotaCampo::vaiEmbora()
     QApplication::setActiveWindow(&janela);
     QVERIFY(QTest::qWaitForWindowActive(&janela));
 
-    // The box that places its own comma says nothing of it.
+    // The box that takes decimals takes the comma, saying nothing.
     decimais->txtValorMonetario()->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(decimais->txtValorMonetario(), QStringLiteral("7,"));
     QCOMPARE(NotaMostrada(decimais), QString());
@@ -81,8 +85,9 @@ void TestNotaCampo::vaiEmbora()
     QVERIFY(nota != nullptr);
     QCOMPARE(nota->pos(), inteiros->mapTo(&janela, inteiros->rect().bottomLeft()) + QPoint(0, 2));
 
+    // A key other than a digit: a digit after the comma refused is a decimal, refused and told again.
     if (acao == u"tecla")
-        QTest::keyClick(caixa, Qt::Key_5);
+        QTest::keyClick(caixa, Qt::Key_Left);
     else if (acao == u"clique")
         QTest::mouseClick(caixa, Qt::LeftButton);
     else
@@ -208,6 +213,47 @@ void TestNotaCampo::colaDecimais()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(NotaMostrada(alvo), avisa ? kSemDecimais : QString());
     QCOMPARE(le(), fica);
+}
+
+// In a grid the note stands under the cell it speaks of, the comma typed on it or in its edit or a figure with decimals
+// pasted over it: a cell of the third row and second column, so that a row taken for a column shows.
+void TestNotaCampo::sobACelula_data()
+{
+    QTest::addColumn<QString>("teclas");
+    QTest::newRow("comma on the cell") << QStringLiteral(",");
+    QTest::newRow("comma in the cell's edit") << QStringLiteral("7,");
+    QTest::newRow("figure with decimals pasted") << QStringLiteral("^V");
+}
+
+void TestNotaCampo::sobACelula()
+{
+    QFETCH(QString, teclas);
+    QWidget janela;
+    auto* layout = new QVBoxLayout(&janela);
+    auto* grade = new GradeMatriz(&janela);
+    grade->defineColunas({ColunaGrade(QStringLiteral("Mês"), 1200),
+                          ColunaGrade(QStringLiteral("Quantidade"), 1200).deInteiros(),
+                          ColunaGrade(QStringLiteral("Valor"), 1200).deInteiros()});
+    grade->setMatriz(std::make_shared<MatrizGrade>(4, 3));
+    layout->addWidget(grade);
+    janela.resize(500, 300);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QApplication::clipboard()->setText(QStringLiteral("12,34"));
+    grade->setFocus();
+    grade->setCelulaAtual(2, 1);
+
+    if (teclas == u"^V")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    else
+        QTest::keyClicks(QApplication::focusWidget(), teclas);
+    QCOMPARE(NotaMostrada(grade), kSemDecimais);
+    const QWidget* nota = NotaVisivel(&janela);
+    QVERIFY(nota != nullptr);
+    auto* visao = qobject_cast<QTableView*>(grade->visao());
+    const QRect celula = visao->visualRect(visao->model()->index(2, 1));
+    QCOMPARE(nota->pos(), visao->viewport()->mapTo(&janela, celula.bottomLeft()) + QPoint(0, 2));
 }
 
 QTEST_MAIN(TestNotaCampo)

@@ -1,16 +1,18 @@
 // The program's rules are in force for the first controls a bare application makes (a QApplication alone: no start-up
 // of the program, no main window, Qt's own lists and spin boxes), linked as the program is, from the static libraries:
 // a notch over a list or a spin box without the focus steps nothing, the keypad's decimal key types the comma in a
-// marked field, Ctrl+Tab shows the next tab, and a paste of an empty clipboard into a multi-line box goes no further
-// than the rule.
+// marked field, Ctrl+Tab shows the next tab, a paste of an empty clipboard into a multi-line box goes no further
+// than the rule, and a click with the left button still reaches the button or box clicked.
 #include "controls/AbasTela.h"
 #include "controls/Teclado.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
@@ -33,6 +35,8 @@ private Q_SLOTS:
     void teclaDecimalNoCampoMarcado();
     void ctrlTabTrocaAba();
     void colagemVaziaParaNaRegra();
+    void cliqueAge_data();
+    void cliqueAge();
 
 private:
     // The window, shown and active, with the field that has the focus.
@@ -149,6 +153,33 @@ void TestRegrasPrograma::colagemVaziaParaNaRegra()
     QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(teclas.colagens, 0);
     QCOMPARE(caixa->toPlainText(), QStringLiteral("AREIA"));
+}
+
+// The rules watch the mouse buttons (the middle button's paste, the focus before a click): a left click, its press
+// and its release passing through them, still acts where it was meant to.
+void TestRegrasPrograma::cliqueAge_data()
+{
+    QTest::addColumn<bool>("opcao");
+    QTest::newRow("push button") << false;
+    QTest::newRow("check box") << true;
+}
+
+void TestRegrasPrograma::cliqueAge()
+{
+    QFETCH(bool, opcao);
+    QAbstractButton* botao = nullptr;
+    if (opcao)
+        botao = new QCheckBox(QStringLiteral("Lavra subterrânea"), m_janela.get());
+    else
+        botao = new QPushButton(QStringLiteral("Incluir"), m_janela.get());
+    m_itens->addWidget(botao);
+    int cliques = 0;
+    connect(botao, &QAbstractButton::clicked, this, [&cliques] { ++cliques; });
+    mostra();
+    QTest::mouseClick(botao, Qt::LeftButton, {}, QPoint(6, botao->height() / 2));
+    QCOMPARE(cliques, 1);
+    if (opcao)
+        QVERIFY(botao->isChecked());
 }
 
 QTEST_MAIN(TestRegrasPrograma)

@@ -1,6 +1,7 @@
 // The chapter-screen frame over a small screen that keeps names in a table of its own.
 #include "AjudaTela.h"
 #include "ProgramaTeste.h"
+#include "TeclasFigura.h"
 
 #include "controls/CampoMascara.h"
 #include "controls/DialogoRegistro.h"
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
 #include <QToolBar>
@@ -228,34 +230,45 @@ protected:
     int QuantidadeRegistros() const override { return 1; }
 };
 
-// Three one-line fields of figures: a share that takes a decimal comma, an amount of whole units, a level of whole
-// units that takes the thousands point typed.
+// Four one-line fields of figures: a share that takes a decimal comma and two decimals, a grade of three, an amount of
+// whole units, a level of whole units that takes the thousands point typed; and a numeric box.
 class TelaFiguras : public TelaCapitulo {
 public:
     QLineEdit* txtParte = nullptr;
+    QLineEdit* txtTeor = nullptr;
     QLineEdit* txtReais = nullptr;
     QLineEdit* txtNivel = nullptr;
+    ValorMonetario* numValor = nullptr;
+    int alteracoes = 0; // the user's changes the frame was told of
 
     TelaFiguras() : TelaCapitulo(QStringLiteral("frmFiguras"), QStringLiteral("Tela de Figuras"))
     {
         txtParte = new QLineEdit(this);
         txtParte->setObjectName(QStringLiteral("txtParte"));
         txtParte->setMaxLength(10);
+        txtTeor = new QLineEdit(this);
+        txtTeor->setObjectName(QStringLiteral("txtTeor"));
         txtReais = new QLineEdit(this);
         txtReais->setObjectName(QStringLiteral("txtReais"));
         txtNivel = new QLineEdit(this);
         txtNivel->setObjectName(QStringLiteral("txtNivel"));
         txtParte->setGeometry(10, 40, 200, 24);
-        txtReais->setGeometry(10, 80, 200, 24);
-        txtNivel->setGeometry(10, 120, 200, 24);
+        txtTeor->setGeometry(10, 80, 200, 24);
+        txtReais->setGeometry(10, 120, 200, 24);
+        txtNivel->setGeometry(10, 160, 200, 24);
+        numValor = new ValorMonetario(this, QStringLiteral("numValor"));
+        numValor->setGeometry(10, 200, 200, 24);
+        MonitoraCampo(numValor);
         DefineTiposMonitorados({QStringLiteral("QLineEdit")});
-        MonitoraCampo(txtParte, RegraDigitacao::Figura(QStringLiteral("0123456789,")));
+        MonitoraCampo(txtParte, RegraDigitacao::Figura(QStringLiteral("0123456789,"), 2));
+        MonitoraCampo(txtTeor, RegraDigitacao::Figura(QStringLiteral("0123456789,"), 3));
         MonitoraCampo(txtReais, RegraDigitacao::Figura(QStringLiteral("0123456789")));
         MonitoraCampo(txtNivel, RegraDigitacao::Figura(QStringLiteral(".0123456789")));
     }
 
 protected:
     int QuantidadeRegistros() const override { return 1; }
+    void ControleAlterado(QWidget* /*controle*/) override { ++alteracoes; }
 };
 
 // While each message of a command is shown: whether the tool bar is usable and whether another command
@@ -345,6 +358,8 @@ private Q_SLOTS:
     void edicaoPeloUsuario();
     void colagemDeFigura_data();
     void colagemDeFigura();
+    void figuraDigitada_data();
+    void figuraDigitada();
     void barraDesabilitadaDuranteComando();
     void erroMostradoSemTransacaoAberta();
     void perguntaAoFechar_data();
@@ -705,6 +720,52 @@ void TestTelaCapitulo::colagemDeFigura()
         QVERIFY2(tela.blnAlteraCampo == alterado, qPrintable(QString::number(teclado)));
         QCOMPARE(tela.OperacaoForm, alterado ? 2 : 0);
     }
+}
+
+// The figures of the table every control of figures is typed with, into the fields of figures of two decimals, of three
+// and of whole units, and into a numeric box of as many: a refused key is told at the control and marks nothing
+// changed.
+void TestTelaCapitulo::figuraDigitada_data()
+{
+    // The field took the comma where it was typed already: the lines where a key is refused.
+    teste::LinhasFiguraComoDados(true);
+}
+
+void TestTelaCapitulo::figuraDigitada()
+{
+    QFETCH(int, linha);
+    const teste::LinhaFigura& l = teste::LinhasFigura().at(linha);
+    teste::ProgramaTeste programa;
+    TelaFiguras tela;
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    QVERIFY(QTest::qWaitForWindowActive(&tela));
+    tela.Carrega();
+    QLineEdit* caixa = l.casas == 2 ? tela.txtParte : l.casas == 3 ? tela.txtTeor : tela.txtReais;
+    caixa->setText(l.antes);
+    caixa->setFocus();
+    QTRY_VERIFY(caixa->hasFocus());
+    QSignalSpy editado(caixa, &QLineEdit::textEdited);
+    const QString falha = teste::DigitaLinhaFigura(
+        l, {caixa, [caixa] { return caixa->text(); }, [caixa] { return caixa->cursorPosition(); },
+            [&] { return static_cast<int>(editado.count()) + tela.alteracoes; }});
+    QVERIFY2(falha.isEmpty(), qPrintable(falha));
+    QCOMPARE(caixa->text(), l.noCampo);
+    tela.txtNivel->setFocus();
+    QTRY_VERIFY(tela.txtNivel->hasFocus());
+    QCOMPARE(caixa->text(), l.noCampo);
+
+    ValorMonetario* numero = tela.numValor;
+    numero->setNumDecimais(l.casas);
+    numero->setText(l.antes);
+    QLineEdit* interno = numero->txtValorMonetario();
+    interno->setFocus();
+    QTRY_VERIFY(interno->hasFocus());
+    const QString naCaixa =
+        teste::DigitaLinhaFigura(l, {numero, [interno] { return interno->text(); },
+                                     [interno] { return interno->cursorPosition(); }, [&] { return tela.alteracoes; }});
+    QVERIFY2(naCaixa.isEmpty(), qPrintable(naCaixa));
+    QCOMPARE(interno->text(), l.naCaixa.last());
 }
 
 void TestTelaCapitulo::barraDesabilitadaDuranteComando()

@@ -1,11 +1,13 @@
 // The numeric text box typed key by key: the two typing phases (decimals first, then the comma moving
-// right), deletions and their caret, the length limit, Enter, a screen's handler changing a key, paste,
-// a locked field, the leaving format, and the design-time settings.
+// right), the comma the user types, deletions and their caret, the length limit, Enter, a screen's handler changing a
+// key, paste, a locked field, the leaving format, and the design-time settings.
+#include "TeclasFigura.h"
 #include "controls/ValorMonetario.h"
 #include "core/Numeros.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -31,6 +33,12 @@ private Q_SLOTS:
     void editing();
     void typingOverSelection_data();
     void typingOverSelection();
+    void typedFigure_data();
+    void typedFigure();
+    void commaOfTheFigureShown_data();
+    void commaOfTheFigureShown();
+    void keyTheScreenTakesFirst_data();
+    void keyTheScreenTakesFirst();
     void enterMovesToNextField();
     void tabIntoFieldKeepsCaretAtEnd();
     void keyPressHandlerDiscardsEnter();
@@ -266,7 +274,7 @@ void TestValorMonetario::typingOverSelection_data()
     QTest::newRow("3: all, Ctrl+A") << 3 << "4,851" << -1 << 0 << "40857" << QStringList{"4,", "4,0", "4,08", "4,085", "40,857"};
     QTest::newRow("0: all, Ctrl+A") << 0 << "485" << -1 << 0 << "4085" << QStringList{"4", "40", "408", "4.085"};
     QTest::newRow("2: all, Ctrl+A, a figure ending in 0") << 2 << "50.400,00" << -1 << 0 << "540000" << QStringList{"5,", "5,4", "5,40", "54,00", "540,00", "5.400,00"};
-    QTest::newRow("2: all, Ctrl+A, a comma typed") << 2 << "50.400,00" << -1 << 0 << "540000,00" << QStringList{"5,", "5,4", "5,40", "54,00", "540,00", "5.400,00", "5.400,00", "54.000,00", "540.000,00"};
+    QTest::newRow("2: all, Ctrl+A, a comma typed") << 2 << "50.400,00" << -1 << 0 << "540000,00" << QStringList{"5,", "5,4", "5,40", "54,00", "540,00", "5.400,00", "540.000,", "540.000,0", "540.000,00"};
     QTest::newRow("3: all, Ctrl+A, a figure ending in 0") << 3 << "1,200" << -1 << 0 << "1234" << QStringList{"1,", "1,2", "1,23", "1,234"};
     QTest::newRow("2: all, the mouse") << 2 << "12.345,60" << -2 << 0 << "540000" << QStringList{"5,", "5,4", "5,40", "54,00", "540,00", "5.400,00"};
     QTest::newRow("0: all, the mouse") << 0 << "1.000" << -2 << 0 << "52" << QStringList{"5", "52"};
@@ -311,6 +319,116 @@ void TestValorMonetario::typingOverSelection()
     }
     QCOMPARE(box->SelText(), start.mid(std::max(from, 0), from < 0 ? start.size() : length));
     QCOMPARE(type(keys), afterEach);
+}
+
+// The figures of the table every control of figures is typed with: the comma where it is typed, the keypad's decimal
+// key as the comma, a decimal too many and a second comma refused and told, the digits after a comma refused in a box
+// of whole figures refused too until another key.
+void TestValorMonetario::typedFigure_data()
+{
+    teste::LinhasFiguraComoDados();
+}
+
+void TestValorMonetario::typedFigure()
+{
+    QFETCH(int, linha);
+    const teste::LinhaFigura& l = teste::LinhasFigura().at(linha);
+    box->setNumDecimais(l.casas);
+    box->setText(l.antes);
+    QSignalSpy changes(box, &ValorMonetario::Change);
+    QSignalSpy edits(box, &ValorMonetario::Editado);
+    QLineEdit* field = box->txtValorMonetario();
+    QStringList shown;
+    const QString falha =
+        teste::DigitaLinhaFigura(l,
+                                 {box, [field] { return field->text(); }, [this] { return box->SelStart(); },
+                                  [&] { return static_cast<int>(changes.count() + edits.count()); }},
+                                 &shown);
+    QVERIFY2(falha.isEmpty(), qPrintable(falha));
+    QCOMPARE(shown, l.naCaixa);
+    next->setFocus();
+    QTRY_VERIFY(next->hasFocus());
+    QCOMPARE(box->Text(), l.caixaDeixada);
+}
+
+// Over a figure the box was given or completed as it was left, a comma typed is a second one, refused and told, and
+// digits typed go the box's way; the digits after the caret where the comma is typed are its decimals.
+// clang-format off
+void TestValorMonetario::commaOfTheFigureShown_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("keys"); // '|' leaves the box and comes back with Shift+Tab, '<' is Left
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("given, a comma") << "1234,56" << "," << "1.234,56" << NotaSegundaVirgula(2);
+    QTest::newRow("left, a comma") << "" << "80,5|," << "80,50" << NotaSegundaVirgula(2);
+    QTest::newRow("left, a digit moving the comma") << "" << "80,5|1" << "805,01" << QString();
+    QTest::newRow("the comma among digits typed, a third decimal") << "" << "8050<<,1" << "80,50" << NotaCasasDecimais(2);
+    QTest::newRow("three digits after the caret") << "" << "8050<<<<," << "80,50" << NotaCasasDecimais(2);
+}
+// clang-format on
+
+void TestValorMonetario::commaOfTheFigureShown()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, note);
+    box->setNumDecimais(2);
+    box->setText(given);
+    QLineEdit* field = box->txtValorMonetario();
+    field->setCursorPosition(static_cast<int>(field->text().size()));
+    QSignalSpy changes(box, &ValorMonetario::Change);
+    QString before;
+    for (const QChar c : keys) {
+        before = field->text();
+        changes.clear();
+        if (c == u'|') {
+            QTest::keyClick(field, Qt::Key_Tab);
+            QTRY_VERIFY(next->hasFocus());
+            QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+            QTRY_VERIFY(field->hasFocus());
+        } else if (c == u'<') {
+            QTest::keyClick(field, Qt::Key_Left);
+        } else {
+            QTest::keyClick(field, c.toLatin1());
+        }
+    }
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(NotaMostrada(box), note);
+    // The last key, refused, changed nothing.
+    if (!note.isEmpty()) {
+        QCOMPARE(before, shown);
+        QCOMPARE(changes.count(), 0);
+    }
+}
+
+// After a comma refused in a box of whole figures, a letter ends the refusal of the digits even where the screen takes
+// it before the box: its key filter on the field drops it, or its key handler discards it.
+void TestValorMonetario::keyTheScreenTakesFirst_data()
+{
+    QTest::addColumn<bool>("filter");
+    QTest::newRow("the screen's key filter drops it") << true;
+    QTest::newRow("the screen's handler discards it") << false;
+}
+
+void TestValorMonetario::keyTheScreenTakesFirst()
+{
+    QFETCH(bool, filter);
+    struct SemLetras : QObject {
+        bool eventFilter(QObject*, QEvent* evento) override
+        {
+            return evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->text() == u"a";
+        }
+    } semLetras;
+    QLineEdit* field = box->txtValorMonetario();
+    if (filter)
+        field->installEventFilter(&semLetras);
+    else
+        connect(box, &ValorMonetario::TeclaDigitada, this, [](int& c) { c = c == 'a' ? 0 : c; });
+    QCOMPARE(type(QStringLiteral("72,5a5")), (QStringList{"7", "72", "72", "72", "72", "725"}));
+    QCOMPARE(NotaMostrada(box), QString());
+    field->removeEventFilter(&semLetras);
 }
 
 void TestValorMonetario::enterMovesToNextField()

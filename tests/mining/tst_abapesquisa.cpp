@@ -483,14 +483,15 @@ void TstAbaPesquisa::teclasDaGrade()
     maos.clica(aba->OptSim());
     aba->OperacaoForm = 0;
     aba->blnAlteraCampo = false;
-    // A comma is dropped, yet counts as an edit; Enter in a quantity stays in its cell.
+    // A comma is refused, and the digit typed after it as the decimal it would be, yet it counts as an edit; Enter in a
+    // quantity stays in its cell.
     maos.clicaCelula(3, 2);
     MaosPesquisa::teclas(MaosPesquisa::visao(aba->GridSondagem()), QStringLiteral("1,5"));
     QTest::keyClick(MaosPesquisa::visao(aba->GridSondagem()), Qt::Key_Return);
     QCOMPARE(aba->GridSondagem()->linhaAtual(), 3);
     QCOMPARE(aba->GridSondagem()->colunaAtual(), 2);
     aba->GridSondagem()->confirmaEdicao();
-    QCOMPARE(maos.celula(3, 2), QStringLiteral("15"));
+    QCOMPARE(maos.celula(3, 2), QStringLiteral("1"));
     QVERIFY(aba->blnAlteraCampo);
     QCOMPARE(aba->OperacaoForm, 2);
     // Enter in the total metres moves to the next row's quantity, and from the last row to the sampling list.

@@ -171,8 +171,8 @@ void TstFrmCustoLavraMina::grupoComTodosOsItens()
     QCOMPARE(tela->TDBGrid1()->coluna(cU).legenda, QStringLiteral("R$/t"));
     QVERIFY(tela->TDBGrid1()->isEnabled());
     QVERIFY(!tela->fraCustosBeneficiamento()->isEnabled());
-    // Cost items are whole reais: the comma is refused.
-    maos.digitaCustos({"1,200", "600", "300", "", "150", "90", "0"});
+    // Cost items are whole reais: the comma is refused, and the decimal typed after it.
+    maos.digitaCustos({"1200,5", "600", "300", "", "150", "90", "0"});
     QCOMPARE(maos.celula(0, cV), QStringLiteral("1200"));
     QCOMPARE(maos.barra(), QStringLiteral("0101"));
     // Figures by hand: direct 2.100, indirect 240, total 2.340 over 1.000 produced.

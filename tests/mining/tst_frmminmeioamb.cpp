@@ -370,10 +370,12 @@ void TstFrmMinMeioAmb::quantidadesDigitadas()
 {
     frmMinMeioAmb* tela = abre();
     Maos maos(tela);
+    // Whole figures of ten digits at most: the comma is refused, and the digit typed after it as its decimal, until a
+    // key other than a digit (the letter, which the screen takes and drops); the letter is not taken.
     maos.numero(QStringLiteral("txtReflorestada"), QStringLiteral("12,3a45678901"));
-    QCOMPARE(tela->numero(QStringLiteral("txtReflorestada"))->Text(), QStringLiteral("1.234.567.890"));
+    QCOMPARE(tela->numero(QStringLiteral("txtReflorestada"))->Text(), QStringLiteral("1.245.678.901"));
     QTest::keyClick(tela->numero(QStringLiteral("txtReflorestada"))->txtValorMonetario(), Qt::Key_Backspace);
-    QCOMPARE(tela->numero(QStringLiteral("txtReflorestada"))->Text(), QStringLiteral("1.234.567.890"));
+    QCOMPARE(tela->numero(QStringLiteral("txtReflorestada"))->Text(), QStringLiteral("1.245.678.901"));
     maos.digita(QStringLiteral("txtOrgao"), QStringLiteral("órgão d'água"));
     QCOMPARE(tela->caixa(QStringLiteral("txtOrgao"))->text(), QStringLiteral("ÓRGÃO D'ÁGUA"));
 }

@@ -252,9 +252,10 @@ void TstTelaInvestimentoMina::enterNaUltimaLinha()
     QCOMPARE(grade->colunaAtual(), cP);
     QCOMPARE(grade->estiloMarcador(), GradeMatriz::kMarcadorNenhum);
     QCOMPARE(maos.rodape(cP), QStringLiteral("3,00"));
-    // Commas, points and letters are not taken; the decimals come with the formatting.
+    // Commas, points and letters are not taken, nor the digit typed after the comma, its decimal; the decimals come
+    // with the formatting.
     maos.digitaCelula(grade, 4, cP, QStringLiteral("1,2.a5"));
-    QCOMPARE(maos.celula(4, cP), QStringLiteral("125,00"));
+    QCOMPARE(maos.celula(4, cP), QStringLiteral("15,00"));
 }
 
 // A realised amount of a stored mine (100,00) typed, pasted and left as the shared grid takes them: keys the

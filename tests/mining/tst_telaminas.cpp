@@ -1075,6 +1075,8 @@ void TstTelaMinas::coordenadaIncompleta()
     QTest::mouseClick(longitude, Qt::LeftButton, {}, longitude->rect().center());
     QCOMPARE(mensagens(), QStringList{QStringLiteral("Latitude: Coordenada Inválida ou fora do Brasil. \r\n      "
                                                      "Exemplo: 07º24’32”3")});
+    // The coordinates' messages bear the screen's caption.
+    QCOMPARE(m_programa->mensagens().ultima().title, QStringLiteral("Dados Básicos das Minas"));
     QVERIFY(latitude->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
     QCOMPARE(latitude->texto(), QStringLiteral("19°05'00''0"));

@@ -155,8 +155,8 @@ void TstFrmCustoTratamentoUsina::grupoDeDoisProdutos()
     QCOMPARE(tela->strDescGrupoProdutoBeneficiado(), QStringLiteral("Minério de ferro granulado + Sinter feed"));
     QCOMPARE(maos.producao(), QStringLiteral("1.200,00"));
     QCOMPARE(tela->TDBGrid1()->coluna(cU).legenda, QStringLiteral("R$/t"));
-    // Costs are whole reais: the comma is refused.
-    maos.digitaCustos({"1,500", "", "", "", "300"});
+    // Costs are whole reais: the comma is refused, and the decimal typed after it.
+    maos.digitaCustos({"1500,5", "", "", "", "300"});
     QCOMPARE(maos.celula(0, cV), QStringLiteral("1500"));
     QCOMPARE(maos.barra(), QStringLiteral("0101"));
     // By hand: direct 1.500, indirect 300, total 1.800 over 1.200 produced: 1,5 a unit; per unit 1,25 and 0,25.

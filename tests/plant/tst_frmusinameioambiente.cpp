@@ -238,7 +238,8 @@ void TstFrmUsinaMeioAmbiente::quantidadesDigitadas()
     maos.teclas(tela->numero(QStringLiteral("TxtReflorestada_Usina"))->txtValorMonetario(), QStringLiteral("a,"));
     QCOMPARE(tela->numero(QStringLiteral("TxtReflorestada_Usina"))->Text(), QString());
     QCOMPARE(tela->OperacaoForm, 2);
-    maos.numero(QStringLiteral("Txtefluentes"), QStringLiteral("12,5"));
+    // The decimal typed after the comma is refused with it.
+    maos.numero(QStringLiteral("Txtefluentes"), QStringLiteral("125,5"));
     QCOMPARE(tela->numero(QStringLiteral("Txtefluentes"))->Text(), QStringLiteral("125"));
     // An empty area is stored as none.
     maos.botao(TelaCapitulo::BotaoSalvar);

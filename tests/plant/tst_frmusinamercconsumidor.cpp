@@ -10,6 +10,7 @@
 #include "TecladoTeste.h"
 #include "VerificaLayout.h"
 #include "controls/GradeLista.h"
+#include "controls/MarcasFalha.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "plant/mercado/frmUsinaMercConsumidor.h"
@@ -446,6 +447,12 @@ void TstFrmUsinaMercConsumidor::novoProdutoParaOComprador()
     maos.clica(QStringLiteral("cmdNovoProdutoPorConsumidor"));
     maos.escolhe(QStringLiteral("cmbUsina"), QStringLiteral("USINA A"));
     QCOMPARE(maos.itens(tela->cmbProduto()), QStringList{});
+    // Saved without one, the product is asked for and its list marked.
+    m_programa->mensagens().limpa();
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Campo obrigatório não informado.")});
+    QCOMPARE(tela->cmbProduto()->BackColor(), CorErroCampo());
+    QVERIFY(tela->cmbUnidade()->BackColor() != CorErroCampo());
     // Leaving the mode without typing asks nothing.
     m_programa->mensagens().limpa();
     QVERIFY(m_janela->fechaTela());

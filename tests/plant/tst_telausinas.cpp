@@ -2,7 +2,8 @@
 // again from another report with two plants, methods and a coordinate, the declarant as owner of its own plants,
 // each refusal of the save check with its message, deleting a plant with dependants (dialog cancelled and
 // confirmed) and an owner, leaving the screen or a tab with changes, a stored recovery kept with its decimals,
-// the chapter tree after each save and delete, and the layout of both tabs. Messages word for word.
+// the owner id's digits kept while a popup, another window or the menu bar passes over it, the chapter tree after
+// each save and delete, and the layout of both tabs. Messages word for word.
 #include "AjudaTela.h"
 #include "BaseUsinas.h"
 #include "JanelaTeste.h"
@@ -23,10 +24,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
+
+#include <memory>
 
 using namespace zev;
 using namespace zev::teste;
@@ -136,6 +141,8 @@ private Q_SLOTS:
     void saidaDosCampos();
     void enterNoNome();
     void formatoDoIdEDelete();
+    void idNaPassagem_data();
+    void idNaPassagem();
     void idJaCadastradoETelefones();
     void declaranteSemUsinaAoSair();
     void propagacaoDoProprietario();
@@ -920,6 +927,56 @@ void TstTelaUsinas::formatoDoIdEDelete()
         QCOMPARE(lista->currentIndex(), -1);
     }
     QCOMPARE(m.usina()->OperacaoForm, 2);
+}
+
+// The owner's id entered again shows its digits. A popup, another window or the menu bar taking the focus and giving it
+// back is no leaving of the field: the digits stay as the user has them, not given their form.
+void TstTelaUsinas::idNaPassagem_data()
+{
+    QTest::addColumn<QString>("passagem");
+    QTest::newRow("context menu") << QStringLiteral("menu");
+    QTest::newRow("another window") << QStringLiteral("janela");
+    QTest::newRow("menu bar") << QStringLiteral("barra");
+}
+
+void TstTelaUsinas::idNaPassagem()
+{
+    QFETCH(QString, passagem);
+    auto* barra = new QMenuBar(m_janela.get());
+    barra->addMenu(QStringLiteral("&Arquivo"))->addAction(QStringLiteral("&Sair"));
+    m_janela->layout()->setMenuBar(barra);
+    const MaosUsina m = abre();
+    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+    m.digitaId(QStringLiteral("33000000000140"));
+    auto* id = m.campo<QLineEdit>(QStringLiteral("mskCNPJ"));
+    QCOMPARE(id->text(), kCnpjTerceiro);
+    QTest::mouseClick(id, Qt::LeftButton);
+    QCOMPARE(id->text(), QStringLiteral("33000000000140"));
+    QWindow* janela = m_janela->windowHandle();
+
+    std::unique_ptr<QLineEdit> outra;
+    if (passagem == u"menu") {
+        QTest::mouseClick(janela, Qt::RightButton, {}, id->mapTo(m_janela.get(), id->rect().center()));
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    } else if (passagem == u"janela") {
+        outra = std::make_unique<QLineEdit>();
+        outra->show();
+        outra->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(outra.get(), kEsperaJanelaMs));
+        QVERIFY(!id->hasFocus());
+        m_janela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_janela.get(), kEsperaJanelaMs));
+    } else {
+        // As the bar takes the focus to be worked from the keyboard, and gives it back as its menus close.
+        barra->setFocus(Qt::MenuBarFocusReason);
+        QCOMPARE(QApplication::focusWidget(), barra);
+        id->setFocus(Qt::MenuBarFocusReason);
+    }
+    QTRY_VERIFY(id->hasFocus());
+    QCOMPARE(id->text(), QStringLiteral("33000000000140"));
+    QVERIFY(mensagens().isEmpty());
 }
 
 void TstTelaUsinas::idJaCadastradoETelefones()

@@ -99,7 +99,7 @@ void TstCalculoDistribuicao::teclaPercentual_data()
     QTest::newRow("digit") << "1" << 1 << 0 << int('0') << true << false << "1";
     QTest::newRow("100 passes") << "10" << 2 << 0 << int('0') << true << false << "10";
     QTest::newRow("101 refused, 10 left") << "10" << 2 << 0 << int('1') << false << true << "10";
-    QTest::newRow("comma refused") << "10" << 2 << 0 << int(',') << false << false << "10";
+    QTest::newRow("comma passes to the box") << "10" << 2 << 0 << int(',') << true << false << "10";
     QTest::newRow("point refused") << "10" << 2 << 0 << int('.') << false << false << "10";
     QTest::newRow("enter refused") << "10" << 2 << 0 << 13 << false << false << "10";
     QTest::newRow("backspace") << "10" << 2 << 0 << 8 << true << false << "10";

@@ -551,9 +551,9 @@ void TstFrmCadastroFornecedor::incluirMunicipioSemEscolha()
     QCOMPARE(mensagens(), QStringList{QStringLiteral("16 Campo obrigatório não informado.")});
     QCOMPARE(cor(QStringLiteral("cmbDBMunicipioPJ")), CorErroCampo());
     QCOMPARE(campo<QListWidget>(QStringLiteral("lstMunicipios"))->count(), 0);
-    // The quantity takes digits only: the decimal comma and letters are discarded.
+    // The quantity takes digits only: the decimal comma, the digit typed after it and letters are discarded.
     quantidade(QStringLiteral("1,5a"));
-    QCOMPARE(campo<ValorMonetario>(QStringLiteral("txtQtdProdBruto"))->Text(), QStringLiteral("15"));
+    QCOMPARE(campo<ValorMonetario>(QStringLiteral("txtQtdProdBruto"))->Text(), QStringLiteral("1"));
 }
 
 void TstFrmCadastroFornecedor::retornarSemSalvar()

@@ -153,8 +153,8 @@ void TstTelaInsumosMaquinas::grupoDeTresUnidades()
     for (const char* l : {"lstMina", "lstUsina", "lstAguaMineral"})
         QVERIFY(!maos.lista(l)->isEnabled());
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));
-    // Letters, the comma and the point are not taken.
-    maos.digitaCelula(0, cQ, QStringLiteral("1a2,5"));
+    // Letters, the comma and the point are not taken, nor the digit typed after the comma, its decimal.
+    maos.digitaCelula(0, cQ, QStringLiteral("1a25,5"));
     QCOMPARE(maos.celula(0, cQ), QStringLiteral("125"));
     maos.digitaCelula(2, cQ, QStringLiteral("0"));
     // Delete empties a cell.

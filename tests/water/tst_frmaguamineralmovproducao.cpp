@@ -391,9 +391,10 @@ void TstFrmAguaMineralMovProducao::digitacao()
 {
     const Maos m = abre();
     Tela* t = m.mov();
-    // A quantity takes digits only, a value one decimal comma.
+    // A quantity takes digits only (not the comma, nor the digit typed after it, its decimal), a value one decimal
+    // comma.
     m.celula(t->TDBGVendaQtd(), 0, 1, QStringLiteral("12a,5"));
-    QCOMPARE(t->xaVendaQtd->texto(0, 1), QStringLiteral("125"));
+    QCOMPARE(t->xaVendaQtd->texto(0, 1), QStringLiteral("12"));
     m.celula(t->TDBGVendaValor(), 0, 1, QStringLiteral("12,5,3-.x"));
     QCOMPARE(t->xaVendaValor->texto(0, 1), QStringLiteral("12,53"));
     // Enter goes down the months, from December to January of the next column.

@@ -217,8 +217,8 @@ void TstFrmAguaMineralProjecaoMovProd::projecaoDigitada()
     Tela* tela = abre();
     MaosProjecao maos(tela);
     EscolheNaLista(tela->UccmbMina(), kComplexo1);
-    // A comma is refused in a year.
-    maos.digitaAnos({"1,500", "", "2000", "1000", "0", "0", "0", "0", "0", "0", "0", "3.000"});
+    // A comma is refused in a year, and the decimal typed after it.
+    maos.digitaAnos({"1500,5", "", "2000", "1000", "0", "0", "0", "0", "0", "0", "0", "3.000"});
     QCOMPARE(maos.celula(0, Tela::cAno1), QStringLiteral("1.500"));
     // By hand: the row 1.500 + 2.000 with its empty year; each footer its column over the uses.
     QCOMPARE(maos.celula(0, Tela::cTotal), QStringLiteral("3.500"));
@@ -227,11 +227,11 @@ void TstFrmAguaMineralProjecaoMovProd::projecaoDigitada()
     QCOMPARE(tela->TDBGProjecao()->linhaAtual(), 0);
     QCOMPARE(tela->TDBGProjecao()->colunaAtual(), int(Tela::cAno1));
     maos.digitaCelula(0, Tela::cAno2, QStringLiteral("0"));
-    // The lines take a comma; the capacity whole litres.
+    // The lines take a comma; the capacity whole litres, refusing the comma and the decimal typed after it.
     maos.digita(QStringLiteral("txtNumeroLinhas"), QStringLiteral("2,5a"));
     QCOMPARE(tela->txtNumeroLinhas()->text(), QStringLiteral("2,5"));
     tela->txtCapacidade()->txtValorMonetario()->setFocus();
-    Teclado::teclas(tela->txtCapacidade()->txtValorMonetario(), QStringLiteral("12,345"));
+    Teclado::teclas(tela->txtCapacidade()->txtValorMonetario(), QStringLiteral("12345,6"));
     QCOMPARE(tela->txtCapacidade()->Text(), QStringLiteral("12.345"));
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     maos.pressiona(TelaCapitulo::BotaoSalvar);

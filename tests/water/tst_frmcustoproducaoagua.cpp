@@ -126,8 +126,8 @@ void TstFrmCustoProducaoAgua::custoDoEnvasamento()
     EscolheNaLista(tela->UCDenominaMinerio(), QStringLiteral("Envasamento"));
     // 600 + 1.000 + 400 litres over the use's two movement rows.
     QCOMPARE(maos.producao(), QStringLiteral("2.000,00"));
-    // Costs are whole reais: the comma is refused.
-    maos.digitaCustos({"1,200", "600", "300", "", "150", "90"});
+    // Costs are whole reais: the comma is refused, and the decimal typed after it.
+    maos.digitaCustos({"1200,5", "600", "300", "", "150", "90"});
     QCOMPARE(maos.celula(0, cV), QStringLiteral("1200"));
     // Typing a new cost opens Undo, which clears the screen again.
     QCOMPARE(maos.barra(), QStringLiteral("0101"));

@@ -106,16 +106,10 @@ void frmMinDadBas::ligaEventos()
         MonitoraCampo(campo);
         connect(campo, &ValorMonetario::Change, this, [campo] { PintaFundo(campo, CorFundoCampo(campo)); });
     }
-    // One decimal comma in the ratio and the productivity.
-    for (const char* c :
-         {"txtMIMDBRelacaoEsterilMinerio0", "txtMIMDBRelacaoEsterilMinerio1", "txtProdutividadeMediaMaoObra"}) {
+    // Each term of the ratio is looked at as it is left.
+    for (const char* c : {"txtMIMDBRelacaoEsterilMinerio0", "txtMIMDBRelacaoEsterilMinerio1"}) {
         auto* campo = controle<ValorMonetario>(QLatin1String(c));
-        connect(campo, &ValorMonetario::TeclaDigitada, this, [campo](int& caractere) {
-            if (caractere == ',' && campo->Text().contains(QLatin1Char(',')))
-                caractere = 0;
-        });
-        if (QLatin1String(c) != QLatin1String("txtProdutividadeMediaMaoObra"))
-            connect(campo, &ValorMonetario::LostFocus, this, [this, campo] { relacaoLostFocus(campo); });
+        connect(campo, &ValorMonetario::LostFocus, this, [this, campo] { relacaoLostFocus(campo); });
     }
     auto* atual = controle<ValorMonetario>(QStringLiteral("txtMinaAtual"));
     auto* projetada = controle<ValorMonetario>(QStringLiteral("txtMinaProjetada"));

@@ -6,8 +6,6 @@ namespace zev::usina {
 
 namespace {
 
-constexpr int kCasasQuota = 2;
-
 double valorQuota(const QString& texto)
 {
     return Arredonda(ValorNumerico(texto), kCasasQuota);

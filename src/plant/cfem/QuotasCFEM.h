@@ -14,6 +14,9 @@
 
 namespace zev::usina {
 
+// The decimals a share keeps.
+inline constexpr int kCasasQuota = 2;
+
 // An entry: the label the grid shows ("UF - name"), the share as text with a decimal comma, the municipality.
 struct EntradaQuota {
     QString rotulo;

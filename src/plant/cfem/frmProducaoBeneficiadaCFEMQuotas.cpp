@@ -100,8 +100,9 @@ void frmProducaoBeneficiadaCFEM::criaQuotas()
 
     QLineEdit* quota = txtQuota();
     PintaFundo(quota, CorFundoCampo(quota));
-    // A share typed or pasted is a figure: the screen's own key check, installed after, sees each key first.
-    AplicaRegra(quota, RegraDigitacao::Figura(QStringLiteral("0123456789,")));
+    // A share typed or pasted is a figure of two decimals: the screen's own key check, installed after, sees each key
+    // first.
+    AplicaRegra(quota, RegraDigitacao::Figura(QStringLiteral("0123456789,"), kCasasQuota));
     quota->installEventFilter(this);
     connect(quota, &QLineEdit::textEdited, this, &frmProducaoBeneficiadaCFEM::txtQuota_Editado);
     connect(quota, &QLineEdit::textChanged, this, [this, quota] { PintaFundo(quota, CorFundoCampo(quota)); });

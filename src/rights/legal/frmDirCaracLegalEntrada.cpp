@@ -421,10 +421,10 @@ void frmDirCaracLegal::UCcmbUF_Click()
 
 void frmDirCaracLegal::txtCaracLegalArea_TeclaDigitada(int& caractere)
 {
-    // Digits, and one decimal comma.
+    // Digits, and the decimal comma: the box takes one, where it is typed.
     const QChar c(caractere);
-    const bool aceito = caractere == teclado::vbKeyBack || caractere == teclado::vbKeyReturn || c.isDigit() ||
-                        (c == QLatin1Char(',') && !txtCaracLegalArea()->Text().contains(QLatin1Char(',')));
+    const bool aceito =
+        caractere == teclado::vbKeyBack || caractere == teclado::vbKeyReturn || c.isDigit() || c == QLatin1Char(',');
     if (!aceito)
         caractere = 0;
 }

@@ -219,7 +219,8 @@ void TelaInvestimento::criaControles()
     for (QLineEdit* campo : {txtNacional(), txtEstrangeiro()}) {
         campo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         PintaFundo(campo, CorFundoCampo(campo));
-        MonitoraCampo(campo, RegraDigitacao::Figura(QStringLiteral("0123456789,")));
+        // A share keeps up to four decimals (capital_LostFocus).
+        MonitoraCampo(campo, RegraDigitacao::Figura(QStringLiteral("0123456789,"), 4));
         // After the frame's filter: this one sees the keys first.
         campo->installEventFilter(this);
     }

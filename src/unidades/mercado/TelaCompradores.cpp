@@ -355,15 +355,6 @@ void TelaCompradores::preparaFrame(int k)
         MonitoraCampo(campo);
         connect(campo, &ValorMonetario::Editado, this, [this, campo] { PintaFundo(campo, CorFundoCampo(campo)); });
     }
-    // Quantities are whole numbers; values take one decimal comma.
-    connect(quantidade, &ValorMonetario::TeclaDigitada, this, [](int& c) {
-        if (c == ',')
-            c = 0;
-    });
-    connect(valorTotal, &ValorMonetario::TeclaDigitada, this, [this, k](int& c) {
-        if (c == ',' && txtValorProdBruto(k)->Text().contains(u','))
-            c = 0;
-    });
 
     PintaFundo(lstMunicipioUFOuPais(k), CorFundoCampo(lstMunicipioUFOuPais(k)));
 

@@ -208,13 +208,11 @@ void TeclaContido(ValorMonetario* campo, int& caractere, const std::function<voi
         teclado::EnviaTab(campo);
         return;
     }
-    // The checks look at what the field keeps once the key takes the selection's place.
+    // The checks look at what the field keeps once the key takes the selection's place. The decimal comma is the box's
+    // to judge: it takes one, where it is typed.
     const QString texto = teclado::TextoComCaractere(campo->txtValorMonetario(), 0);
-    if (caractere == ',') {
-        if (texto.contains(QLatin1Char(',')))
-            caractere = 0;
+    if (caractere == ',')
         return;
-    }
     if (caractere != teclado::vbKeyBack && (caractere < '0' || caractere > '9')) {
         caractere = 0;
         return;

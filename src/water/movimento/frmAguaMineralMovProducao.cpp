@@ -435,8 +435,7 @@ void frmAguaMineralMovProducao::mostraMovimento(const MovimentoAgua& m)
         coloca(*xaVendaQtd, *xaVendaValor, static_cast<int>(c) + 1, m.venda.at(c));
     for (qsizetype c = 0; c < m.consumo.size() && c < intQtdUsosConsumo; ++c)
         coloca(*xaConsumoQtd, *xaConsumoValor, static_cast<int>(c) + 1, m.consumo.at(c));
-    for (GradeMatriz* grade : {TDBGVendaQtd(), TDBGVendaValor(), TDBGConsumoQtd(), TDBGConsumoValor()})
-        grade->reassocia();
+    // The grids, reset as they were emptied, show these figures as their totals are worked out (SomaVendaQtd).
     limpaGaseificacao();
     if (m.gaseificacaoGravada) {
         OptSim()->setChecked(m.gaseificados);
