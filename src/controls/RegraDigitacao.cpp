@@ -365,19 +365,42 @@ void RecusaTecla(QLineEdit* caixa, const RegraDigitacao& regra, QChar /*caracter
         teclado::EnviaTab(caixa);
 }
 
+namespace {
+
+TextoDigitado TextoDaCaixa(const QLineEdit* caixa, const RegraDigitacao& regra)
+{
+    return {caixa->text(), caixa->hasSelectedText() ? caixa->selectionStart() : caixa->cursorPosition(),
+            static_cast<int>(caixa->selectedText().size()), regra.semDecimais() ? 0 : regra.casas};
+}
+
+} // namespace
+
+bool TeclaRecusadaNaFigura(const QLineEdit* caixa, const QKeyEvent* tecla)
+{
+    const RegraGuardada* guardada = RegraGuardada::de(caixa);
+    const int caractere = teclado::CodigoCaractere(tecla);
+    if (guardada == nullptr || !guardada->regra.figura || caixa->isReadOnly() || caractere == 0)
+        return false;
+    return guardada->digitacao.julga(TextoDaCaixa(caixa, guardada->regra), QChar(caractere)).recusada;
+}
+
+void RecomecaFigura(const QLineEdit* caixa)
+{
+    if (RegraGuardada* guardada = RegraGuardada::de(caixa))
+        guardada->digitacao.recomeca();
+}
+
 bool RecusaNaFigura(QLineEdit* caixa, const RegraDigitacao& regra, const QKeyEvent* tecla)
 {
     RegraGuardada* guardada = RegraGuardada::de(caixa);
-    if (guardada == nullptr || !regra.figura || caixa->isReadOnly() || (!regra.aceita(u',') && !regra.semDecimais()))
+    if (guardada == nullptr || !regra.figura || caixa->isReadOnly())
         return false;
     const int caractere = teclado::CodigoCaractere(tecla);
     if (caractere == 0) {
         guardada->digitacao.semCaractere(tecla->key());
         return false;
     }
-    const TextoDigitado texto{caixa->text(),
-                              caixa->hasSelectedText() ? caixa->selectionStart() : caixa->cursorPosition(),
-                              static_cast<int>(caixa->selectedText().size()), regra.semDecimais() ? 0 : regra.casas};
+    const TextoDigitado texto = TextoDaCaixa(caixa, regra);
     // A figure pasted is refused whole, the field keeping what it had, and its decimals are told by the paste.
     if (ColandoNaCaixa(caixa))
         return guardada->digitacao.julga(texto, QChar(caractere)).recusada;
@@ -394,10 +417,10 @@ void GuardaRegra(QLineEdit* caixa, const RegraDigitacao& regra)
         guardada->regra = regra;
     else
         new RegraGuardada(caixa, regra);
-    // The keypad's decimal key types the comma where the field takes one, or a figure (the point in a figure written
-    // with one, and no comma).
+    // The keypad's decimal key types the comma where the field takes one, or a figure: in a figure of whole units it is
+    // the comma refused, never the thousands point that would make the decimals typed after it whole units.
     if (regra.figura || (!regra.aceitos.isEmpty() && regra.aceita(u',')))
-        teclado::VirgulaNoTeclado(caixa, {}, regra.figura && regra.aceita(u'.') && !regra.aceita(u',') ? u'.' : u',');
+        teclado::VirgulaNoTeclado(caixa);
 }
 
 const RegraDigitacao* RegraDaCaixa(const QLineEdit* caixa)

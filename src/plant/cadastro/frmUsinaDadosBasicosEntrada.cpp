@@ -5,6 +5,7 @@
 #include "controls/FocoCampo.h"
 #include "controls/GradeLista.h"
 #include "controls/RecusaSaida.h"
+#include "controls/RegraDigitacao.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/UCCoordenadas.h"
@@ -171,8 +172,10 @@ bool frmUsinaDadosBasicos::eventFilter(QObject* objeto, QEvent* evento)
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         auto* ociosidade = controle<QLineEdit>(QStringLiteral("txtNivelOciosidade"));
         // The idle level reaches 100 and no more: the figure the key makes, where it takes the place of the text
-        // selected (a figure typed over the one shown is not refused for both together).
+        // selected (a figure typed over the one shown is not refused for both together). A digit the field refuses
+        // (typed after a comma it refused) makes no figure.
         if (objeto == ociosidade && tecla->text().size() == 1 && tecla->text().at(0).isDigit() &&
+            !TeclaRecusadaNaFigura(ociosidade, tecla) &&
             limiteCem(QString(ociosidade->text())
                           .replace(ociosidade->hasSelectedText() ? ociosidade->selectionStart()
                                                                  : ociosidade->cursorPosition(),
