@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyleHints>
+#include <QTabBar>
 #include <QToolBar>
 #include <QWidget>
 #include <QWindow>
@@ -213,8 +214,17 @@ MovimentoFoco Movimento(const QFocusEvent* evento)
     }
 }
 
-bool CliqueEmNada(const QWidget* alvo)
+bool CliqueEmNada(const QWidget* alvo, QPoint ponto)
 {
+    // The title bar and the frame of a screen of the work area, which move and size it.
+    if (qobject_cast<const QMdiSubWindow*>(alvo) != nullptr)
+        return true;
+    // A tab strip where no tab lies, or on the tab shown.
+    if (const auto* abas = qobject_cast<const QTabBar*>(alvo);
+        abas != nullptr && !(abas->focusPolicy() & Qt::ClickFocus) && abas->isEnabled()) {
+        const int aba = abas->tabAt(ponto);
+        return aba < 0 || aba == abas->currentIndex();
+    }
     // A control the click gives the focus to, the one clicked or one holding it, is entered.
     for (const QWidget* w = alvo; w != nullptr; w = w->parentWidget()) {
         if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus))
