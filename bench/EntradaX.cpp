@@ -252,6 +252,39 @@ bool EntradaX::tecla(uint32_t simbolo, bool abaixo)
     return true;
 }
 
+bool EntradaX::teclaPropria(uint32_t simbolo, bool abaixo)
+{
+    uint8_t codigo = m_proprias.value(simbolo, 0);
+    if (codigo == 0) {
+        const xcb_setup_t* setup = xcb_get_setup(m_conexao);
+        const uint8_t primeira = setup->min_keycode;
+        const auto mapa = resposta(xcb_get_keyboard_mapping_reply(
+            m_conexao,
+            xcb_get_keyboard_mapping(m_conexao, primeira, static_cast<uint8_t>(setup->max_keycode - primeira + 1)),
+            nullptr));
+        if (!mapa || mapa->keysyms_per_keycode == 0)
+            return false;
+        const xcb_keysym_t* simbolos = xcb_get_keyboard_mapping_keysyms(mapa.get());
+        const int porTecla = mapa->keysyms_per_keycode;
+        const int quantas = xcb_get_keyboard_mapping_keysyms_length(mapa.get()) / porTecla;
+        // The last key without a symbol: the first ones stand for the keyboard's own keys.
+        for (int i = quantas - 1; i >= 0 && codigo == 0; --i)
+            if (std::all_of(simbolos + i * porTecla, simbolos + (i + 1) * porTecla,
+                            [](xcb_keysym_t s) { return s == 0; }))
+                codigo = static_cast<uint8_t>(primeira + i);
+        if (codigo == 0)
+            return false;
+        const xcb_keysym_t sozinho[1] = {simbolo};
+        const auto erro = resposta(
+            xcb_request_check(m_conexao, xcb_change_keyboard_mapping_checked(m_conexao, 1, codigo, 1, sozinho)));
+        if (erro)
+            return false;
+        m_proprias.insert(simbolo, codigo);
+    }
+    entrada(abaixo ? XCB_KEY_PRESS : XCB_KEY_RELEASE, codigo);
+    return true;
+}
+
 void EntradaX::sincroniza()
 {
     resposta(xcb_get_input_focus_reply(m_conexao, xcb_get_input_focus(m_conexao), nullptr));

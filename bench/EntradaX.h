@@ -3,6 +3,7 @@
 // events reach the program as a real mouse's do), the top-level windows on the screen, a part of the screen read
 // back, and the wait for a program to have taken in what was sent and to be idle again.
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -44,6 +45,11 @@ public:
     // A key of the keyboard going down or up, named by its X key symbol (0xff1b Esc, 0xffe3 the left Ctrl, 0x61 the A);
     // false when the server's keyboard has no key for it.
     bool tecla(uint32_t simbolo, bool abaixo);
+    // The same on a key of its own for the symbol: a key the server's keyboard leaves without symbols is given that
+    // one alone the first time, so that it types it whatever the locks are (a keypad's key, which gives its digit or
+    // its decimal separator only with Num Lock on, and which a keymap may make type another symbol: KP_Separator, the
+    // comma, on a Brazilian keypad); false when no key is free.
+    bool teclaPropria(uint32_t simbolo, bool abaixo);
     // Returns once the server has taken in every event sent so far (it passes them on to the program in their order).
     void sincroniza();
 
@@ -69,6 +75,8 @@ private:
     xcb_connection_t* m_conexao = nullptr;
     uint32_t m_raiz = 0;
     uint32_t m_ping = 0;
+    // The keys given a symbol of their own, by symbol.
+    QHash<uint32_t, uint8_t> m_proprias;
 };
 
 // Whether the main thread of a process waits for events: blocked in poll for a while, its processor time unchanged.

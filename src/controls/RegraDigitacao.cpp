@@ -365,25 +365,6 @@ void RecusaTecla(QLineEdit* caixa, const RegraDigitacao& regra, QChar /*caracter
         teclado::EnviaTab(caixa);
 }
 
-namespace {
-
-TextoDigitado TextoDaCaixa(const QLineEdit* caixa, const RegraDigitacao& regra)
-{
-    return {caixa->text(), caixa->hasSelectedText() ? caixa->selectionStart() : caixa->cursorPosition(),
-            static_cast<int>(caixa->selectedText().size()), regra.semDecimais() ? 0 : regra.casas};
-}
-
-} // namespace
-
-bool TeclaRecusadaNaFigura(const QLineEdit* caixa, const QKeyEvent* tecla)
-{
-    const RegraGuardada* guardada = RegraGuardada::de(caixa);
-    const int caractere = teclado::CodigoCaractere(tecla);
-    if (guardada == nullptr || !guardada->regra.figura || caixa->isReadOnly() || caractere == 0)
-        return false;
-    return guardada->digitacao.julga(TextoDaCaixa(caixa, guardada->regra), QChar(caractere)).recusada;
-}
-
 void RecomecaFigura(const QLineEdit* caixa)
 {
     if (RegraGuardada* guardada = RegraGuardada::de(caixa))
@@ -400,7 +381,9 @@ bool RecusaNaFigura(QLineEdit* caixa, const RegraDigitacao& regra, const QKeyEve
         guardada->digitacao.semCaractere(tecla->key());
         return false;
     }
-    const TextoDigitado texto = TextoDaCaixa(caixa, regra);
+    const TextoDigitado texto{caixa->text(),
+                              caixa->hasSelectedText() ? caixa->selectionStart() : caixa->cursorPosition(),
+                              static_cast<int>(caixa->selectedText().size()), regra.semDecimais() ? 0 : regra.casas};
     // A figure pasted is refused whole, the field keeping what it had, and its decimals are told by the paste.
     if (ColandoNaCaixa(caixa))
         return guardada->digitacao.julga(texto, QChar(caractere)).recusada;

@@ -153,9 +153,6 @@ void RecusaTecla(QLineEdit* caixa, const RegraDigitacao& regra, QChar caractere)
 // the comma and the digits typed after it, are refused and told in a note at the field; the keys of a figure being
 // pasted are refused in silence, the paste telling of the figure. True when the key is refused: it changes nothing.
 bool RecusaNaFigura(QLineEdit* caixa, const RegraDigitacao& regra, const QKeyEvent* tecla);
-// Whether the field's figure refuses the key, asked without refusing it: a screen's own check of the keys (a limit of
-// the figure) leaves alone a key the field refuses anyway.
-bool TeclaRecusadaNaFigura(const QLineEdit* caixa, const QKeyEvent* tecla);
 // The program gives the field its text, be it the one the field shows: the figure's typing starts afresh (a comma it
 // refused before refuses no digit typed next). A change of the text does it by itself.
 void RecomecaFigura(const QLineEdit* caixa);

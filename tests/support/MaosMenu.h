@@ -3,7 +3,8 @@
 // field is closed: Esc (once, or twice from a submenu), a click on its title again, a click on the field or on a part
 // of the window that takes no focus, Alt, the letter of one of its items, and a menu opened from the keyboard left with
 // Esc twice. On an X server the pointer and the keys are the server's own, sent through XTEST (bench/EntradaX.h, which
-// the test program builds in); elsewhere the test library's events go to the windows.
+// the test program builds in), a key of the keypad (Qt::KeypadModifier) on a key of its own that types its symbol
+// whatever Num Lock says; elsewhere the test library's events go to the windows.
 
 #include "AjudaTela.h"
 #include "EntradaX.h"
@@ -64,8 +65,15 @@ public:
                                                                              : 0;
             if (modificador != 0)
                 m_entrada.tecla(modificador, true);
-            m_entrada.tecla(simbolo(tecla), true);
-            m_entrada.tecla(simbolo(tecla), false);
+            if (modificadores & Qt::KeypadModifier) {
+                // A key of the keypad: on a key of its own, which types its symbol whatever Num Lock says.
+                if (!m_entrada.teclaPropria(simboloDoTeclado(tecla), true) ||
+                    !m_entrada.teclaPropria(simboloDoTeclado(tecla), false))
+                    qFatal("the X server's keyboard has no key free for the keypad's");
+            } else {
+                m_entrada.tecla(simbolo(tecla), true);
+                m_entrada.tecla(simbolo(tecla), false);
+            }
             if (modificador != 0)
                 m_entrada.tecla(modificador, false);
         } else if (tecla == Qt::Key_Alt) {
@@ -104,10 +112,26 @@ private:
             return 0xffe9;
         case Qt::Key_F2:
             return 0xffbf;
+        case Qt::Key_Tab:
+            return 0xff09;
+        case Qt::Key_Return:
+            return 0xff0d;
+        case Qt::Key_Backspace:
+            return 0xff08;
         default:
             // The letters and digits: their symbols are their small characters.
             return QChar(tecla).toLower().unicode();
         }
+    }
+    // The keypad's keys: its digits, and its decimal key as the keymaps give it, KP_Decimal (a point) or KP_Separator
+    // (the comma of a Brazilian keypad).
+    static uint32_t simboloDoTeclado(Qt::Key tecla)
+    {
+        if (tecla == Qt::Key_Comma)
+            return 0xffac;
+        if (tecla == Qt::Key_Period)
+            return 0xffae;
+        return 0xffb0 + static_cast<uint32_t>(tecla - Qt::Key_0);
     }
     // The window under the point takes the test library's click (an open menu takes it from there, as its grab does).
     static QWindow* janelaDoMouse(QPoint ponto)

@@ -151,6 +151,8 @@ public:
     }
     // How many were walked.
     int quantos() const { return static_cast<int>(m_vistos.size()); }
+    // Whether the control was walked.
+    bool contem(const Controle* controle) const { return m_vistos.contains(controle); }
 
 private:
     std::function<bool(Controle*)> m_regra;

@@ -88,8 +88,9 @@ void frmUsinaDadosBasicos::ligaEventos()
     MonitoraCampo(controle(QStringLiteral("mskCNPJ")),
                   RegraDigitacao::Codigo(RegraDigitacao::Conteudo::CpfCnpj, RegraDigitacao::Livre,
                                          QStringLiteral("0123456789-./")));
-    MonitoraCampo(controle(QStringLiteral("txtNivelOciosidade")),
-                  RegraDigitacao::Figura(QStringLiteral(".0123456789")));
+    // The idle level is a whole figure up to 100, with no thousands point to write: the comma, and the keypad's
+    // decimal key, are refused with the note of the fields of whole figures.
+    MonitoraCampo(controle(QStringLiteral("txtNivelOciosidade")), RegraDigitacao::Figura(QStringLiteral("0123456789")));
     for (const char* nome :
          {"mskCepUsina", "txtCapacidadeTotal", "txtPercentual", "cmbCondicaoPropriedade", "cmbUFUsina",
           "cmbMunicipioUsina", "cmbUF", "cmbMunicipio", "cmbSubstancia", "cmbUnidade", "cmbSistemaAmostragem",
@@ -141,6 +142,11 @@ void frmUsinaDadosBasicos::ligaEventos()
     connect(percentual, &ValorMonetario::TeclaDigitada, this, [this, percentual](int& codigo) {
         if (codigo != teclado::vbKeyBack && !QChar(codigo).isDigit())
             return;
+        // A digit the box refuses itself (one typed after the comma it refuses) is no part of the figure: the box keeps
+        // its figure and says why, and the limit has nothing to look at.
+        if (const QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(codigo)));
+            percentual->TeclaRecusada(&tecla))
+            return;
         // What the key leaves, in the place of the selection or at the caret, is looked at: three whole digits are the
         // most (100), and the figure goes up to 100.
         const QString deixa = teclado::TextoComCaractere(percentual->txtValorMonetario(), codigo);
@@ -171,18 +177,22 @@ bool frmUsinaDadosBasicos::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::KeyPress) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         auto* ociosidade = controle<QLineEdit>(QStringLiteral("txtNivelOciosidade"));
-        // The idle level reaches 100 and no more: the figure the key makes, where it takes the place of the text
-        // selected (a figure typed over the one shown is not refused for both together). A digit the field refuses
-        // (typed after a comma it refused) makes no figure.
-        if (objeto == ociosidade && tecla->text().size() == 1 && tecla->text().at(0).isDigit() &&
-            !TeclaRecusadaNaFigura(ociosidade, tecla) &&
-            limiteCem(QString(ociosidade->text())
-                          .replace(ociosidade->hasSelectedText() ? ociosidade->selectionStart()
-                                                                 : ociosidade->cursorPosition(),
-                                   ociosidade->selectedText().size(), tecla->text()),
-                      QStringLiteral("O valor do Nível de Ociosidade não deve exceder 100%."))) {
-            ociosidade->setText(NumeroInicial(ociosidade->text()) == 100 ? QStringLiteral("100") : QString());
-            return true;
+        if (objeto == ociosidade && tecla->text().size() == 1 && tecla->text().at(0).isDigit()) {
+            // The field's rule hears the digit first: one typed after the comma it refuses is a decimal it does not
+            // take, refused there with its note, and no figure to hold to the limit.
+            if (const RegraDigitacao* regra = RegraDaCaixa(ociosidade);
+                regra != nullptr && RecusaNaFigura(ociosidade, *regra, tecla))
+                return true;
+            // The idle level reaches 100 and no more: the figure the key makes, where it takes the place of the text
+            // selected (a figure typed over the one shown is not refused for both together).
+            if (limiteCem(QString(ociosidade->text())
+                              .replace(ociosidade->hasSelectedText() ? ociosidade->selectionStart()
+                                                                     : ociosidade->cursorPosition(),
+                                       ociosidade->selectedText().size(), tecla->text()),
+                          QStringLiteral("O valor do Nível de Ociosidade não deve exceder 100%."))) {
+                ociosidade->setText(NumeroInicial(ociosidade->text()) == 100 ? QStringLiteral("100") : QString());
+                return true;
+            }
         }
         // The Delete key takes the capacity's unit back to none.
         auto* unidade = controle<QComboBox>(QStringLiteral("cmbUnidade"));

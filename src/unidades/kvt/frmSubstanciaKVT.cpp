@@ -357,7 +357,13 @@ void frmSubstanciaKVT::keyPressEvent(QKeyEvent* evento)
 bool frmSubstanciaKVT::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == txtPercentual() && evento->type() == QEvent::KeyPress && !teclado::EhTab(evento)) {
-        const int caractere = teclado::CodigoCaractere(static_cast<QKeyEvent*>(evento));
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const int caractere = teclado::CodigoCaractere(tecla);
+        // A digit typed after the comma the field refuses is refused there too, with its note: it is no part of a
+        // figure to hold to the limit.
+        if (const RegraDigitacao* regra = RegraDaCaixa(txtPercentual());
+            ehDigito(caractere) && regra != nullptr && RecusaNaFigura(txtPercentual(), *regra, tecla))
+            return true;
         if (caractere != 0 && caractere != teclado::vbKeyEscape)
             return txtPercentual_KeyPress(caractere);
     }

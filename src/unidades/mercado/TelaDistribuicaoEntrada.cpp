@@ -336,8 +336,8 @@ void TelaDistribuicao::CarregaConsumoSetorial(const QList<SetorDistribuicao>& se
 
 void TelaDistribuicao::preparaParticipacao(ValorMonetario* campo)
 {
-    // Shares take two decimals, which the box places itself: the typing check refuses the comma typed, and "7,5" is
-    // typed 7 5 (or 7 5 0) for 7,50 %.
+    // Shares take two decimals: the box places its comma as the digits come ("750" is 7,50 %), or takes the comma
+    // where it is typed ("7,5" is 7,50 % too).
     campo->setNumDecimais(2);
     campo->setTamanhoMax(5);
     PintaFundo(campo, CorFundoCampo(campo));
