@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QStyleHints>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QWidget>
 #include <QWindow>
@@ -234,8 +235,14 @@ bool CliqueEmNada(const QWidget* alvo, QPoint ponto)
     }
     if (!alvo->isEnabled() || alvo->isWindow())
         return true;
-    if (const auto* rotulo = qobject_cast<const QLabel*>(alvo))
-        return !(rotulo->textInteractionFlags() & (Qt::LinksAccessibleByMouse | Qt::TextSelectableByMouse));
+    // A label acts where its text is selected with the mouse or shows a link to follow: a plain text's label (a status
+    // bar's panel, which takes links by default) does nothing with a click.
+    if (const auto* rotulo = qobject_cast<const QLabel*>(alvo)) {
+        const Qt::TextInteractionFlags modos = rotulo->textInteractionFlags();
+        const bool rico = rotulo->textFormat() == Qt::RichText ||
+                          (rotulo->textFormat() == Qt::AutoText && Qt::mightBeRichText(rotulo->text()));
+        return !(modos & Qt::TextSelectableByMouse) && !(rico && (modos & Qt::LinksAccessibleByMouse));
+    }
     if (const auto* moldura = qobject_cast<const QGroupBox*>(alvo))
         return !moldura->isCheckable();
     if (const auto* barra = qobject_cast<const QToolBar*>(alvo))
