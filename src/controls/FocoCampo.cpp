@@ -15,6 +15,8 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyleHints>
+#include <QTabBar>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QWidget>
 #include <QWindow>
@@ -213,8 +215,17 @@ MovimentoFoco Movimento(const QFocusEvent* evento)
     }
 }
 
-bool CliqueEmNada(const QWidget* alvo)
+bool CliqueEmNada(const QWidget* alvo, QPoint ponto)
 {
+    // The title bar and the frame of a screen of the work area, which move and size it.
+    if (qobject_cast<const QMdiSubWindow*>(alvo) != nullptr)
+        return true;
+    // A tab strip where no tab lies, or on the tab shown.
+    if (const auto* abas = qobject_cast<const QTabBar*>(alvo);
+        abas != nullptr && !(abas->focusPolicy() & Qt::ClickFocus) && abas->isEnabled()) {
+        const int aba = abas->tabAt(ponto);
+        return aba < 0 || aba == abas->currentIndex();
+    }
     // A control the click gives the focus to, the one clicked or one holding it, is entered.
     for (const QWidget* w = alvo; w != nullptr; w = w->parentWidget()) {
         if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus))
@@ -224,8 +235,14 @@ bool CliqueEmNada(const QWidget* alvo)
     }
     if (!alvo->isEnabled() || alvo->isWindow())
         return true;
-    if (const auto* rotulo = qobject_cast<const QLabel*>(alvo))
-        return !(rotulo->textInteractionFlags() & (Qt::LinksAccessibleByMouse | Qt::TextSelectableByMouse));
+    // A label acts where its text is selected with the mouse or shows a link to follow: a plain text's label (a status
+    // bar's panel, which takes links by default) does nothing with a click.
+    if (const auto* rotulo = qobject_cast<const QLabel*>(alvo)) {
+        const Qt::TextInteractionFlags modos = rotulo->textInteractionFlags();
+        const bool rico = rotulo->textFormat() == Qt::RichText ||
+                          (rotulo->textFormat() == Qt::AutoText && Qt::mightBeRichText(rotulo->text()));
+        return !(modos & Qt::TextSelectableByMouse) && !(rico && (modos & Qt::LinksAccessibleByMouse));
+    }
     if (const auto* moldura = qobject_cast<const QGroupBox*>(alvo))
         return !moldura->isCheckable();
     if (const auto* barra = qobject_cast<const QToolBar*>(alvo))

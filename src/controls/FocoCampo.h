@@ -11,6 +11,8 @@
 // SaidaCampo (RecusaSaida.h), which adds the leavings that are no user's either: the window closing, the screen going
 // to the back of the work area, another field's refusal moving the focus.
 
+#include <QPoint>
+
 class QFocusEvent;
 class QObject;
 class QWidget;
@@ -54,13 +56,15 @@ bool EntraOuSaiDe(const QWidget* controle, const QWidget* outro);
 // window system gives it: the rule follows each press from the window it comes to.)
 QObject* NovaRegraFocoAntesDoClique(QObject* aplicacao);
 
-// Whether a press of the mouse on `alvo` is a click on nothing: on what takes no focus and does nothing with a click,
-// a screen's or a window's own background, a frame, a group's box, a label, the status bar, a tool bar between its
-// buttons, the work area around the screens, a control disabled. Such a click is neither an entry nor a leaving: the
-// focus stays where it is, and a field or a grid's cell being edited keeps its edit as the user left it (its text,
-// its caret), the next key going on in it. A control that follows the presses of its window to end an edit asks here
-// of the widget the press is given to (the spontaneous press, before it goes up to the widgets that hold it).
-bool CliqueEmNada(const QWidget* alvo);
+// Whether a press of the mouse on `alvo`, at `ponto` of it, is a click on nothing: on what takes no focus and does
+// nothing with a click, a screen's or a window's own background, the title bar and the frame of a screen of the work
+// area, a frame, a group's box, a label (but for its selectable text or a link), the status bar, a tool bar between its
+// buttons, a tab strip where no tab lies or on the tab shown, the work area around the screens, a control disabled.
+// Such a click is neither an entry nor a leaving: the focus stays where it is, and a field or a grid's cell being
+// edited keeps its edit as the user left it (its text, its caret), the next key going on in it. A control that follows
+// the presses of its window to end an edit asks here of the widget the press is given to (the spontaneous press, before
+// it goes up to the widgets that hold it).
+bool CliqueEmNada(const QWidget* alvo, QPoint ponto);
 
 // The leaving of a field refused, the focus given back to it (DevolveFoco): the click under way, if it is one that left
 // the field, does nothing more (above).

@@ -620,7 +620,8 @@ bool GradeMatriz::eventFilter(QObject* objeto, QEvent* evento)
     // leaves the edit as it is: judged by the widget the press is given to, before it goes up to those holding it.
     if (evento->type() == QEvent::MouseButtonPress && m_editando && objeto->isWidgetType() && evento->spontaneous()) {
         const auto* alvo = static_cast<QWidget*>(objeto);
-        if (!contem(alvo) && EntraOuSaiDe(this, alvo) && !CliqueEmNada(alvo))
+        const QPoint ponto = static_cast<QMouseEvent*>(evento)->position().toPoint();
+        if (!contem(alvo) && EntraOuSaiDe(this, alvo) && !CliqueEmNada(alvo, ponto))
             confirmaEdicao();
     }
     return QWidget::eventFilter(objeto, evento);

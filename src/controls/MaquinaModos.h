@@ -154,6 +154,9 @@ protected:
     virtual void EntraEstadoVazio() {}
     // The editor's adjustments to the buttons after the standard states.
     virtual void AjustaBotoes(EstadoBarra /*estado*/) {}
+    // The editor is about to give its fields their texts by code (PreenchimentoPorCodigo, MostraRegistro): what the
+    // keys typed before leave for the next one ends there, also in a field given the text it shows.
+    virtual void AoPreencher() {}
 
     // The error of a failed write, shown by the machine once the transaction is rolled back: under the
     // editor's caption, or under the title given.
@@ -170,6 +173,7 @@ protected:
         if (std::exchange(m_mostraAoPreencher, false))
             m_marcas.limpa();
         ++m_preenchimentos;
+        AoPreencher();
         return QScopedValueRollback<bool>(m_preenchendo, true);
     }
     // The same while a record is shown by code (a list move, a choice that loads another record): the marks a
@@ -179,6 +183,7 @@ protected:
         m_mostraAoPreencher = false;
         m_marcas.limpa();
         ++m_preenchimentos;
+        AoPreencher();
         return QScopedValueRollback<bool>(m_preenchendo, true);
     }
     bool preenchendo() const { return m_preenchendo; }

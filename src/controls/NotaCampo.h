@@ -19,7 +19,7 @@ void MostraNota(QWidget* campo, const QString& texto, const QRect& area = {});
 QString NotaMostrada(const QWidget* campo);
 
 // The decimal separator typed where a figure takes no decimals (a numeric box of whole figures, a one-line field of
-// figures that takes no separator, a grid column of whole figures), the keypad's decimal key included: the key stays
+// figures that takes no comma, a grid column of whole figures), the keypad's decimal key included: the key stays
 // refused, and the user is told so at the field, rather than seeing the digits that follow join the figure.
 void AvisaSemDecimais(QWidget* campo, const QRect& area = {});
 

@@ -365,10 +365,16 @@ void RecusaTecla(QLineEdit* caixa, const RegraDigitacao& regra, QChar /*caracter
         teclado::EnviaTab(caixa);
 }
 
+void RecomecaFigura(const QLineEdit* caixa)
+{
+    if (RegraGuardada* guardada = RegraGuardada::de(caixa))
+        guardada->digitacao.recomeca();
+}
+
 bool RecusaNaFigura(QLineEdit* caixa, const RegraDigitacao& regra, const QKeyEvent* tecla)
 {
     RegraGuardada* guardada = RegraGuardada::de(caixa);
-    if (guardada == nullptr || !regra.figura || caixa->isReadOnly() || (!regra.aceita(u',') && !regra.semDecimais()))
+    if (guardada == nullptr || !regra.figura || caixa->isReadOnly())
         return false;
     const int caractere = teclado::CodigoCaractere(tecla);
     if (caractere == 0) {
@@ -394,10 +400,10 @@ void GuardaRegra(QLineEdit* caixa, const RegraDigitacao& regra)
         guardada->regra = regra;
     else
         new RegraGuardada(caixa, regra);
-    // The keypad's decimal key types the comma where the field takes one, or a figure (the point in a figure written
-    // with one, and no comma).
+    // The keypad's decimal key types the comma where the field takes one, or a figure: in a figure of whole units it is
+    // the comma refused, never the thousands point that would make the decimals typed after it whole units.
     if (regra.figura || (!regra.aceitos.isEmpty() && regra.aceita(u',')))
-        teclado::VirgulaNoTeclado(caixa, {}, regra.figura && regra.aceita(u'.') && !regra.aceita(u',') ? u'.' : u',');
+        teclado::VirgulaNoTeclado(caixa);
 }
 
 const RegraDigitacao* RegraDaCaixa(const QLineEdit* caixa)

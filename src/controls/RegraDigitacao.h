@@ -72,8 +72,9 @@ struct RegraDigitacao {
     }
 
     bool aceita(QChar c) const { return (aceitos.isEmpty() || aceitos.contains(c)) && !recusados.contains(c); }
-    // A field of whole figures: it takes neither the comma nor a point to write decimals after.
-    bool semDecimais() const { return figura && !aceita(u',') && !aceita(u'.'); }
+    // A field of whole figures: it takes no decimal comma. A point it takes is the thousands point, as the program
+    // writes and reads every figure ("9.5" is ninety-five), never a decimal one.
+    bool semDecimais() const { return figura && !aceita(u','); }
     // The field takes a code (a phone, a CPF or CNPJ, a process number): its rule says of which kind, or it takes
     // digits among the few characters it accepts, no decimal comma, and no figure. A mask keeps its own paste rule
     // (CampoMascara).
@@ -152,6 +153,9 @@ void RecusaTecla(QLineEdit* caixa, const RegraDigitacao& regra, QChar caractere)
 // the comma and the digits typed after it, are refused and told in a note at the field; the keys of a figure being
 // pasted are refused in silence, the paste telling of the figure. True when the key is refused: it changes nothing.
 bool RecusaNaFigura(QLineEdit* caixa, const RegraDigitacao& regra, const QKeyEvent* tecla);
+// The program gives the field its text, be it the one the field shows: the figure's typing starts afresh (a comma it
+// refused before refuses no digit typed next). A change of the text does it by itself.
+void RecomecaFigura(const QLineEdit* caixa);
 
 // The rule a one-line field keeps (given with MonitoraCampo or AplicaRegra): what its pastes and its keypad's decimal
 // key follow. GuardaRegra keeps it; RegraDaCaixa gives it back, none for a field given no rule.

@@ -201,6 +201,15 @@ void TelaCapitulo::RegistroPedidoAusente()
     RegistroAusente();
 }
 
+void TelaCapitulo::AoPreencher()
+{
+    // The fields the frame watches, those with a rule of figures among them; the numeric boxes and the grids start
+    // afresh on their own as they are given a text or an array.
+    for (auto it = m_textos.cbegin(); it != m_textos.cend(); ++it)
+        if (const auto* caixa = qobject_cast<const QLineEdit*>(it.key()))
+            RecomecaFigura(caixa);
+}
+
 bool TelaCapitulo::ConfereRegistroMostrado()
 {
     for (GradeLista* lista : std::as_const(m_listasRegistros)) {

@@ -165,6 +165,8 @@ protected:
     // Each time the screen becomes the main window's active chapter screen (not after its own dialogs).
     virtual void Form_Activate() {}
     bool ConfereRegistroMostrado() override;
+    // The fields of figures start their typing afresh: a comma refused before the fill refuses no digit after it.
+    void AoPreencher() override;
     // The record the screen was showing or about to show is not stored any more: told, the list of the records
     // read again and what it holds shown. A screen whose own read finds its record gone calls it too.
     void RegistroAusente();

@@ -445,7 +445,14 @@ void ValorMonetario::digitoDigitado(QChar digito)
     // "4,85", 4 0 8 5 gives 40,85, never a figure with a zero of the format's among the digits typed (408,05).
     const bool substituiAteOFim = m_tamanhoSelecao > 0 && m_posicaoCursor + m_tamanhoSelecao == tamanho;
     const QString atual = m_txt->text();
-    if (!substituiAteOFim && !atual.right(3).contains(u'0')) {
+    if (!substituiAteOFim && m_virgula == VirgulaDoTexto::Digitada && m_posicaoCursor < tamanho) {
+        // Before the end of a figure whose comma the user typed, the digit goes where it is typed and the caret after
+        // it, however the thousands points fall as the figure grows: "80,5", Home, 1 2 is 1.280,5.
+        m_ultimaTecla = QStringLiteral("Digito");
+        m_digitosAteCursor = static_cast<int>(std::count_if(atual.cbegin(), atual.cbegin() + m_posicaoCursor,
+                                                            [](QChar c) { return c >= u'0' && c <= u'9'; })) +
+                             1;
+    } else if (!substituiAteOFim && !atual.right(3).contains(u'0')) {
         if (atual.size() != m_tamanhoAnterior)
             ++m_posicaoCursor;
         if (atual.size() != m_posicaoCursor) {
@@ -673,9 +680,16 @@ void ValorMonetario::posicionaCursor()
     else if (m_ultimaTecla == u"Backspace") {
         if (m_posicaoCursor > 0)
             m_txt->setCursorPosition(std::min(m_posicaoCursor - 1, fim));
-    } else if (m_ultimaTecla == u"Adiciona")
+    } else if (m_ultimaTecla == u"Adiciona") {
         m_txt->setCursorPosition(std::min(m_posicaoCursor + 1, fim));
-    else
+    } else if (m_ultimaTecla == u"Digito") {
+        const QString texto = m_txt->text();
+        int posicao = 0;
+        for (int digitos = 0; posicao < fim && digitos < m_digitosAteCursor; ++posicao)
+            if (texto.at(posicao) >= u'0' && texto.at(posicao) <= u'9')
+                ++digitos;
+        m_txt->setCursorPosition(posicao);
+    } else
         m_txt->setCursorPosition(fim);
 }
 

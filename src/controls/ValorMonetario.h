@@ -160,7 +160,8 @@ private:
     QVariant m_tamanhoMax = 22;
 
     bool m_formataDigitacao = true; // off only while the leaving format runs
-    QString m_ultimaTecla;          // "Backspace", "Delete", "Adiciona" or empty: where the caret goes
+    QString m_ultimaTecla;          // "Backspace", "Delete", "Adiciona", "Digito" or empty: where the caret goes
+    int m_digitosAteCursor = 0;     // "Digito": the digits before the caret, the one typed among them
     QString m_digitoDigitado;       // the digit of the last digit key
     QString m_ultimoCaractere;      // last character of the text when that digit was typed
     int m_posicaoCursor = 0;

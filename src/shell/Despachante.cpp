@@ -181,6 +181,9 @@ protected:
 void SegueCliqueNoTitulo(QMdiSubWindow& janela)
 {
     janela.installEventFilter(new CliqueNoTitulo(&janela));
+    // A click on its title bar or frame is a click on nothing (FocoCampo.h): the focus stays in the screen's field,
+    // which the window would otherwise take and hand back as an entry.
+    janela.setFocusPolicy(Qt::NoFocus);
 }
 
 TelaCapitulo* AbreTelaDoNo(QMdiArea& area, const RegistroTelas& registro, const QString& chave,

@@ -70,7 +70,8 @@ TelaCapitulo* AbreTelaDoNo(QMdiArea& area, const RegistroTelas& registro, const 
 
 // A window of the work area knows which button of its title bar is under the pointer only from the pointer's moves:
 // after a message box over it was closed by a key, a click with the pointer left still on its close button pressed
-// nothing. Each press on the window's own frame is told to it as a move to that place first.
+// nothing. Each press on the window's own frame is told to it as a move to that place first. A press there gives the
+// window no focus: it is a click on nothing, which leaves the focus in the screen's field as it is.
 void SegueCliqueNoTitulo(QMdiSubWindow& janela);
 
 } // namespace zev

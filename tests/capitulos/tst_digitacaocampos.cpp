@@ -14,7 +14,6 @@
 #include "RelatorioGrande.h"
 #include "VarreduraCapitulos.h"
 #include "controls/NotaCampo.h"
-#include "controls/RegraDigitacao.h"
 #include "controls/ValorMonetario.h"
 #include "core/Numeros.h"
 
@@ -24,6 +23,9 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
+#include <optional>
 
 using namespace zev;
 using namespace zev::teste;
@@ -112,19 +114,12 @@ std::pair<QString, int> DigitaFigura(QLineEdit* caixa, const QString& figura,
 }
 
 // Each figure of the keypad's table typed on the keypad, with its decimal key as each keymap gives it, into the emptied
-// field leaves what the same figure typed on the main keys leaves, the comma where the field takes one (the point for a
-// field whose rule writes its decimals after a point and takes no comma), refused as the comma is where it takes
-// neither.
+// field leaves what the same figure typed on the main keys leaves, the comma where the field takes one, refused as the
+// comma is where it takes none (a point the field takes is the thousands point).
 template <class Le> void DigitaNoTecladoNumerico(QLineEdit* caixa, const QString& rotulo, QStringList& achados, Le le)
 {
-    const RegraDigitacao* regra = RegraDaCaixa(caixa);
-    const bool decimaisAposPonto = regra != nullptr && regra->aceita(u'.') && !regra->aceita(u',');
     for (const QString& figura : kTecladoNumerico) {
-        std::pair<QString, int> principal = DigitaFigura(caixa, figura, std::nullopt, le);
-        if (const std::pair<QString, int> ponto =
-                DigitaFigura(caixa, QString(figura).replace(u',', u'.'), std::nullopt, le);
-            decimaisAposPonto && figura.contains(u','))
-            principal = ponto;
+        const std::pair<QString, int> principal = DigitaFigura(caixa, figura, std::nullopt, le);
         for (const auto& decimal : kDecimalDoTeclado) {
             const std::pair<QString, int> teclado = DigitaFigura(caixa, figura, decimal, le);
             if (teclado != principal)
@@ -141,15 +136,19 @@ template <class Le> void DigitaNoTecladoNumerico(QLineEdit* caixa, const QString
 // What a field of whole figures says where the decimal separator is typed.
 const QString kSemDecimais = QStringLiteral("Este campo não aceita casas decimais.");
 
-// A field of whole figures (a figure typed into it with a comma, or with a point, keeps neither: it takes figures and
-// no decimals) refuses the comma typed on the main keys, and the keypad's decimal key whichever character the keymap
-// gives it, and tells the user so at the field as the key is refused; the digit typed after it is the decimal the user
-// meant, refused too with the note shown again. A field that takes decimals says nothing of the comma. False for a
-// field that takes decimals.
+// A field of whole figures (a figure typed into it with a comma, or with a point, is read as no figure with decimals:
+// it takes figures and no decimals, a point it takes being the thousands point) refuses the comma typed on the main
+// keys, and the keypad's decimal key whichever character the keymap gives it, and tells the user so at the field as
+// the key is refused; the digit typed after it is the decimal the user meant, refused too with the note shown again. A
+// field that takes decimals says nothing of the comma. False for a field that takes decimals.
 template <class Le> bool SeparadorRecusado(QLineEdit* caixa, const QString& rotulo, QStringList& achados, Le le)
 {
-    if (DigitaFigura(caixa, QStringLiteral("1,5"), std::nullopt, le).first.contains(u',') ||
-        DigitaFigura(caixa, QStringLiteral("1.5"), std::nullopt, le).first.contains(u'.')) {
+    const auto decimais = [](const QString& texto) {
+        const std::optional<double> figura = LeNumero(texto);
+        return figura && *figura != std::trunc(*figura);
+    };
+    if (decimais(DigitaFigura(caixa, QStringLiteral("1,5"), std::nullopt, le).first) ||
+        decimais(DigitaFigura(caixa, QStringLiteral("1.5"), std::nullopt, le).first)) {
         Esvazia(caixa);
         QTest::keyClicks(caixa, QStringLiteral("7,"));
         if (!NotaMostrada(caixa).isEmpty())

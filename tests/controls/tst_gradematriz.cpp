@@ -3,6 +3,7 @@
 // as numbers, per-row styles, the array growing instead of failing, the arrows from a cell being typed, and figures
 // typed as into every control of figures.
 #include "TeclasFigura.h"
+#include "controls/AbasTela.h"
 #include "controls/GradeMatriz.h"
 #include "controls/PreenchimentoGrade.h"
 #include "controls/Teclado.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -67,6 +69,8 @@ private Q_SLOTS:
     void figuraDigitada_data();
     void figuraDigitada();
     void escDaJanela();
+    void cliqueNaFaixaDasAbas_data();
+    void cliqueNaFaixaDasAbas();
 
 private:
     void digita(const QString& texto) { QTest::keyClicks(m_grade->visao(), texto); }
@@ -1196,6 +1200,47 @@ void TestGradeMatriz::escDaJanela()
     QCOMPARE(janela.escs, 1);
     QCOMPARE(ouvidas, 0);
     QVERIFY(!m_grade->emEdicao());
+}
+
+// A click on the strip of a tab control where no tab lies, or on the tab shown, is a click on nothing: the cell being
+// typed on the tab's page keeps its edit, and the next key goes on in it.
+void TestGradeMatriz::cliqueNaFaixaDasAbas_data()
+{
+    QTest::addColumn<bool>("abaMostrada"); // on the tab shown, or where no tab lies
+    QTest::newRow("where no tab lies") << false;
+    QTest::newRow("on the tab shown") << true;
+}
+
+void TestGradeMatriz::cliqueNaFaixaDasAbas()
+{
+    QFETCH(bool, abaMostrada);
+    QWidget janela;
+    janela.resize(600, 400);
+    auto* abas = new AbasTela(&janela);
+    abas->setGeometry(10, 10, 560, 360);
+    abas->setAbas({QStringLiteral("Produção"), QStringLiteral("Venda")});
+    auto* grade = new GradeMatriz(abas->pagina(0));
+    grade->setGeometry(10, 40, 500, 250);
+    auto matriz = std::make_shared<MatrizGrade>(2, 2);
+    grade->defineColunas({ColunaGrade(QStringLiteral("Produção"), 1400).direita().maximo(9),
+                          ColunaGrade(QStringLiteral("Venda"), 1400).direita().maximo(9)});
+    grade->setMatriz(matriz);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    grade->setFocus();
+    QTest::keyClick(grade->visao(), Qt::Key_1);
+    QVERIFY(grade->emEdicao());
+    QTabBar* barra = abas->barra();
+    const QPoint ponto =
+        abaMostrada ? barra->tabRect(barra->currentIndex()).center() : QPoint(barra->width() - 10, barra->height() / 2);
+    QVERIFY(barra->tabAt(ponto) == (abaMostrada ? barra->currentIndex() : -1));
+    // As the window system gives the click, to the window under the point.
+    QTest::mouseClick(janela.windowHandle(), Qt::LeftButton, {}, barra->mapTo(&janela, ponto));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    QVERIFY2(grade->emEdicao(), "the cell's edit was closed");
+    QCOMPARE(grade->textoEdicao(), QStringLiteral("12"));
+    QCOMPARE(abas->tab(), 0);
 }
 
 QTEST_MAIN(TestGradeMatriz)

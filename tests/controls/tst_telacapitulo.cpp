@@ -265,6 +265,12 @@ public:
         MonitoraCampo(txtReais, RegraDigitacao::Figura(QStringLiteral("0123456789")));
         MonitoraCampo(txtNivel, RegraDigitacao::Figura(QStringLiteral(".0123456789")));
     }
+    // The field given its text as the screen shows a record again (Undo, a list's choice).
+    void MostraDeNovo(QLineEdit* caixa, const QString& texto)
+    {
+        const auto preenchendo = PreenchimentoPorCodigo();
+        caixa->setText(texto);
+    }
 
 protected:
     int QuantidadeRegistros() const override { return 1; }
@@ -360,6 +366,8 @@ private Q_SLOTS:
     void colagemDeFigura();
     void figuraDigitada_data();
     void figuraDigitada();
+    void figuraDadaDepoisDaVirgula_data();
+    void figuraDadaDepoisDaVirgula();
     void barraDesabilitadaDuranteComando();
     void erroMostradoSemTransacaoAberta();
     void perguntaAoFechar_data();
@@ -741,19 +749,25 @@ void TestTelaCapitulo::figuraDigitada()
     QApplication::setActiveWindow(&tela);
     QVERIFY(QTest::qWaitForWindowActive(&tela));
     tela.Carrega();
-    QLineEdit* caixa = l.casas == 2 ? tela.txtParte : l.casas == 3 ? tela.txtTeor : tela.txtReais;
-    caixa->setText(l.antes);
-    caixa->setFocus();
-    QTRY_VERIFY(caixa->hasFocus());
-    QSignalSpy editado(caixa, &QLineEdit::textEdited);
-    const QString falha = teste::DigitaLinhaFigura(
-        l, {caixa, [caixa] { return caixa->text(); }, [caixa] { return caixa->cursorPosition(); },
-            [&] { return static_cast<int>(editado.count()) + tela.alteracoes; }});
-    QVERIFY2(falha.isEmpty(), qPrintable(falha));
-    QCOMPARE(caixa->text(), l.noCampo);
-    tela.txtNivel->setFocus();
-    QTRY_VERIFY(tela.txtNivel->hasFocus());
-    QCOMPARE(caixa->text(), l.noCampo);
+    // Whole units are typed into the field that takes the thousands point as well: the point is no decimal one.
+    QList<QLineEdit*> caixas{l.casas == 2 ? tela.txtParte : l.casas == 3 ? tela.txtTeor : tela.txtReais};
+    if (l.casas == 0)
+        caixas << tela.txtNivel;
+    for (QLineEdit* caixa : caixas) {
+        caixa->setText(l.antes);
+        caixa->setFocus();
+        QTRY_VERIFY(caixa->hasFocus());
+        QSignalSpy editado(caixa, &QLineEdit::textEdited);
+        const QString falha = teste::DigitaLinhaFigura(
+            l, {caixa, [caixa] { return caixa->text(); }, [caixa] { return caixa->cursorPosition(); },
+                [&] { return static_cast<int>(editado.count()) + tela.alteracoes; }});
+        QVERIFY2(falha.isEmpty(), qPrintable(caixa->objectName() + QStringLiteral(": ") + falha));
+        QCOMPARE(caixa->text(), l.noCampo);
+        QLineEdit* outro = caixa == tela.txtNivel ? tela.txtParte : tela.txtNivel;
+        outro->setFocus();
+        QTRY_VERIFY(outro->hasFocus());
+        QCOMPARE(caixa->text(), l.noCampo);
+    }
 
     ValorMonetario* numero = tela.numValor;
     numero->setNumDecimais(l.casas);
@@ -766,6 +780,43 @@ void TestTelaCapitulo::figuraDigitada()
                                      [interno] { return interno->cursorPosition(); }, [&] { return tela.alteracoes; }});
     QVERIFY2(naCaixa.isEmpty(), qPrintable(naCaixa));
     QCOMPARE(interno->text(), l.naCaixa.last());
+}
+
+// A comma refused in a field of whole units, then the screen gives the field its text (the record shown again, the
+// field emptied), be it the text the field shows: the digits typed next are taken, no decimals of the comma before.
+void TestTelaCapitulo::figuraDadaDepoisDaVirgula_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("the figure shown given again") << "txtReais"
+                                                  << "72000";
+    QTest::newRow("emptied again") << "txtReais"
+                                   << "";
+    QTest::newRow("with the thousands point, the figure given again") << "txtNivel"
+                                                                      << "72";
+}
+
+void TestTelaCapitulo::figuraDadaDepoisDaVirgula()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, texto);
+    teste::ProgramaTeste programa;
+    TelaFiguras tela;
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    QVERIFY(QTest::qWaitForWindowActive(&tela));
+    tela.Carrega();
+    auto* caixa = tela.findChild<QLineEdit*>(campo);
+    caixa->setText(texto);
+    caixa->setFocus();
+    QTRY_VERIFY(caixa->hasFocus());
+    caixa->end(false);
+    QTest::keyClick(caixa, ',');
+    QCOMPARE(NotaMostrada(caixa), NotaSemDecimais());
+    tela.MostraDeNovo(caixa, texto);
+    QTest::keyClick(caixa, '5');
+    QCOMPARE(caixa->text(), texto + u'5');
+    QCOMPARE(NotaMostrada(caixa), QString());
 }
 
 void TestTelaCapitulo::barraDesabilitadaDuranteComando()

@@ -352,12 +352,13 @@ void TestValorMonetario::typedFigure()
 }
 
 // Over a figure the box was given or completed as it was left, a comma typed is a second one, refused and told, and
-// digits typed go the box's way; the digits after the caret where the comma is typed are its decimals.
+// digits typed go the box's way; the digits after the caret where the comma is typed are its decimals, and those typed
+// before a comma the user typed go in where they are typed, the caret after them.
 // clang-format off
 void TestValorMonetario::commaOfTheFigureShown_data()
 {
     QTest::addColumn<QString>("given");
-    QTest::addColumn<QString>("keys"); // '|' leaves the box and comes back with Shift+Tab, '<' is Left
+    QTest::addColumn<QString>("keys"); // '|' leaves the box and comes back with Shift+Tab, '<' is Left, 'H' Home
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("note");
     QTest::newRow("given, a comma") << "1234,56" << "," << "1.234,56" << NotaSegundaVirgula(2);
@@ -365,6 +366,8 @@ void TestValorMonetario::commaOfTheFigureShown_data()
     QTest::newRow("left, a digit moving the comma") << "" << "80,5|1" << "805,01" << QString();
     QTest::newRow("the comma among digits typed, a third decimal") << "" << "8050<<,1" << "80,50" << NotaCasasDecimais(2);
     QTest::newRow("three digits after the caret") << "" << "8050<<<<," << "80,50" << NotaCasasDecimais(2);
+    QTest::newRow("the comma typed, digits typed before it") << "" << "80,5H12" << "1.280,5" << QString();
+    QTest::newRow("the comma typed, digits before it past a thousand") << "" << "800,5H1234" << "1.234.800,5" << QString();
 }
 // clang-format on
 
@@ -390,6 +393,8 @@ void TestValorMonetario::commaOfTheFigureShown()
             QTRY_VERIFY(field->hasFocus());
         } else if (c == u'<') {
             QTest::keyClick(field, Qt::Key_Left);
+        } else if (c == u'H') {
+            QTest::keyClick(field, Qt::Key_Home);
         } else {
             QTest::keyClick(field, c.toLatin1());
         }

@@ -28,6 +28,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -377,14 +379,15 @@ void TestFocoMenu::cliqueDepoisDaPassagem()
         QTRY_VERIFY(caixa->hasFocus());
 }
 
-// "1" typed into a cost cell of the mine's costs, a click on nothing (alone, or the way back after Alt, another window
-// taking the activation or the summary shown and closed), then "2": the cell's edit is open with both, the focus in
-// it, and nothing told.
+// "1" typed into a cost cell of the mine's costs, a click on nothing (the screen's background, a label, a frame, the
+// work area, the screen's window's title bar, the status bar; alone, or the way back after Alt, another window taking
+// the activation or the summary shown and closed), then "2": the cell's edit is open with both, the focus in it, and
+// nothing told.
 void TestFocoMenu::celulaDepoisDoClique_data()
 {
     QTest::addColumn<QString>("antes"); // what takes the focus or the activation before the click, if anything
     QTest::addColumn<QString>("onde");  // what the click is on
-    for (const char* onde : {"background", "label", "frame", "work area"})
+    for (const char* onde : {"background", "label", "frame", "work area", "title bar", "status bar"})
         QTest::newRow(onde) << QString() << QString::fromLatin1(onde);
     for (const char* antes : {"Alt", "another window", "summary"})
         QTest::newRow(qPrintable(QStringLiteral("%1, background").arg(QLatin1String(antes))))
@@ -432,6 +435,15 @@ void TestFocoMenu::celulaDepoisDoClique()
         alvo = tela->findChild<QWidget*>(QStringLiteral("fraCustosBeneficiamento"));
         QVERIFY(alvo != nullptr);
         ponto = Fundo(alvo);
+    } else if (onde == u"status bar") {
+        // The panel of the declarant's name, away from its text.
+        alvo = p.janela->statusBar()->findChild<QLabel*>(QStringLiteral("stbCNPJ_3"));
+        QVERIFY(alvo != nullptr);
+        ponto = QPoint(alvo->width() - 8, alvo->height() / 2);
+    } else if (onde == u"title bar") {
+        // The screen's window's own title, away from its buttons.
+        alvo = sub;
+        ponto = QPoint(sub->width() / 3, sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub) / 2);
     } else if (onde == u"work area") {
         // Beside the screen, or under it.
         alvo = p.janela->mdiArea()->viewport();
