@@ -47,6 +47,25 @@ QString casasPorExtenso(int casas)
     }
 }
 
+// "seis algarismos"
+QString algarismosPorExtenso(int algarismos)
+{
+    static const char* const nomes[] = {"um",     "dois",      "três",      "quatro",  "cinco",   "seis",  "sete",
+                                        "oito",   "nove",      "dez",       "onze",    "doze",    "treze", "quatorze",
+                                        "quinze", "dezesseis", "dezessete", "dezoito", "dezenove"};
+    if (algarismos == 1)
+        return QStringLiteral("um algarismo");
+    if (algarismos > 1 && algarismos <= int(std::size(nomes)))
+        return QStringLiteral("%1 algarismos").arg(QString::fromUtf8(nomes[algarismos - 1]));
+    return QStringLiteral("%1 algarismos").arg(algarismos);
+}
+
+// The length of a whole part of so many digits, written with the thousands points.
+int comMilhares(int algarismos)
+{
+    return algarismos + (algarismos - 1) / 3;
+}
+
 } // namespace
 
 QString NotaSemDecimais()
@@ -68,6 +87,13 @@ QString NotaSegundaVirgula(int casas)
     return QStringLiteral("Este campo já tem a vírgula decimal: aceita %1.").arg(casasPorExtenso(casas));
 }
 
+QString NotaAlgarismosInteiros(int algarismos)
+{
+    if (algarismos <= 0)
+        return NotaSemDecimais();
+    return QStringLiteral("Este campo aceita até %1 antes da vírgula.").arg(algarismosPorExtenso(algarismos));
+}
+
 JuizoTecla JulgaTecla(const TextoDigitado& texto, QChar caractere)
 {
     const int tamanho = static_cast<int>(texto.texto.size());
@@ -87,6 +113,22 @@ JuizoTecla JulgaTecla(const TextoDigitado& texto, QChar caractere)
         // The digits after the caret would be decimals: more than the control takes would make another figure.
         if (texto.casas > 0 && juizo.decimais.size() > texto.casas)
             return recusa(NotaCasasDecimais(texto.casas));
+        // The figure the comma starts must take its decimals within the control's length: a whole part longer than
+        // the control lets a figure have would lose the decimals typed after it to the length limit, unseen.
+        if (texto.tamanho > 0 && texto.casas > 0) {
+            qsizetype zeros = 0;
+            while (zeros + 1 < juizo.inteiros.size() && juizo.inteiros.at(zeros) == u'0')
+                ++zeros;
+            const int algarismos = std::max(1, static_cast<int>(juizo.inteiros.size() - zeros));
+            if (comMilhares(algarismos) + 1 + texto.casas > texto.tamanho) {
+                int cabem = 0;
+                while (comMilhares(cabem + 1) + 1 + texto.casas <= texto.tamanho)
+                    ++cabem;
+                JuizoTecla longa = recusa(NotaAlgarismosInteiros(cabem));
+                longa.recusaSeguintes = true;
+                return longa;
+            }
+        }
         return juizo;
     }
     // After a comma typed, a digit fills the decimals; the numeric box's own comma and that of a figure it completed go
@@ -102,7 +144,7 @@ JuizoTecla JulgaTecla(const TextoDigitado& texto, QChar caractere)
 JuizoTecla DigitacaoFigura::julga(const TextoDigitado& texto, QChar caractere) const
 {
     if (m_recusaDigitos && digito(caractere))
-        return recusa(NotaSemDecimais());
+        return recusa(m_notaDigitos);
     return JulgaTecla(texto, caractere);
 }
 
@@ -110,9 +152,10 @@ JuizoTecla DigitacaoFigura::tecla(const TextoDigitado& texto, QChar caractere)
 {
     const JuizoTecla juizo = julga(texto, caractere);
     // The digits after a comma refused where no decimals go are the decimals the user meant.
-    if (caractere == u',')
-        m_recusaDigitos = juizo.recusada && texto.casas == 0;
-    else if (!digito(caractere))
+    if (caractere == u',') {
+        m_recusaDigitos = juizo.recusada && (texto.casas == 0 || juizo.recusaSeguintes);
+        m_notaDigitos = juizo.nota;
+    } else if (!digito(caractere))
         m_recusaDigitos = false;
     return juizo;
 }

@@ -9,8 +9,10 @@
 // digits come). After it the digits fill the decimals as they are typed, as many as the control takes; one more is
 // refused, and so is a second comma. A control that takes no decimals refuses the comma, and the digits typed after
 // it too, until a key other than a digit (a modifier alone is none) or the control is left: they are the decimals the
-// user meant, which joined to the figure would make it ten times larger ("72000,5" keeps 72.000). Each refusal comes
-// with the words the control shows in a note at itself (MostraNota), the same in every control.
+// user meant, which joined to the figure would make it ten times larger ("72000,5" keeps 72.000). So too where the
+// comma would start a whole part longer than the control's length lets a figure have (the numeric box's limit): the
+// decimals after it would be lost to the limit unseen, and the box would complete the figure with zeros. Each refusal
+// comes with the words the control shows in a note at itself (MostraNota), the same in every control.
 //
 //     DigitacaoFigura m_digitacao;   // one per control
 //     const JuizoTecla juizo = m_digitacao.tecla({texto, inicio, selecionados, casas}, caractere);
@@ -43,6 +45,9 @@ struct TextoDigitado {
     int selecionados = 0;     // the characters of that selection
     int casas = kCasasLivres; // the decimals the control takes; 0: none
     VirgulaDoTexto virgula = VirgulaDoTexto::Digitada;
+    // The longest text the control takes, its whole part written with the thousands points, the comma and every decimal
+    // (the numeric box's length limit); 0: the control's own length limit alone says.
+    int tamanho = 0;
 };
 
 // What the control does with a key typed.
@@ -54,6 +59,8 @@ struct JuizoTecla {
     // the thousands points) left out.
     QString inteiros;
     QString decimais;
+    // The digits typed next are refused with the same words: they are the decimals of a figure the control refused.
+    bool recusaSeguintes = false;
 };
 
 // A character typed into the text (a digit, the comma, or any other, which the figure leaves to the control), judged on
@@ -61,7 +68,8 @@ struct JuizoTecla {
 JuizoTecla JulgaTecla(const TextoDigitado& texto, QChar caractere);
 
 // The keys typed into one control, each judged as JulgaTecla does and as the keys before it left the control: after a
-// comma refused where no decimals go, the digits are refused too.
+// comma refused where no decimals go, or after a whole part longer than the control lets a figure have, the digits are
+// refused too.
 class DigitacaoFigura {
 public:
     // Judged without keeping anything for the next key: a key that does not reach the control (a figure pasted, which
@@ -79,6 +87,7 @@ public:
 
 private:
     bool m_recusaDigitos = false;
+    QString m_notaDigitos;
 };
 
 // The words of the notes, said once for every control.
@@ -88,5 +97,7 @@ QString NotaSemDecimais();
 QString NotaCasasDecimais(int casas);
 // "Este campo já tem a vírgula decimal: aceita duas casas decimais."
 QString NotaSegundaVirgula(int casas);
+// "Este campo aceita até seis algarismos antes da vírgula."
+QString NotaAlgarismosInteiros(int algarismos);
 
 } // namespace zev

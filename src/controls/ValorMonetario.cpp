@@ -323,7 +323,12 @@ int ValorMonetario::casas() const
 
 TextoDigitado ValorMonetario::textoDigitado() const
 {
-    return {m_txt->text(), SelStart(), SelLength(), casas(), m_virgula};
+    // The longest figure the box takes: the length limit stops a key typed into a text longer than it, so the last key
+    // typed into a text as long as the limit makes the longest.
+    bool ok = false;
+    const double limite = m_tamanhoMax.toString().trimmed().toDouble(&ok);
+    const int tamanho = ok && limite >= 0 && limite < 1000 ? static_cast<int>(limite) + 1 : 0;
+    return {m_txt->text(), SelStart(), SelLength(), casas(), m_virgula, tamanho};
 }
 
 bool ValorMonetario::TeclaRecusada(const QKeyEvent* tecla) const

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void tecla();
     void digitosAposVirgulaRecusada_data();
     void digitosAposVirgulaRecusada();
+    void virgulaNoLimite_data();
+    void virgulaNoLimite();
 };
 
 // clang-format off
@@ -150,6 +152,46 @@ void TestDigitacaoFigura::digitosAposVirgulaRecusada()
             texto.texto.remove(--texto.inicio, 1);
     }
     QCOMPARE(obtido, recusadas);
+}
+
+// The numeric box's length limit holds for the figure the comma starts, with its decimals: a whole part longer than the
+// box lets a figure have is refused, told, and so are the digits typed next, its decimals; one that fits takes them.
+// clang-format off
+void TestDigitacaoFigura::virgulaNoLimite_data()
+{
+    QTest::addColumn<int>("tamanho"); // the longest text the box takes (its limit and one)
+    QTest::addColumn<int>("casas");
+    QTest::addColumn<QString>("texto"); // the caret at the end
+    QTest::addColumn<QString>("nota");  // of the comma; empty: taken
+    QTest::newRow("six digits in ten")      << 10 << 2 << "12.345,6"  << "";
+    QTest::newRow("seven digits in ten")    << 10 << 2 << "12.345,67" << "Este campo aceita até seis algarismos antes da vírgula.";
+    QTest::newRow("eight digits in eleven") << 11 << 2 << "123.456,78" << "Este campo aceita até seis algarismos antes da vírgula.";
+    QTest::newRow("three decimals")         << 10 << 3 << "1.234,567" << "Este campo aceita até cinco algarismos antes da vírgula.";
+    QTest::newRow("leading zeros")          << 5  << 2 << "0,01"      << "";
+    QTest::newRow("one digit")              << 4  << 2 << "12,3"      << "Este campo aceita até um algarismo antes da vírgula.";
+    QTest::newRow("no limit")               << 0  << 2 << "1.234.567,89" << "";
+}
+// clang-format on
+
+void TestDigitacaoFigura::virgulaNoLimite()
+{
+    QFETCH(int, tamanho);
+    QFETCH(int, casas);
+    QFETCH(QString, texto);
+    QFETCH(QString, nota);
+    DigitacaoFigura digitacao;
+    TextoDigitado digitado{texto, static_cast<int>(texto.size()), 0, casas, VirgulaDoTexto::DaCaixa, tamanho};
+    const JuizoTecla virgula = digitacao.tecla(digitado, u',');
+    QCOMPARE(virgula.nota, nota);
+    // The digit after it: a decimal of the figure taken, or of the one refused.
+    digitado.texto = nota.isEmpty() ? virgula.inteiros + u',' : texto;
+    digitado.inicio = static_cast<int>(digitado.texto.size());
+    digitado.virgula = nota.isEmpty() ? VirgulaDoTexto::Digitada : VirgulaDoTexto::DaCaixa;
+    const JuizoTecla decimal = digitacao.tecla(digitado, u'5');
+    QCOMPARE(decimal.nota, nota);
+    // Another key ends it.
+    digitacao.semCaractere(Qt::Key_Left);
+    QVERIFY(!digitacao.tecla(digitado, u'5').recusada);
 }
 
 QTEST_MAIN(TestDigitacaoFigura)

@@ -158,6 +158,10 @@ void TestValorMonetario::maximumLength_data()
     QTest::newRow("0 decimals, text 3") << 0 << QVariant(QStringLiteral("3")) << "12345" << "1.234";
     QTest::newRow("limit 0 takes one digit") << 0 << QVariant(0) << "12" << "1";
     QTest::newRow("backspace still works") << 2 << QVariant(5) << "123456\b" << "123,4";
+    // A comma the limit leaves no room for the decimals after, and its decimals, are refused: no figure of a whole
+    // part longer than the box lets one have, nor one whose decimals the limit drops unseen.
+    QTest::newRow("a comma past the limit") << 2 << QVariant(QStringLiteral("9")) << "1234567,5" << "12.345,67";
+    QTest::newRow("a comma within it") << 2 << QVariant(QStringLiteral("9")) << "123456,55" << "123.456,55";
     // Fifteen digits at most, whatever the length limit lets in: a sixteenth would be stored as another figure.
     QTest::newRow("default 22") << 0 << QVariant(22) << "123456789012345678901" << "123.456.789.012.345";
     QTest::newRow("fifteen digits, 2 decimals") << 2 << QVariant(22) << "12345678901234567" << "1.234.567.890.123,45";
