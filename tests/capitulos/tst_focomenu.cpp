@@ -432,24 +432,10 @@ void NosCampos(const Mesa& mesa)
     CadaAba(j.janela, [&] {
         campos.naAba(j.janela, noCampo);
         grades.naAba(j.janela, naGrade);
-        // An answer the user may give on the tab (an option not chosen) may open more fields: each is given in turn,
-        // what it opens walked, and the answer that was given given back.
-        for (QRadioButton* opcao : j.janela->findChildren<QRadioButton*>()) {
-            if (!j.janela->isVisible() || !Alcancavel(opcao) || opcao->isChecked())
-                continue;
-            QRadioButton* dada = nullptr;
-            for (QRadioButton* outra : opcao->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-                if (outra->isChecked())
-                    dada = outra;
-            const MarcasMaquina marcas = MarcasMaquina::De(j.maquina);
-            opcao->click();
-            QCoreApplication::processEvents();
+        CadaResposta(j.janela, j.maquina, [&] {
             campos.naAba(j.janela, noCampo);
             grades.naAba(j.janela, naGrade);
-            if (dada != nullptr && dada->isEnabled())
-                dada->click();
-            marcas.volta(j.maquina);
-        }
+        });
     });
     qInfo("%s: %d fields and %d grids walked, %d clicks on nothing in grid cells, %lld with handlers on their focus "
           "signals%s%s",

@@ -644,27 +644,15 @@ void Varredura::passa(bool respostas)
         naAba();
         if (!respostas)
             return;
-        // An answer the user may give on the tab (an option not chosen) may open more fields: each is given in turn,
-        // what it opens walked, and the answer that was given given back, with the record as it was stored (an answer
-        // may empty the fields that go with another).
-        for (QRadioButton* opcao : m_j.janela->findChildren<QRadioButton*>()) {
-            if (!m_j.janela->isVisible() || !Alcancavel(opcao) || opcao->isChecked())
-                continue;
-            QRadioButton* dada = nullptr;
-            for (QRadioButton* outra : opcao->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-                if (outra->isChecked())
-                    dada = outra;
-            const MarcasMaquina marcas = MarcasMaquina::De(m_j.maquina);
-            opcao->click();
-            QCoreApplication::processEvents();
-            naAba();
-            if (dada != nullptr && dada->isEnabled())
-                dada->click();
-            if (MaquinaModos* quadro = maquinaDe(opcao); quadro->temAlteracoes())
-                quadro->ExecutaComando(MaquinaModos::BotaoCancelar);
-            QCoreApplication::processEvents();
-            marcas.volta(m_j.maquina);
-        }
+        // The answers, with the record as it was stored after each (an answer may empty the fields that go with
+        // another).
+        CadaResposta(
+            m_j.janela, m_j.maquina, [this] { naAba(); },
+            [this](QRadioButton* opcao) {
+                if (MaquinaModos* quadro = maquinaDe(opcao); quadro->temAlteracoes())
+                    quadro->ExecutaComando(MaquinaModos::BotaoCancelar);
+                QCoreApplication::processEvents();
+            });
     });
 }
 

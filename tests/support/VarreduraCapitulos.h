@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QList>
+#include <QRadioButton>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -170,6 +171,34 @@ template <class Controle, class Regra, class Acao> void CadaControle(QWidget* ja
 inline bool Alcancavel(const QWidget* controle)
 {
     return controle->isVisible() && controle->isEnabled();
+}
+
+// Each answer the user may give on the window's tab in front (an option not chosen), which may open more fields: given
+// in turn, `acao` done on what it opens, and the answer that was given given back; then `antesDaVolta(opcao)` (a walk
+// that types may cancel what the answer emptied), and the mode machine's marks put back as they were.
+template <class Acao, class AntesDaVolta>
+void CadaResposta(QWidget* janela, MaquinaModos* maquina, Acao acao, AntesDaVolta antesDaVolta)
+{
+    for (QRadioButton* opcao : janela->findChildren<QRadioButton*>()) {
+        if (!janela->isVisible() || !Alcancavel(opcao) || opcao->isChecked())
+            continue;
+        QRadioButton* dada = nullptr;
+        for (QRadioButton* outra : opcao->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (outra->isChecked())
+                dada = outra;
+        const MarcasMaquina marcas = MarcasMaquina::De(maquina);
+        opcao->click();
+        QCoreApplication::processEvents();
+        acao();
+        if (dada != nullptr && dada->isEnabled())
+            dada->click();
+        antesDaVolta(opcao);
+        marcas.volta(maquina);
+    }
+}
+template <class Acao> void CadaResposta(QWidget* janela, MaquinaModos* maquina, Acao acao)
+{
+    CadaResposta(janela, maquina, std::move(acao), [](QRadioButton*) {});
 }
 
 // A numeric field the user types into: within reach, and not locked.
