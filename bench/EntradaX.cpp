@@ -51,6 +51,36 @@ template <typename T> Resposta<T> resposta(T* r)
     return Resposta<T>(r, &std::free);
 }
 
+// The server's keyboard map: for each key from the first, its symbols, so many a key.
+struct MapaTeclado {
+    Resposta<xcb_get_keyboard_mapping_reply_t> resposta{nullptr, &std::free};
+    uint8_t primeira = 0;
+    int porTecla = 0;
+    int quantas = 0;
+    const xcb_keysym_t* simbolos = nullptr;
+
+    // False when the server gave none.
+    bool lido() const { return resposta != nullptr && porTecla > 0; }
+    const xcb_keysym_t* daTecla(int i) const { return simbolos + i * porTecla; }
+};
+
+MapaTeclado leMapaTeclado(xcb_connection_t* conexao)
+{
+    MapaTeclado mapa;
+    const xcb_setup_t* setup = xcb_get_setup(conexao);
+    mapa.primeira = setup->min_keycode;
+    mapa.resposta = resposta(xcb_get_keyboard_mapping_reply(
+        conexao,
+        xcb_get_keyboard_mapping(conexao, mapa.primeira, static_cast<uint8_t>(setup->max_keycode - mapa.primeira + 1)),
+        nullptr));
+    if (!mapa.resposta || mapa.resposta->keysyms_per_keycode == 0)
+        return mapa;
+    mapa.porTecla = mapa.resposta->keysyms_per_keycode;
+    mapa.simbolos = xcb_get_keyboard_mapping_keysyms(mapa.resposta.get());
+    mapa.quantas = xcb_get_keyboard_mapping_keysyms_length(mapa.resposta.get()) / mapa.porTecla;
+    return mapa;
+}
+
 // A thread of a process: the system call it is blocked in, its argument for poll's time-out, and its processor time.
 struct Estado {
     bool esperando = false;
@@ -226,20 +256,13 @@ void EntradaX::rodaDeLado(bool paraEsquerda)
 uint8_t EntradaX::codigoTecla(uint32_t simbolo)
 {
     // The first key whose symbols, with or without Shift, hold the one asked for.
-    const xcb_setup_t* setup = xcb_get_setup(m_conexao);
-    const uint8_t primeira = setup->min_keycode;
-    const auto mapa = resposta(xcb_get_keyboard_mapping_reply(
-        m_conexao,
-        xcb_get_keyboard_mapping(m_conexao, primeira, static_cast<uint8_t>(setup->max_keycode - primeira + 1)),
-        nullptr));
-    if (!mapa || mapa->keysyms_per_keycode == 0)
+    const MapaTeclado mapa = leMapaTeclado(m_conexao);
+    if (!mapa.lido())
         return 0;
-    const xcb_keysym_t* simbolos = xcb_get_keyboard_mapping_keysyms(mapa.get());
-    const int quantas = xcb_get_keyboard_mapping_keysyms_length(mapa.get()) / mapa->keysyms_per_keycode;
-    for (int coluna = 0; coluna < std::min<int>(2, mapa->keysyms_per_keycode); ++coluna)
-        for (int i = 0; i < quantas; ++i)
-            if (simbolos[i * mapa->keysyms_per_keycode + coluna] == simbolo)
-                return static_cast<uint8_t>(primeira + i);
+    for (int coluna = 0; coluna < std::min(2, mapa.porTecla); ++coluna)
+        for (int i = 0; i < mapa.quantas; ++i)
+            if (mapa.daTecla(i)[coluna] == simbolo)
+                return static_cast<uint8_t>(mapa.primeira + i);
     return 0;
 }
 
@@ -256,22 +279,13 @@ bool EntradaX::teclaPropria(uint32_t simbolo, bool abaixo)
 {
     uint8_t codigo = m_proprias.value(simbolo, 0);
     if (codigo == 0) {
-        const xcb_setup_t* setup = xcb_get_setup(m_conexao);
-        const uint8_t primeira = setup->min_keycode;
-        const auto mapa = resposta(xcb_get_keyboard_mapping_reply(
-            m_conexao,
-            xcb_get_keyboard_mapping(m_conexao, primeira, static_cast<uint8_t>(setup->max_keycode - primeira + 1)),
-            nullptr));
-        if (!mapa || mapa->keysyms_per_keycode == 0)
+        const MapaTeclado mapa = leMapaTeclado(m_conexao);
+        if (!mapa.lido())
             return false;
-        const xcb_keysym_t* simbolos = xcb_get_keyboard_mapping_keysyms(mapa.get());
-        const int porTecla = mapa->keysyms_per_keycode;
-        const int quantas = xcb_get_keyboard_mapping_keysyms_length(mapa.get()) / porTecla;
         // The last key without a symbol: the first ones stand for the keyboard's own keys.
-        for (int i = quantas - 1; i >= 0 && codigo == 0; --i)
-            if (std::all_of(simbolos + i * porTecla, simbolos + (i + 1) * porTecla,
-                            [](xcb_keysym_t s) { return s == 0; }))
-                codigo = static_cast<uint8_t>(primeira + i);
+        for (int i = mapa.quantas - 1; i >= 0 && codigo == 0; --i)
+            if (std::all_of(mapa.daTecla(i), mapa.daTecla(i + 1), [](xcb_keysym_t s) { return s == 0; }))
+                codigo = static_cast<uint8_t>(mapa.primeira + i);
         if (codigo == 0)
             return false;
         const xcb_keysym_t sozinho[1] = {simbolo};

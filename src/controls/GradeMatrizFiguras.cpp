@@ -2,7 +2,6 @@
 #include "controls/GradeMatriz.h"
 
 #include "controls/ColagemEmCurso.h"
-#include "controls/NotaCampo.h"
 #include "controls/VigiaDigitos.h"
 
 #include <QComboBox>
@@ -62,13 +61,7 @@ bool GradeMatriz::recusaNaFigura(int caractere, bool noEditor)
         texto.selecionados = static_cast<int>(m_editor->selectedText().size());
     }
     // A pasted figure is refused whole, and told of as a whole (colaFigura).
-    if (ColagemEmCurso::emCurso())
-        return m_digitacao.julga(texto, QChar(caractere)).recusada;
-    const JuizoTecla juizo = m_digitacao.tecla(texto, QChar(caractere));
-    m_vigia->acompanha();
-    if (juizo.recusada)
-        MostraNota(this, juizo.nota, areaCelula(linha, coluna));
-    return juizo.recusada;
+    return m_vigia->tecla(texto, QChar(caractere), ColagemEmCurso::emCurso(), areaCelula(linha, coluna)).recusada;
 }
 
 } // namespace zev

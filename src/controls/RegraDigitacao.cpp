@@ -385,13 +385,7 @@ bool RecusaNaFigura(QLineEdit* caixa, const RegraDigitacao& regra, const QKeyEve
                               caixa->hasSelectedText() ? caixa->selectionStart() : caixa->cursorPosition(),
                               static_cast<int>(caixa->selectedText().size()), regra.semDecimais() ? 0 : regra.casas};
     // A figure pasted is refused whole, the field keeping what it had, and its decimals are told by the paste.
-    if (ColandoNaCaixa(caixa))
-        return guardada->digitacao.julga(texto, QChar(caractere)).recusada;
-    const JuizoTecla juizo = guardada->digitacao.tecla(texto, QChar(caractere));
-    guardada->vigia->acompanha();
-    if (juizo.recusada)
-        MostraNota(caixa, juizo.nota);
-    return juizo.recusada;
+    return guardada->vigia->tecla(texto, QChar(caractere), ColandoNaCaixa(caixa)).recusada;
 }
 
 void GuardaRegra(QLineEdit* caixa, const RegraDigitacao& regra)

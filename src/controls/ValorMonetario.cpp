@@ -340,13 +340,7 @@ bool ValorMonetario::TeclaRecusada(const QKeyEvent* tecla) const
 JuizoTecla ValorMonetario::julgaNaFigura(QChar caractere)
 {
     // A pasted figure is refused whole, in silence, where one of its keys is.
-    if (m_colando)
-        return m_digitacao.julga(textoDigitado(), caractere);
-    const JuizoTecla juizo = m_digitacao.tecla(textoDigitado(), caractere);
-    m_vigia->acompanha();
-    if (juizo.recusada)
-        MostraNota(this, juizo.nota);
-    return juizo;
+    return m_vigia->tecla(textoDigitado(), caractere, m_colando);
 }
 
 void ValorMonetario::virgulaDigitada(const JuizoTecla& juizo)

@@ -1,6 +1,6 @@
 #include "controls/VigiaDigitos.h"
 
-#include "controls/DigitacaoFigura.h"
+#include "controls/NotaCampo.h"
 #include "controls/Teclado.h"
 
 #include <QApplication>
@@ -11,6 +11,17 @@ namespace zev {
 VigiaDigitos::VigiaDigitos(QWidget* controle, DigitacaoFigura& digitacao)
     : QObject(controle), m_controle(controle), m_digitacao(digitacao)
 {
+}
+
+JuizoTecla VigiaDigitos::tecla(const TextoDigitado& texto, QChar caractere, bool colando, const QRect& area)
+{
+    if (colando)
+        return m_digitacao.julga(texto, caractere);
+    const JuizoTecla juizo = m_digitacao.tecla(texto, caractere);
+    acompanha();
+    if (juizo.recusada && m_controle != nullptr)
+        MostraNota(m_controle, juizo.nota, area);
+    return juizo;
 }
 
 void VigiaDigitos::acompanha()
