@@ -9,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -230,21 +229,12 @@ QString nomeLivre(const QDir& pasta, const QString& nome)
     return livre;
 }
 
-// Six letters or digits, as the temporary names of the program's writes end.
-QString sorteio()
-{
-    static const char kLetras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString sufixo;
-    for (int i = 0; i < 6; ++i)
-        sufixo += QLatin1Char(kLetras[QRandomGenerator::global()->bounded(int(sizeof(kLetras) - 1))]);
-    return sufixo;
-}
-
+// A temporary name for the file, as the program's writes use, under which no file of the folder stands.
 QString nomeProvisorio(const QDir& pasta, const QString& nome)
 {
     QString livre;
     do
-        livre = nome + QStringLiteral(".~") + sorteio();
+        livre = NomeProvisorioDe(nome);
     while (existe(pasta.filePath(livre)));
     return livre;
 }

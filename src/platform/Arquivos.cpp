@@ -33,16 +33,6 @@ int perguntaAoMeio(const QString& caminho, qint64 tamanho)
     return meio() ? meio()(caminho, tamanho) : 0;
 }
 
-// Six letters or digits, as the temporary names of interrupted writes end.
-QString sufixoAleatorio()
-{
-    static const char kLetras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString sufixo;
-    for (int i = 0; i < 6; ++i)
-        sufixo += QLatin1Char(kLetras[QRandomGenerator::global()->bounded(int(sizeof(kLetras) - 1))]);
-    return sufixo;
-}
-
 QString textoDoSistema(int codigo, const QString& textoSistema)
 {
     return QStringLiteral("Mensagem do sistema: ") + (textoSistema.isEmpty() ? qt_error_string(codigo) : textoSistema);
@@ -302,7 +292,7 @@ bool ArquivoProvisorio::abre()
             return MesmoTipoDeArquivo(destino, alvo.fileName());
         });
     for (int tentativa = 0; tentativa < (m_nomeDado.isEmpty() ? 100 : 1); ++tentativa) {
-        const QString nome = m_nomeDado.isEmpty() ? m_destino + QStringLiteral(".~") + sufixoAleatorio() : m_nomeDado;
+        const QString nome = m_nomeDado.isEmpty() ? NomeProvisorioDe(m_destino) : m_nomeDado;
         if (const int recusa = perguntaAoMeio(nome, 0); recusa != 0)
             return falhou(recusa, m_destino);
         m_descritor = ::open(QFile::encodeName(nome).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -481,6 +471,15 @@ bool SincronizaPasta(const QString& pasta, QString* erro)
                     QLatin1Char('\n') + textoDoSistema(codigo, QString());
         return false;
     }
+}
+
+QString NomeProvisorioDe(const QString& nome)
+{
+    static const char kLetras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString provisorio = nome + QStringLiteral(".~");
+    for (int i = 0; i < 6; ++i)
+        provisorio += QLatin1Char(kLetras[QRandomGenerator::global()->bounded(int(sizeof(kLetras) - 1))]);
+    return provisorio;
 }
 
 bool NomeProvisorio(const QString& nome, QString* destino)

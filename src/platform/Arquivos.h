@@ -111,6 +111,9 @@ bool MudaNome(const QString& de, const QString& para, QString* erro = nullptr);
 // that cannot sync a folder at all keeps its names as it keeps any other write, and the folder counts as synced.
 bool SincronizaPasta(const QString& pasta, QString* erro = nullptr);
 
+// A temporary name for a file to be written beside the one named: that name followed by a dot, a tilde and six letters
+// or digits drawn at random.
+QString NomeProvisorioDe(const QString& nome);
 // Whether a file name is that of a file written under a temporary name beside its target (a writer killed
 // before coloca() leaves one); *destino takes the target's name.
 bool NomeProvisorio(const QString& nome, QString* destino = nullptr);
