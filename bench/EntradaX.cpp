@@ -304,6 +304,12 @@ void EntradaX::sincroniza()
     resposta(xcb_get_input_focus_reply(m_conexao, xcb_get_input_focus(m_conexao), nullptr));
 }
 
+uint32_t EntradaX::focoDoTeclado()
+{
+    const auto foco = resposta(xcb_get_input_focus_reply(m_conexao, xcb_get_input_focus(m_conexao), nullptr));
+    return foco ? foco->focus : 0;
+}
+
 QList<EntradaX::Janela> EntradaX::janelas()
 {
     QList<Janela> lista;

@@ -52,6 +52,8 @@ public:
     bool teclaPropria(uint32_t simbolo, bool abaixo);
     // Returns once the server has taken in every event sent so far (it passes them on to the program in their order).
     void sincroniza();
+    // The window the server sends the keys to now (0: none).
+    uint32_t focoDoTeclado();
 
     QList<Janela> janelas();
     // A part of the screen as shown, to compare with another server's.

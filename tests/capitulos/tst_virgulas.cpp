@@ -85,13 +85,16 @@ bool Foca(QWidget* caixa)
 {
     // A drop-down closed a moment ago may leave the window system's focus on its own window.
     if (QApplication::activeWindow() != caixa->window() ||
-        QGuiApplication::focusWindow() != caixa->window()->windowHandle()) {
+        QGuiApplication::focusWindow() != caixa->window()->windowHandle() || !g_maos->tecladoEm(caixa)) {
         caixa->window()->activateWindow();
         QApplication::setActiveWindow(caixa->window());
     }
     caixa->setFocus(Qt::MouseFocusReason);
     return QTest::qWaitFor(
-        [caixa] { return caixa->hasFocus() && QGuiApplication::focusWindow() == caixa->window()->windowHandle(); },
+        [caixa] {
+            return caixa->hasFocus() && QGuiApplication::focusWindow() == caixa->window()->windowHandle() &&
+                   g_maos->tecladoEm(caixa);
+        },
         kEsperaJanelaMs);
 }
 

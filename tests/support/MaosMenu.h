@@ -84,6 +84,12 @@ public:
         }
         assenta();
     }
+    // Whether the keys sent now reach the window: on X, the server sends them to it (a program's own idea of its active
+    // window may run ahead of the server's on a busy machine).
+    bool tecladoEm(const QWidget* janela)
+    {
+        return !m_x || m_entrada.focoDoTeclado() == static_cast<uint32_t>(janela->window()->winId());
+    }
     // Alt pressed and let go alone over a field: the menu bar takes the focus, to be worked from the keyboard.
     // Offscreen the key goes as the test library clicks it, its press without the modifier it is (a menu open closes on
     // tecla(Qt::Key_Alt)).
