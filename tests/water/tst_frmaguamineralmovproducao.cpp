@@ -5,8 +5,8 @@
 // is a consistent month), the gasification questions refused and answered, the movement saved. Each refusal word
 // for word; the typing rules of the cells; a stored movement shown again and changed with the cost and market rows
 // resting on it (No keeps them and saves nothing, Yes removes them), the CFEM warning; deletion through the shared
-// dialog (cancelled, confirmed) down to the empty list; leaving with changes; a line stored meanwhile recovered;
-// a catalogue numbered otherwise refused; the layout.
+// dialog (cancelled, confirmed) down to the empty list; another movement chosen painted on the grids; leaving with
+// changes; a line stored meanwhile recovered; a catalogue numbered otherwise refused; the layout.
 #include "AjudaTela.h"
 #include "JanelaTeste.h"
 #include "ProgramaTeste.h"
@@ -111,6 +111,21 @@ void MovimentoGravado(qint64 complexo)
         qFatal("storing the fixture's movement");
 }
 
+// A stored movement of Ouro Preto: 7 litres of use 3 in January for R$ 1,00.
+void MovimentoOuroPreto(qint64 complexo)
+{
+    MovimentoAgua o;
+    o.temConsumo = true;
+    o.consumo = QList<ColunaMensal>(kUsosConsumo);
+    o.consumo[2].qtd[0] = 7;
+    o.consumo[2].valor[0] = 1;
+    const bool ok = EmTransacao(nullptr, [&](Execucao& ex) {
+        return agua::IncluirRegistro(ex, R1, Linha(complexo, kOuroPreto), {0, 1, 2, 3, 4}, o);
+    });
+    if (!ok)
+        qFatal("storing the fixture's movement");
+}
+
 // Use|container|the twelve quantities|the twelve values of the line's rows with a figure, in key order.
 QStringList Movimento(qint64 municipio)
 {
@@ -186,6 +201,7 @@ private Q_SLOTS:
     void mostradoEAlteradoComDependentes();
     void exclusao();
     void leituraQueFalha();
+    void outroMovimentoPintado();
     void envaseVendidoEmOutraLinha();
     void saidaComAlteracoes();
     void linhaGravadaRecuperada();
@@ -643,15 +659,7 @@ void TstFrmAguaMineralMovProducao::exclusao()
 void TstFrmAguaMineralMovProducao::leituraQueFalha()
 {
     MovimentoGravado(m_alfa);
-    // Ouro Preto: 7 litres of use 3 in January for R$ 1,00.
-    MovimentoAgua o;
-    o.temConsumo = true;
-    o.consumo = QList<ColunaMensal>(kUsosConsumo);
-    o.consumo[2].qtd[0] = 7;
-    o.consumo[2].valor[0] = 1;
-    QVERIFY(EmTransacao(nullptr, [&](Execucao& ex) {
-        return agua::IncluirRegistro(ex, R1, Linha(m_alfa, kOuroPreto), {0, 1, 2, 3, 4}, o);
-    }));
+    MovimentoOuroPreto(m_alfa);
     const QStringList ouroPreto = Movimento(kOuroPreto);
     const Maos m = abre();
     Tela* t = m.mov();
@@ -669,6 +677,61 @@ void TstFrmAguaMineralMovProducao::leituraQueFalha()
     m.celula(t->TDBGVendaQtd(), 0, 1, QStringLiteral("100"));
     m.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(Movimento(kOuroPreto), ouroPreto);
+}
+
+namespace {
+
+// Counts the paintings of a widget.
+class Pinturas : public QObject {
+public:
+    explicit Pinturas(QWidget* w) { w->installEventFilter(this); }
+    int vezes = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            ++vezes;
+        return false;
+    }
+};
+
+} // namespace
+
+// A movement chosen in the list while another is on screen is painted on its own grids: each grid that shows a
+// figure of it is drawn again, not left with the other movement's cells until something else repaints it.
+void TstFrmAguaMineralMovProducao::outroMovimentoPintado()
+{
+    MovimentoGravado(m_alfa);
+    MovimentoOuroPreto(m_alfa);
+    const Maos m = abre();
+    Tela* t = m.mov();
+    m.aba(1);
+    QCOMPARE(t->SStabProducao()->tab(), 1);
+    QApplication::processEvents();
+    QTableView* qtd = Maos::visao(t->TDBGConsumoQtd());
+    QTableView* valor = Maos::visao(t->TDBGConsumoValor());
+    QVERIFY(qtd->isVisible() && valor->isVisible());
+    QCOMPARE(qtd->model()->index(2, 2).data().toString(), QStringLiteral("300"));
+    Pinturas pinturasQtd(qtd->viewport());
+    Pinturas pinturasValor(valor->viewport());
+    // The tab's first paintings over, nothing asks for another while the screen only waits.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            pinturasQtd.vezes = pinturasValor.vezes = 0;
+            QTest::qWait(50);
+            return pinturasQtd.vezes + pinturasValor.vezes == 0;
+        },
+        5000));
+
+    m.clicaLinha(1);
+    QCOMPARE(m.combo(QStringLiteral("cmbMunicipio")), QStringLiteral("Ouro Preto"));
+    QCOMPARE(qtd->model()->index(0, 3).data().toString(), QStringLiteral("7"));
+    QVERIFY(qtd->isVisible());
+    QVERIFY2(QTest::qWaitFor([&] { return pinturasQtd.vezes > 0; }, 2000),
+             "the quantities of the movement chosen were not painted");
+    QVERIFY2(QTest::qWaitFor([&] { return pinturasValor.vezes > 0; }, 2000),
+             "the values of the movement chosen were not painted");
 }
 
 // Mariana's container 1 falls to nothing while Ouro Preto's line of the complex still sells 20 litres of it: the
