@@ -22,6 +22,20 @@
 
 namespace zev {
 
+namespace {
+
+QString NotaCelulaTravada()
+{
+    return QStringLiteral("Esta célula não pode ser alterada.");
+}
+
+QString NotaMarcacao()
+{
+    return QStringLiteral("Marque ou desmarque esta célula com a barra de espaço.");
+}
+
+} // namespace
+
 // ---- editor -----------------------------------------------------------------------------------
 
 QString GradeMatriz::textoEdicao() const
@@ -64,6 +78,11 @@ bool GradeMatriz::celulaEditavel(int linha, int coluna) const
            coluna < quantidadeColunas() && m_colunas[coluna].editavel();
 }
 
+bool GradeMatriz::celulaDigitavel(int linha, int coluna) const
+{
+    return celulaEditavel(linha, coluna) && colunaAceitaFoco(coluna) && linhaVisivel(linha);
+}
+
 void GradeMatriz::iniciaEdicao(const QString& textoInicial)
 {
     const int linha = linhaAtual();
@@ -93,7 +112,7 @@ void GradeMatriz::iniciaEdicao(const QString& textoInicial)
     }
 }
 
-void GradeMatriz::iniciaEdicaoLista()
+void GradeMatriz::iniciaEdicaoLista(bool abre)
 {
     const int linha = linhaAtual();
     const int coluna = colunaAtual();
@@ -108,6 +127,7 @@ void GradeMatriz::iniciaEdicaoLista()
     m_valorOriginal = m_matriz->valor(linha, coluna);
     m_textoOriginal = QString();
     m_alterado = false;
+    m_digitacaoLista.recomeca();
     m_editorLista->clear();
     int atual = -1;
     for (const ItemValor& item : m_colunas[coluna].itens) {
@@ -121,7 +141,39 @@ void GradeMatriz::iniciaEdicaoLista()
     posicionaEditor();
     m_editorLista->show();
     m_editorLista->setFocus(Qt::OtherFocusReason);
-    m_editorLista->showPopup();
+    if (abre)
+        m_editorLista->showPopup();
+}
+
+void GradeMatriz::digitaNaLista(QChar caractere)
+{
+    const int coluna = m_editando ? m_colunaEdicao : colunaAtual();
+    const int linha = m_editando ? m_linhaEdicao : linhaAtual();
+    QStringList textos;
+    for (const ItemValor& item : m_colunas[coluna].itens)
+        textos << (m_colunas[coluna].traduz ? item.texto : item.valor.toString());
+    DigitacaoLista digitacao = m_editando ? m_digitacaoLista : DigitacaoLista();
+    const int item = digitacao.acrescenta(caractere, textos);
+    if (item < 0) {
+        MostraNota(this, NotaSemItem(digitacao.texto() + caractere), areaCelula(linha, coluna));
+        return;
+    }
+    if (!m_editando) {
+        iniciaEdicaoLista(false);
+        if (!m_editando) {
+            recusaNaCelula(NotaCelulaTravada());
+            return;
+        }
+    }
+    m_digitacaoLista = digitacao;
+    m_editorLista->setCurrentIndex(item);
+    if (!mesmoValor(m_editorLista->itemData(item), m_valorOriginal))
+        marcaEdicao();
+}
+
+void GradeMatriz::recusaNaCelula(const QString& nota)
+{
+    MostraNota(this, nota, areaCelula(linhaAtual(), colunaAtual()));
 }
 
 void GradeMatriz::encerraEditor()
@@ -220,9 +272,9 @@ void GradeMatriz::posicionaEditor()
 
 bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
 {
-    // A Tab that only leaves the grid moves the window's focus, as from any control: the grid's key handlers, which
-    // take every other key for an edit of the grid, do not hear it.
-    if (teclado::EhTab(evento) && m_acaoTab == AcaoTab::SaiDaGrade) {
+    // Tab is a move, as from any control: the grid's key handlers, which take every other key for an edit of the grid,
+    // do not hear it.
+    if (teclado::EhTab(evento)) {
         navegaTab(evento->key() == Qt::Key_Tab && !(evento->modifiers() & Qt::ShiftModifier));
         return true;
     }
@@ -242,10 +294,9 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
             return true;
         }
         const int tecla = evento->key();
-        if (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) {
-            navegaTab(tecla == Qt::Key_Tab && !(evento->modifiers() & Qt::ShiftModifier));
-            return true;
-        }
+        // Another item chosen in the list by a key begins a new typed text.
+        if (lista && !teclado::SoModificador(tecla))
+            m_digitacaoLista.recomeca();
         if (!noEditor) {
             if (codigo == teclado::vbKeyF2) {
                 iniciaEdicao(textoParaEditar(linhaAtual(), colunaAtual()));
@@ -306,8 +357,13 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
         return true;
     }
     if (noEditor) {
-        if (lista)
+        if (lista) {
+            if (caractere != teclado::vbKeyBack)
+                digitaNaLista(QChar(caractere));
+            else if (const int item = m_digitacaoLista.apaga(TextosDaLista(m_editorLista)); item >= 0)
+                m_editorLista->setCurrentIndex(item);
             return true;
+        }
         // A character the cell cannot take is refused, however the edit began (a stored text opened with F2 keeps
         // every character it has) and whether typed or pasted.
         if (caractere != teclado::vbKeyBack && (excedeDecimais(m_colunaEdicao, textoComCaractere(QChar(caractere))) ||
@@ -327,18 +383,32 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
 
     const int linha = linhaAtual();
     const int coluna = colunaAtual();
+    if (linha < 0)
+        return true;
     if (!celulaEditavel(linha, coluna)) {
         if (coluna < quantidadeColunas() && m_colunas[coluna].tipo == ColunaGrade::Tipo::Botao &&
             caractere == teclado::vbKeySpace)
             Q_EMIT CliqueBotao(coluna);
+        else
+            recusaNaCelula(NotaCelulaTravada());
         return true;
     }
     switch (m_colunas[coluna].tipo) {
     case ColunaGrade::Tipo::Marcacao:
         if (caractere == teclado::vbKeySpace)
             alternaMarcacao(linha, coluna);
+        else
+            recusaNaCelula(NotaMarcacao());
         return true;
     case ColunaGrade::Tipo::Lista:
+        if (caractere == teclado::vbKeySpace) {
+            iniciaEdicaoLista();
+            if (!m_editando)
+                recusaNaCelula(NotaCelulaTravada());
+        } else if (caractere != teclado::vbKeyBack) {
+            digitaNaLista(QChar(caractere));
+        }
+        return true;
     case ColunaGrade::Tipo::Botao:
         return true;
     case ColunaGrade::Tipo::Texto:
@@ -350,7 +420,12 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
         iniciaEdicao(texto);
     } else if (!excedeDecimais(coluna, QString(QChar(caractere)))) {
         iniciaEdicao(QString(QChar(caractere)));
+    } else {
+        return true;
     }
+    // The screen refused the cell's edit (a row it keeps from typing).
+    if (!m_editando)
+        recusaNaCelula(NotaCelulaTravada());
     return true;
 }
 
@@ -614,6 +689,21 @@ void GradeMatriz::focoMudou(QWidget* anterior, QWidget* atual)
 
 bool GradeMatriz::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // The value list's drop-down, open over its cell, takes a typed text as every list does, and Tab there takes the
+    // item it shows and moves on as from the cell.
+    if (evento->type() == QEvent::KeyPress && m_editando && m_editorLista->isVisible() &&
+        objeto == m_editorLista->view()) {
+        if (teclado::EhTab(evento)) {
+            if (const QModelIndex mostrado = m_editorLista->view()->currentIndex(); mostrado.isValid())
+                m_editorLista->setCurrentIndex(mostrado.row());
+            const auto* tab = static_cast<QKeyEvent*>(evento);
+            navegaTab(tab->key() == Qt::Key_Tab && !(tab->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+        if (TeclaNaListaAberta(m_editorLista, m_digitacaoLista, static_cast<QKeyEvent*>(evento), this,
+                               areaCelula(m_linhaEdicao, m_colunaEdicao)))
+            return true;
+    }
     // Watched while a cell is edited: a press on another control of the window ends the edit as leaving the cell
     // does, also on the controls that take no focus (a tool-bar button acts on the value just typed). A press on the
     // menu bar opens a menu, which leaves nothing, and a click on nothing (a label, a frame, the screen's background)

@@ -201,6 +201,24 @@ void VirgulaNoTeclado(QWidget* controle, std::function<bool()> quando, QChar dec
         new VirgulaDoControle(controle, std::move(quando), decimal);
 }
 
+bool SoModificador(int tecla)
+{
+    switch (tecla) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool EhTab(const QEvent* evento)
 {
     if (evento->type() != QEvent::KeyPress)

@@ -73,6 +73,10 @@ void VirgulaNoTeclado(QWidget* controle, std::function<bool()> quando = {}, QCha
 // That rule, owned by the application it is made for.
 QObject* NovaRegraTeclaDecimal(QObject* aplicacao);
 
+// True for a modifier pressed alone (Shift, Ctrl, Alt, AltGr, the logo keys, Caps Lock, Num Lock): no key of its own
+// to a rule that looks at what the user types.
+bool SoModificador(int tecla);
+
 // True for a Tab or Shift+Tab key press (which reaches a widget's event() before keyPressEvent).
 bool EhTab(const QEvent* evento);
 

@@ -59,9 +59,10 @@ public:
     void tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
     {
         if (m_x) {
-            // The left Ctrl or Alt held around the key.
+            // The left Ctrl, Alt or Shift held around the key.
             const uint32_t modificador = modificadores & Qt::ControlModifier ? 0xffe3
                                          : modificadores & Qt::AltModifier   ? 0xffe9
+                                         : modificadores & Qt::ShiftModifier ? 0xffe1
                                                                              : 0;
             if (modificador != 0)
                 m_entrada.tecla(modificador, true);
@@ -118,6 +119,10 @@ private:
             return 0xffe9;
         case Qt::Key_F2:
             return 0xffbf;
+        case Qt::Key_F4:
+            return 0xffc1;
+        case Qt::Key_Backtab:
+            return 0xff09;
         case Qt::Key_Tab:
             return 0xff09;
         case Qt::Key_Return:

@@ -161,6 +161,26 @@ inline bool Digitavel(const GradeMatriz* g, int c)
     return AceitaFoco(g, c) && g->coluna(c).editavel() && g->coluna(c).tipo == ColunaGrade::Tipo::Texto;
 }
 
+// A cell Tab stops at: one that takes the user's keys (a column the user may change and that takes the focus, in a row
+// shown), of a grid that is not read only.
+inline bool ParadaTab(const GradeMatriz* g, int linha, int coluna)
+{
+    return !g->somenteLeitura() && AceitaFoco(g, coluna) && g->coluna(coluna).editavel() && g->linhaVisivel(linha);
+}
+
+// The cell Tab leads to from a cell (Shift+Tab when not `adiante`): the next it stops at, row after row; none, {-1,
+// -1}, past the grid's last (first).
+inline std::pair<int, int> DestinoTab(const GradeMatriz* g, int linha, int coluna, bool adiante)
+{
+    const int passo = adiante ? 1 : -1;
+    int c = coluna + passo;
+    for (int l = linha; l >= 0 && l < g->quantidadeLinhas(); l += passo, c = adiante ? 0 : g->quantidadeColunas() - 1)
+        for (; c >= 0 && c < g->quantidadeColunas(); c += passo)
+            if (ParadaTab(g, l, c))
+                return {l, c};
+    return {-1, -1};
+}
+
 inline int PrimeiraLinha(const GradeMatriz* g)
 {
     for (int l = 0; l < g->quantidadeLinhas(); ++l)
