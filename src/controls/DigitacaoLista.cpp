@@ -105,20 +105,29 @@ EscolhaPorDigitacao::EscolhaPorDigitacao(QComboBox* lista, QWidget* nota)
     });
 }
 
-bool EscolhaPorDigitacao::teclaNaLista(const QKeyEvent* evento)
+EscolhaPorDigitacao* EscolhaPorDigitacao::Da(const QComboBox* lista)
+{
+    return lista->findChild<EscolhaPorDigitacao*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+EscolhaPorDigitacao::Tecla EscolhaPorDigitacao::digita(const QKeyEvent* evento)
 {
     // Space with nothing typed opens the list, as it always did.
     if (evento->key() == Qt::Key_Space && m_digitacao.texto().isEmpty())
-        return false;
+        return Tecla::Outra;
     const int item = Julga(m_digitacao, evento, m_lista, m_nota != nullptr ? m_nota.data() : m_lista, {});
-    if (item >= 0 && item != m_lista->currentIndex()) {
+    if (item == kSemCaractere)
+        return Tecla::Outra;
+    if (item < 0)
+        return Tecla::Recusada;
+    if (item != m_lista->currentIndex()) {
         const QScopedValueRollback<bool> escolhendo(m_escolhendo, true);
         m_lista->setCurrentIndex(item);
         // The user's pick, as a click on the item in the open list is.
         Q_EMIT m_lista->activated(item);
         Q_EMIT m_lista->textActivated(m_lista->itemText(item));
     }
-    return item != kSemCaractere;
+    return Tecla::Escolhida;
 }
 
 bool EscolhaPorDigitacao::eventFilter(QObject* objeto, QEvent* evento)
@@ -135,7 +144,7 @@ bool EscolhaPorDigitacao::eventFilter(QObject* objeto, QEvent* evento)
         const auto* tecla = static_cast<const QKeyEvent*>(evento);
         if (naVista)
             return TeclaNaListaAberta(m_lista, m_digitacao, tecla, m_nota != nullptr ? m_nota.data() : m_lista);
-        return teclaNaLista(tecla);
+        return digita(tecla) != Tecla::Outra;
     }
     case QEvent::FocusIn:
     case QEvent::FocusOut:

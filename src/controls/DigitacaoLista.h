@@ -58,15 +58,24 @@ bool TeclaNaListaAberta(QComboBox* lista, DigitacaoLista& digitacao, const QKeyE
 // itself when none). A control that hears the list's keys first (a data-bound list's handlers, which may change or
 // drop the character) installs this before its own filter, so that its filter runs first.
 class EscolhaPorDigitacao : public QObject {
+    Q_OBJECT
 public:
     explicit EscolhaPorDigitacao(QComboBox* lista, QWidget* nota = nullptr);
+
+    // The one a list was given; none when it was given none.
+    static EscolhaPorDigitacao* Da(const QComboBox* lista);
+
+    // What a key pressed in the closed list came to: no character of a text (left to the list), an item chosen (or
+    // kept) by the typed text, or a character refused and told.
+    enum class Tecla { Outra, Escolhida, Recusada };
+    // A key a screen's filter of the list, which hears it first, hands on, for the typed text to judge before the
+    // screen acts on the key.
+    Tecla digita(const QKeyEvent* evento);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    bool teclaNaLista(const QKeyEvent* evento);
-
     QComboBox* m_lista;
     QPointer<QAbstractItemView> m_vista;
     QPointer<QWidget> m_nota;

@@ -106,6 +106,13 @@ public:
     void setVisivel(int coluna, bool visivel);
     void setTravada(int coluna, bool travada);
     void setPodeFoco(int coluna, bool pode);
+    // Cells the screen keeps from the user beside its columns' locks (a sheet's subtotal rows), asked of each cell: one
+    // takes no key (refused and told, as a locked column's) and Tab passes it over.
+    void defineCelulaTravada(std::function<bool(int linha, int coluna)> travada)
+    {
+        m_celulaTravada = std::move(travada);
+    }
+    bool celulaTravada(int linha, int coluna) const { return m_celulaTravada && m_celulaTravada(linha, coluna); }
     void setCorFundoColuna(int coluna, const QColor& cor);
     void setItensValor(int coluna, const QVector<ItemValor>& itens, bool traduz = true);
 
@@ -338,6 +345,7 @@ private:
     bool m_silenciaMudanca = false;
     bool m_movePorCodigo = false; // the current cell is moved by the screen, not by the user
     std::function<bool(int linha)> m_confere;
+    std::function<bool(int linha, int coluna)> m_celulaTravada;
     bool m_porTecla = false;             // the editor's text is being changed by a key or by the grid itself
     QString m_textoEditor;               // the editor's text before the change being reported
     std::pair<int, int> m_selecaoEditor; // the editor's caret (selection start) and selection length before it

@@ -75,7 +75,7 @@ bool GradeMatriz::colunaAceitaFoco(int coluna) const
 bool GradeMatriz::celulaEditavel(int linha, int coluna) const
 {
     return !m_somenteLeitura && linha >= 0 && linha < quantidadeLinhas() && coluna >= 0 &&
-           coluna < quantidadeColunas() && m_colunas[coluna].editavel();
+           coluna < quantidadeColunas() && m_colunas[coluna].editavel() && !celulaTravada(linha, coluna);
 }
 
 bool GradeMatriz::celulaDigitavel(int linha, int coluna) const

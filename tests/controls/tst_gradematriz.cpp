@@ -360,7 +360,7 @@ void TestGradeMatriz::tabPelasCelulasDigitaveis_data()
     QTest::addColumn<int>("linha");
     QTest::addColumn<int>("coluna");
     QTest::addColumn<bool>("adiante");
-    QTest::addColumn<QString>("trava");   // "" nothing, "venda" the sales column, "grade" the whole grid
+    QTest::addColumn<QString>("trava"); // "" nothing, "venda" the sales column, "celula" the screen keeps 4,2, "grade"
     QTest::addColumn<QString>("destino"); // "row,column", or the field the focus goes to
 
     QTest::newRow("next column") << 4 << 1 << true << ""
@@ -379,6 +379,8 @@ void TestGradeMatriz::tabPelasCelulasDigitaveis_data()
                                           << "4,3";
     QTest::newRow("over a locked column, back") << 4 << 3 << false << "venda"
                                                 << "4,1";
+    QTest::newRow("over a cell the screen keeps") << 4 << 1 << true << "celula"
+                                                  << "4,3";
     QTest::newRow("a grid that takes nothing, out") << 4 << 1 << true << "grade"
                                                     << "proximo";
     QTest::newRow("a grid that takes nothing, back out") << 4 << 2 << false << "grade"
@@ -399,6 +401,8 @@ void TestGradeMatriz::tabPelasCelulasDigitaveis()
         digita(QStringLiteral("42"));
     if (trava == u"venda")
         m_grade->setTravada(2, true);
+    else if (trava == u"celula")
+        m_grade->defineCelulaTravada([](int l, int c) { return l == 4 && c == 2; });
     else if (trava == u"grade")
         m_grade->setSomenteLeitura(true);
     QList<int> ouvidas;
@@ -427,7 +431,9 @@ void TestGradeMatriz::tabPelasCelulasDigitaveis()
 void TestGradeMatriz::teclaSemEdicaoVaiACelula_data()
 {
     QTest::addColumn<int>("coluna");
-    QTest::addColumn<QString>("trava"); // "" nothing, "coluna" the cell's column, "grade" the grid, "tela" the screen
+    // "" nothing, "coluna" the cell's column, "grade" the grid, "celula" the cell kept by the screen, "tela" the screen
+    // refusing the edit
+    QTest::addColumn<QString>("trava");
     QTest::addColumn<char>("tecla");
     QTest::addColumn<QString>("celula"); // what the cell holds, or the edit's text while one is open
     QTest::addColumn<QString>("nota");
@@ -440,6 +446,7 @@ void TestGradeMatriz::teclaSemEdicaoVaiACelula_data()
     QTest::newRow("locked column") << 1 << "coluna" << '7' << "0,00" << travada;
     QTest::newRow("Backspace in a locked column") << 1 << "coluna" << '\b' << "0,00" << travada;
     QTest::newRow("read-only grid") << 2 << "grade" << '7' << "0,00" << travada;
+    QTest::newRow("cell kept by the screen") << 2 << "celula" << '7' << "0,00" << travada;
     QTest::newRow("edit refused by the screen") << 2 << "tela" << '7' << "0,00" << travada;
     QTest::newRow("tick box, Space") << 3 << "" << ' ' << "-1"
                                      << "";
@@ -459,6 +466,8 @@ void TestGradeMatriz::teclaSemEdicaoVaiACelula()
         m_grade->setTravada(coluna, true);
     else if (trava == u"grade")
         m_grade->setSomenteLeitura(true);
+    else if (trava == u"celula")
+        m_grade->defineCelulaTravada([](int l, int) { return l == 2; });
     else if (trava == u"tela")
         connect(m_grade, &GradeMatriz::AntesEditarCelula, this, [](int, bool& cancelar) { cancelar = true; });
     m_grade->setCelulaAtual(2, coluna);

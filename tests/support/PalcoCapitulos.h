@@ -162,10 +162,11 @@ inline bool Digitavel(const GradeMatriz* g, int c)
 }
 
 // A cell Tab stops at: one that takes the user's keys (a column the user may change and that takes the focus, in a row
-// shown), of a grid that is not read only.
+// shown, the cell not kept from the user by its screen), of a grid that is not read only.
 inline bool ParadaTab(const GradeMatriz* g, int linha, int coluna)
 {
-    return !g->somenteLeitura() && AceitaFoco(g, coluna) && g->coluna(coluna).editavel() && g->linhaVisivel(linha);
+    return !g->somenteLeitura() && AceitaFoco(g, coluna) && g->coluna(coluna).editavel() && g->linhaVisivel(linha) &&
+           !g->celulaTravada(linha, coluna);
 }
 
 // The cell Tab leads to from a cell (Shift+Tab when not `adiante`): the next it stops at, row after row; none, {-1,
