@@ -503,6 +503,8 @@ void TestGradeMatriz::listaTomaOTextoDigitado_data()
     QTest::newRow("open list: typed slowly") << true << "subt" << true << 11 << "";
     QTest::newRow("open list: a text that starts nothing")
         << true << "bq" << false << 9 << QStringLiteral("Nenhum item desta lista começa com “bq”.");
+    // Tab in the open list takes the item it shows, and goes on to the next cell.
+    QTest::newRow("open list: left with Tab") << true << "d\t" << false << 10 << "";
 }
 
 void TestGradeMatriz::listaTomaOTextoDigitado()
@@ -527,13 +529,19 @@ void TestGradeMatriz::listaTomaOTextoDigitado()
         QVERIFY(lista->view()->isVisible());
     }
     for (const QChar c : teclas) {
+        if (c == u'\t') {
+            QTest::keyClick(lista->view(), Qt::Key_Tab);
+            QCOMPARE(m_grade->colunaAtual(), 3);
+            break;
+        }
         QTest::keyClick(aberta ? lista->view() : QApplication::focusWidget(), c.toLatin1());
         if (lento)
             QTest::qWait(5);
     }
     QApplication::setKeyboardInputInterval(intervalo);
     QCOMPARE(NotaMostrada(m_grade), nota);
-    QTest::keyClick(aberta ? lista->view() : QApplication::focusWidget(), Qt::Key_Return);
+    if (m_grade->emEdicao())
+        QTest::keyClick(aberta ? lista->view() : QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!m_grade->emEdicao());
     QCOMPARE(m_matriz->valor(0, 2).toInt(), valor);
 }
