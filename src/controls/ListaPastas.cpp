@@ -107,13 +107,17 @@ ListaPastas::ListaPastas(QWidget* parent) : QListWidget(parent)
 
 bool ListaPastas::setPath(const QString& caminho)
 {
-    const ConteudoPasta conteudo = PerguntaConteudo(caminho);
-    m_naoRespondeu = !conteudo.estado.respondeu;
-    if (!conteudo.estado.respondeu || conteudo.estado.erro != 0 || !conteudo.estado.pasta || !conteudo.estado.legivel)
-        return false;
     const QString novo = QDir::cleanPath(QFileInfo(caminho).absoluteFilePath());
+    const auto aberta = [this](const EstadoCaminho& e) {
+        m_naoRespondeu = !e.respondeu;
+        return e.respondeu && e.erro == 0 && e.pasta && e.legivel;
+    };
+    // The current folder is only asked whether it is still there; another one is read whole.
     if (novo == m_caminho)
-        return true;
+        return aberta(PerguntaCaminho(novo));
+    const ConteudoPasta conteudo = PerguntaConteudo(novo);
+    if (!aberta(conteudo.estado))
+        return false;
     m_caminho = novo;
     mostra(conteudo);
     Q_EMIT Change();

@@ -319,16 +319,17 @@ QByteArray caminhoDoSistema(const QString& caminho)
     return QFile::encodeName(QFileInfo(caminho).absoluteFilePath());
 }
 
-// The entries of a folder as the child writes them: a letter for the kind (D a folder, A a file, O anything else),
-// the name and a NUL. The entries whose kind needs a question of its own (links, and names of a file system that
-// tells no kind) come after a '|', so that a link to a volume that does not answer leaves the others told; a '.'
-// ends the list.
+// The entries of a folder as the child writes them: a letter for the kind (D a folder, A a file, O anything else;
+// in lower case for a link, of what it leads to), the name and a NUL. The entries whose kind needs a question of its
+// own (links, and names of a file system that tells no kind) come after a '|', so that a link to a volume that does not
+// answer leaves the others told; a '.' ends the list.
 constexpr char kSoLigacoes = '|';
 constexpr char kFimEntradas = '.';
 
-char letraDe(mode_t modo)
+char letraDe(mode_t modo, bool ligacao)
 {
-    return S_ISDIR(modo) ? 'D' : S_ISREG(modo) ? 'A' : 'O';
+    const char letra = S_ISDIR(modo) ? 'D' : S_ISREG(modo) ? 'A' : 'O';
+    return ligacao ? char(letra - 'A' + 'a') : letra;
 }
 
 struct EntradaSistema {
@@ -376,8 +377,10 @@ void escreveEntradas(const char* caminho)
                     continue;
                 }
                 struct stat destino {};
-                if (::fstatat(pasta, nome, &destino, 0) == 0)
-                    escreveEntrada(letraDe(destino.st_mode), nome);
+                struct stat propria {};
+                if (::fstatat(pasta, nome, &destino, 0) == 0 &&
+                    ::fstatat(pasta, nome, &propria, AT_SYMLINK_NOFOLLOW) == 0)
+                    escreveEntrada(letraDe(destino.st_mode, S_ISLNK(propria.st_mode)), nome);
             }
         }
     }
@@ -463,10 +466,11 @@ ConteudoPasta PerguntaConteudo(const QString& pasta)
         const qsizetype fim = entradas.indexOf('\0', i + 1);
         if (letra == kFimEntradas || fim < 0)
             break;
-        const TipoEntrada tipo = letra == 'D'   ? TipoEntrada::Pasta
-                                 : letra == 'A' ? TipoEntrada::Arquivo
-                                                : TipoEntrada::Outro;
-        conteudo.entradas.append({QFile::decodeName(entradas.mid(i + 1, fim - i - 1)), tipo});
+        const char maiuscula = char(letra >= 'a' ? letra - 'a' + 'A' : letra);
+        const TipoEntrada tipo = maiuscula == 'D'   ? TipoEntrada::Pasta
+                                 : maiuscula == 'A' ? TipoEntrada::Arquivo
+                                                    : TipoEntrada::Outro;
+        conteudo.entradas.append({QFile::decodeName(entradas.mid(i + 1, fim - i - 1)), tipo, letra >= 'a'});
         i = fim + 1;
     }
     return conteudo;
@@ -478,8 +482,11 @@ QStringList NomesDe(const ConteudoPasta& conteudo, TipoEntrada tipo, const QStri
     for (const QString& padrao : padroes)
         filtros.append(QRegularExpression::fromWildcard(padrao, Qt::CaseInsensitive));
     QStringList nomes;
+    const auto doTipo = [tipo](const EntradaPasta& e) {
+        return e.tipo == tipo || (tipo == TipoEntrada::Arquivo && e.ligacao && e.tipo == TipoEntrada::Outro);
+    };
     for (const EntradaPasta& e : conteudo.entradas)
-        if (e.tipo == tipo && !e.nome.startsWith(u'.') &&
+        if (doTipo(e) && !e.nome.startsWith(u'.') &&
             (filtros.isEmpty() || std::any_of(filtros.cbegin(), filtros.cend(), [&e](const QRegularExpression& f) {
                  return f.match(e.nome).hasMatch();
              })))

@@ -61,7 +61,8 @@ QList<EstadoCaminho> PerguntaCaminhos(const QStringList& caminhos);
 enum class TipoEntrada { Pasta, Arquivo, Outro };
 struct EntradaPasta {
     QString nome;
-    TipoEntrada tipo = TipoEntrada::Outro;
+    TipoEntrada tipo = TipoEntrada::Outro; // of what a link leads to
+    bool ligacao = false;
 };
 // A folder and the names in it. A link counts as what it leads to; one that leads nowhere, or whose volume did not
 // answer, is left out.
@@ -73,7 +74,8 @@ ConteudoPasta PerguntaConteudo(const QString& pasta);
 
 // The names of the entries of a kind, hidden ones (a name that starts with a dot) left out, that match one of the
 // patterns (wildcards, case aside; no pattern: all), in the order of their names, case aside or not: as a folder's
-// listing of its files or sub-folders has always given them.
+// listing of its files or sub-folders has always given them (the files with the links to what is neither a file nor a
+// folder, which the reading of a file then refuses, saying what they are).
 QStringList NomesDe(const ConteudoPasta& conteudo, TipoEntrada tipo, const QStringList& padroes, bool ignoraCaixa);
 
 // The mount point of the volume that holds the path, which must be there: its links followed (asked of its volume)

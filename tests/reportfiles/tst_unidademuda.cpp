@@ -88,6 +88,8 @@ private Q_SLOTS:
     void janelas();
     void entrega_data();
     void entrega();
+    void ligacaoParaAUnidade();
+    void nomeComEspacos();
 
 private:
     // Runs the case in a child process that sees the volume and opens the working database anew.
@@ -304,6 +306,64 @@ void TstUnidadeMuda::entrega()
              pelaTela ? aviso
                       : QStringLiteral("Não foi possível gravar os arquivos do ZEV na pasta escolhida.\n") + aviso);
     QCOMPARE(linhas.filter(QStringLiteral("aviso=")).size(), 1);
+}
+
+// A folder holding a link to the volume opens, each time, with its other folders; the link, which leads to no answer,
+// is left out.
+void TstUnidadeMuda::ligacaoParaAUnidade()
+{
+    const QString morta = m_pasta->filePath(QStringLiteral("rede/morta"));
+    const QString casa = m_pasta->filePath(QStringLiteral("casa"));
+    QVERIFY(QDir().mkpath(casa + QStringLiteral("/docs")));
+    QVERIFY(QFile::link(morta, casa + QStringLiteral("/rede")));
+    const UnidadeMuda unidade(morta);
+    QVERIFY2(unidade.montada(), qPrintable(unidade.motivo()));
+
+    bool terminou = false;
+    const QStringList linhas = noFilho(
+        unidade,
+        [&] {
+            QStringList saida;
+            ListaPastas pastas;
+            for (const QString& vez : {QStringLiteral("1"), QStringLiteral("2")}) {
+                QElapsedTimer relogio;
+                relogio.start();
+                const bool abriu = pastas.setPath(vez == u'1' ? casa : m_pasta->path()) && pastas.setPath(casa);
+                saida << QStringLiteral("abre%1=").arg(vez) + segundos(relogio);
+                QStringList listadas;
+                for (int i = 0; i < pastas.count(); ++i)
+                    listadas << QFileInfo(pastas.item(i)->data(Qt::UserRole).toString()).fileName();
+                saida << QStringLiteral("pastas%1=%2 %3").arg(vez).arg(abriu).arg(listadas.last());
+            }
+            return saida;
+        },
+        &terminou);
+    QVERIFY2(terminou, "the folder list hung on the link");
+    qInfo("%s", qPrintable(linhas.join(QStringLiteral("; "))));
+    for (const QString& vez : {QStringLiteral("1"), QStringLiteral("2")}) {
+        QVERIFY2(valor(linhas, QStringLiteral("abre") + vez).toDouble() < kEspera,
+                 qPrintable(valor(linhas, QStringLiteral("abre") + vez)));
+        QCOMPARE(valor(linhas, QStringLiteral("pastas") + vez), QStringLiteral("1 docs"));
+    }
+}
+
+// The mount table writes a space, a tab and a backslash of a folder's name in a code of their own: the drive list
+// gives the name as it is.
+void TstUnidadeMuda::nomeComEspacos()
+{
+    const QString ponto = m_pasta->filePath(QStringLiteral("rede/Meus documentos\tcom\\barra"));
+    const UnidadeMuda unidade(ponto, true);
+    QVERIFY2(unidade.montada(), qPrintable(unidade.motivo()));
+    bool terminou = false;
+    const QStringList linhas = noFilho(
+        unidade,
+        [&] {
+            ListaUnidades unidades;
+            return QStringList{QStringLiteral("achada=%1").arg(unidades.findText(ponto))};
+        },
+        &terminou);
+    QVERIFY(terminou);
+    QVERIFY2(valor(linhas, QStringLiteral("achada")).toInt() >= 0, qPrintable(linhas.join(u'\n')));
 }
 
 QTEST_MAIN(TstUnidadeMuda)
