@@ -76,7 +76,10 @@ void ListaUnidades::setDrive(const QString& caminho)
         adiciona(raiz, true);
         indice = count() - 1;
     }
+    // Its volume has just answered for the path.
+    m_respondeu = indice;
     setCurrentIndex(indice);
+    m_respondeu = -1;
 }
 
 // A volume is asked again when chosen: one listed as not answering may answer now, one listed as answering may have
@@ -86,7 +89,7 @@ void ListaUnidades::escolhida(int indice)
     if (indice < 0)
         return;
     const QString raiz = itemData(indice).toString();
-    const bool responde = PerguntaCaminho(raiz).respondeu;
+    const bool responde = indice == m_respondeu || PerguntaCaminho(raiz).respondeu;
     marca(indice, responde);
     if (!responde) {
         {

@@ -37,6 +37,7 @@ private:
     void escolhida(int indice);
 
     int m_anterior = -1;
+    int m_respondeu = -1;
 };
 
 class ListaPastas : public QListWidget {
