@@ -1,12 +1,13 @@
 #include "platform/Arquivos.h"
 
+#include "platform/Volumes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QStorageInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -70,6 +71,8 @@ QString causaGravacao(int codigo, const QString& caminho, const QString& pasta, 
         return QStringLiteral("A pasta %1 não existe: não é possível %2.").arg(QFileInfo(caminho).absolutePath(), acao);
     case EIO:
         return QStringLiteral("Erro na leitura/escrita do disco: não foi possível %1.").arg(acao);
+    case kVolumeNaoResponde:
+        return QStringLiteral("A unidade %1 não responde: não foi possível %2.").arg(RaizDoVolume(pasta), acao);
     default:
         return QStringLiteral("Não foi possível %1.").arg(acao);
     }
@@ -198,26 +201,34 @@ QString NomeDoDescritor(int descritor, const QString& caminho)
     return caminho;
 }
 
+// The volume's state is asked within a time limit (platform/Volumes.h): a volume that does not answer is told as such.
 int CausaRecusaGravacao(const QString& caminho)
 {
     const QFileInfo arquivo(caminho);
-    const QStorageInfo unidade(arquivo.exists() ? arquivo.absoluteFilePath() : arquivo.absolutePath());
-    return unidade.isValid() && unidade.isReadOnly() ? EROFS : EACCES;
+    EstadoCaminho lugar = PerguntaCaminho(arquivo.absoluteFilePath());
+    if (lugar.respondeu && lugar.erro != 0)
+        lugar = PerguntaCaminho(arquivo.absolutePath());
+    if (!lugar.respondeu)
+        return kVolumeNaoResponde;
+    return lugar.erro == 0 && lugar.volumePronto && lugar.somenteLeitura ? EROFS : EACCES;
 }
 
 int EspacoParaArquivo(const QString& caminho, qint64 tamanho)
 {
     if (meio())
         return meio()(caminho, tamanho);
-    const QStorageInfo unidade(QFileInfo(caminho).absolutePath());
-    return unidade.isValid() && unidade.bytesAvailable() >= 0 && unidade.bytesAvailable() < tamanho ? ENOSPC : 0;
+    const EstadoCaminho pasta = PerguntaCaminho(QFileInfo(caminho).absolutePath());
+    if (!pasta.respondeu)
+        return kVolumeNaoResponde;
+    return pasta.erro == 0 && pasta.volumePronto && pasta.bytesDisponiveis < tamanho ? ENOSPC : 0;
 }
 
 bool PastaGravavel(const QString& pasta)
 {
-    const QFileInfo lugar(pasta);
-    return lugar.isDir() && ::access(QFile::encodeName(lugar.absoluteFilePath()).constData(), W_OK | X_OK) == 0 &&
-           perguntaAoMeio(lugar.absoluteFilePath() + QLatin1Char('/'), 0) == 0;
+    const QString caminho = QFileInfo(pasta).absoluteFilePath();
+    const EstadoCaminho lugar = PerguntaCaminho(caminho);
+    return lugar.respondeu && lugar.erro == 0 && lugar.pasta && lugar.gravavel &&
+           perguntaAoMeio(caminho + QLatin1Char('/'), 0) == 0;
 }
 
 bool CriaPasta(const QString& pasta, QString* erro)

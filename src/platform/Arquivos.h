@@ -13,7 +13,8 @@
 namespace zev::platform {
 
 // What the user is told when a file cannot be written: the cause in the program's words (no space, no
-// permission, a read-only medium, a folder that is not there or a file where it should be, a disk that fails) with
+// permission, a read-only medium, a folder that is not there or a file where it should be, a disk that fails, a
+// volume that does not answer: kVolumeNaoResponde) with
 // the path, then the system's own text. codigoSistema is the system's error number; textoSistema, when given, replaces
 // the system's text for it.
 QString DescreveFalhaGravacao(int codigoSistema, const QString& caminho, const QString& textoSistema = QString());
@@ -41,13 +42,15 @@ int AbreParaLeitura(const QString& caminho, QString* erro = nullptr, qint64* tam
 QString NomeDoDescritor(int descritor, const QString& caminho);
 
 // The error number that best tells why a medium refused a write the system did not explain (a database
-// engine's refusal, for one): a read-only medium, or else no permission.
+// engine's refusal, for one): a read-only medium, a volume that does not answer, or else no permission.
 int CausaRecusaGravacao(const QString& caminho);
 
 // Whether the medium has room for a file of `tamanho` bytes at caminho, asked before anything of it is written: 0,
-// or ENOSPC when the free space of the disk its folder lies on (or the medium tests put in place) cannot take it.
+// or ENOSPC when the free space of the disk its folder lies on (or the medium tests put in place) cannot take it, or
+// kVolumeNaoResponde (platform/Volumes.h) when that disk did not answer in time.
 int EspacoParaArquivo(const QString& caminho, qint64 tamanho);
-// Whether files can be made in the folder: it is a folder, this process may write there, and the medium takes them.
+// Whether files can be made in the folder: it is a folder, this process may write there, and the medium takes them
+// (its volume answering in time).
 bool PastaGravavel(const QString& pasta);
 // Makes the folder with the folders above it that are not there yet; true when it is there. False with *erro
 // telling why (DescreveFalhaPasta).

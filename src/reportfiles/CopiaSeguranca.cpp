@@ -4,6 +4,7 @@
 #include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
 #include "platform/Processos.h"
+#include "platform/Volumes.h"
 #include "reportfiles/CopiaRelatorio.h"
 
 #include <QDir>
@@ -126,9 +127,12 @@ bool GeracaoCopiaSeguranca::gera(const ChaveRelatorio& relatorio, int linha, con
     progride(5, QStringLiteral("Criando arquivo temporário..."));
     const QDir destino(m_pastaDestino);
     const QString nome = RadicalCopiaSeguranca(relatorio, quando) + QStringLiteral("1.Bak");
-    if (!QFileInfo(m_pastaDestino).isDir())
-        return falhou(
-            DescreveFalhaGravacao(QFileInfo::exists(m_pastaDestino) ? ENOTDIR : ENOENT, destino.filePath(nome)));
+    // Asked within a time limit: a volume that stopped answering since the folder was chosen is told as such.
+    if (const EstadoCaminho lugar = PerguntaCaminho(m_pastaDestino); !lugar.pasta)
+        return falhou(DescreveFalhaGravacao(!lugar.respondeu  ? kVolumeNaoResponde
+                                            : lugar.erro == 0 ? ENOTDIR
+                                                              : ENOENT,
+                                            destino.filePath(nome)));
     limpaInterrompidas(destino);
     PastaProvisoria trabalho(m_pastaPrograma, QStringLiteral("CopiaSeguranca"));
     if (!trabalho.cria())

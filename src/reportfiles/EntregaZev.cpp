@@ -6,6 +6,7 @@
 #include "platform/Gabinete.h"
 #include "platform/Relogio.h"
 #include "platform/VersaoZev.h"
+#include "platform/Volumes.h"
 #include "platform/Windows1252.h"
 #include "reportfiles/CopiaRelatorio.h"
 
@@ -334,6 +335,10 @@ bool GeracaoEntrega::falhou(const QString& mensagem, FalhaEntrega::Tipo tipo)
 bool GeracaoEntrega::GeraArquivoEnvio()
 {
     m_falha.reset();
+    // A folder whose volume does not answer would hold the build at its last step, for good.
+    if (!PerguntaCaminho(m_pastaDestino).respondeu)
+        return falhou(QStringLiteral("Não foi possível gravar os arquivos do ZEV na pasta escolhida.\n") +
+                      TextoVolumeNaoResponde(m_pastaDestino));
     progride(10, QStringLiteral("Preparando arquivo..."));
     m_pastaGuarda = QDir::cleanPath(PastaGuardaEntrega(m_pastaPrograma));
     // What a delivery stopped halfway left, in whatever folder, is finished or undone first, from its record.
