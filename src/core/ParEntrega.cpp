@@ -178,13 +178,19 @@ bool gravaRegistro(const QString& caminho, const QList<Entrada>& entradas, QStri
     return SincronizaPasta(pasta, erro);
 }
 
-// What a regular file holds (a folder, a device or a pipe is read as nothing, and never waited on).
-std::optional<Arquivo> conteudo(const QString& caminho, QString* erro = nullptr)
+// What a regular file holds (a folder, a device or a pipe is read as nothing, and never waited on). A file of another
+// size than `soDoTamanho` (when it is given) is told by its size alone, nothing of it read: what stands under a pair's
+// name may be any file of the user's, of gigabytes.
+std::optional<Arquivo> conteudo(const QString& caminho, QString* erro = nullptr, qint64 soDoTamanho = -1)
 {
     qint64 tamanho = 0;
     const int descritor = AbreParaLeitura(caminho, erro, &tamanho);
     if (descritor < 0)
         return std::nullopt;
+    if (soDoTamanho >= 0 && tamanho != soDoTamanho) {
+        ::close(descritor);
+        return Arquivo{QString(), tamanho, QByteArray()};
+    }
     QFile arquivo;
     QCryptographicHash resumo(QCryptographicHash::Sha256);
     const bool leu =
@@ -202,8 +208,10 @@ std::optional<Arquivo> conteudo(const QString& caminho, QString* erro = nullptr)
 // Whether the folder's file under this name holds what the record says.
 bool guarda(const Entrada& e, const QString& nome, const Arquivo& arquivo)
 {
-    const std::optional<Arquivo> achado = conteudo(e.caminho(nome));
-    return arquivo.tamanho >= 0 && achado && achado->tamanho == arquivo.tamanho && achado->resumo == arquivo.resumo;
+    if (arquivo.tamanho < 0)
+        return false;
+    const std::optional<Arquivo> achado = conteudo(e.caminho(nome), nullptr, arquivo.tamanho);
+    return achado && achado->tamanho == arquivo.tamanho && achado->resumo == arquivo.resumo;
 }
 
 bool apaga(const QString& caminho, QString* erro)
@@ -256,6 +264,11 @@ struct Resolucao {
     Desfecho desfecho = Desfecho::Desfeita;
     QStringList mantidos; // what is said of each file left as it is (an earlier one aside, one changed since), and why
     QString erro;
+    // Where an undone delivery left the earlier files of the pair: under their names (by those names), aside (by the
+    // names they stand under), or no longer in the folder (by their names).
+    QStringList devolvidos;
+    QStringList afastados;
+    QStringList ausentes;
 };
 
 // Finishes the delivery when its new pair stands whole, and undoes it otherwise: the new delivery file goes first
@@ -348,6 +361,16 @@ Resolucao resolve(const Entrada& e)
         else if (!muda(e.caminho(e.entregaAnterior.nome), e.caminho(e.zev), &erro))
             return falha(erro);
     }
+    for (const auto& [arquivo, nome] : {std::pair{&e.entregaAnterior, &e.zev}, {&e.reciboAnterior, &e.pro}}) {
+        if (!arquivo->nomeado())
+            continue;
+        if (guarda(e, *nome, *arquivo))
+            r.devolvidos << *nome;
+        else if (guarda(e, arquivo->nome, *arquivo))
+            r.afastados << arquivo->nome;
+        else
+            r.ausentes << *nome;
+    }
     return r;
 }
 
@@ -363,14 +386,23 @@ QString paragrafo(const Entrada& e, const Resolucao& r)
             texto += u' ' + mantido;
         break;
     case Desfecho::Desfeita: {
-        QStringList anteriores;
-        for (const auto& [arquivo, nome] : {std::pair{&e.entregaAnterior, &e.zev}, {&e.reciboAnterior, &e.pro}})
-            if (arquivo->nomeado())
-                anteriores << *nome;
-        texto = inicio + (anteriores.isEmpty()
+        const QString separador = QStringLiteral(" e ");
+        texto = inicio + (r.devolvidos.isEmpty()
                               ? QStringLiteral(", e nenhum arquivo dela ficou na pasta.")
                               : QStringLiteral(": os arquivos que a pasta tinha antes (%1) foram mantidos.")
-                                    .arg(anteriores.join(QStringLiteral(" e "))));
+                                    .arg(r.devolvidos.join(separador)));
+        if (r.afastados.size() > 1)
+            texto += QStringLiteral(" Os arquivos anteriores da pasta %1 ficaram com os nomes %2.")
+                         .arg(e.pasta, r.afastados.join(separador));
+        else if (!r.afastados.isEmpty())
+            texto +=
+                QStringLiteral(" O arquivo anterior da pasta %1 ficou com o nome %2.").arg(e.pasta, r.afastados[0]);
+        if (r.ausentes.size() > 1)
+            texto += QStringLiteral(" Os arquivos anteriores da pasta %1 (%2) não estão mais nela.")
+                         .arg(e.pasta, r.ausentes.join(separador));
+        else if (!r.ausentes.isEmpty())
+            texto +=
+                QStringLiteral(" O arquivo anterior da pasta %1 (%2) não está mais nela.").arg(e.pasta, r.ausentes[0]);
         for (const QString& mantido : r.mantidos)
             texto += u' ' + mantido;
         texto += QStringLiteral(" Grave o ZEV para envio novamente.");

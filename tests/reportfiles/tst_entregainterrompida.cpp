@@ -59,17 +59,29 @@ QString comoTexto(const MessageRequest& m)
 }
 
 // What the start says of a delivery it finished or undid in a folder: the new pair whole, or the files the folder held
-// before (none: nothing of the delivery stayed).
-QString ditoNaPasta(const QString& pasta, bool nova, const QStringList& antes)
+// before: those under their names again (none: nothing of the delivery stayed), those that stay aside, under the names
+// given, and those no longer there.
+QString ditoNaPasta(const QString& pasta, bool nova, const QStringList& antes, const QStringList& afastados = {},
+                    const QStringList& ausentes = {})
 {
     const QString inicio = QStringLiteral("A gravação do ZEV na pasta %1 foi interrompida").arg(pasta);
     if (nova)
         return inicio + QStringLiteral(" no fim: a entrega %1 está completa na pasta, com o seu recibo.").arg(kZev);
-    if (antes.isEmpty())
-        return inicio + QStringLiteral(", e nenhum arquivo dela ficou na pasta. Grave o ZEV para envio novamente.");
-    return inicio + QStringLiteral(": os arquivos que a pasta tinha antes (%1) foram mantidos. Grave o ZEV para envio "
-                                   "novamente.")
-                        .arg(antes.join(QStringLiteral(" e ")));
+    QString dito = antes.isEmpty()
+                       ? inicio + QStringLiteral(", e nenhum arquivo dela ficou na pasta.")
+                       : inicio + QStringLiteral(": os arquivos que a pasta tinha antes (%1) foram mantidos.")
+                                      .arg(antes.join(QStringLiteral(" e ")));
+    if (afastados.size() == 2)
+        dito += QStringLiteral(" Os arquivos anteriores da pasta %1 ficaram com os nomes %2 e %3.")
+                    .arg(pasta, afastados[0], afastados[1]);
+    else if (afastados.size() == 1)
+        dito += QStringLiteral(" O arquivo anterior da pasta %1 ficou com o nome %2.").arg(pasta, afastados[0]);
+    if (ausentes.size() == 2)
+        dito += QStringLiteral(" Os arquivos anteriores da pasta %1 (%2 e %3) não estão mais nela.")
+                    .arg(pasta, ausentes[0], ausentes[1]);
+    else if (ausentes.size() == 1)
+        dito += QStringLiteral(" O arquivo anterior da pasta %1 (%2) não está mais nela.").arg(pasta, ausentes[0]);
+    return dito + QStringLiteral(" Grave o ZEV para envio novamente.");
 }
 
 QString ditoInacessivel(const QString& pasta)
@@ -157,6 +169,7 @@ private Q_SLOTS:
     void pastaEmOutroCaminho();
     void afastadoTrocado_data();
     void afastadoTrocado();
+    void anterioresApagados();
     void duasFalhas_data();
     void duasFalhas();
     void entregaMortaNaoDeixaRestos();
@@ -516,7 +529,7 @@ void TestEntregaInterrompida::nomeTomadoPeloUsuario_data()
 
 // The delivery cut while both earlier files stand aside; the user then puts a file of his under one of the pair's
 // names. The start leaves his file as it is and puts back no earlier file beside it (a delivery file beside a receipt
-// not its own), keeping both aside, and says where.
+// not its own), keeping both aside, and says under which names, and why.
 void TestEntregaInterrompida::nomeTomadoPeloUsuario()
 {
     QFETCH(QString, nome);
@@ -530,7 +543,8 @@ void TestEntregaInterrompida::nomeTomadoPeloUsuario()
                        [recibo](const QString& caminho, qint64 tamanho) { return caminho == recibo && tamanho == 0; }),
         kCortado);
     EscreveArquivo(QDir(destino).filePath(nome), "do usuário");
-    QString esperado = ditoNaPasta(destino, false, {kZev, kPro});
+    QString esperado =
+        ditoNaPasta(destino, false, {}, {kZev + QStringLiteral(".~anterior"), kPro + QStringLiteral(".~anterior")});
     esperado.insert(esperado.indexOf(QStringLiteral(" Grave o ZEV")), dito);
     QCOMPARE(reinicia(), QStringList{kTitulo + QStringLiteral("|64|") + esperado});
     QCOMPARE(ArquivosDe(destino), (ArquivosDaPasta{{nome, "do usuário"},
@@ -566,7 +580,7 @@ void TestEntregaInterrompida::pastaEmOutroCaminho()
 
     const QString zevAfastado = kZev + QStringLiteral(".~anterior");
     const QString proAfastado = kPro + QStringLiteral(".~anterior");
-    QString esperado = ditoNaPasta(destino, false, {kZev, kPro});
+    QString esperado = ditoNaPasta(destino, false, {}, {zevAfastado, proAfastado});
     esperado.insert(esperado.indexOf(QStringLiteral(" Grave o ZEV")),
                     QStringLiteral(" O arquivo %1 ficou com esse nome, porque a pasta já tem outro arquivo chamado %2.")
                             .arg(proAfastado, kPro) +
@@ -586,21 +600,26 @@ void TestEntregaInterrompida::afastadoTrocado_data()
     QTest::addColumn<bool>("nova");       // cut once the new pair stands; else while both earlier files are aside
     QTest::addColumn<QString>("trocado"); // the earlier file aside under whose name the user then puts his own
     QTest::addColumn<ArquivosDaPasta>("depois"); // the folder after the start, but for the new pair
-    QTest::addColumn<QString>("dito");           // what the start says of the files it left
+    QTest::addColumn<QStringList>("antes");      // the earlier files back under their names, aside, no longer there
+    QTest::addColumn<QStringList>("afastados");
+    QTest::addColumn<QStringList>("ausentes");
+    QTest::addColumn<QString>("dito"); // what the start says of the files it left, and why
     const QString zevAfastado = kZev + QStringLiteral(".~anterior");
     const QString proAfastado = kPro + QStringLiteral(".~anterior");
     const QString mudado = QStringLiteral(" O arquivo %1 foi mudado depois da interrupção e ficou como está.");
     QTest::newRow("the earlier receipt aside, the new pair not in place")
         << false << proAfastado << ArquivosDaPasta{{proAfastado, "do usuário"}, {zevAfastado, "entrega anterior"}}
+        << QStringList() << QStringList{zevAfastado} << QStringList{kPro}
         << mudado.arg(proAfastado) +
                QStringLiteral(" O arquivo %1 ficou com esse nome, porque o recibo que estava com ele não está mais na "
                               "pasta.")
                    .arg(zevAfastado);
     QTest::newRow("the earlier delivery file aside, the new pair not in place")
         << false << zevAfastado << ArquivosDaPasta{{kPro, "recibo anterior"}, {zevAfastado, "do usuário"}}
-        << mudado.arg(zevAfastado);
+        << QStringList{kPro} << QStringList() << QStringList{kZev} << mudado.arg(zevAfastado);
     QTest::newRow("the earlier receipt aside, the new pair in place")
-        << true << proAfastado << ArquivosDaPasta{{proAfastado, "do usuário"}} << mudado.arg(proAfastado);
+        << true << proAfastado << ArquivosDaPasta{{proAfastado, "do usuário"}} << QStringList() << QStringList()
+        << QStringList() << mudado.arg(proAfastado);
 }
 
 // The delivery cut while the earlier files stand aside; the user then puts a file of his under the name of one of
@@ -610,6 +629,9 @@ void TestEntregaInterrompida::afastadoTrocado()
     QFETCH(bool, nova);
     QFETCH(QString, trocado);
     QFETCH(ArquivosDaPasta, depois);
+    QFETCH(QStringList, antes);
+    QFETCH(QStringList, afastados);
+    QFETCH(QStringList, ausentes);
     QFETCH(QString, dito);
     relatorio();
     const QString destino = QDir(m_fora->path()).filePath(QStringLiteral("escolhida"));
@@ -624,12 +646,33 @@ void TestEntregaInterrompida::afastadoTrocado()
     QCOMPARE(entregaCortada(destino, 1, corte), kCortado);
     QVERIFY(QFile::remove(pasta.filePath(trocado)));
     EscreveArquivo(pasta.filePath(trocado), "do usuário");
-    QString esperado = ditoNaPasta(destino, nova, {kZev, kPro});
+    QString esperado = ditoNaPasta(destino, nova, antes, afastados, ausentes);
     esperado.insert(nova ? esperado.size() : esperado.indexOf(QStringLiteral(" Grave o ZEV")), dito);
     QCOMPARE(reinicia(), QStringList{kTitulo + QStringLiteral("|64|") + esperado});
     const ArquivosDaPasta achados = ArquivosDe(destino);
     QCOMPARE(nova ? semPar(achados) : achados, depois);
     QCOMPARE(parNovo(achados), nova);
+    QVERIFY(!QFileInfo::exists(registro()));
+}
+
+// The delivery cut while both earlier files stand aside; the user then deletes both. The start says that the folder no
+// longer holds them, not that they were kept.
+void TestEntregaInterrompida::anterioresApagados()
+{
+    relatorio();
+    const QString destino = QDir(m_fora->path()).filePath(QStringLiteral("escolhida"));
+    const QDir pasta(destino);
+    poe(destino, {{kZev, "entrega anterior"}, {kPro, "recibo anterior"}, {QStringLiteral("notas.txt"), "do usuário"}});
+    QCOMPARE(entregaCortada(destino, 1,
+                            [recibo = pasta.filePath(kPro)](const QString& caminho, qint64 tamanho) {
+                                return caminho == recibo && tamanho == 0;
+                            }),
+             kCortado);
+    for (const QString& nome : {kZev, kPro})
+        QVERIFY(QFile::remove(pasta.filePath(nome + QStringLiteral(".~anterior"))));
+    QCOMPARE(reinicia(),
+             QStringList{kTitulo + QStringLiteral("|64|") + ditoNaPasta(destino, false, {}, {}, {kZev, kPro})});
+    QCOMPARE(ArquivosDe(destino), (ArquivosDaPasta{{QStringLiteral("notas.txt"), "do usuário"}}));
     QVERIFY(!QFileInfo::exists(registro()));
 }
 

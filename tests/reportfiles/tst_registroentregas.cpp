@@ -1,8 +1,10 @@
 // The record of the deliveries under way as a disk or another program may leave it: cut short, written by another
 // version of the program, naming a file outside its delivery's folder. The program acts on none of it: the start keeps
 // the record under another name and says so, once; the next delivery leaves that file as it is; no file of the user's
-// folders is touched.
+// folders is touched. And a large file of the user's under a pair's name is told from the delivery's by its size,
+// unread.
 #include "ArquivosTeste.h"
+#include "ProcessoMedido.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
 #include "core/ParEntrega.h"
@@ -39,6 +41,24 @@ QByteArray le(const QString& caminho)
     return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
 }
 
+// A delivery into the folder, over an earlier pair of its names, that fails twice (its delivery file takes no name,
+// nor the earlier receipt its own again): its record keeps the folder for the next start, both earlier files aside.
+bool entregaQueFalhaDuasVezes(const ProgramaTeste& programa, const QString& destino)
+{
+    EscreveArquivo(QDir(destino).filePath(kStem + QStringLiteral(".ZEV")), "entrega anterior");
+    EscreveArquivo(QDir(destino).filePath(kStem + QStringLiteral(".PRO")), "recibo anterior");
+    const QStringList recusas{QDir(destino).filePath(kStem + QStringLiteral(".ZEV 1")),
+                              QDir(destino).filePath(kStem + QStringLiteral(".PRO 2"))};
+    auto vezes = std::make_shared<QHash<QString, int>>();
+    DefineMeioGravacao([=](const QString& caminho, qint64 tamanho) {
+        return tamanho == 0 && recusas.contains(caminho + u' ' + QString::number(++(*vezes)[caminho])) ? EIO : 0;
+    });
+    const bool gerou =
+        GeracaoEntrega({kChave.declarante, QStringLiteral("N"), 2008}, programa.pasta(), destino).GeraArquivoEnvio();
+    DefineMeioGravacao({});
+    return !gerou && QFileInfo::exists(programa.arquivo(QStringLiteral("ZEV2009.entrega")));
+}
+
 } // namespace
 
 class TestRegistroEntregas : public QObject {
@@ -47,6 +67,7 @@ private Q_SLOTS:
     void cleanup();
     void registroDanificado_data();
     void registroDanificado();
+    void arquivoGrandeNoNomeDoPar();
 };
 
 void TestRegistroEntregas::cleanup()
@@ -76,18 +97,8 @@ void TestRegistroEntregas::registroDanificado()
     const QDir raiz(fora.path());
     const QString destino = raiz.filePath(QStringLiteral("escolhida"));
     QVERIFY(QDir().mkpath(destino));
-    EscreveArquivo(QDir(destino).filePath(kStem + QStringLiteral(".ZEV")), "entrega anterior");
-    EscreveArquivo(QDir(destino).filePath(kStem + QStringLiteral(".PRO")), "recibo anterior");
     EscreveArquivo(raiz.filePath(QStringLiteral("do usuario.txt")), "do usuário");
-    const QStringList recusas{QDir(destino).filePath(kStem + QStringLiteral(".ZEV 1")),
-                              QDir(destino).filePath(kStem + QStringLiteral(".PRO 2"))};
-    auto vezes = std::make_shared<QHash<QString, int>>();
-    DefineMeioGravacao([=](const QString& caminho, qint64 tamanho) {
-        return tamanho == 0 && recusas.contains(caminho + u' ' + QString::number(++(*vezes)[caminho])) ? EIO : 0;
-    });
-    QVERIFY(
-        !GeracaoEntrega({kChave.declarante, QStringLiteral("N"), 2008}, programa.pasta(), destino).GeraArquivoEnvio());
-    DefineMeioGravacao({});
+    QVERIFY(entregaQueFalhaDuasVezes(programa, destino));
     const QString registro = programa.arquivo(QStringLiteral("ZEV2009.entrega"));
     QByteArray bytes = le(registro);
     QVERIFY(!bytes.isEmpty());
@@ -144,6 +155,41 @@ void TestRegistroEntregas::registroDanificado()
     QVERIFY(seguinte.retomada().vazia());
     QVERIFY(guardadoComoEstava());
     QCOMPARE(ArquivosDe(destino), antes);
+}
+
+// A delivery stopped with both earlier files aside; the user then puts a file of 2 GiB of his under the delivery
+// file's name. The start tells it from the files the record names by its size, without reading it (in a process of
+// the test's own, in a small part of the processor time that reading it takes), and leaves it as it is.
+void TestRegistroEntregas::arquivoGrandeNoNomeDoPar()
+{
+    ProgramaTeste programa;
+    RelatorioTeste(kChave).linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("N")}});
+    DefineRelogio([] { return kMomento; });
+    QTemporaryDir fora(modeloPastaTemporaria());
+    const QString destino = fora.path();
+    QVERIFY(entregaQueFalhaDuasVezes(programa, destino));
+    const QString grande = QDir(destino).filePath(kStem + QStringLiteral(".ZEV"));
+    QVERIFY(!QFileInfo::exists(grande));
+    {
+        QFile arquivo(grande);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        QVERIFY(arquivo.resize(qint64(2) << 30));
+    }
+    const Medida medida = EmProcessoProprio([&] { return RetomaEntregas(programa.pasta()).mensagem.toUtf8(); });
+    qInfo("%.2f s of processor time", medida.segundosCpu);
+    const QString zevAfastado = kStem + QStringLiteral(".ZEV.~anterior");
+    const QString proAfastado = kStem + QStringLiteral(".PRO.~anterior");
+    QVERIFY2(medida.segundosCpu < 2.0, qPrintable(QString::number(medida.segundosCpu)));
+    QCOMPARE(QString::fromUtf8(medida.saida),
+             QStringLiteral("A gravação do ZEV na pasta %1 foi interrompida, e nenhum arquivo dela ficou na pasta. Os "
+                            "arquivos anteriores da pasta %1 ficaram com os nomes %2 e %3. O arquivo %3 ficou com "
+                            "esse nome, porque a pasta já tem outro arquivo chamado %4. O arquivo %2 ficou com esse "
+                            "nome, porque a pasta já tem outro arquivo chamado %4. Grave o ZEV para envio novamente.")
+                 .arg(destino, zevAfastado, proAfastado, kStem + QStringLiteral(".ZEV")));
+    QCOMPARE(QFileInfo(grande).size(), qint64(2) << 30);
+    QCOMPARE(le(QDir(destino).filePath(zevAfastado)), QByteArray("entrega anterior"));
+    QCOMPARE(le(QDir(destino).filePath(proAfastado)), QByteArray("recibo anterior"));
+    QVERIFY(!QFileInfo::exists(programa.arquivo(QStringLiteral("ZEV2009.entrega"))));
 }
 
 QTEST_MAIN(TestRegistroEntregas)
