@@ -1,6 +1,7 @@
 #include "core/ParEntrega.h"
 
 #include "platform/Arquivos.h"
+#include "platform/TabelaMontagem.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -39,6 +40,9 @@ struct Arquivo {
 // A delivery under way in a folder, as its record tells it.
 struct Entrada {
     QString pasta;
+    // The device of the volume the folder was on (a record of an earlier version has none): the folder is gone for good
+    // only while that volume is mounted where the folder lay and the folder is not on it.
+    std::optional<quint64> unidade;
     QString zev;
     QString pro;
     Arquivo novaEntrega;
@@ -128,6 +132,11 @@ std::optional<QList<Entrada>> leRegistro(const QString& caminho)
         const QJsonObject objeto = valor.toObject();
         Entrada e;
         e.pasta = objeto.value(QStringLiteral("pasta")).toString();
+        if (const QJsonValue unidade = objeto.value(QStringLiteral("unidade")); !unidade.isUndefined()) {
+            e.unidade = DispositivoDoTexto(unidade.toString());
+            if (!e.unidade)
+                return std::nullopt;
+        }
         e.zev = objeto.value(QStringLiteral("entrega")).toString();
         e.pro = objeto.value(QStringLiteral("recibo")).toString();
         e.novaEntrega = deJson(objeto.value(QStringLiteral("novaEntrega")));
@@ -159,6 +168,8 @@ bool gravaRegistro(const QString& caminho, const QList<Entrada>& entradas, QStri
                            {QStringLiteral("entrega"), e.zev},
                            {QStringLiteral("recibo"), e.pro},
                            {QStringLiteral("novaEntrega"), paraJson(e.novaEntrega)}};
+        if (e.unidade)
+            objeto.insert(QStringLiteral("unidade"), TextoDispositivo(*e.unidade));
         for (const auto& [chave, arquivo] : {std::pair{"novoRecibo", &e.novoRecibo},
                                              {"entregaAnterior", &e.entregaAnterior},
                                              {"reciboAnterior", &e.reciboAnterior}})
@@ -258,7 +269,25 @@ bool pastaNoLugar(const QString& caminho, QString* erro)
     return true;
 }
 
-enum class Desfecho { Concluida, Desfeita, Inacessivel, Falhou };
+// Whether the delivery's folder is gone for good: not there, while the volume it was on is mounted where it lay (a
+// drive taken out, its mount point gone with it or left empty, leaves the folder's path on another volume). Where the
+// folder lay is asked from the mount table, after the last folder of its path still there, with the links in it
+// followed.
+bool pastaRemovida(const Entrada& e)
+{
+    if (!e.unidade || QFileInfo(e.pasta).exists())
+        return false;
+    QString lugar = e.pasta;
+    QString abaixo;
+    while (!QFileInfo::exists(lugar) && QFileInfo(lugar).absolutePath() != lugar) {
+        abaixo = u'/' + QFileInfo(lugar).fileName() + abaixo;
+        lugar = QFileInfo(lugar).absolutePath();
+    }
+    const QString real = QFileInfo(lugar).canonicalFilePath();
+    return !real.isEmpty() && DispositivoMontadoEm(real + abaixo) == e.unidade;
+}
+
+enum class Desfecho { Concluida, Desfeita, PastaRemovida, Inacessivel, Falhou };
 
 struct Resolucao {
     Desfecho desfecho = Desfecho::Desfeita;
@@ -282,7 +311,7 @@ Resolucao resolve(const Entrada& e)
 {
     Resolucao r;
     if (!QFileInfo(e.pasta).isDir() || !PastaGravavel(e.pasta)) {
-        r.desfecho = Desfecho::Inacessivel;
+        r.desfecho = pastaRemovida(e) ? Desfecho::PastaRemovida : Desfecho::Inacessivel;
         return r;
     }
     const auto falha = [&r](const QString& erro) {
@@ -408,6 +437,9 @@ QString paragrafo(const Entrada& e, const Resolucao& r)
         texto += QStringLiteral(" Grave o ZEV para envio novamente.");
         break;
     }
+    case Desfecho::PastaRemovida:
+        texto = QStringLiteral("A pasta %1 não existe mais: a gravação interrompida nela foi desfeita.").arg(e.pasta);
+        break;
     case Desfecho::Inacessivel:
         texto = inicio +
                 QStringLiteral(", e a pasta não pode ser acessada agora (a unidade foi retirada ou não permite "
@@ -530,6 +562,8 @@ bool ColocacaoPar::coloca(const QString& zev, const QString& pro, Origem origem)
     QString erro;
     if (pastaNoLugar(e.caminho(e.zev), &erro) || pastaNoLugar(e.caminho(e.pro), &erro))
         return falhou(erro);
+    if (struct stat estado{}; ::stat(QFile::encodeName(m_pasta).constData(), &estado) == 0)
+        e.unidade = estado.st_dev;
     // What the new files hold, and the earlier ones of the pair's names.
     const auto novo = [&](const QString& origemArquivo, const QString& nome, Arquivo& arquivo) {
         const std::optional<Arquivo> lido = conteudo(origemArquivo, &erro);
@@ -625,6 +659,7 @@ bool ColocacaoPar::coloca(const QString& zev, const QString& pro, Origem origem)
             semEntrada();
             return true;
         case Desfecho::Desfeita:
+        case Desfecho::PastaRemovida:
             semEntrada();
             m_pendencia = r.mantidos.join(u'\n');
             return false;

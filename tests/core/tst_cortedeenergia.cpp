@@ -292,7 +292,10 @@ QString ConfereRetomada(const QString& raiz, const Estado& estado, const Estado&
     Materializa(raiz, estado);
     confere(QStringLiteral("started again"), RetomaEntregas(raiz), registrada);
 
+    // The chosen folder's drive taken out: its volume no longer mounted, the folder no longer at its path.
     Materializa(raiz, estado);
+    if (registrada)
+        RetiraUnidadeNoRegistro(programa.filePath(kRegistroEntregas), escolhida);
     const QString fora = escolhida + QStringLiteral("-fora");
     if (!QDir().rename(escolhida, fora))
         qFatal("folder not moved");

@@ -164,6 +164,7 @@ private Q_SLOTS:
     void entregaCortada();
     void pastaInacessivel_data();
     void pastaInacessivel();
+    void pastaApagada();
     void nomeTomadoPeloUsuario_data();
     void nomeTomadoPeloUsuario();
     void pastaEmOutroCaminho();
@@ -490,8 +491,11 @@ void TestEntregaInterrompida::pastaInacessivel()
     const MeioGravacao semGravacao = [destino](const QString& caminho, qint64) {
         return caminho == destino || caminho.startsWith(destino + u'/') ? EROFS : 0;
     };
-    if (retirada)
+    // The drive taken out: its volume no longer mounted, the folder no longer at its path.
+    if (retirada) {
+        RetiraUnidadeNoRegistro(registro(), destino);
         QVERIFY(QDir().rename(destino, fora));
+    }
     const QString inacessivel = kTitulo + QStringLiteral("|48|") + ditoInacessivel(destino);
     QCOMPARE(reinicia([&] {
                  if (!retirada)
@@ -511,6 +515,27 @@ void TestEntregaInterrompida::pastaInacessivel()
     QCOMPARE(reinicia(), QStringList{kTitulo + QStringLiteral("|64|") + ditoNaPasta(destino, false, {kZev, kPro})});
     QCOMPARE(ArquivosDe(destino), anteriores);
     QVERIFY(!QFileInfo::exists(registro()));
+}
+
+// The delivery cut while both earlier files stand aside; the user then deletes the folder, the volume it lay on still
+// mounted. The start undoes the delivery and says so once: its record goes.
+void TestEntregaInterrompida::pastaApagada()
+{
+    relatorio();
+    const QString unidade = QDir(m_fora->path()).filePath(QStringLiteral("unidade"));
+    const QString destino = QDir(unidade).filePath(QStringLiteral("escolhida"));
+    poe(destino, {{kZev, "entrega anterior"}, {kPro, "recibo anterior"}});
+    const QString recibo = QDir(destino).filePath(kPro);
+    QCOMPARE(
+        entregaCortada(destino, 1,
+                       [recibo](const QString& caminho, qint64 tamanho) { return caminho == recibo && tamanho == 0; }),
+        kCortado);
+    QVERIFY(QDir(unidade).removeRecursively());
+    QCOMPARE(reinicia(), QStringList{kTitulo + QStringLiteral("|64|A pasta %1 não existe mais: a gravação interrompida "
+                                                              "nela foi desfeita.")
+                                                   .arg(destino)});
+    QVERIFY(!QFileInfo::exists(registro()));
+    QCOMPARE(reinicia(), QStringList());
 }
 
 void TestEntregaInterrompida::nomeTomadoPeloUsuario_data()
@@ -569,6 +594,8 @@ void TestEntregaInterrompida::pastaEmOutroCaminho()
                  destino, 1,
                  [entrega](const QString& caminho, qint64 tamanho) { return caminho == entrega && tamanho == 0; }),
              kCortado);
+    // The drive mounted elsewhere: its volume no longer where the folder lay.
+    RetiraUnidadeNoRegistro(registro(), destino);
     QVERIFY(QDir().rename(unidade, unidade + u'1'));
     ProgramaTeste::executa(QStringLiteral("UPDATE tb_Minerador SET Nome = 'Corrigido'"));
     GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), outroCaminho);

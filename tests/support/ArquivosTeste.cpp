@@ -10,6 +10,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 namespace zev::teste {
@@ -35,6 +38,30 @@ ArquivosDaPasta ArquivosDe(const QString& pasta)
         arquivos.insert(nome, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
     }
     return arquivos;
+}
+
+void RetiraUnidadeNoRegistro(const QString& registro, const QString& pasta)
+{
+    // A device number no volume of this machine has.
+    const QString retirada = QStringLiteral("4094:1048574");
+    QFile tabela(QStringLiteral("/proc/self/mountinfo"));
+    QVERIFY(tabela.open(QIODevice::ReadOnly));
+    QVERIFY(!tabela.readAll().contains(' ' + retirada.toLatin1() + ' '));
+    QFile arquivo(registro);
+    QVERIFY(arquivo.open(QIODevice::ReadOnly));
+    QJsonObject raiz = QJsonDocument::fromJson(arquivo.readAll()).object();
+    arquivo.close();
+    QJsonArray entregas = raiz.value(QStringLiteral("entregas")).toArray();
+    for (qsizetype i = 0; i < entregas.size(); ++i) {
+        QJsonObject entrega = entregas[i].toObject();
+        if (entrega.value(QStringLiteral("pasta")).toString() != pasta)
+            continue;
+        QVERIFY(entrega.contains(QStringLiteral("unidade")));
+        entrega.insert(QStringLiteral("unidade"), retirada);
+        entregas.replace(i, entrega);
+    }
+    raiz.insert(QStringLiteral("entregas"), entregas);
+    EscreveArquivo(registro, QJsonDocument(raiz).toJson());
 }
 
 void EscreveArquivo(const QString& caminho, const QByteArray& bytes)

@@ -29,6 +29,11 @@ ArquivosDaPasta ArquivosDe(const QString& pasta);
 // Writes the bytes as the whole file; fails the running test when it cannot.
 void EscreveArquivo(const QString& caminho, const QByteArray& bytes);
 
+// The record of the deliveries under way (ZEV2009.entrega, at `registro`) made to say that the volume the folder lay on
+// is one no longer mounted: what the program finds there once the drive that held the folder was taken out. The
+// record's deliveries into other folders stay as they are.
+void RetiraUnidadeNoRegistro(const QString& registro, const QString& pasta);
+
 // What a folder holds, below it too: the folder's own time, then each entry with its size, time and bytes.
 QStringList ConteudoDaPasta(const QString& pasta);
 
