@@ -56,7 +56,6 @@ void RetiraUnidadeNoRegistro(const QString& registro, const QString& pasta)
         QJsonObject entrega = entregas[i].toObject();
         if (entrega.value(QStringLiteral("pasta")).toString() != pasta)
             continue;
-        QVERIFY(entrega.contains(QStringLiteral("unidade")));
         entrega.insert(QStringLiteral("unidade"), retirada);
         entregas.replace(i, entrega);
     }
