@@ -23,6 +23,8 @@
 #include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -165,6 +167,7 @@ private Q_SLOTS:
     void pastaInacessivel_data();
     void pastaInacessivel();
     void pastaApagada();
+    void registroNaPastaDoUsuario();
     void nomeTomadoPeloUsuario_data();
     void nomeTomadoPeloUsuario();
     void pastaEmOutroCaminho();
@@ -536,6 +539,48 @@ void TestEntregaInterrompida::pastaApagada()
                                                    .arg(destino)});
     QVERIFY(!QFileInfo::exists(registro()));
     QCOMPARE(reinicia(), QStringList());
+}
+
+// A program folder that takes no file: the delivery keeps its record in the user's own data folder. Cut while both
+// earlier files stand aside, it is undone from that record at the next start, which says so.
+void TestEntregaInterrompida::registroNaPastaDoUsuario()
+{
+    relatorio();
+    const QByteArray anterior = qgetenv("XDG_DATA_HOME");
+    const bool tinha = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    const auto repoe = qScopeGuard([&] {
+        if (tinha)
+            qputenv("XDG_DATA_HOME", anterior);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    });
+    qputenv("XDG_DATA_HOME", QFile::encodeName(QDir(m_fora->path()).filePath(QStringLiteral("dados"))));
+    const QString dados = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QVERIFY(dados.startsWith(m_fora->path()));
+    const QString programa = m_programa->pasta();
+    const MeioGravacao semPrograma = [programa](const QString& caminho, qint64) {
+        return caminho.startsWith(programa + u'/') ? EROFS : 0;
+    };
+    const QString destino = QDir(m_fora->path()).filePath(QStringLiteral("escolhida"));
+    const ArquivosDaPasta anteriores{{kZev, "entrega anterior"}, {kPro, "recibo anterior"}};
+    poe(destino, anteriores);
+    const QString recibo = QDir(destino).filePath(kPro);
+    QCOMPARE(entregaCortada(
+                 destino, 1,
+                 [recibo](const QString& caminho, qint64 tamanho) { return caminho == recibo && tamanho == 0; },
+                 semPrograma),
+             kCortado);
+    const QString registroDados = QDir(dados).filePath(QStringLiteral("ZEV2009.entrega"));
+    QVERIFY(QFileInfo::exists(registroDados));
+    QVERIFY(!QFileInfo::exists(registro()));
+    QVERIFY(!ArquivosDe(destino).contains(kZev));
+
+    DefineMeioGravacao(semPrograma);
+    const Retomada retomada = RetomaEntregas(programa);
+    DefineMeioGravacao({});
+    QCOMPARE(retomada.mensagem, ditoNaPasta(destino, false, {kZev, kPro}));
+    QCOMPARE(ArquivosDe(destino), anteriores);
+    QVERIFY(!QFileInfo::exists(registroDados));
 }
 
 void TestEntregaInterrompida::nomeTomadoPeloUsuario_data()
