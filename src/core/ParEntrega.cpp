@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <ctime>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,11 +30,13 @@ const QString kProximaVez =
     QStringLiteral("na próxima vez em que o programa for iniciado ou em que um ZEV for gravado para envio");
 
 // A file the record names: its name in the folder while it is the record's (the temporary name of a new file, the
-// name aside of an earlier one) and what it holds.
+// name aside of an earlier one) and what it holds; and, for a new file, its identity once the program has made it (a
+// record of an earlier version has none), known before a byte of it reaches the folder.
 struct Arquivo {
     QString nome;
     qint64 tamanho = -1;
     QByteArray resumo;
+    std::optional<IdentidadeArquivo> identidade;
     bool nomeado() const { return !nome.isEmpty(); }
 };
 
@@ -43,6 +46,9 @@ struct Entrada {
     // The device of the volume the folder was on (a record of an earlier version has none): the folder is gone for good
     // only while that volume is mounted where the folder lay and the folder is not on it.
     std::optional<quint64> unidade;
+    // When the record first named the new files' temporary names (nanoseconds of the system's clock), before any of
+    // them was made.
+    std::optional<qint64> desde;
     QString zev;
     QString pro;
     Arquivo novaEntrega;
@@ -59,17 +65,38 @@ struct Entrada {
 
 QJsonObject paraJson(const Arquivo& arquivo)
 {
-    return {{QStringLiteral("nome"), arquivo.nome},
-            {QStringLiteral("tamanho"), arquivo.tamanho},
-            {QStringLiteral("resumo"), QString::fromLatin1(arquivo.resumo.toHex())}};
+    QJsonObject objeto{{QStringLiteral("nome"), arquivo.nome},
+                       {QStringLiteral("tamanho"), arquivo.tamanho},
+                       {QStringLiteral("resumo"), QString::fromLatin1(arquivo.resumo.toHex())}};
+    if (arquivo.identidade) {
+        objeto.insert(QStringLiteral("dispositivo"), TextoDispositivo(arquivo.identidade->dispositivo));
+        objeto.insert(QStringLiteral("inode"), QString::number(arquivo.identidade->numero));
+        objeto.insert(QStringLiteral("nascimento"), QString::number(arquivo.identidade->nascimento));
+    }
+    return objeto;
 }
 
-Arquivo deJson(const QJsonValue& valor)
+// Nothing when the identity it gives is not one this program writes.
+std::optional<Arquivo> deJson(const QJsonValue& valor)
 {
     const QJsonObject objeto = valor.toObject();
-    return {objeto.value(QStringLiteral("nome")).toString(),
-            qint64(objeto.value(QStringLiteral("tamanho")).toDouble(-1)),
-            QByteArray::fromHex(objeto.value(QStringLiteral("resumo")).toString().toLatin1())};
+    Arquivo arquivo{objeto.value(QStringLiteral("nome")).toString(),
+                    qint64(objeto.value(QStringLiteral("tamanho")).toDouble(-1)),
+                    QByteArray::fromHex(objeto.value(QStringLiteral("resumo")).toString().toLatin1()), std::nullopt};
+    const QJsonValue dispositivo = objeto.value(QStringLiteral("dispositivo"));
+    const QJsonValue inode = objeto.value(QStringLiteral("inode"));
+    const QJsonValue nascimento = objeto.value(QStringLiteral("nascimento"));
+    if (dispositivo.isUndefined() && inode.isUndefined() && nascimento.isUndefined())
+        return arquivo;
+    const std::optional<quint64> unidade = DispositivoDoTexto(dispositivo.toString());
+    bool numerico = false;
+    bool momento = false;
+    const quint64 numero = inode.toString().toULongLong(&numerico);
+    const qint64 feito = nascimento.toString().toLongLong(&momento);
+    if (!unidade || !numerico || !momento)
+        return std::nullopt;
+    arquivo.identidade = IdentidadeArquivo{*unidade, numero, feito};
+    return arquivo;
 }
 
 QString caminhoRegistro(const QString& base)
@@ -137,12 +164,23 @@ std::optional<QList<Entrada>> leRegistro(const QString& caminho)
             if (!e.unidade)
                 return std::nullopt;
         }
+        if (const QJsonValue desde = objeto.value(QStringLiteral("desde")); !desde.isUndefined()) {
+            bool numerico = false;
+            e.desde = desde.toString().toLongLong(&numerico);
+            if (!numerico)
+                return std::nullopt;
+        }
         e.zev = objeto.value(QStringLiteral("entrega")).toString();
         e.pro = objeto.value(QStringLiteral("recibo")).toString();
-        e.novaEntrega = deJson(objeto.value(QStringLiteral("novaEntrega")));
-        e.novoRecibo = deJson(objeto.value(QStringLiteral("novoRecibo")));
-        e.entregaAnterior = deJson(objeto.value(QStringLiteral("entregaAnterior")));
-        e.reciboAnterior = deJson(objeto.value(QStringLiteral("reciboAnterior")));
+        for (const auto& [chave, arquivo] : {std::pair{"novaEntrega", &e.novaEntrega},
+                                             {"novoRecibo", &e.novoRecibo},
+                                             {"entregaAnterior", &e.entregaAnterior},
+                                             {"reciboAnterior", &e.reciboAnterior}}) {
+            const std::optional<Arquivo> lido = deJson(objeto.value(QLatin1String(chave)));
+            if (!lido)
+                return std::nullopt;
+            *arquivo = *lido;
+        }
         if (!valor.isObject() || !valida(e))
             return std::nullopt;
         entradas << e;
@@ -170,6 +208,8 @@ bool gravaRegistro(const QString& caminho, const QList<Entrada>& entradas, QStri
                            {QStringLiteral("novaEntrega"), paraJson(e.novaEntrega)}};
         if (e.unidade)
             objeto.insert(QStringLiteral("unidade"), TextoDispositivo(*e.unidade));
+        if (e.desde)
+            objeto.insert(QStringLiteral("desde"), QString::number(*e.desde));
         for (const auto& [chave, arquivo] : {std::pair{"novoRecibo", &e.novoRecibo},
                                              {"entregaAnterior", &e.entregaAnterior},
                                              {"reciboAnterior", &e.reciboAnterior}})
@@ -225,6 +265,35 @@ bool guarda(const Entrada& e, const QString& nome, const Arquivo& arquivo)
     return achado && achado->tamanho == arquivo.tamanho && achado->resumo == arquivo.resumo;
 }
 
+// How much earlier than the system's clock a file system may date a file it makes (the coarsest keeps its moments to a
+// few milliseconds, some to two seconds).
+constexpr qint64 kFolgaNascimento = 2'000'000'000;
+
+// Whether the file under a new file's temporary name is the one the program made there: the file of the identity the
+// record gives. Where the record has none, a file of the very bytes the record gives (written by an earlier version),
+// or an empty one made after the record named it (the program cut between naming the file and noting its identity,
+// nothing written into it yet). A folder or a link under the name is never the program's.
+bool provisorioFeito(const Entrada& e, const Arquivo& arquivo)
+{
+    const std::optional<IdentidadeArquivo> achada = IdentidadeDe(e.caminho(arquivo.nome));
+    if (!achada)
+        return false;
+    if (arquivo.identidade)
+        return achada->mesma(*arquivo.identidade);
+    if (guarda(e, arquivo.nome, arquivo))
+        return true;
+    return e.desde && achada->nascimento != 0 && achada->nascimento >= *e.desde - kFolgaNascimento &&
+           QFileInfo(e.caminho(arquivo.nome)).size() == 0;
+}
+
+// The system's clock, in nanoseconds (never the program's own, which tests may set).
+qint64 agoraNoSistema()
+{
+    struct timespec agora {};
+    ::clock_gettime(CLOCK_REALTIME, &agora);
+    return qint64(agora.tv_sec) * 1'000'000'000 + agora.tv_nsec;
+}
+
 bool apaga(const QString& caminho, QString* erro)
 {
     if (::unlink(QFile::encodeName(caminho).constData()) == 0 || errno == ENOENT)
@@ -270,21 +339,10 @@ bool pastaNoLugar(const QString& caminho, QString* erro)
 }
 
 // Whether the delivery's folder is gone for good: not there, while the volume it was on is mounted where it lay (a
-// drive taken out, its mount point gone with it or left empty, leaves the folder's path on another volume). Where the
-// folder lay is asked from the mount table, after the last folder of its path still there, with the links in it
-// followed.
+// drive taken out, its mount point gone with it or left empty, leaves the folder's path on another volume).
 bool pastaRemovida(const Entrada& e)
 {
-    if (!e.unidade || QFileInfo(e.pasta).exists())
-        return false;
-    QString lugar = e.pasta;
-    QString abaixo;
-    while (!QFileInfo::exists(lugar) && QFileInfo(lugar).absolutePath() != lugar) {
-        abaixo = u'/' + QFileInfo(lugar).fileName() + abaixo;
-        lugar = QFileInfo(lugar).absolutePath();
-    }
-    const QString real = QFileInfo(lugar).canonicalFilePath();
-    return !real.isEmpty() && DispositivoMontadoEm(real + abaixo) == e.unidade;
+    return e.unidade && !QFileInfo::exists(e.pasta) && MontadaOndeFica(e.pasta, *e.unidade);
 }
 
 enum class Desfecho { Concluida, Desfeita, PastaRemovida, Inacessivel, Falhou };
@@ -331,6 +389,17 @@ Resolucao resolve(const Entrada& e)
             << QStringLiteral("O arquivo %1 foi mudado depois da interrupção e ficou como está.").arg(arquivo.nome);
         return false;
     };
+    // A new file under its temporary name goes only while it is the one the program made there; anything else under
+    // that name stays, and is told.
+    const auto retiraProvisorio = [&](const Arquivo& arquivo) {
+        if (!arquivo.nomeado() || !existe(e.caminho(arquivo.nome)))
+            return true;
+        if (provisorioFeito(e, arquivo))
+            return apaga(e.caminho(arquivo.nome), &erro);
+        r.mantidos << QStringLiteral("O arquivo %1 não é o que o programa gravou com esse nome e ficou como está.")
+                          .arg(arquivo.nome);
+        return true;
+    };
     const bool completa =
         guarda(e, e.zev, e.novaEntrega) && (!e.novoRecibo.nomeado() || guarda(e, e.pro, e.novoRecibo));
     if (completa) {
@@ -338,7 +407,7 @@ Resolucao resolve(const Entrada& e)
             if (afastado(*arquivo) && !apaga(e.caminho(arquivo->nome), &erro))
                 return falha(erro);
         for (const Arquivo* arquivo : {&e.novaEntrega, &e.novoRecibo})
-            if (arquivo->nomeado() && existe(e.caminho(arquivo->nome)) && !apaga(e.caminho(arquivo->nome), &erro))
+            if (!retiraProvisorio(*arquivo))
                 return falha(erro);
         r.desfecho = Desfecho::Concluida;
         return r;
@@ -359,7 +428,7 @@ Resolucao resolve(const Entrada& e)
     if (reciboNovo && !apaga(e.caminho(e.pro), &erro))
         return falha(erro);
     for (const Arquivo* arquivo : {&e.novaEntrega, &e.novoRecibo})
-        if (arquivo->nomeado() && existe(e.caminho(arquivo->nome)) && !apaga(e.caminho(arquivo->nome), &erro))
+        if (!retiraProvisorio(*arquivo))
             return falha(erro);
     const auto mantem = [&](const Arquivo& arquivo, const QString& outro) {
         r.mantidos << QStringLiteral(
@@ -586,6 +655,7 @@ bool ColocacaoPar::coloca(const QString& zev, const QString& pro, Origem origem)
     if (!novo(zev, e.zev, e.novaEntrega) || (!pro.isEmpty() && !novo(pro, e.pro, e.novoRecibo)) ||
         !anterior(e.zev, e.entregaAnterior) || !anterior(e.pro, e.reciboAnterior))
         return falhou(erro);
+    e.desde = agoraNoSistema();
     entradas << e;
     if (!gravaRegistro(registro, entradas, &erro))
         return falhou(erro);
@@ -595,14 +665,45 @@ bool ColocacaoPar::coloca(const QString& zev, const QString& pro, Origem origem)
     };
 
     // The new files beside their names, whole on the medium and read back, before any name changes: a failure up to
-    // here leaves the folder as it was.
+    // here leaves the folder as it was. Each one's identity is in the record before a byte of it reaches the folder:
+    // the work file's own when it is moved in (a change of name keeps it), or that of the file made, empty, under its
+    // temporary name to be copied into.
     ArquivoProvisorio novaEntrega(e.caminho(e.zev), e.caminho(e.novaEntrega.nome));
     ArquivoProvisorio novoRecibo(e.caminho(e.pro), e.caminho(e.novoRecibo.nome));
-    QStringList movidos; // the work files moved in, by their names here
-    const auto traz = [&](const QString& origemArquivo, ArquivoProvisorio& arquivo, const Arquivo& registrado) {
-        if (origem == Origem::Movimento && MudaNome(origemArquivo, e.caminho(registrado.nome), &erro)) {
-            movidos << origemArquivo;
+    const auto registra = [&] {
+        for (Entrada& outra : entradas)
+            if (outra.mesma(e))
+                outra = e;
+        return gravaRegistro(registro, entradas, &erro);
+    };
+    const auto criaCopia = [&](ArquivoProvisorio& arquivo, Arquivo& registrado) {
+        if (!arquivo.cria()) {
+            erro = arquivo.erro();
+            return false;
+        }
+        registrado.identidade = arquivo.identidade();
+        return true;
+    };
+    const auto identifica = [&](const QString& origemArquivo, ArquivoProvisorio& arquivo, Arquivo& registrado) {
+        const std::optional<IdentidadeArquivo> daOrigem = IdentidadeDe(origemArquivo);
+        if (origem == Origem::Movimento && daOrigem && daOrigem->dispositivo == e.unidade) {
+            registrado.identidade = daOrigem;
             return true;
+        }
+        return criaCopia(arquivo, registrado);
+    };
+    const bool identificados = identifica(zev, novaEntrega, e.novaEntrega) &&
+                               (pro.isEmpty() || identifica(pro, novoRecibo, e.novoRecibo)) && registra();
+    QStringList movidos; // the work files moved in, by their names here
+    const auto traz = [&](const QString& origemArquivo, ArquivoProvisorio& arquivo, Arquivo& registrado) {
+        if (arquivo.caminho().isEmpty()) {
+            if (MudaNome(origemArquivo, e.caminho(registrado.nome), &erro)) {
+                movidos << origemArquivo;
+                return true;
+            }
+            // A work file that takes no name in the folder (another mount of its volume) is copied after all.
+            if (!criaCopia(arquivo, registrado) || !registra())
+                return false;
         }
         if (!arquivo.copiaDe(origemArquivo) || !arquivo.conclui()) {
             erro = arquivo.erro();
@@ -614,14 +715,17 @@ bool ColocacaoPar::coloca(const QString& zev, const QString& pro, Origem origem)
         }
         return true;
     };
-    if (!traz(zev, novaEntrega, e.novaEntrega) || (!pro.isEmpty() && !traz(pro, novoRecibo, e.novoRecibo))) {
+    if (!identificados || !traz(zev, novaEntrega, e.novaEntrega) ||
+        (!pro.isEmpty() && !traz(pro, novoRecibo, e.novoRecibo))) {
         // The work files moved in go back where they came from, the copies made go, and then the record's entry.
         for (const QString& origemArquivo : std::as_const(movidos))
             MudaNome(origemArquivo == zev ? e.caminho(e.novaEntrega.nome) : e.caminho(e.novoRecibo.nome),
                      origemArquivo);
-        for (const ArquivoProvisorio* arquivo : {&novaEntrega, &novoRecibo})
-            if (!arquivo->caminho().isEmpty())
+        for (ArquivoProvisorio* arquivo : {&novaEntrega, &novoRecibo})
+            if (!arquivo->caminho().isEmpty()) {
                 ::unlink(QFile::encodeName(arquivo->caminho()).constData());
+                arquivo->solta();
+            }
         semEntrada();
         return falhou(erro);
     }

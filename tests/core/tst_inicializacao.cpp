@@ -1,11 +1,13 @@
 // The start-up's refusals, in the order the machine meets them, and what it leaves behind; the lock that
 // tells a running instance; Qt's own texts in Brazilian Portuguese.
 #include "OutroPrograma.h"
+#include "ProcessoMedido.h"
 #include "ProgramaTeste.h"
 
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "core/Inicializacao.h"
+#include "platform/Arquivos.h"
 #include "platform/Configuracoes.h"
 
 #include <QApplication>
@@ -424,9 +426,9 @@ void TestInicializacao::trabalhoDeExecucaoAnterior_data()
 }
 
 // The work folders a run left in the program's temporary place (a backup's work database, an unpacked copy), and
-// the printout it was writing in the program folder under a temporary name, are cleared when the program starts next;
-// a start refused because another run holds the program folder leaves that run's work alone. A file of the user's
-// whose name only looks like such a one stays.
+// the printout it was writing in the program folder under a temporary name when it was killed (noted in its record
+// of temporaries), are cleared when the program starts next; a start refused because another run holds the program
+// folder leaves that run's work alone. A file of the user's whose name only looks like such a one stays.
 void TestInicializacao::trabalhoDeExecucaoAnterior()
 {
     QFETCH(bool, outraExecucao);
@@ -438,11 +440,22 @@ void TestInicializacao::trabalhoDeExecucaoAnterior()
     QVERIFY(banco.open(QIODevice::WriteOnly));
     banco.write(QByteArray(4096, 'x'));
     banco.close();
-    QFile impressao(programa.arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(16122009_143005).pdf.~Ab12Cd")));
+    // The run killed while it wrote the printout, in a process of its own.
+    platform::DefineRegistroProvisorios(programa.arquivo(QStringLiteral("ZEV2009.provisorios")));
+    QFile impressao(QString::fromUtf8(teste::EmProcessoProprio([&] {
+                                          auto* arquivo = new platform::ArquivoProvisorio(programa.arquivo(
+                                              QStringLiteral("Pendencias_11.222.333-0001-81_(16122009_143005).pdf")));
+                                          return arquivo->grava(QByteArray(4096, 'p')) ? arquivo->caminho().toUtf8()
+                                                                                       : QByteArray();
+                                      }).saida));
+    platform::DefineRegistroProvisorios(QString());
+    QVERIFY2(impressao.exists(), qPrintable(impressao.fileName()));
     QFile doUsuario(programa.arquivo(QStringLiteral("ZEV2009.mdb.Copia1")));
     QFile copiaDoUsuario(
         programa.arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(15122009_101010).pdf.antigo")));
-    for (QFile* arquivo : {&impressao, &doUsuario, &copiaDoUsuario}) {
+    QFile comoImpressao(
+        programa.arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(16122009_143005).pdf.~Ab12Cd")));
+    for (QFile* arquivo : {&doUsuario, &copiaDoUsuario, &comoImpressao}) {
         QVERIFY(arquivo->open(QIODevice::WriteOnly));
         arquivo->write(QByteArray(4096, 'p'));
         arquivo->close();
@@ -466,6 +479,7 @@ void TestInicializacao::trabalhoDeExecucaoAnterior()
     QCOMPARE(impressao.exists(), outraExecucao);
     QVERIFY(doUsuario.exists());
     QVERIFY(copiaDoUsuario.exists());
+    QVERIFY(comoImpressao.exists());
     QCOMPARE(trabalho.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), outraExecucao ? 2 : 0);
     // The user's own folders of the program folder are not the program's temporary place.
     QVERIFY(QDir(programa.arquivo(QStringLiteral("Copia de Seguranca"))).exists());

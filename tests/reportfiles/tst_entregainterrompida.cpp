@@ -874,7 +874,7 @@ void TestEntregaInterrompida::entregaMortaNaoDeixaRestos()
         QCOMPARE(QDir(guarda()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         QStringList vistos = QDir(destino.path()).entryList(QDir::Files | QDir::Hidden);
         // ...the new files under their temporary names, which the record names.
-        vistos.removeIf([](const QString& nome) { return NomeProvisorio(nome); });
+        vistos.removeIf([](const QString& nome) { return NomeDeProvisorio(nome); });
         QVERIFY2(std::all_of(vistos.cbegin(), vistos.cend(), [&](const QString& n) { return entregues.contains(n); }),
                  qPrintable(vistos.join(u',')));
     }

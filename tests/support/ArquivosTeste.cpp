@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace zev::teste {
@@ -38,6 +39,12 @@ ArquivosDaPasta ArquivosDe(const QString& pasta)
         arquivos.insert(nome, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
     }
     return arquivos;
+}
+
+bool NomeDeProvisorio(const QString& nome)
+{
+    static const QRegularExpression forma(QStringLiteral("^.+\\.~[A-Za-z0-9]{6}$"));
+    return forma.match(nome).hasMatch();
 }
 
 void RetiraUnidadeNoRegistro(const QString& registro, const QString& pasta)

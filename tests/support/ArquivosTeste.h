@@ -23,6 +23,10 @@ public:
     MeioRecusando& operator=(const MeioRecusando&) = delete;
 };
 
+// Whether a file name has the shape the program's temporary names have (a target's name, a dot, a tilde and six letters
+// or digits): what a test expects a cut writer to leave, the program itself telling its own files by its records.
+bool NomeDeProvisorio(const QString& nome);
+
 // The files of a folder, not below it, hidden ones too: each one's name and bytes.
 using ArquivosDaPasta = QMap<QString, QByteArray>;
 ArquivosDaPasta ArquivosDe(const QString& pasta);
