@@ -428,7 +428,8 @@ void TestInicializacao::trabalhoDeExecucaoAnterior_data()
 // The work folders a run left in the program's temporary place (a backup's work database, an unpacked copy), and
 // the printout it was writing in the program folder under a temporary name when it was killed (noted in its record
 // of temporaries), are cleared when the program starts next; a start refused because another run holds the program
-// folder leaves that run's work alone. A file of the user's whose name only looks like such a one stays.
+// folder leaves that run's work alone. A file of the user's whose name only looks like such a one stays, and so does
+// one he put under the name such a file had, which the start tells.
 void TestInicializacao::trabalhoDeExecucaoAnterior()
 {
     QFETCH(bool, outraExecucao);
@@ -440,16 +441,24 @@ void TestInicializacao::trabalhoDeExecucaoAnterior()
     QVERIFY(banco.open(QIODevice::WriteOnly));
     banco.write(QByteArray(4096, 'x'));
     banco.close();
-    // The run killed while it wrote the printout, in a process of its own.
+    // The run killed while it wrote a printout and the copy of the database a restore keeps, in processes of its own:
+    // the files it left under temporary names. The user then saved a file of his under the copy's.
     platform::DefineRegistroProvisorios(programa.arquivo(QStringLiteral("ZEV2009.provisorios")));
-    QFile impressao(QString::fromUtf8(teste::EmProcessoProprio([&] {
-                                          auto* arquivo = new platform::ArquivoProvisorio(programa.arquivo(
-                                              QStringLiteral("Pendencias_11.222.333-0001-81_(16122009_143005).pdf")));
-                                          return arquivo->grava(QByteArray(4096, 'p')) ? arquivo->caminho().toUtf8()
-                                                                                       : QByteArray();
-                                      }).saida));
+    const auto morto = [](const QString& destino) {
+        return QString::fromUtf8(teste::EmProcessoProprio([&] {
+                                     auto* arquivo = new platform::ArquivoProvisorio(destino);
+                                     return arquivo->grava(QByteArray(4096, 'p')) ? arquivo->caminho().toUtf8()
+                                                                                  : QByteArray();
+                                 }).saida);
+    };
+    QFile impressao(morto(programa.arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(16122009_143005).pdf"))));
+    const QString trocada = morto(programa.arquivo(QStringLiteral("ZEV2009.old")));
     platform::DefineRegistroProvisorios(QString());
     QVERIFY2(impressao.exists(), qPrintable(impressao.fileName()));
+    QFile salva(programa.arquivo(QStringLiteral("salvando")));
+    QVERIFY(salva.open(QIODevice::WriteOnly) && salva.write("do usuário") > 0);
+    salva.close();
+    QCOMPARE(::rename(QFile::encodeName(salva.fileName()).constData(), QFile::encodeName(trocada).constData()), 0);
     QFile doUsuario(programa.arquivo(QStringLiteral("ZEV2009.mdb.Copia1")));
     QFile copiaDoUsuario(
         programa.arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(15122009_101010).pdf.antigo")));
@@ -480,6 +489,15 @@ void TestInicializacao::trabalhoDeExecucaoAnterior()
     QVERIFY(doUsuario.exists());
     QVERIFY(copiaDoUsuario.exists());
     QVERIFY(comoImpressao.exists());
+    QCOMPARE(QFileInfo(trocada).size(), 11);
+    // The start tells of the user's file it found under the copy's name.
+    if (!outraExecucao) {
+        QCOMPARE(programa.mensagens().quantidade(), 1);
+        QCOMPARE(programa.mensagens().ultima().text,
+                 QStringLiteral("Estes arquivos têm os nomes de arquivos que o programa gravava quando foi "
+                                "interrompido, mas não são os que ele gravou, e ficaram como estão:\r") +
+                     trocada);
+    }
     QCOMPARE(trabalho.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), outraExecucao ? 2 : 0);
     // The user's own folders of the program folder are not the program's temporary place.
     QVERIFY(QDir(programa.arquivo(QStringLiteral("Copia de Seguranca"))).exists());
