@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -513,9 +514,14 @@ bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* err
             return false;
     if (const int codigo = EspacoParaArquivo(destino, membro->tamanho); codigo != 0)
         return falha(erro, DescreveFalhaGravacao(codigo, destino));
-    // Unpacked beside the target under a name of its own, then put in place: a failure leaves no part of it.
+    // Unpacked beside the target under a name of its own, drawn where no file stands (whatever stands under any name
+    // there is never written over nor removed), then put in place: a failure leaves no part of it.
     const QFileInfo alvo(destino);
-    const QByteArray provisorio = QFile::encodeName(alvo.fileName() + QStringLiteral(".parte"));
+    QByteArray provisorio;
+    struct stat ocupado {};
+    do
+        provisorio = QFile::encodeName(NomeProvisorioDe(alvo.fileName()));
+    while (::lstat(QFile::encodeName(alvo.absolutePath() + u'/').append(provisorio).constData(), &ocupado) == 0);
     const QString caminhoProvisorio = alvo.absolutePath() + u'/' + QFile::decodeName(provisorio);
     const auto removeProvisorio =
         qScopeGuard([&caminhoProvisorio] { ::unlink(QFile::encodeName(caminhoProvisorio).constData()); });
