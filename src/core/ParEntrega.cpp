@@ -489,18 +489,15 @@ QString paragrafo(const Entrada& e, const Resolucao& r)
                               ? QStringLiteral(", e nenhum arquivo dela ficou na pasta.")
                               : QStringLiteral(": os arquivos que a pasta tinha antes (%1) foram mantidos.")
                                     .arg(r.devolvidos.join(separador)));
-        if (r.afastados.size() > 1)
-            texto += QStringLiteral(" Os arquivos anteriores da pasta %1 ficaram com os nomes %2.")
-                         .arg(e.pasta, r.afastados.join(separador));
-        else if (!r.afastados.isEmpty())
-            texto +=
-                QStringLiteral(" O arquivo anterior da pasta %1 ficou com o nome %2.").arg(e.pasta, r.afastados[0]);
-        if (r.ausentes.size() > 1)
-            texto += QStringLiteral(" Os arquivos anteriores da pasta %1 (%2) não estão mais nela.")
-                         .arg(e.pasta, r.ausentes.join(separador));
-        else if (!r.ausentes.isEmpty())
-            texto +=
-                QStringLiteral(" O arquivo anterior da pasta %1 (%2) não está mais nela.").arg(e.pasta, r.ausentes[0]);
+        // What the folder holds of the earlier files that are not back: said of one, or of both.
+        const auto diz = [&](const QStringList& nomes, const QString& um, const QString& dois) {
+            if (!nomes.isEmpty())
+                texto += (nomes.size() > 1 ? dois : um).arg(e.pasta, nomes.join(separador));
+        };
+        diz(r.afastados, QStringLiteral(" O arquivo anterior da pasta %1 ficou com o nome %2."),
+            QStringLiteral(" Os arquivos anteriores da pasta %1 ficaram com os nomes %2."));
+        diz(r.ausentes, QStringLiteral(" O arquivo anterior da pasta %1 (%2) não está mais nela."),
+            QStringLiteral(" Os arquivos anteriores da pasta %1 (%2) não estão mais nela."));
         for (const QString& mantido : r.mantidos)
             texto += u' ' + mantido;
         texto += QStringLiteral(" Grave o ZEV para envio novamente.");

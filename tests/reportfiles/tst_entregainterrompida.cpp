@@ -188,6 +188,10 @@ private:
     // `passo` takes; its exit code (kCortado when it was cut).
     int entregaCortada(const QString& destino, int n, const std::function<bool(const QString&, qint64)>& passo,
                        const MeioGravacao& meio = {});
+    // The earlier pair laid in the folder, beside the files given, and a delivery into it cut once both earlier files
+    // stand aside, before its new receipt is made (the folder then shows no delivery); kCortado when it was cut so.
+    int cortadaComAnterioresAfastados(const QString& destino, ArquivosDaPasta outros = {},
+                                      const MeioGravacao& meio = {});
     void relatorio()
     {
         RelatorioTeste(kChave).linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("N")}});
@@ -279,6 +283,18 @@ int TestEntregaInterrompida::entregaCortada(const QString& destino, int n,
         GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), destino);
         return geracao.GeraArquivoEnvio() ? 0 : 3;
     });
+}
+
+int TestEntregaInterrompida::cortadaComAnterioresAfastados(const QString& destino, ArquivosDaPasta outros,
+                                                           const MeioGravacao& meio)
+{
+    outros.insert(kZev, "entrega anterior");
+    outros.insert(kPro, "recibo anterior");
+    poe(destino, outros);
+    const QString recibo = QDir(destino).filePath(kPro);
+    return entregaCortada(
+        destino, 1, [recibo](const QString& caminho, qint64 tamanho) { return caminho == recibo && tamanho == 0; },
+        meio);
 }
 
 QString TestEntregaInterrompida::entregaSeguinte()
@@ -480,12 +496,7 @@ void TestEntregaInterrompida::pastaInacessivel()
     const QString destino = QDir(m_fora->path()).filePath(QStringLiteral("escolhida"));
     const QString fora = destino + QStringLiteral("-fora");
     const ArquivosDaPasta anteriores{{kZev, "entrega anterior"}, {kPro, "recibo anterior"}};
-    poe(destino, anteriores);
-    const QString recibo = QDir(destino).filePath(kPro);
-    QCOMPARE(
-        entregaCortada(destino, 1,
-                       [recibo](const QString& caminho, qint64 tamanho) { return caminho == recibo && tamanho == 0; }),
-        kCortado);
+    QCOMPARE(cortadaComAnterioresAfastados(destino), kCortado);
     const ArquivosDaPasta cortada = ArquivosDe(destino);
     QVERIFY(!cortada.contains(kZev) && !cortada.contains(kPro));
     QCOMPARE(cortada.value(kZev + QStringLiteral(".~anterior")), QByteArray("entrega anterior"));
@@ -527,12 +538,7 @@ void TestEntregaInterrompida::pastaApagada()
     relatorio();
     const QString unidade = QDir(m_fora->path()).filePath(QStringLiteral("unidade"));
     const QString destino = QDir(unidade).filePath(QStringLiteral("escolhida"));
-    poe(destino, {{kZev, "entrega anterior"}, {kPro, "recibo anterior"}});
-    const QString recibo = QDir(destino).filePath(kPro);
-    QCOMPARE(
-        entregaCortada(destino, 1,
-                       [recibo](const QString& caminho, qint64 tamanho) { return caminho == recibo && tamanho == 0; }),
-        kCortado);
+    QCOMPARE(cortadaComAnterioresAfastados(destino), kCortado);
     QVERIFY(QDir(unidade).removeRecursively());
     QCOMPARE(reinicia(), QStringList{kTitulo + QStringLiteral("|64|A pasta %1 não existe mais: a gravação interrompida "
                                                               "nela foi desfeita.")
@@ -546,16 +552,8 @@ void TestEntregaInterrompida::pastaApagada()
 void TestEntregaInterrompida::registroNaPastaDoUsuario()
 {
     relatorio();
-    const QByteArray anterior = qgetenv("XDG_DATA_HOME");
-    const bool tinha = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-    const auto repoe = qScopeGuard([&] {
-        if (tinha)
-            qputenv("XDG_DATA_HOME", anterior);
-        else
-            qunsetenv("XDG_DATA_HOME");
-    });
-    qputenv("XDG_DATA_HOME", QFile::encodeName(QDir(m_fora->path()).filePath(QStringLiteral("dados"))));
-    const QString dados = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const DadosDoUsuarioEm doUsuario(QDir(m_fora->path()).filePath(QStringLiteral("dados")));
+    const QString dados = doUsuario.pasta();
     QVERIFY(dados.startsWith(m_fora->path()));
     const QString programa = m_programa->pasta();
     const MeioGravacao semPrograma = [programa](const QString& caminho, qint64) {
@@ -563,13 +561,7 @@ void TestEntregaInterrompida::registroNaPastaDoUsuario()
     };
     const QString destino = QDir(m_fora->path()).filePath(QStringLiteral("escolhida"));
     const ArquivosDaPasta anteriores{{kZev, "entrega anterior"}, {kPro, "recibo anterior"}};
-    poe(destino, anteriores);
-    const QString recibo = QDir(destino).filePath(kPro);
-    QCOMPARE(entregaCortada(
-                 destino, 1,
-                 [recibo](const QString& caminho, qint64 tamanho) { return caminho == recibo && tamanho == 0; },
-                 semPrograma),
-             kCortado);
+    QCOMPARE(cortadaComAnterioresAfastados(destino, {}, semPrograma), kCortado);
     const QString registroDados = QDir(dados).filePath(QStringLiteral("ZEV2009.entrega"));
     QVERIFY(QFileInfo::exists(registroDados));
     QVERIFY(!QFileInfo::exists(registro()));
@@ -606,12 +598,7 @@ void TestEntregaInterrompida::nomeTomadoPeloUsuario()
     QFETCH(QString, dito);
     relatorio();
     const QString destino = QDir(m_fora->path()).filePath(QStringLiteral("escolhida"));
-    poe(destino, {{kZev, "entrega anterior"}, {kPro, "recibo anterior"}});
-    const QString recibo = QDir(destino).filePath(kPro);
-    QCOMPARE(
-        entregaCortada(destino, 1,
-                       [recibo](const QString& caminho, qint64 tamanho) { return caminho == recibo && tamanho == 0; }),
-        kCortado);
+    QCOMPARE(cortadaComAnterioresAfastados(destino), kCortado);
     EscreveArquivo(QDir(destino).filePath(nome), "do usuário");
     QString esperado =
         ditoNaPasta(destino, false, {}, {kZev + QStringLiteral(".~anterior"), kPro + QStringLiteral(".~anterior")});
@@ -734,12 +721,7 @@ void TestEntregaInterrompida::anterioresApagados()
     relatorio();
     const QString destino = QDir(m_fora->path()).filePath(QStringLiteral("escolhida"));
     const QDir pasta(destino);
-    poe(destino, {{kZev, "entrega anterior"}, {kPro, "recibo anterior"}, {QStringLiteral("notas.txt"), "do usuário"}});
-    QCOMPARE(entregaCortada(destino, 1,
-                            [recibo = pasta.filePath(kPro)](const QString& caminho, qint64 tamanho) {
-                                return caminho == recibo && tamanho == 0;
-                            }),
-             kCortado);
+    QCOMPARE(cortadaComAnterioresAfastados(destino, {{QStringLiteral("notas.txt"), "do usuário"}}), kCortado);
     for (const QString& nome : {kZev, kPro})
         QVERIFY(QFile::remove(pasta.filePath(nome + QStringLiteral(".~anterior"))));
     QCOMPARE(reinicia(),

@@ -459,16 +459,8 @@ void TestEntregaZev::pastaDoUsuarioCriada()
 {
     RelatorioTeste(kChave).linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("N")}});
     QTemporaryDir casa;
-    const QByteArray anterior = qgetenv("XDG_DATA_HOME");
-    const bool tinha = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-    const auto repoe = qScopeGuard([&] {
-        if (tinha)
-            qputenv("XDG_DATA_HOME", anterior);
-        else
-            qunsetenv("XDG_DATA_HOME");
-    });
-    qputenv("XDG_DATA_HOME", QFile::encodeName(casa.filePath(QStringLiteral("dados"))));
-    const QString dados = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const DadosDoUsuarioEm doUsuario(casa.filePath(QStringLiteral("dados")));
+    const QString dados = doUsuario.pasta();
     QVERIFY(dados.startsWith(casa.path()) && !QFileInfo::exists(dados));
     const ArquivosDaPasta programa = ArquivosDe(m_programa->pasta());
     QTemporaryDir destino;

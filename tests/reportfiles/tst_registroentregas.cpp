@@ -46,6 +46,13 @@ QByteArray le(const QString& caminho)
     return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
 }
 
+// The report to deliver, at the moment's minute.
+void relatorioDoMomento()
+{
+    RelatorioTeste(kChave).linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("N")}});
+    DefineRelogio([] { return kMomento; });
+}
+
 // A delivery into the folder, over an earlier pair of its names, that fails twice (its delivery file takes no name,
 // nor the earlier receipt its own again): its record keeps the folder for the next start, both earlier files aside.
 bool entregaQueFalhaDuasVezes(const ProgramaTeste& programa, const QString& destino)
@@ -100,8 +107,7 @@ void TestRegistroEntregas::registroDanificado()
 {
     QFETCH(QString, dano);
     ProgramaTeste programa;
-    RelatorioTeste(kChave).linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("N")}});
-    DefineRelogio([] { return kMomento; });
+    relatorioDoMomento();
     QTemporaryDir fora(modeloPastaTemporaria());
     const QDir raiz(fora.path());
     const QString destino = raiz.filePath(QStringLiteral("escolhida"));
@@ -172,8 +178,7 @@ void TestRegistroEntregas::registroDanificado()
 void TestRegistroEntregas::arquivoGrandeNoNomeDoPar()
 {
     ProgramaTeste programa;
-    RelatorioTeste(kChave).linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("N")}});
-    DefineRelogio([] { return kMomento; });
+    relatorioDoMomento();
     QTemporaryDir fora(modeloPastaTemporaria());
     const QString destino = fora.path();
     QVERIFY(entregaQueFalhaDuasVezes(programa, destino));
@@ -214,21 +219,10 @@ void TestRegistroEntregas::nomesDoRegistroDoUsuario()
 {
     QFETCH(bool, dados);
     ProgramaTeste programa;
-    RelatorioTeste(kChave).linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("N")}});
-    DefineRelogio([] { return kMomento; });
+    relatorioDoMomento();
     QTemporaryDir fora(modeloPastaTemporaria());
-    const QByteArray anterior = qgetenv("XDG_DATA_HOME");
-    const bool tinha = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-    const auto repoe = qScopeGuard([&] {
-        DefineMeioGravacao({});
-        if (tinha)
-            qputenv("XDG_DATA_HOME", anterior);
-        else
-            qunsetenv("XDG_DATA_HOME");
-    });
-    qputenv("XDG_DATA_HOME", QFile::encodeName(QDir(fora.path()).filePath(QStringLiteral("dados"))));
-    const QString base =
-        dados ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) : programa.pasta();
+    const DadosDoUsuarioEm doUsuario(QDir(fora.path()).filePath(QStringLiteral("dados")));
+    const QString base = dados ? doUsuario.pasta() : programa.pasta();
     QVERIFY(base.startsWith(dados ? fora.path() : programa.pasta()));
     const QStringList nomes{QStringLiteral("ZEV2009.entrega.~copia1"), QStringLiteral("ZEV2010.entrega.~abcdef"),
                             QStringLiteral("zev2009.ENTREGA.~Backup")};

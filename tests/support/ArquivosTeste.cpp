@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace zev::teste {
@@ -39,6 +40,25 @@ ArquivosDaPasta ArquivosDe(const QString& pasta)
         arquivos.insert(nome, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
     }
     return arquivos;
+}
+
+DadosDoUsuarioEm::DadosDoUsuarioEm(const QString& pasta)
+    : m_anterior(qgetenv("XDG_DATA_HOME")), m_tinha(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+{
+    qputenv("XDG_DATA_HOME", QFile::encodeName(pasta));
+}
+
+DadosDoUsuarioEm::~DadosDoUsuarioEm()
+{
+    if (m_tinha)
+        qputenv("XDG_DATA_HOME", m_anterior);
+    else
+        qunsetenv("XDG_DATA_HOME");
+}
+
+QString DadosDoUsuarioEm::pasta() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }
 
 bool NomeDeProvisorio(const QString& nome)

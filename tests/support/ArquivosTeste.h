@@ -27,6 +27,22 @@ public:
 // or digits): what a test expects a cut writer to leave, the program itself telling its own files by its records.
 bool NomeDeProvisorio(const QString& nome);
 
+// The user's own data folder (where the program keeps what it writes for itself when the program folder takes no file)
+// moved below a folder, for the life of the object.
+class DadosDoUsuarioEm {
+public:
+    explicit DadosDoUsuarioEm(const QString& pasta);
+    ~DadosDoUsuarioEm();
+    DadosDoUsuarioEm(const DadosDoUsuarioEm&) = delete;
+    DadosDoUsuarioEm& operator=(const DadosDoUsuarioEm&) = delete;
+    // The program's own folder of it (not made yet).
+    QString pasta() const;
+
+private:
+    QByteArray m_anterior;
+    bool m_tinha = false;
+};
+
 // The files of a folder, not below it, hidden ones too: each one's name and bytes.
 using ArquivosDaPasta = QMap<QString, QByteArray>;
 ArquivosDaPasta ArquivosDe(const QString& pasta);
