@@ -338,11 +338,12 @@ bool pastaNoLugar(const QString& caminho, QString* erro)
     return true;
 }
 
-// Whether the delivery's folder is gone for good: not there, while the volume it was on is mounted where it lay (a
-// drive taken out, its mount point gone with it or left empty, leaves the folder's path on another volume).
+// Whether the delivery's folder is gone for good: no folder at its path (nothing, or a file), while the volume it was
+// on is mounted where it lay (a drive taken out, its mount point gone with it or left empty, leaves the folder's path
+// on another volume).
 bool pastaRemovida(const Entrada& e)
 {
-    return e.unidade && !QFileInfo::exists(e.pasta) && MontadaOndeFica(e.pasta, *e.unidade);
+    return e.unidade && !QFileInfo(e.pasta).isDir() && MontadaOndeFica(e.pasta, *e.unidade);
 }
 
 enum class Desfecho { Concluida, Desfeita, PastaRemovida, Inacessivel, Falhou };

@@ -1,8 +1,9 @@
 // What the user is told when a file cannot be written or read, or a folder made: the cause in the program's
 // words, with the file or the folder, then the system's own text. And what killed writers leave: known by the record of
-// temporaries, never by a file's name.
+// temporaries, never by a file's name; and the volume a path lies on, as the mount table tells it.
 #include "ProcessoMedido.h"
 #include "platform/Arquivos.h"
+#include "platform/TabelaMontagem.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 
 using namespace zev::platform;
 
@@ -24,6 +26,7 @@ private Q_SLOTS:
     void provisoriosAbandonados_data();
     void provisoriosAbandonados();
     void nomesDoChamador();
+    void tabelaDeMontagem();
 };
 
 void TestArquivos::causas_data()
@@ -227,6 +230,27 @@ void TestArquivos::nomesDoChamador()
     QVERIFY2(MudaNome(pasta.filePath(QStringLiteral("X.PRO.~Zz9Yy8")), pasta.filePath(QStringLiteral("Y.PRO")), &erro),
              qPrintable(erro));
     QCOMPARE(le(QStringLiteral("Y.PRO")), QByteArray("novo"));
+}
+
+// The volume a path lies on, read from the mount table alone, is the one the system gives a file there, for a path on
+// the root, on volumes mounted below it (the system's own, a folder of the machine's memory) and for a path not there
+// yet; a volume mounted where the path does not lie is not taken for its own.
+void TestArquivos::tabelaDeMontagem()
+{
+    QTemporaryDir raiz;
+    QVERIFY(raiz.isValid());
+    const auto dispositivo = [](const QString& caminho) {
+        struct stat estado {};
+        return ::stat(QFile::encodeName(caminho).constData(), &estado) == 0 ? quint64(estado.st_dev) : quint64(0);
+    };
+    for (const QString& caminho : {QStringLiteral("/"), QStringLiteral("/proc/self"), QStringLiteral("/dev/shm"),
+                                   QFileInfo(raiz.path()).canonicalFilePath()})
+        if (QFileInfo::exists(caminho))
+            QCOMPARE(DispositivoMontadoEm(caminho), std::optional(dispositivo(caminho)));
+    const QString ausente = QFileInfo(raiz.path()).canonicalFilePath() + QStringLiteral("/nao/existe");
+    QCOMPARE(DispositivoMontadoEm(ausente), std::optional(dispositivo(raiz.path())));
+    QVERIFY(MontadaOndeFica(ausente, dispositivo(raiz.path())));
+    QVERIFY(!MontadaOndeFica(ausente, dispositivo(QStringLiteral("/proc/self"))));
 }
 
 QTEST_GUILESS_MAIN(TestArquivos)
