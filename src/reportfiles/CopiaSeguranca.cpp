@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <memory>
@@ -33,20 +32,6 @@ QString mesmoNome(const QDir& pasta, const QString& nome)
         if (existente.compare(nome, Qt::CaseInsensitive) == 0)
             return pasta.filePath(existente);
     return {};
-}
-
-// A backup copy's cabinet that a run killed while writing it left under its temporary name: ours, and of no
-// use to anyone (the copy it was to be, or to replace, is whole under its own name). Another program's run
-// writing into the same folder keeps the copy it is writing.
-void limpaInterrompidas(const QDir& pasta)
-{
-    static const QRegularExpression copia(
-        QStringLiteral("^[FJ]\\d{11,14}\\(\\d{2}-\\d{2}-\\d{4}_\\d{2}\\.\\d{2}\\)\\d{5}\\.Bak$"));
-    for (const QString& nome : pasta.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        QString destino;
-        if (NomeProvisorio(nome, &destino) && copia.match(destino).hasMatch())
-            RemoveProvisorioAbandonado(pasta.filePath(nome));
-    }
 }
 
 } // namespace
@@ -133,7 +118,6 @@ bool GeracaoCopiaSeguranca::gera(const ChaveRelatorio& relatorio, int linha, con
                                             : lugar.erro == 0 ? ENOTDIR
                                                               : ENOENT,
                                             destino.filePath(nome)));
-    limpaInterrompidas(destino);
     PastaProvisoria trabalho(m_pastaPrograma, QStringLiteral("CopiaSeguranca"));
     if (!trabalho.cria())
         return falhouGravacao(trabalho.codigo(), trabalho.erro());

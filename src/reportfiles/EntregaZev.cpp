@@ -381,7 +381,8 @@ bool GeracaoEntrega::gera()
         QString mantido;
         const QString onde = mantemPar(false, &mantido)
                                  ? QStringLiteral("\nO arquivo de entrega foi mantido em: ") + m_caminhoZev
-                                 : QStringLiteral("\nO arquivo de entrega não pôde ser mantido.\n") + mantido;
+                                 : QStringLiteral("\nNão foi possível manter o arquivo de entrega em %1: %2")
+                                       .arg(m_pastaGuarda, mantido);
         return falhou(QStringLiteral("Não foi possível gravar o recibo de entrega do ZEV.\n") + erro + onde);
     }
     if (!CopiaParaDestino())
@@ -447,9 +448,10 @@ bool GeracaoEntrega::CopiaParaDestino()
     ColocacaoPar par(m_pastaPrograma, m_pastaDestino, m_stem);
     if (!par.coloca(m_zevEmCurso, m_proEmCurso, ColocacaoPar::Origem::Copia)) {
         QString mantido;
-        const QString onde = mantemPar(true, &mantido)
-                                 ? QStringLiteral("\nOs arquivos gerados foram mantidos em: ") + m_pastaGuarda
-                                 : QStringLiteral("\nOs arquivos gerados não puderam ser mantidos.\n") + mantido;
+        const QString onde =
+            mantemPar(true, &mantido)
+                ? QStringLiteral("\nOs arquivos gerados foram mantidos em: ") + m_pastaGuarda
+                : QStringLiteral("\nNão foi possível manter os arquivos gerados em %1: %2").arg(m_pastaGuarda, mantido);
         const QString pendencia = par.pendencia().isEmpty() ? QString() : QLatin1Char('\n') + par.pendencia();
         return falhou(QStringLiteral("Não foi possível gravar os arquivos do ZEV na pasta escolhida.\n") + par.erro() +
                       pendencia + onde);
