@@ -619,12 +619,14 @@ bool GradeMatriz::eventFilter(QObject* objeto, QEvent* evento)
     // does, also on the controls that take no focus (a tool-bar button acts on the value just typed). A press on the
     // menu bar opens a menu, which leaves nothing, a click on nothing (a label, a frame, the screen's background)
     // leaves the edit as it is, and so does a press on the button that throws the window's input away: judged by the
-    // widget the press is given to, before it goes up to those holding it.
+    // widget the press is given to, before it goes up to those holding it. An edit the cell's check refuses is a
+    // leaving refused: the click does nothing more.
     if (evento->type() == QEvent::MouseButtonPress && m_editando && objeto->isWidgetType() && evento->spontaneous()) {
         const auto* alvo = static_cast<QWidget*>(objeto);
         const QPoint ponto = static_cast<QMouseEvent*>(evento)->position().toPoint();
-        if (!contem(alvo) && EntraOuSaiDe(this, alvo) && !CliqueEmNada(alvo, ponto) && !DescartaAoClicar(alvo))
-            confirmaEdicao();
+        if (!contem(alvo) && EntraOuSaiDe(this, alvo) && !CliqueEmNada(alvo, ponto) && !DescartaAoClicar(alvo) &&
+            !confirmaEdicao())
+            RecusaClique();
     }
     return QWidget::eventFilter(objeto, evento);
 }
