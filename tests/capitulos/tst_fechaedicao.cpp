@@ -64,40 +64,6 @@ bool SaiDoPrograma(const QString& forma)
     return forma != u"title bar" && forma != u"ZEV > Fechar";
 }
 
-// While it lives, the messages told and the answers the user gives: Sim to leaving the program, Cancelar to the save
-// question; the others answered as the test program's script answers them (their default buttons).
-class Respostas {
-public:
-    QStringList textos;
-
-    Respostas()
-    {
-        auto tratador = std::make_unique<Tratador>(textos);
-        m_tratador = tratador.get();
-        m_tratador->anterior = platform::setMessageHandler(std::move(tratador));
-    }
-    ~Respostas() { platform::setMessageHandler(std::move(m_tratador->anterior)); }
-    Respostas(const Respostas&) = delete;
-    Respostas& operator=(const Respostas&) = delete;
-
-private:
-    struct Tratador : platform::MessageHandler {
-        explicit Tratador(QStringList& t) : textos(t) {}
-        int show(const platform::MessageRequest& pedido) override
-        {
-            textos << pedido.text;
-            if (pedido.text == kSair)
-                return platform::vbYes;
-            if (pedido.text == kSalvar)
-                return platform::vbCancel;
-            return anterior->show(pedido);
-        }
-        QStringList& textos;
-        std::unique_ptr<platform::MessageHandler> anterior;
-    };
-    Tratador* m_tratador = nullptr;
-};
-
 // The centre of the close button on the title bar of a screen's window in the work area, laid out as the window lays
 // its bar out for its style.
 QPoint BotaoFechar(const QMdiSubWindow* sub)
@@ -290,12 +256,13 @@ private:
         const QString digitado = g->textoEdicao();
         QStringList textos;
         {
-            const Respostas respostas;
+            // Sim to leaving the program, Cancelar to the save question.
+            const RespostasPorTexto respostas({{kSair, platform::vbYes}, {kSalvar, platform::vbCancel}});
             if (const QString falha = fecha(forma); !falha.isEmpty()) {
                 m_achados << par + QStringLiteral(": ") + falha;
                 ++m_conta.achados;
             }
-            textos = respostas.textos;
+            textos = respostas.textos();
         }
         while (QWidget* menu = QApplication::activePopupWidget())
             menu->close();
