@@ -132,8 +132,9 @@ public:
     // The key-release rule of the figure cells: a text in the editor that begins with a point (the first digit of
     // a figure with a thousands point erased) loses it.
     void retiraPontoInicialEdicao();
-    // Ends a pending edit as the grid would when the user leaves the cell.
-    void confirmaEdicao();
+    // Ends a pending edit as the grid would when the user leaves the cell: false when the grid's check refused what the
+    // edit held (AntesGravarCelula), the cell keeping its value.
+    bool confirmaEdicao();
     // Drops a pending edit, as Esc does: the cell keeps its value.
     void cancelaEdicao();
 
@@ -224,7 +225,7 @@ private:
     bool celulaEditavel(int linha, int coluna) const;
     void iniciaEdicao(const QString& textoInicial);
     void iniciaEdicaoLista();
-    void gravaEdicao(const QVariant& novoValor);
+    bool gravaEdicao(const QVariant& novoValor);
     void encerraEditor();
     void alternaMarcacao(int linha, int coluna);
     void navegaEnter();
