@@ -147,8 +147,9 @@ public:
     // The key-release rule of the figure cells: a text in the editor that begins with a point (the first digit of
     // a figure with a thousands point erased) loses it.
     void retiraPontoInicialEdicao();
-    // Ends a pending edit as the grid would when the user leaves the cell.
-    void confirmaEdicao();
+    // Ends a pending edit as the grid would when the user leaves the cell: false when the grid's check refused what the
+    // edit held (AntesGravarCelula), the cell keeping its value.
+    bool confirmaEdicao();
     // Drops a pending edit, as Esc does: the cell keeps its value.
     void cancelaEdicao();
 
@@ -246,7 +247,7 @@ private:
     void digitaNaLista(QChar caractere);
     // A key typed into the current cell that the cell does not take: refused, and told in a note at the cell.
     void recusaNaCelula(const QString& nota);
-    void gravaEdicao(const QVariant& novoValor);
+    bool gravaEdicao(const QVariant& novoValor);
     void encerraEditor();
     void alternaMarcacao(int linha, int coluna);
     void navegaEnter();

@@ -60,11 +60,11 @@ void GradeMatriz::retiraPontoInicialEdicao()
         setTextoEdicao(texto);
 }
 
-void GradeMatriz::confirmaEdicao()
+bool GradeMatriz::confirmaEdicao()
 {
     if (!m_editando || m_gravando)
-        return;
-    gravaEdicao(m_editorLista->isVisible() ? m_editorLista->currentData() : QVariant(m_editor->text()));
+        return true;
+    return gravaEdicao(m_editorLista->isVisible() ? m_editorLista->currentData() : QVariant(m_editor->text()));
 }
 
 bool GradeMatriz::colunaAceitaFoco(int coluna) const
@@ -192,18 +192,18 @@ void GradeMatriz::encerraEditor()
     m_editor->hide();
 }
 
-void GradeMatriz::gravaEdicao(const QVariant& novoValor)
+bool GradeMatriz::gravaEdicao(const QVariant& novoValor)
 {
     if (!m_editando || m_gravando)
-        return;
+        return true;
     m_gravando = true;
     const int linha = m_linhaEdicao;
     const int coluna = m_colunaEdicao;
     encerraEditor();
     // A figure left as its edit began (written in the program's notation) is the value the cell held.
     const bool comoComecou = !m_textoOriginal.isNull() && novoValor.toString() == m_textoOriginal;
+    bool cancelar = false;
     if (!mesmoValor(novoValor, m_valorOriginal) && !comoComecou) {
-        bool cancelar = false;
         m_valorPendente = novoValor;
         m_temPendente = true;
         Q_EMIT AntesGravarCelula(coluna, m_valorOriginal, cancelar);
@@ -219,6 +219,7 @@ void GradeMatriz::gravaEdicao(const QVariant& novoValor)
     }
     m_gravando = false;
     Q_EMIT AposEditarCelula(coluna);
+    return !cancelar;
 }
 
 void GradeMatriz::cancelaEdicao()
@@ -706,13 +707,16 @@ bool GradeMatriz::eventFilter(QObject* objeto, QEvent* evento)
     }
     // Watched while a cell is edited: a press on another control of the window ends the edit as leaving the cell
     // does, also on the controls that take no focus (a tool-bar button acts on the value just typed). A press on the
-    // menu bar opens a menu, which leaves nothing, and a click on nothing (a label, a frame, the screen's background)
-    // leaves the edit as it is: judged by the widget the press is given to, before it goes up to those holding it.
+    // menu bar opens a menu, which leaves nothing, a click on nothing (a label, a frame, the screen's background)
+    // leaves the edit as it is, and so does a press on the button that throws the window's input away: judged by the
+    // widget the press is given to, before it goes up to those holding it. An edit the cell's check refuses is a
+    // leaving refused: the click does nothing more.
     if (evento->type() == QEvent::MouseButtonPress && m_editando && objeto->isWidgetType() && evento->spontaneous()) {
         const auto* alvo = static_cast<QWidget*>(objeto);
         const QPoint ponto = static_cast<QMouseEvent*>(evento)->position().toPoint();
-        if (!contem(alvo) && EntraOuSaiDe(this, alvo) && !CliqueEmNada(alvo, ponto))
-            confirmaEdicao();
+        if (!contem(alvo) && EntraOuSaiDe(this, alvo) && !CliqueEmNada(alvo, ponto) && !DescartaAoClicar(alvo) &&
+            !confirmaEdicao())
+            RecusaClique();
     }
     return QWidget::eventFilter(objeto, evento);
 }

@@ -153,14 +153,11 @@ bool MaquinaModos::ExecutaComando(int indice)
     // (the tool bar takes no focus), a shortcut or code.
     // New and Undo replace what is shown: an open editor goes with it rather than being written over the figures
     // shown afterwards.
-    if (m_tela != nullptr && (indice == BotaoSalvar || indice == BotaoNovo || indice == BotaoCancelar))
+    if (indice == BotaoSalvar)
+        EscreveCelulasAbertas();
+    else if (m_tela != nullptr && (indice == BotaoNovo || indice == BotaoCancelar))
         for (GradeMatriz* grade : m_tela->findChildren<GradeMatriz*>())
-            if (grade->emEdicao()) {
-                if (indice == BotaoSalvar)
-                    grade->confirmaEdicao();
-                else
-                    grade->cancelaEdicao();
-            }
+            grade->cancelaEdicao();
     InicioComando(indice);
     switch (indice) {
     case BotaoNovo:
@@ -303,6 +300,16 @@ void MaquinaModos::habilitaAlteracao(bool marcaCampo)
     if (marcaCampo)
         blnAlteraCampo = true;
     DefineEstado(EstadoBarra::Editado);
+}
+
+bool MaquinaModos::EscreveCelulasAbertas()
+{
+    if (m_tela == nullptr)
+        return true;
+    for (GradeMatriz* grade : m_tela->findChildren<GradeMatriz*>())
+        if (!grade->confirmaEdicao())
+            return false;
+    return true;
 }
 
 bool MaquinaModos::PodeFechar()

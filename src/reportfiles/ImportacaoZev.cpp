@@ -5,6 +5,7 @@
 #include "core/Numeracao.h"
 #include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
+#include "platform/Volumes.h"
 #include "reportfiles/TabelasImportacao.h"
 
 #include <QFile>
@@ -1033,6 +1034,9 @@ try {
                 : QStringLiteral("Não foi possível preparar o arquivo %1 para a importação.\n").arg(arquivo) + causa;
         return r;
     };
+    // A volume that stopped answering since the file was listed would hold the import for good.
+    if (!PerguntaCaminho(arquivo).respondeu)
+        return falha(ResultadoImportacao::Falha::Erro, TextoVolumeNaoResponde(arquivo));
     // The chosen file, and whatever lies beside it, is only read: the engine works on a copy of its own, which
     // goes with its folder whatever the outcome.
     PastaProvisoria trabalho(pastaPrograma, QStringLiteral("Importacao"));

@@ -8,6 +8,7 @@
 #include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
 #include "platform/Processos.h"
+#include "platform/Volumes.h"
 #include "reportfiles/CopiaRelatorio.h"
 
 #include <QDateTime>
@@ -732,6 +733,10 @@ bool Recuperacao::recupera(const QString& pasta, const QList<CopiaListada>& copi
 try {
     m_mensagem.clear();
     m_renomeadas.clear();
+    // The copies are read from a volume asked first, within a time limit: one that stopped answering would hold the
+    // restore for good.
+    if (!PerguntaCaminho(pasta).respondeu)
+        return falhou(TextoVolumeNaoResponde(pasta));
     const CacheAmpliada cache;
     const auto progride = [this](int copia, int posicao, const QString& etapa) {
         if (aoProgredir)

@@ -4,6 +4,7 @@
 // typed as into every control of figures.
 #include "TeclasFigura.h"
 #include "controls/AbasTela.h"
+#include "controls/FocoCampo.h"
 #include "controls/GradeMatriz.h"
 #include "controls/NotaCampo.h"
 #include "controls/PreenchimentoGrade.h"
@@ -76,6 +77,8 @@ private Q_SLOTS:
     void escDaJanela();
     void cliqueNaFaixaDasAbas_data();
     void cliqueNaFaixaDasAbas();
+    void cliqueNumBotao_data();
+    void cliqueNumBotao();
 
 private:
     void digita(const QString& texto) { QTest::keyClicks(m_grade->visao(), texto); }
@@ -1384,6 +1387,58 @@ void TestGradeMatriz::cliqueNaFaixaDasAbas()
     QVERIFY2(grade->emEdicao(), "the cell's edit was closed");
     QCOMPARE(grade->textoEdicao(), QStringLiteral("12"));
     QCOMPARE(abas->tab(), 0);
+}
+
+// A click on a tool bar's button (which takes no focus) while a cell is typed ends the edit as leaving the cell does,
+// and the button acts; an edit the cell's check refuses is a leaving refused, and the click does nothing more; a button
+// that throws the window's input away leaves the edit as it is, and acts.
+void TestGradeMatriz::cliqueNumBotao_data()
+{
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<bool>("descarta");
+    QTest::addColumn<bool>("clicado");
+    QTest::addColumn<bool>("emEdicao");
+    QTest::addColumn<QString>("celula");
+    QTest::newRow("the edit written") << QStringLiteral("12") << false << true << false << QStringLiteral("12");
+    QTest::newRow("the edit refused") << QStringLiteral("0") << false << false << false << QStringLiteral("5");
+    QTest::newRow("a button that throws it away")
+        << QStringLiteral("12") << true << true << true << QStringLiteral("5");
+}
+
+void TestGradeMatriz::cliqueNumBotao()
+{
+    QFETCH(QString, teclas);
+    QFETCH(bool, descarta);
+    QFETCH(bool, clicado);
+    QFETCH(bool, emEdicao);
+    QFETCH(QString, celula);
+    QWidget janela;
+    janela.resize(600, 400);
+    auto* grade = new GradeMatriz(&janela);
+    grade->setGeometry(10, 10, 500, 250);
+    auto matriz = std::make_shared<MatrizGrade>(1, 1);
+    matriz->setValor(0, 0, QStringLiteral("5"));
+    grade->defineColunas({ColunaGrade(QStringLiteral("Valor"), 1400).direita().maximo(9)});
+    grade->setMatriz(matriz);
+    connect(grade, &GradeMatriz::AntesGravarCelula, grade,
+            [grade](int, const QVariant&, bool& cancelar) { cancelar = grade->valor(0).toString() == u"0"; });
+    auto* barra = new QToolBar(&janela);
+    barra->setGeometry(10, 300, 200, 40);
+    auto* botao = qobject_cast<QToolButton*>(barra->widgetForAction(barra->addAction(QStringLiteral("Sair"))));
+    if (descarta)
+        BotaoDescarta(botao);
+    QSignalSpy cliques(botao, &QToolButton::clicked);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    grade->setFocus();
+    QTest::keyClicks(grade->visao(), teclas);
+    QVERIFY(grade->emEdicao());
+    // As the window system gives the click, to the window under the point.
+    QTest::mouseClick(janela.windowHandle(), Qt::LeftButton, {}, botao->mapTo(&janela, botao->rect().center()));
+    QCOMPARE(cliques.size(), clicado ? 1 : 0);
+    QCOMPARE(grade->emEdicao(), emEdicao);
+    QCOMPARE(matriz->texto(0, 0), celula);
 }
 
 QTEST_MAIN(TestGradeMatriz)

@@ -10,6 +10,7 @@
 #include "EntradaX.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPoint>
@@ -107,6 +108,19 @@ public:
     {
         for (const QChar c : texto)
             tecla(Qt::Key(c.toUpper().unicode()));
+    }
+    // The top-level window closed as the window system closes it on its title bar's close button or Alt+F4: on X the
+    // window manager's message, which no window manager sends on the test's server; elsewhere the close event the
+    // platform hands the window.
+    void fechaJanela(const QWidget* janela)
+    {
+        if (m_x) {
+            m_entrada.pedeFechamento(static_cast<uint32_t>(janela->window()->winId()));
+        } else {
+            QCloseEvent fecho;
+            QCoreApplication::sendEvent(janela->window()->windowHandle(), &fecho);
+        }
+        assenta();
     }
 
 private:

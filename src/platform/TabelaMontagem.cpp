@@ -1,0 +1,113 @@
+#include "platform/TabelaMontagem.h"
+
+#include "platform/Arquivos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace zev::platform {
+
+namespace {
+
+// The table of one process holds a line for each mount: some hundred kilobytes at most.
+constexpr qint64 kTamanhoMaximoTabela = 16 << 20;
+
+// A path as the table writes it: a space, a tab, a line break and a backslash as three octal digits after a backslash.
+QString caminhoDaTabela(const QByteArray& campo)
+{
+    QByteArray texto;
+    for (qsizetype i = 0; i < campo.size(); ++i) {
+        if (campo[i] == '\\' && i + 3 < campo.size()) {
+            bool ok = false;
+            const int codigo = campo.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok && codigo < 256) {
+                texto += char(codigo);
+                i += 3;
+                continue;
+            }
+        }
+        texto += campo[i];
+    }
+    return QFile::decodeName(texto);
+}
+
+} // namespace
+
+QString TextoDispositivo(quint64 dispositivo)
+{
+    return QStringLiteral("%1:%2").arg(major(dispositivo)).arg(minor(dispositivo));
+}
+
+std::optional<quint64> DispositivoDoTexto(const QString& texto)
+{
+    const QStringList partes = texto.split(u':');
+    bool maior = false;
+    bool menor = false;
+    const uint numeroMaior = partes.size() == 2 ? partes[0].toUInt(&maior) : 0;
+    const uint numeroMenor = partes.size() == 2 ? partes[1].toUInt(&menor) : 0;
+    if (!maior || !menor)
+        return std::nullopt;
+    return quint64(makedev(numeroMaior, numeroMenor));
+}
+
+QList<Montagem> MontagensDoSistema()
+{
+    QList<Montagem> montagens;
+    const int descritor =
+        AbreParaLeitura(QStringLiteral("/proc/self/mountinfo"), nullptr, nullptr, kTamanhoMaximoTabela);
+    if (descritor < 0)
+        return montagens;
+    QFile tabela;
+    if (!tabela.open(descritor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descritor);
+        return montagens;
+    }
+    // "id parent major:minor root mount-point options [optional fields] - type source super-options"
+    for (const QByteArray& linha : tabela.readAll().split('\n')) {
+        const QList<QByteArray> campos = linha.split(' ');
+        const qsizetype separador = campos.indexOf("-");
+        if (campos.size() < 5 || separador < 5 || separador + 1 >= campos.size())
+            continue;
+        const std::optional<quint64> dispositivo = DispositivoDoTexto(QString::fromLatin1(campos[2]));
+        if (!dispositivo)
+            continue;
+        montagens.append({*dispositivo, caminhoDaTabela(campos[4]), QString::fromUtf8(campos[separador + 1])});
+    }
+    return montagens;
+}
+
+std::optional<quint64> DispositivoMontadoEm(const QString& caminho)
+{
+    const QList<Montagem> montagens = MontagensDoSistema();
+    if (montagens.isEmpty())
+        return std::nullopt;
+    const QString alvo = QDir::cleanPath(QDir(caminho).absolutePath());
+    std::optional<quint64> dispositivo;
+    qsizetype maisLongo = -1;
+    for (const Montagem& m : montagens) {
+        const bool abaixo = m.ponto == QLatin1String("/") || alvo == m.ponto || alvo.startsWith(m.ponto + u'/');
+        if (abaixo && m.ponto.size() >= maisLongo) {
+            maisLongo = m.ponto.size();
+            dispositivo = m.dispositivo;
+        }
+    }
+    return dispositivo;
+}
+
+bool MontadaOndeFica(const QString& caminho, quint64 dispositivo)
+{
+    QString lugar = QDir::cleanPath(caminho);
+    QString abaixo;
+    while (!QFileInfo::exists(lugar) && QFileInfo(lugar).absolutePath() != lugar) {
+        abaixo = u'/' + QFileInfo(lugar).fileName() + abaixo;
+        lugar = QFileInfo(lugar).absolutePath();
+    }
+    const QString real = QFileInfo(lugar).canonicalFilePath();
+    return !real.isEmpty() && DispositivoMontadoEm(real + abaixo) == dispositivo;
+}
+
+} // namespace zev::platform

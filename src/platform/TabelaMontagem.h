@@ -1,0 +1,36 @@
+#pragma once
+// The volumes mounted, as the system's mount table gives them (/proc/self/mountinfo), read from the table alone: no
+// volume is asked anything, so that one whose server or driver stops answering holds no one who reads the table.
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace zev::platform {
+
+struct Montagem {
+    quint64 dispositivo = 0; // as a file's st_dev on it gives it
+    QString ponto;           // where it is mounted
+    QString tipo;            // its file system
+};
+
+// Every mount, in the table's order (a mount over another's mount point comes after it); empty when the table cannot
+// be read.
+QList<Montagem> MontagensDoSistema();
+
+// The device of the volume a path lies on as the table tells it: that of the last mount on the longest mount point
+// the path lies under. The path is taken as it is written (it need not be there); nothing when the table cannot be
+// read.
+std::optional<quint64> DispositivoMontadoEm(const QString& caminho);
+
+// Whether the volume of that device is mounted where the path lies. The path need not be there: the table is asked for
+// where the last folder of it still there lies, the links in it followed (which asks that folder's volume, as any use
+// of the path would).
+bool MontadaOndeFica(const QString& caminho, quint64 dispositivo);
+
+// A device number as the table writes it ("major:minor"), and back (nothing for a text of another form).
+QString TextoDispositivo(quint64 dispositivo);
+std::optional<quint64> DispositivoDoTexto(const QString& texto);
+
+} // namespace zev::platform

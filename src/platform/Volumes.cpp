@@ -1,0 +1,514 @@
+#include "platform/Volumes.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <functional>
+#include <mntent.h>
+#include <optional>
+#include <paths.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace zev::platform {
+
+namespace {
+
+// ---- The mount table -------------------------------------------------------------------------------------------
+
+// A field of the mount table, with the characters the system writes as a backslash and three octal digits (a space,
+// a tab, a line break, a backslash) back as they are.
+QByteArray semEscapes(const QByteArray& campo)
+{
+    QByteArray texto;
+    texto.reserve(campo.size());
+    for (qsizetype i = 0; i < campo.size(); ++i) {
+        if (campo[i] == '\\' && i + 3 < campo.size()) {
+            const char c = char(((campo[i + 1] - '0') << 6) | ((campo[i + 2] - '0') << 3) | (campo[i + 3] - '0'));
+            texto += c;
+            i += 3;
+            continue;
+        }
+        texto += campo[i];
+    }
+    return texto;
+}
+
+bool numero(const QByteArray& campo)
+{
+    return !campo.isEmpty() && std::all_of(campo.begin(), campo.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The whole of a file of the system's (which tells no size), or nothing when it cannot be opened.
+std::optional<QByteArray> leArquivoDoSistema(const char* caminho)
+{
+    const int descritor = ::open(caminho, O_RDONLY | O_CLOEXEC);
+    if (descritor < 0)
+        return std::nullopt;
+    QByteArray lido;
+    char bloco[8192];
+    for (;;) {
+        const ssize_t n = ::read(descritor, bloco, sizeof bloco);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        lido.append(bloco, n);
+    }
+    ::close(descritor);
+    return lido;
+}
+
+// Every mount of the table, in its order; the table is read up to its first line of another form, and where the
+// system keeps none per process, the system-wide list is read.
+QList<VolumeMontado> tabelaDeMontagem()
+{
+    QList<VolumeMontado> montagens;
+    if (const std::optional<QByteArray> tabela = leArquivoDoSistema("/proc/self/mountinfo")) {
+        for (const QByteArray& linha : tabela->split('\n')) {
+            // id, parent id, device, root, mount point, options, optional fields, "-", type, source, options.
+            const QList<QByteArray> campos = linha.split(' ');
+            const qsizetype separador = campos.indexOf("-", 6);
+            const QList<QByteArray> dispositivo = campos.value(2).split(':');
+            if (separador < 0 || separador + 2 >= campos.size() || !numero(campos[0]) || !numero(campos[1]) ||
+                dispositivo.size() != 2 || !numero(dispositivo[0]) || !numero(dispositivo[1]))
+                break;
+            montagens.append({QFile::decodeName(semEscapes(campos[4])), campos[separador + 1]});
+        }
+        return montagens;
+    }
+    FILE* lista = ::setmntent(_PATH_MOUNTED, "r");
+    if (lista == nullptr)
+        return {{QStringLiteral("/"), QByteArray()}};
+    mntent entrada{};
+    char texto[4096];
+    while (::getmntent_r(lista, &entrada, texto, sizeof texto) != nullptr)
+        montagens.append({QFile::decodeName(entrada.mnt_dir), QByteArray(entrada.mnt_type)});
+    ::endmntent(lista);
+    return montagens;
+}
+
+// Whether the path is the folder or lies under it.
+bool dentroDe(const QString& pasta, const QString& caminho)
+{
+    return caminho.startsWith(pasta) &&
+           (caminho.size() == pasta.size() || caminho.at(pasta.size()) == u'/' || pasta.size() == 1);
+}
+
+// ---- Questions asked by a child process ------------------------------------------------------------------------
+
+// The descriptor on which a child answers.
+constexpr int kCanal = 3;
+
+// A child that did not answer in time and is still there. Its question, while it waits, is not asked again.
+struct Pendente {
+    pid_t filho = 0;
+    QByteArray chave;
+    bool bloqueia = true; // false: it had answered enough of its question, which is asked again as any other
+};
+
+QList<Pendente>& pendentes()
+{
+    static QList<Pendente> lista;
+    return lista;
+}
+
+void colhePendentes()
+{
+    pendentes().removeIf([](const Pendente& p) { return ::waitpid(p.filho, nullptr, WNOHANG) != 0; });
+}
+
+bool aindaPendente(const QByteArray& chave)
+{
+    return std::any_of(pendentes().cbegin(), pendentes().cend(),
+                       [&chave](const Pendente& p) { return p.bloqueia && p.chave == chave; });
+}
+
+// What a child writes goes whole, or the child ends (its asker gave it up).
+void escreveTudo(const void* dados, size_t tamanho)
+{
+    const char* p = static_cast<const char*>(dados);
+    while (tamanho > 0) {
+        const ssize_t n = ::write(kCanal, p, tamanho);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            ::_exit(1);
+        p += n;
+        tamanho -= size_t(n);
+    }
+}
+
+// The child, forked from a process whose other threads stopped at the fork holding whatever they held: it makes the
+// system's own calls only, and keeps no descriptor of the program's but its answer's. The single-instance lock held by
+// a child stuck in the system would refuse the next start; the terminal or pipe the program writes to, held by it,
+// would keep whoever reads them waiting.
+[[noreturn]] void noFilho(int canal, const std::function<void()>& pergunta)
+{
+    if (canal != kCanal && ::dup2(canal, kCanal) != kCanal)
+        ::_exit(1);
+    if (::close_range(0, kCanal - 1, 0) != 0 || ::close_range(kCanal + 1, ~0U, 0) != 0) {
+        rlimit limite{};
+        const rlim_t ate = ::getrlimit(RLIMIT_NOFILE, &limite) == 0 ? std::min<rlim_t>(limite.rlim_cur, 1 << 20) : 1024;
+        for (rlim_t d = 0; d < ate; ++d)
+            if (d != kCanal)
+                ::close(int(d));
+    }
+    pergunta();
+    ::_exit(0);
+}
+
+struct Pergunta {
+    QByteArray chave;
+    std::function<void()> noFilho;
+    // Whether what came so far answers enough of it to be taken when the child stops answering.
+    std::function<bool(const QByteArray&)> bastante;
+};
+
+struct Resposta {
+    bool completa = false;
+    bool parcial = false;
+    QByteArray dados;
+};
+
+// Asks each question in a child of its own, all at once, and gives what each child wrote: the whole of it when it ended
+// within the time limit (counted from its last part), what came before it stopped when enough came (bastante).
+QList<Resposta> perguntaEmFilhos(const QList<Pergunta>& perguntas)
+{
+    colhePendentes();
+    struct Filho {
+        qsizetype indice;
+        pid_t pid;
+        int leitura;
+        QDeadlineTimer prazo;
+    };
+    QList<Resposta> respostas(perguntas.size());
+    std::vector<Filho> filhos;
+    for (qsizetype i = 0; i < perguntas.size(); ++i) {
+        if (aindaPendente(perguntas[i].chave))
+            continue;
+        int canal[2];
+        if (::pipe2(canal, O_CLOEXEC) != 0)
+            continue;
+        const pid_t pid = ::fork();
+        if (pid == 0)
+            noFilho(canal[1], perguntas[i].noFilho);
+        ::close(canal[1]);
+        if (pid < 0) {
+            ::close(canal[0]);
+            continue;
+        }
+        filhos.push_back({i, pid, canal[0], QDeadlineTimer(kEsperaVolume, Qt::PreciseTimer)});
+    }
+    while (!filhos.empty()) {
+        std::vector<pollfd> espera;
+        qint64 restante = kEsperaVolume;
+        for (const Filho& f : filhos) {
+            espera.push_back({f.leitura, POLLIN, 0});
+            restante = std::min(restante, f.prazo.remainingTime());
+        }
+        const int prontos = ::poll(espera.data(), nfds_t(espera.size()), int(std::max<qint64>(restante, 0)));
+        if (prontos < 0 && errno != EINTR)
+            break;
+        for (size_t k = filhos.size(); k-- > 0;) {
+            Filho& f = filhos[k];
+            Resposta& r = respostas[f.indice];
+            bool fim = false;
+            if (espera[k].revents != 0) {
+                char bloco[16384];
+                const ssize_t n = ::read(f.leitura, bloco, sizeof bloco);
+                if (n > 0) {
+                    r.dados.append(bloco, n);
+                    f.prazo = QDeadlineTimer(kEsperaVolume, Qt::PreciseTimer);
+                } else if (n == 0 || errno != EINTR) {
+                    fim = true;
+                    r.completa = n == 0;
+                }
+            }
+            if (!fim && !f.prazo.hasExpired())
+                continue;
+            ::close(f.leitura);
+            if (r.completa) {
+                ::waitpid(f.pid, nullptr, 0);
+            } else {
+                // Ended where it can be; left, and not asked the same meanwhile, where the system holds it.
+                r.parcial = perguntas[f.indice].bastante && perguntas[f.indice].bastante(r.dados);
+                ::kill(f.pid, SIGKILL);
+                if (::waitpid(f.pid, nullptr, WNOHANG) == 0)
+                    pendentes().append({f.pid, perguntas[f.indice].chave, !r.parcial});
+            }
+            filhos.erase(filhos.begin() + qsizetype(k));
+        }
+    }
+    return respostas;
+}
+
+// What the child tells of a path, as written.
+struct EstadoEscrito {
+    int erro;
+    int pasta;
+    int legivel;
+    int gravavel;
+    int pronto;
+    int somenteLeitura;
+    qint64 total;
+    qint64 disponivel;
+    char canonico[PATH_MAX];
+};
+
+// In the child.
+void escreveEstado(const char* caminho, EstadoEscrito& e)
+{
+    struct stat estado {};
+    if (::stat(caminho, &estado) != 0) {
+        e.erro = errno;
+    } else {
+        if (::realpath(caminho, e.canonico) == nullptr)
+            e.canonico[0] = '\0';
+        e.pasta = S_ISDIR(estado.st_mode);
+        e.legivel = ::access(caminho, R_OK) == 0;
+        e.gravavel = ::access(caminho, e.pasta ? W_OK | X_OK : W_OK) == 0;
+        struct statvfs volume {};
+        if (::statvfs(caminho, &volume) == 0) {
+            e.pronto = 1;
+            e.total = qint64(volume.f_blocks * volume.f_frsize);
+            e.disponivel = qint64(volume.f_bavail * volume.f_frsize);
+            e.somenteLeitura = (volume.f_flag & ST_RDONLY) != 0;
+        }
+    }
+    escreveTudo(&e, sizeof e);
+}
+
+EstadoCaminho estadoDe(const Resposta& resposta)
+{
+    EstadoCaminho estado;
+    if (resposta.dados.size() < qsizetype(sizeof(EstadoEscrito)))
+        return estado;
+    EstadoEscrito e{};
+    std::memcpy(&e, resposta.dados.constData(), sizeof e);
+    estado.respondeu = true;
+    estado.erro = e.erro;
+    estado.canonico = QFile::decodeName(QByteArray(e.canonico, qsizetype(::strnlen(e.canonico, sizeof e.canonico))));
+    estado.pasta = e.pasta != 0;
+    estado.legivel = e.legivel != 0;
+    estado.gravavel = e.gravavel != 0;
+    estado.volumePronto = e.pronto != 0;
+    estado.bytesTotal = e.total;
+    estado.bytesDisponiveis = e.disponivel;
+    estado.somenteLeitura = e.somenteLeitura != 0;
+    return estado;
+}
+
+QByteArray caminhoDoSistema(const QString& caminho)
+{
+    return QFile::encodeName(QFileInfo(caminho).absoluteFilePath());
+}
+
+// The entries of a folder as the child writes them: a letter for the kind (D a folder, A a file, O anything else;
+// in lower case for a link, of what it leads to), the name and a NUL. The entries whose kind needs a question of its
+// own (links, and names of a file system that tells no kind) come after a '|', so that a link to a volume that does not
+// answer leaves the others told; a '.' ends the list.
+constexpr char kSoLigacoes = '|';
+constexpr char kFimEntradas = '.';
+
+char letraDe(mode_t modo, bool ligacao)
+{
+    const char letra = S_ISDIR(modo) ? 'D' : S_ISREG(modo) ? 'A' : 'O';
+    return ligacao ? char(letra - 'A' + 'a') : letra;
+}
+
+struct EntradaSistema {
+    ino64_t inode;
+    off64_t proxima;
+    unsigned short tamanho;
+    unsigned char tipo;
+    char nome[1];
+};
+
+void escreveEntrada(char letra, const char* nome)
+{
+    escreveTudo(&letra, 1);
+    escreveTudo(nome, std::strlen(nome) + 1);
+}
+
+// In the child: the folder's names, read twice (the system's call for it, which takes no memory of its own), those of
+// a kind told first.
+void escreveEntradas(const char* caminho)
+{
+    const int pasta = ::open(caminho, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (pasta < 0)
+        return;
+    alignas(8) char bloco[32768];
+    for (const bool ligacoes : {false, true}) {
+        if (ligacoes) {
+            escreveTudo(&kSoLigacoes, 1);
+            ::lseek(pasta, 0, SEEK_SET);
+        }
+        for (;;) {
+            const long lidos = ::syscall(SYS_getdents64, pasta, bloco, sizeof bloco);
+            if (lidos <= 0)
+                break;
+            for (long i = 0; i < lidos;) {
+                const auto* entrada = reinterpret_cast<const EntradaSistema*>(bloco + i);
+                i += entrada->tamanho;
+                const char* nome = entrada->nome;
+                if (std::strcmp(nome, ".") == 0 || std::strcmp(nome, "..") == 0)
+                    continue;
+                const bool precisaPerguntar = entrada->tipo == DT_LNK || entrada->tipo == DT_UNKNOWN;
+                if (precisaPerguntar != ligacoes)
+                    continue;
+                if (!ligacoes) {
+                    escreveEntrada(entrada->tipo == DT_DIR ? 'D' : entrada->tipo == DT_REG ? 'A' : 'O', nome);
+                    continue;
+                }
+                struct stat destino {};
+                struct stat propria {};
+                if (::fstatat(pasta, nome, &destino, 0) == 0 &&
+                    ::fstatat(pasta, nome, &propria, AT_SYMLINK_NOFOLLOW) == 0)
+                    escreveEntrada(letraDe(destino.st_mode, S_ISLNK(propria.st_mode)), nome);
+            }
+        }
+    }
+    escreveTudo(&kFimEntradas, 1);
+}
+
+} // namespace
+
+QList<VolumeMontado> VolumesMontados()
+{
+    static const QString kDoSistema[] = {QStringLiteral("/dev"), QStringLiteral("/proc"), QStringLiteral("/sys"),
+                                         QStringLiteral("/var/run"), QStringLiteral("/var/lock")};
+    QList<VolumeMontado> volumes;
+    for (const VolumeMontado& v : tabelaDeMontagem()) {
+        const bool doSistema = std::any_of(std::begin(kDoSistema), std::end(kDoSistema),
+                                           [&v](const QString& pasta) { return dentroDe(pasta, v.raiz); });
+        if (!doSistema && v.tipo != "rootfs")
+            volumes.append(v);
+    }
+    return volumes;
+}
+
+QString RaizDoVolume(const QString& caminho)
+{
+    const QString absoluto = QDir::cleanPath(QFileInfo(caminho).absoluteFilePath());
+    QString raiz;
+    for (const VolumeMontado& v : tabelaDeMontagem())
+        if (dentroDe(v.raiz, absoluto) && v.raiz.size() > raiz.size())
+            raiz = v.raiz;
+    return raiz;
+}
+
+QList<EstadoCaminho> PerguntaCaminhos(const QStringList& caminhos)
+{
+    QList<Pergunta> perguntas;
+    for (const QString& caminho : caminhos) {
+        const QByteArray nome = caminhoDoSistema(caminho);
+        perguntas.append({"E" + nome,
+                          [nome] {
+                              EstadoEscrito e{};
+                              escreveEstado(nome.constData(), e);
+                          },
+                          {}});
+    }
+    QList<EstadoCaminho> estados;
+    for (const Resposta& r : perguntaEmFilhos(perguntas))
+        estados.append(r.completa ? estadoDe(r) : EstadoCaminho());
+    return estados;
+}
+
+EstadoCaminho PerguntaCaminho(const QString& caminho)
+{
+    return PerguntaCaminhos({caminho}).constFirst();
+}
+
+ConteudoPasta PerguntaConteudo(const QString& pasta)
+{
+    const QByteArray nome = caminhoDoSistema(pasta);
+    const auto bastante = [](const QByteArray& dados) {
+        return dados.indexOf(kSoLigacoes, qsizetype(sizeof(EstadoEscrito))) >= 0;
+    };
+    const Resposta r = perguntaEmFilhos({{"C" + nome,
+                                          [nome] {
+                                              EstadoEscrito e{};
+                                              escreveEstado(nome.constData(), e);
+                                              if (e.erro == 0 && e.pasta && e.legivel)
+                                                  escreveEntradas(nome.constData());
+                                          },
+                                          bastante}})
+                           .constFirst();
+    ConteudoPasta conteudo;
+    if (!r.completa && !r.parcial)
+        return conteudo;
+    conteudo.estado = estadoDe(r);
+    // Entries whole, up to where the child stopped.
+    const QByteArray entradas = r.dados.mid(qsizetype(sizeof(EstadoEscrito)));
+    for (qsizetype i = 0; i < entradas.size();) {
+        const char letra = entradas[i];
+        if (letra == kSoLigacoes) {
+            ++i;
+            continue;
+        }
+        const qsizetype fim = entradas.indexOf('\0', i + 1);
+        if (letra == kFimEntradas || fim < 0)
+            break;
+        const char maiuscula = char(letra >= 'a' ? letra - 'a' + 'A' : letra);
+        const TipoEntrada tipo = maiuscula == 'D'   ? TipoEntrada::Pasta
+                                 : maiuscula == 'A' ? TipoEntrada::Arquivo
+                                                    : TipoEntrada::Outro;
+        conteudo.entradas.append({QFile::decodeName(entradas.mid(i + 1, fim - i - 1)), tipo, letra >= 'a'});
+        i = fim + 1;
+    }
+    return conteudo;
+}
+
+QStringList NomesDe(const ConteudoPasta& conteudo, TipoEntrada tipo, const QStringList& padroes, bool ignoraCaixa)
+{
+    QList<QRegularExpression> filtros;
+    for (const QString& padrao : padroes)
+        filtros.append(QRegularExpression::fromWildcard(padrao, Qt::CaseInsensitive));
+    QStringList nomes;
+    const auto doTipo = [tipo](const EntradaPasta& e) {
+        return e.tipo == tipo || (tipo == TipoEntrada::Arquivo && e.ligacao && e.tipo == TipoEntrada::Outro);
+    };
+    for (const EntradaPasta& e : conteudo.entradas)
+        if (doTipo(e) && !e.nome.startsWith(u'.') &&
+            (filtros.isEmpty() || std::any_of(filtros.cbegin(), filtros.cend(), [&e](const QRegularExpression& f) {
+                 return f.match(e.nome).hasMatch();
+             })))
+            nomes.append(e.nome);
+    std::sort(nomes.begin(), nomes.end(), [ignoraCaixa](const QString& a, const QString& b) {
+        return ignoraCaixa ? a.toLower() < b.toLower() : a < b;
+    });
+    return nomes;
+}
+
+QString RaizDe(const QString& caminho)
+{
+    const EstadoCaminho estado = PerguntaCaminho(caminho);
+    if (!estado.respondeu || estado.erro != 0 || estado.canonico.isEmpty())
+        return QString();
+    return RaizDoVolume(estado.canonico);
+}
+
+QString TextoVolumeNaoResponde(const QString& caminho)
+{
+    const QString raiz = RaizDoVolume(caminho);
+    return QStringLiteral("A unidade %1 não responde.").arg(raiz.isEmpty() ? QDir::cleanPath(caminho) : raiz);
+}
+
+} // namespace zev::platform

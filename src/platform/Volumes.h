@@ -1,0 +1,88 @@
+#pragma once
+// The machine's mounted volumes, and what the program asks of them, so that nothing waits on one that does not answer
+// (a network share whose server went away, a user-space file system whose daemon hangs). A process that asks such a
+// volume anything waits in the system for good, and kill -9 does not end it; a thread of the program that asks it
+// keeps the process, and the single-instance lock with it, alive, so that every later start would be refused. So the
+// volumes are listed from the mount table, which asks none of them, and whatever must be asked of a volume (whether a
+// path is there and what it is, the volume's space, a folder's contents) is asked by a child process that holds none
+// of the program's files (the lock's among them), within a time limit. A child that has not answered by then is left
+// to the system: the program goes on, can end, and the next start finds the lock free. A question such a child still
+// waits on is not asked again meanwhile: it is told at once as unanswered.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cerrno>
+
+namespace zev::platform {
+
+// How long a volume has to answer, in milliseconds: a volume that goes on answering (a long folder's names) has that
+// long after each part of its answer.
+inline constexpr int kEsperaVolume = 1000;
+// The system error number the program gives a volume that did not answer in time, as the system gives it to a
+// network share that does not.
+inline constexpr int kVolumeNaoResponde = ETIMEDOUT;
+
+struct VolumeMontado {
+    QString raiz;    // the folder it is mounted on
+    QByteArray tipo; // its file system's type
+};
+
+// The volumes mounted, in the mount table's order, but for those where no one keeps files: the system's own (mounted in
+// /dev, /proc, /sys, /var/run or /var/lock) and the start-up's first root (type rootfs). The list the system's own
+// list of volumes starts from before it asks each of them; "/" alone where there is no mount table.
+QList<VolumeMontado> VolumesMontados();
+
+// The mount point of the volume that holds the path, by the names alone: the longest mount point of the mount table
+// the absolute path lies under. Empty when the table holds none.
+QString RaizDoVolume(const QString& caminho);
+
+// What a path is, as its volume told within the time limit.
+struct EstadoCaminho {
+    bool respondeu = false;
+    int erro = 0;     // the system's error number when the path is not there or cannot be reached; 0 when it is there
+    QString canonico; // the path with its links followed
+    bool pasta = false;
+    bool legivel = false;  // it can be read (a folder: its names can be listed)
+    bool gravavel = false; // it can be written (a folder: files can be made in it)
+    // Its volume: whether it told its space (one that cannot is not ready), its size and the bytes free for this
+    // process, and whether it takes no writes.
+    bool volumePronto = false;
+    qint64 bytesTotal = 0;
+    qint64 bytesDisponiveis = 0;
+    bool somenteLeitura = false;
+};
+EstadoCaminho PerguntaCaminho(const QString& caminho);
+// Several paths at once, each asked by a child of its own: no longer than the limit in all.
+QList<EstadoCaminho> PerguntaCaminhos(const QStringList& caminhos);
+
+enum class TipoEntrada { Pasta, Arquivo, Outro };
+struct EntradaPasta {
+    QString nome;
+    TipoEntrada tipo = TipoEntrada::Outro; // of what a link leads to
+    bool ligacao = false;
+};
+// A folder and the names in it. A link counts as what it leads to; one that leads nowhere, or whose volume did not
+// answer, is left out.
+struct ConteudoPasta {
+    EstadoCaminho estado;
+    QList<EntradaPasta> entradas; // of a readable folder only
+};
+ConteudoPasta PerguntaConteudo(const QString& pasta);
+
+// The names of the entries of a kind, hidden ones (a name that starts with a dot) left out, that match one of the
+// patterns (wildcards, case aside; no pattern: all), in the order of their names, case aside or not: as a folder's
+// listing of its files or sub-folders has always given them (the files with the links to what is neither a file nor a
+// folder, which the reading of a file then refuses, saying what they are).
+QStringList NomesDe(const ConteudoPasta& conteudo, TipoEntrada tipo, const QStringList& padroes, bool ignoraCaixa);
+
+// The mount point of the volume that holds the path, which must be there: its links followed (asked of its volume)
+// before the mount table is read. Empty when the path is not there or its volume did not answer.
+QString RaizDe(const QString& caminho);
+
+// What the user is told of a path whose volume did not answer: "A unidade <volume> não responde.".
+QString TextoVolumeNaoResponde(const QString& caminho);
+
+} // namespace zev::platform

@@ -1,0 +1,370 @@
+// A mounted volume that does not answer (tests/support/UnidadeMuda.h): the windows that pick a folder open all the
+// same and list it as not answering; choosing it, or its folder in the folder list, keeps what was chosen and says
+// so; a delivery onto it is refused; and a program that asked it can end, the next start finding the lock free. A
+// process that asks such a volume waits for good, so each case runs in a child process of the test's, which enters
+// the volume's mount namespace and measures itself; one that has not ended after a time limit is given up and fails.
+#include "ProcessoMedido.h"
+#include "ProgramaTeste.h"
+#include "RelatorioTeste.h"
+#include "RoteiroDialogos.h"
+#include "TecladoTeste.h"
+#include "UnidadeMuda.h"
+#include "controls/GradeFlex.h"
+#include "controls/ListaPastas.h"
+#include "core/BancoDados.h"
+#include "platform/InstanciaUnica.h"
+#include "reportfiles/EntregaZev.h"
+#include "reportfiles/frmAbrir2.h"
+#include "reportfiles/frmClienteEnvioZev.h"
+#include "reportfiles/frmCriticasPendencias.h"
+#include "reportfiles/frmImportarZEV.h"
+#include "reportfiles/frmRecupera.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace zev;
+using namespace zev::teste;
+using namespace zev::platform;
+
+namespace {
+
+// Long enough for a window on a machine under load, far short of a hang.
+constexpr int kLimiteFilho = 20;
+constexpr double kEspera = 2.0;
+
+const ChaveRelatorio kChave{QStringLiteral("11.222.333/0001-81"), QStringLiteral("2008")};
+
+using Fabrica = std::function<QDialog*(const QString& pastaPrograma)>;
+
+// What a child tells, one "name=value" a line, and reads back.
+QString linha(const QString& nome, QString valor)
+{
+    return nome + u'=' + valor.replace(u'\n', QStringLiteral("\\n"));
+}
+
+QString valor(const QStringList& linhas, const QString& nome)
+{
+    for (const QString& l : linhas)
+        if (l.startsWith(nome + u'='))
+            return l.mid(nome.size() + 1).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    return QStringLiteral("<%1 not told>").arg(nome);
+}
+
+QString segundos(const QElapsedTimer& relogio)
+{
+    return QString::number(double(relogio.nsecsElapsed()) / 1e9, 'f', 3);
+}
+
+// The drives a volume list of this machine offers, as the volumes themselves tell.
+QStringList unidadesDaMaquina()
+{
+    QStringList raizes;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady() && !raizes.contains(volume.rootPath()))
+            raizes << volume.rootPath();
+    return raizes;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fabrica)
+
+class TstUnidadeMuda : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void janelas_data();
+    void janelas();
+    void entrega_data();
+    void entrega();
+    void ligacaoParaAUnidade();
+    void nomeComEspacos();
+
+private:
+    // Runs the case in a child process that sees the volume and opens the working database anew.
+    QStringList noFilho(const UnidadeMuda& unidade, const std::function<QStringList()>& caso, bool* terminou);
+
+    std::unique_ptr<QTemporaryDir> m_pasta;
+    std::unique_ptr<ProgramaTeste> m_programa;
+};
+
+void TstUnidadeMuda::initTestCase()
+{
+    const QTemporaryDir prova;
+    const UnidadeMuda unidade(prova.filePath(QStringLiteral("muda")));
+    if (!unidade.montada()) {
+        std::fprintf(stderr, "No volume that does not answer can be set up here (%s): the test is skipped.\n",
+                     qPrintable(unidade.motivo()));
+        std::exit(77);
+    }
+}
+
+void TstUnidadeMuda::init()
+{
+    m_pasta = std::make_unique<QTemporaryDir>();
+    m_programa = std::make_unique<ProgramaTeste>();
+    RelatorioTeste(kChave).linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("Mina")}});
+}
+
+void TstUnidadeMuda::cleanup()
+{
+    m_programa.reset();
+    m_pasta.reset();
+}
+
+QStringList TstUnidadeMuda::noFilho(const UnidadeMuda& unidade, const std::function<QStringList()>& caso,
+                                    bool* terminou)
+{
+    const QString banco = Conexao().databaseName();
+    FechaConexao();
+    const Medida medida = EmProcessoProprio(
+        [&]() -> QByteArray {
+            if (!unidade.entra())
+                return "erro=the child cannot enter the volume's namespace";
+            if (!AbreConexao(banco))
+                return "erro=the database cannot be opened";
+            return caso().join(u'\n').toUtf8();
+        },
+        kLimiteFilho);
+    if (!AbreConexao(banco))
+        qFatal("database not reopened");
+    *terminou = medida.terminou;
+    QStringList linhas = QString::fromUtf8(medida.saida).split(u'\n');
+    linhas << QStringLiteral("total=%1").arg(medida.segundos, 0, 'f', 3);
+    return linhas;
+}
+
+void TstUnidadeMuda::janelas_data()
+{
+    QTest::addColumn<Fabrica>("fabrica");
+    QTest::newRow("delivery") << Fabrica([](const QString& p) { return new frmClienteEnvioZev(p); });
+    QTest::newRow("restore") << Fabrica([](const QString& p) { return new frmRecupera(p); });
+    QTest::newRow("backup") << Fabrica([](const QString& p) { return new frmAbrir2(p); });
+    QTest::newRow("import") << Fabrica([](const QString& p) { return new frmImportarZEV(p); });
+}
+
+// The window opens, listing the volume as not answering among the machine's own; choosing it keeps the drive chosen
+// before; the folder list opens on the folder that holds it, and a click on it keeps that folder. Each within the
+// wait, and the program that did all this ends and leaves the lock for the next start.
+void TstUnidadeMuda::janelas()
+{
+    QFETCH(Fabrica, fabrica);
+    const QString rede = m_pasta->filePath(QStringLiteral("rede"));
+    const QString morta = rede + QStringLiteral("/morta");
+    const UnidadeMuda unidade(morta);
+    QVERIFY2(unidade.montada(), qPrintable(unidade.motivo()));
+    const QString pasta = m_programa->pasta();
+    RoteiroMensagens& mensagens = m_programa->mensagens();
+    const QString trava = InstanciaUnica::caminhoPadrao(pasta);
+
+    bool terminou = false;
+    const QStringList linhas = noFilho(
+        unidade,
+        [&] {
+            InstanciaUnica instancia(trava);
+            if (instancia.adquirir() != InstanciaUnica::Resultado::Adquirida)
+                return QStringList{QStringLiteral("erro=the lock was not taken")};
+            QStringList saida;
+            QElapsedTimer relogio;
+            relogio.start();
+            const std::unique_ptr<QDialog> janela(fabrica(pasta));
+            janela->show();
+            auto* unidades = janela->findChild<ListaUnidades*>();
+            auto* pastas = janela->findChild<ListaPastas*>();
+            saida << QStringLiteral("abre=") + segundos(relogio);
+            QStringList itens;
+            for (int i = 0; i < unidades->count(); ++i)
+                itens << unidades->itemText(i);
+            saida << QStringLiteral("itens=") + itens.join(u'|');
+            saida << QStringLiteral("antes=") + unidades->drive();
+            mensagens.limpa();
+            relogio.restart();
+            unidades->setCurrentIndex(unidades->findText(morta + QStringLiteral(" (não responde)")));
+            saida << QStringLiteral("escolha=") + segundos(relogio);
+            saida << QStringLiteral("depois=") + unidades->drive();
+            for (const MessageRequest& m : mensagens.mostradas())
+                saida << linha(QStringLiteral("aviso escolha"), m.text);
+            mensagens.limpa();
+            relogio.restart();
+            const bool abriu = pastas->setPath(rede);
+            saida << QStringLiteral("arvore=") + segundos(relogio);
+            QStringList listadas;
+            for (int i = 0; i < pastas->count(); ++i)
+                listadas << pastas->item(i)->data(Qt::UserRole).toString();
+            saida << QStringLiteral("pastas=%1 %2").arg(abriu).arg(listadas.last());
+            relogio.restart();
+            ClicaPasta(pastas, morta);
+            saida << QStringLiteral("clique=") + segundos(relogio);
+            saida << QStringLiteral("atual=") + pastas->path();
+            for (const MessageRequest& m : mensagens.mostradas())
+                saida << linha(QStringLiteral("aviso clique"), m.text);
+            return saida;
+        },
+        &terminou);
+    // The program ended, or was killed: the next start takes the lock.
+    InstanciaUnica proxima(trava);
+    QCOMPARE(proxima.adquirir(), InstanciaUnica::Resultado::Adquirida);
+    QVERIFY2(terminou, "the window hung on the volume");
+    QVERIFY2(valor(linhas, QStringLiteral("erro")).startsWith(u'<'), qPrintable(linhas.join(u'\n')));
+    qInfo("%s", qPrintable(linhas.join(QStringLiteral("; "))));
+    for (const QString& passo :
+         {QStringLiteral("abre"), QStringLiteral("escolha"), QStringLiteral("arvore"), QStringLiteral("clique")})
+        QVERIFY2(valor(linhas, passo).toDouble() < kEspera, qPrintable(passo + u'=' + valor(linhas, passo)));
+
+    // The machine's drives (the order of the mount table's copy in the namespace may not be the machine's), the program
+    // folder's own, and the volume.
+    QStringList itens = valor(linhas, QStringLiteral("itens")).split(u'|');
+    QVERIFY2(itens.removeAll(morta + QStringLiteral(" (não responde)")) == 1, qPrintable(itens.join(u'|')));
+    QStringList esperados = unidadesDaMaquina();
+    if (const QString propria = QStorageInfo(pasta).rootPath(); !esperados.contains(propria))
+        esperados << propria;
+    itens.sort();
+    esperados.sort();
+    QCOMPARE(itens, esperados);
+
+    const QString aviso = QStringLiteral("A unidade %1 não responde.").arg(morta);
+    QCOMPARE(valor(linhas, QStringLiteral("depois")), valor(linhas, QStringLiteral("antes")));
+    QCOMPARE(valor(linhas, QStringLiteral("aviso escolha")), aviso);
+    QCOMPARE(valor(linhas, QStringLiteral("pastas")), QStringLiteral("1 ") + morta);
+    QCOMPARE(valor(linhas, QStringLiteral("atual")), rede);
+    QCOMPARE(valor(linhas, QStringLiteral("aviso clique")), aviso);
+}
+
+void TstUnidadeMuda::entrega_data()
+{
+    QTest::addColumn<bool>("pelaTela");
+    QTest::newRow("the screen's Gravar, the folder's volume silent since it was chosen") << true;
+    QTest::newRow("the delivery onto a volume that never answered") << false;
+}
+
+// The delivery is refused, and nothing else is done first.
+void TstUnidadeMuda::entrega()
+{
+    QFETCH(bool, pelaTela);
+    const QString rede = m_pasta->filePath(QStringLiteral("rede"));
+    const QString destino = rede + QStringLiteral("/destino");
+    UnidadeMuda unidade(destino, pelaTela);
+    QVERIFY2(unidade.montada(), qPrintable(unidade.motivo()));
+    const QString pasta = m_programa->pasta();
+    RoteiroMensagens& mensagens = m_programa->mensagens();
+
+    bool terminou = false;
+    const QStringList linhas = noFilho(
+        unidade,
+        [&] {
+            QStringList saida;
+            QElapsedTimer relogio;
+            if (pelaTela) {
+                frmClienteEnvioZev tela(pasta);
+                tela.show();
+                tela.DgSelecao()->setLinhaAtual(1);
+                tela.DgSelecao_Click();
+                tela.DirZev()->setPath(rede);
+                ClicaPasta(tela.DirZev(), destino);
+                saida << QStringLiteral("pasta=") + tela.DirZev()->path();
+                unidade.cala();
+                mensagens.limpa();
+                // Were the checks run first, the user would leave them.
+                RoteiroDialogos roteiro;
+                roteiro.quando<frmCriticasPendencias>([](frmCriticasPendencias* c) { return !c->executando(); },
+                                                      [](frmCriticasPendencias* c) { c->close(); },
+                                                      QStringLiteral("check screen"));
+                relogio.start();
+                QTest::mouseClick(tela.ComdGravar(), Qt::LeftButton);
+                for (const MessageRequest& m : mensagens.mostradas())
+                    saida << linha(QStringLiteral("aviso"), m.text);
+            } else {
+                relogio.start();
+                GeracaoEntrega geracao({kChave.declarante, QStringLiteral("Mina"), kChave.anoBase.toInt()}, pasta,
+                                       destino);
+                const bool gerou = geracao.GeraArquivoEnvio();
+                saida << QStringLiteral("pasta=") + destino;
+                saida << linha(QStringLiteral("aviso"), gerou ? QStringLiteral("gerou") : geracao.falha()->mensagem);
+            }
+            saida << QStringLiteral("recusa=") + segundos(relogio);
+            return saida;
+        },
+        &terminou);
+    QVERIFY2(terminou, "the delivery hung on the volume");
+    qInfo("%s", qPrintable(linhas.join(QStringLiteral("; "))));
+    QCOMPARE(valor(linhas, QStringLiteral("pasta")), destino);
+    QVERIFY2(valor(linhas, QStringLiteral("recusa")).toDouble() < kEspera,
+             qPrintable(valor(linhas, QStringLiteral("recusa"))));
+    const QString aviso = QStringLiteral("A unidade %1 não responde.").arg(destino);
+    QCOMPARE(valor(linhas, QStringLiteral("aviso")),
+             pelaTela ? aviso
+                      : QStringLiteral("Não foi possível gravar os arquivos do ZEV na pasta escolhida.\n") + aviso);
+    QCOMPARE(linhas.filter(QStringLiteral("aviso=")).size(), 1);
+}
+
+// A folder holding a link to the volume opens, each time, with its other folders; the link, which leads to no answer,
+// is left out.
+void TstUnidadeMuda::ligacaoParaAUnidade()
+{
+    const QString morta = m_pasta->filePath(QStringLiteral("rede/morta"));
+    const QString casa = m_pasta->filePath(QStringLiteral("casa"));
+    QVERIFY(QDir().mkpath(casa + QStringLiteral("/docs")));
+    QVERIFY(QFile::link(morta, casa + QStringLiteral("/rede")));
+    const UnidadeMuda unidade(morta);
+    QVERIFY2(unidade.montada(), qPrintable(unidade.motivo()));
+
+    bool terminou = false;
+    const QStringList linhas = noFilho(
+        unidade,
+        [&] {
+            QStringList saida;
+            ListaPastas pastas;
+            for (const QString& vez : {QStringLiteral("1"), QStringLiteral("2")}) {
+                QElapsedTimer relogio;
+                relogio.start();
+                const bool abriu = pastas.setPath(vez == u'1' ? casa : m_pasta->path()) && pastas.setPath(casa);
+                saida << QStringLiteral("abre%1=").arg(vez) + segundos(relogio);
+                QStringList listadas;
+                for (int i = 0; i < pastas.count(); ++i)
+                    listadas << QFileInfo(pastas.item(i)->data(Qt::UserRole).toString()).fileName();
+                saida << QStringLiteral("pastas%1=%2 %3").arg(vez).arg(abriu).arg(listadas.last());
+            }
+            return saida;
+        },
+        &terminou);
+    QVERIFY2(terminou, "the folder list hung on the link");
+    qInfo("%s", qPrintable(linhas.join(QStringLiteral("; "))));
+    for (const QString& vez : {QStringLiteral("1"), QStringLiteral("2")}) {
+        QVERIFY2(valor(linhas, QStringLiteral("abre") + vez).toDouble() < kEspera,
+                 qPrintable(valor(linhas, QStringLiteral("abre") + vez)));
+        QCOMPARE(valor(linhas, QStringLiteral("pastas") + vez), QStringLiteral("1 docs"));
+    }
+}
+
+// The mount table writes a space, a tab and a backslash of a folder's name in a code of their own: the drive list
+// gives the name as it is.
+void TstUnidadeMuda::nomeComEspacos()
+{
+    const QString ponto = m_pasta->filePath(QStringLiteral("rede/Meus documentos\tcom\\barra"));
+    const UnidadeMuda unidade(ponto, true);
+    QVERIFY2(unidade.montada(), qPrintable(unidade.motivo()));
+    bool terminou = false;
+    const QStringList linhas = noFilho(
+        unidade,
+        [&] {
+            ListaUnidades unidades;
+            return QStringList{QStringLiteral("achada=%1").arg(unidades.findText(ponto))};
+        },
+        &terminou);
+    QVERIFY(terminou);
+    QVERIFY2(valor(linhas, QStringLiteral("achada")).toInt() >= 0, qPrintable(linhas.join(u'\n')));
+}
+
+QTEST_MAIN(TstUnidadeMuda)
+#include "tst_unidademuda.moc"
