@@ -1,6 +1,7 @@
 #pragma once
 // The volumes mounted, as the system's mount table gives them (/proc/self/mountinfo), read from the table alone: no
-// volume is asked anything, so that one whose server or driver stops answering holds no one who reads the table.
+// volume is asked anything, so that one whose server or driver stops answering holds no one who reads the table. What
+// must be asked of a volume is asked by platform/Volumes.h, within a time limit.
 
 #include <QList>
 #include <QString>
@@ -19,9 +20,16 @@ struct Montagem {
 // be read.
 QList<Montagem> MontagensDoSistema();
 
-// The device of the volume a path lies on as the table tells it: that of the last mount on the longest mount point
-// the path lies under. The path is taken as it is written (it need not be there); nothing when the table cannot be
-// read.
+// The mounts where someone keeps files, in the table's order: all but the system's own (mounted in /dev, /proc, /sys,
+// /var/run or /var/lock) and the start-up's first root (type rootfs). The list the system's own list of volumes starts
+// from before it asks each of them; "/" alone where there is no mount table.
+QList<Montagem> VolumesMontados();
+
+// The mount a path lies on by its names alone: the last mount on the longest mount point the absolute path lies under
+// (the path need not be there, and its links are not followed). Nothing when the table cannot be read.
+std::optional<Montagem> MontagemDe(const QString& caminho);
+// Its mount point (empty when the table cannot be read), and its device.
+QString RaizDoVolume(const QString& caminho);
 std::optional<quint64> DispositivoMontadoEm(const QString& caminho);
 
 // Whether the volume of that device is mounted where the path lies. The path need not be there: the table is asked for

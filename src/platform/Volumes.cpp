@@ -13,9 +13,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
-#include <mntent.h>
 #include <optional>
-#include <paths.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -28,87 +26,6 @@
 namespace zev::platform {
 
 namespace {
-
-// ---- The mount table -------------------------------------------------------------------------------------------
-
-// A field of the mount table, with the characters the system writes as a backslash and three octal digits (a space,
-// a tab, a line break, a backslash) back as they are.
-QByteArray semEscapes(const QByteArray& campo)
-{
-    QByteArray texto;
-    texto.reserve(campo.size());
-    for (qsizetype i = 0; i < campo.size(); ++i) {
-        if (campo[i] == '\\' && i + 3 < campo.size()) {
-            const char c = char(((campo[i + 1] - '0') << 6) | ((campo[i + 2] - '0') << 3) | (campo[i + 3] - '0'));
-            texto += c;
-            i += 3;
-            continue;
-        }
-        texto += campo[i];
-    }
-    return texto;
-}
-
-bool numero(const QByteArray& campo)
-{
-    return !campo.isEmpty() && std::all_of(campo.begin(), campo.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// The whole of a file of the system's (which tells no size), or nothing when it cannot be opened.
-std::optional<QByteArray> leArquivoDoSistema(const char* caminho)
-{
-    const int descritor = ::open(caminho, O_RDONLY | O_CLOEXEC);
-    if (descritor < 0)
-        return std::nullopt;
-    QByteArray lido;
-    char bloco[8192];
-    for (;;) {
-        const ssize_t n = ::read(descritor, bloco, sizeof bloco);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        lido.append(bloco, n);
-    }
-    ::close(descritor);
-    return lido;
-}
-
-// Every mount of the table, in its order; the table is read up to its first line of another form, and where the
-// system keeps none per process, the system-wide list is read.
-QList<VolumeMontado> tabelaDeMontagem()
-{
-    QList<VolumeMontado> montagens;
-    if (const std::optional<QByteArray> tabela = leArquivoDoSistema("/proc/self/mountinfo")) {
-        for (const QByteArray& linha : tabela->split('\n')) {
-            // id, parent id, device, root, mount point, options, optional fields, "-", type, source, options.
-            const QList<QByteArray> campos = linha.split(' ');
-            const qsizetype separador = campos.indexOf("-", 6);
-            const QList<QByteArray> dispositivo = campos.value(2).split(':');
-            if (separador < 0 || separador + 2 >= campos.size() || !numero(campos[0]) || !numero(campos[1]) ||
-                dispositivo.size() != 2 || !numero(dispositivo[0]) || !numero(dispositivo[1]))
-                break;
-            montagens.append({QFile::decodeName(semEscapes(campos[4])), campos[separador + 1]});
-        }
-        return montagens;
-    }
-    FILE* lista = ::setmntent(_PATH_MOUNTED, "r");
-    if (lista == nullptr)
-        return {{QStringLiteral("/"), QByteArray()}};
-    mntent entrada{};
-    char texto[4096];
-    while (::getmntent_r(lista, &entrada, texto, sizeof texto) != nullptr)
-        montagens.append({QFile::decodeName(entrada.mnt_dir), QByteArray(entrada.mnt_type)});
-    ::endmntent(lista);
-    return montagens;
-}
-
-// Whether the path is the folder or lies under it.
-bool dentroDe(const QString& pasta, const QString& caminho)
-{
-    return caminho.startsWith(pasta) &&
-           (caminho.size() == pasta.size() || caminho.at(pasta.size()) == u'/' || pasta.size() == 1);
-}
 
 // ---- Questions asked by a child process ------------------------------------------------------------------------
 
@@ -388,30 +305,6 @@ void escreveEntradas(const char* caminho)
 }
 
 } // namespace
-
-QList<VolumeMontado> VolumesMontados()
-{
-    static const QString kDoSistema[] = {QStringLiteral("/dev"), QStringLiteral("/proc"), QStringLiteral("/sys"),
-                                         QStringLiteral("/var/run"), QStringLiteral("/var/lock")};
-    QList<VolumeMontado> volumes;
-    for (const VolumeMontado& v : tabelaDeMontagem()) {
-        const bool doSistema = std::any_of(std::begin(kDoSistema), std::end(kDoSistema),
-                                           [&v](const QString& pasta) { return dentroDe(pasta, v.raiz); });
-        if (!doSistema && v.tipo != "rootfs")
-            volumes.append(v);
-    }
-    return volumes;
-}
-
-QString RaizDoVolume(const QString& caminho)
-{
-    const QString absoluto = QDir::cleanPath(QFileInfo(caminho).absoluteFilePath());
-    QString raiz;
-    for (const VolumeMontado& v : tabelaDeMontagem())
-        if (dentroDe(v.raiz, absoluto) && v.raiz.size() > raiz.size())
-            raiz = v.raiz;
-    return raiz;
-}
 
 QList<EstadoCaminho> PerguntaCaminhos(const QStringList& caminhos)
 {

@@ -3,11 +3,13 @@
 // (a network share whose server went away, a user-space file system whose daemon hangs). A process that asks such a
 // volume anything waits in the system for good, and kill -9 does not end it; a thread of the program that asks it
 // keeps the process, and the single-instance lock with it, alive, so that every later start would be refused. So the
-// volumes are listed from the mount table, which asks none of them, and whatever must be asked of a volume (whether a
-// path is there and what it is, the volume's space, a folder's contents) is asked by a child process that holds none
-// of the program's files (the lock's among them), within a time limit. A child that has not answered by then is left
-// to the system: the program goes on, can end, and the next start finds the lock free. A question such a child still
-// waits on is not asked again meanwhile: it is told at once as unanswered.
+// volumes are listed from the mount table (platform/TabelaMontagem.h), which asks none of them, and whatever must be
+// asked of a volume (whether a path is there and what it is, the volume's space, a folder's contents) is asked by a
+// child process that holds none of the program's files (the lock's among them), within a time limit. A child that has
+// not answered by then is left to the system: the program goes on, can end, and the next start finds the lock free. A
+// question such a child still waits on is not asked again meanwhile: it is told at once as unanswered.
+
+#include "platform/TabelaMontagem.h"
 
 #include <QByteArray>
 #include <QList>
@@ -24,20 +26,6 @@ inline constexpr int kEsperaVolume = 1000;
 // The system error number the program gives a volume that did not answer in time, as the system gives it to a
 // network share that does not.
 inline constexpr int kVolumeNaoResponde = ETIMEDOUT;
-
-struct VolumeMontado {
-    QString raiz;    // the folder it is mounted on
-    QByteArray tipo; // its file system's type
-};
-
-// The volumes mounted, in the mount table's order, but for those where no one keeps files: the system's own (mounted in
-// /dev, /proc, /sys, /var/run or /var/lock) and the start-up's first root (type rootfs). The list the system's own
-// list of volumes starts from before it asks each of them; "/" alone where there is no mount table.
-QList<VolumeMontado> VolumesMontados();
-
-// The mount point of the volume that holds the path, by the names alone: the longest mount point of the mount table
-// the absolute path lies under. Empty when the table holds none.
-QString RaizDoVolume(const QString& caminho);
 
 // What a path is, as its volume told within the time limit.
 struct EstadoCaminho {
