@@ -2,6 +2,7 @@
 
 #include "platform/Arquivos.h"
 #include "platform/TabelaMontagem.h"
+#include "platform/Volumes.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -338,15 +339,48 @@ bool pastaNoLugar(const QString& caminho, QString* erro)
     return true;
 }
 
-// Whether the delivery's folder is gone for good: no folder at its path (nothing, or a file), while the volume it was
-// on is mounted where it lay (a drive taken out, its mount point gone with it or left empty, leaves the folder's path
-// on another volume).
-bool pastaRemovida(const Entrada& e)
+// Whether the delivery's folder is gone for good, as its volume told of it: no folder at its path (nothing, or a file),
+// while the volume it was on is mounted where it lay (a drive taken out, its mount point gone with it or left empty,
+// leaves the folder's path on another volume).
+bool pastaRemovida(const Entrada& e, const EstadoCaminho& pasta)
 {
-    return e.unidade && !QFileInfo(e.pasta).isDir() && MontadaOndeFica(e.pasta, *e.unidade);
+    return e.unidade && !(pasta.erro == 0 && pasta.pasta) && MontadaOndeFica(pasta, *e.unidade);
 }
 
-enum class Desfecho { Concluida, Desfeita, PastaRemovida, Inacessivel, Falhou };
+// Every path the finishing or undoing of a delivery looks at: its folder, then the pair's names and the names its
+// record gives there.
+QStringList caminhosDe(const Entrada& e)
+{
+    QStringList caminhos{e.pasta, e.caminho(e.zev), e.caminho(e.pro)};
+    for (const Arquivo* arquivo : {&e.novaEntrega, &e.novoRecibo, &e.entregaAnterior, &e.reciboAnterior})
+        if (arquivo->nomeado())
+            caminhos << e.caminho(arquivo->nome);
+    return caminhos;
+}
+
+// The deliveries' folders as their volumes told of them, every path each one looks at asked at once within the time
+// limit: nothing for a delivery whose volume did not answer for all of them, which is not looked at now.
+QList<std::optional<EstadoCaminho>> perguntaPastas(const QList<Entrada>& entradas)
+{
+    QStringList caminhos;
+    for (const Entrada& e : entradas)
+        caminhos << caminhosDe(e);
+    const QList<EstadoCaminho> estados = PerguntaCaminhos(caminhos);
+    QList<std::optional<EstadoCaminho>> pastas;
+    qsizetype inicio = 0;
+    for (const Entrada& e : entradas) {
+        const qsizetype quantos = caminhosDe(e).size();
+        const auto parte = estados.mid(inicio, quantos);
+        inicio += quantos;
+        if (std::all_of(parte.cbegin(), parte.cend(), [](const EstadoCaminho& c) { return c.respondeu; }))
+            pastas << parte.constFirst();
+        else
+            pastas << std::nullopt;
+    }
+    return pastas;
+}
+
+enum class Desfecho { Concluida, Desfeita, PastaRemovida, Inacessivel, NaoResponde, Falhou };
 
 struct Resolucao {
     Desfecho desfecho = Desfecho::Desfeita;
@@ -366,11 +400,15 @@ struct Resolucao {
 // stays aside when a file the record does not name (the user's) has taken its name meanwhile, or the name of the
 // other file of its pair, or its receipt is gone: neither ever stands beside a file not of its pair. A file is removed
 // or renamed only while it holds what the record says.
-Resolucao resolve(const Entrada& e)
+Resolucao resolve(const Entrada& e, const std::optional<EstadoCaminho>& pasta)
 {
     Resolucao r;
-    if (!QFileInfo(e.pasta).isDir() || !PastaGravavel(e.pasta)) {
-        r.desfecho = pastaRemovida(e) ? Desfecho::PastaRemovida : Desfecho::Inacessivel;
+    if (!pasta) {
+        r.desfecho = Desfecho::NaoResponde;
+        return r;
+    }
+    if (!PastaGravavel(e.pasta, *pasta)) {
+        r.desfecho = pastaRemovida(e, *pasta) ? Desfecho::PastaRemovida : Desfecho::Inacessivel;
         return r;
     }
     const auto falha = [&r](const QString& erro) {
@@ -513,6 +551,11 @@ QString paragrafo(const Entrada& e, const Resolucao& r)
                                "gravação). Os arquivos dela serão acertados ") +
                 kProximaVez + QStringLiteral(", com a pasta acessível.");
         break;
+    case Desfecho::NaoResponde:
+        texto = inicio + QStringLiteral(", e a pasta não pode ser acessada agora. ") + TextoVolumeNaoResponde(e.pasta) +
+                QStringLiteral(" Os arquivos dela serão acertados ") + kProximaVez +
+                QStringLiteral(", com a pasta acessível.");
+        break;
     case Desfecho::Falhou:
         texto = inicio + QStringLiteral(", e os arquivos dela não puderam ser acertados agora:\n") + r.erro +
                 QStringLiteral("\nEles serão acertados ") + kProximaVez + QLatin1Char('.');
@@ -570,10 +613,13 @@ Retomada RetomaEntregas(const QString& pastaPrograma)
         if (entradas.isEmpty())
             continue;
         QList<Entrada> ficam;
-        for (const Entrada& e : entradas) {
-            const Resolucao r = resolve(e);
+        const QList<std::optional<EstadoCaminho>> pastas = perguntaPastas(entradas);
+        for (qsizetype i = 0; i < entradas.size(); ++i) {
+            const Entrada& e = entradas[i];
+            const Resolucao r = resolve(e, pastas[i]);
             paragrafos << paragrafo(e, r);
-            if (r.desfecho == Desfecho::Inacessivel || r.desfecho == Desfecho::Falhou)
+            if (r.desfecho == Desfecho::Inacessivel || r.desfecho == Desfecho::NaoResponde ||
+                r.desfecho == Desfecho::Falhou)
                 ficam << e;
         }
         QString erro;
@@ -750,11 +796,7 @@ bool ColocacaoPar::coloca(const QString& zev, const QString& pro, Origem origem)
     }
     if (!mudou) {
         m_erro = erro;
-        const Resolucao r = resolve(e);
-        QStringList afastados;
-        for (const Arquivo* arquivo : {&e.entregaAnterior, &e.reciboAnterior})
-            if (arquivo->nomeado() && existe(e.caminho(arquivo->nome)))
-                afastados << arquivo->nome;
+        const Resolucao r = resolve(e, perguntaPastas({e}).constFirst());
         switch (r.desfecho) {
         case Desfecho::Concluida:
             m_erro.clear();
@@ -766,10 +808,15 @@ bool ColocacaoPar::coloca(const QString& zev, const QString& pro, Origem origem)
             m_pendencia = r.mantidos.join(u'\n');
             return false;
         case Desfecho::Inacessivel:
+        case Desfecho::NaoResponde:
             m_pendencia = QStringLiteral("A pasta deixou de poder ser acessada: o que ela guarda será acertado ") +
                           kProximaVez + QStringLiteral(", com a pasta acessível.");
             return false;
-        case Desfecho::Falhou:
+        case Desfecho::Falhou: {
+            QStringList afastados;
+            for (const Arquivo* arquivo : {&e.entregaAnterior, &e.reciboAnterior})
+                if (arquivo->nomeado() && existe(e.caminho(arquivo->nome)))
+                    afastados << arquivo->nome;
             m_pendencia =
                 (afastados.isEmpty()
                      ? QStringLiteral("Os arquivos desta gravação que ficaram na pasta serão retirados ")
@@ -778,6 +825,7 @@ bool ColocacaoPar::coloca(const QString& zev, const QString& pro, Origem origem)
                            .arg(afastados.join(QStringLiteral(" e ")))) +
                 kProximaVez + QStringLiteral(".\n") + r.erro;
             return false;
+        }
         }
     }
     // The earlier pair goes once the new one stands; should it not go now, the record has the next start let it go.

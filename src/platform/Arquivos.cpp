@@ -226,10 +226,13 @@ int EspacoParaArquivo(const QString& caminho, qint64 tamanho)
 
 bool PastaGravavel(const QString& pasta)
 {
-    const QString caminho = QFileInfo(pasta).absoluteFilePath();
-    const EstadoCaminho lugar = PerguntaCaminho(caminho);
+    return PastaGravavel(pasta, PerguntaCaminho(pasta));
+}
+
+bool PastaGravavel(const QString& pasta, const EstadoCaminho& lugar)
+{
     return lugar.respondeu && lugar.erro == 0 && lugar.pasta && lugar.gravavel &&
-           perguntaAoMeio(caminho + QLatin1Char('/'), 0) == 0;
+           perguntaAoMeio(QFileInfo(pasta).absoluteFilePath() + QLatin1Char('/'), 0) == 0;
 }
 
 bool CriaPasta(const QString& pasta, QString* erro)
@@ -343,26 +346,29 @@ bool anotaProvisorio(char sinal, const IdentidadeArquivo& identidade, const QStr
 
 enum class Resto { Removido, Alheio, Fica };
 
-// What becomes of a file the record notes as not ended: removed while it is the one written there (its identity) and
-// no writer holds it; gone already (its folder there, or gone from a volume mounted where it lay); another file, not
-// the program's, under its name; or left noted (its folder out of reach, a writer holding it, a name that cannot be
-// asked now).
-Resto removeResto(const QString& caminho, const IdentidadeArquivo& identidade)
+// What becomes of a file the record notes as not ended, as its volume told of its name and of its folder: removed while
+// it is the one written there (its identity) and no writer holds it; gone already (its folder there, or gone from a
+// volume mounted where it lay); another file, not the program's, under its name; or left noted (its volume not
+// answering, its folder out of reach, a writer holding it, a name that cannot be asked now).
+Resto removeResto(const QString& caminho, const IdentidadeArquivo& identidade, const EstadoCaminho& doNome,
+                  const EstadoCaminho& daPasta)
 {
-    const QByteArray nome = QFile::encodeName(caminho);
-    struct stat estado {};
-    if (::lstat(nome.constData(), &estado) != 0) {
-        if (errno != ENOENT && errno != ENOTDIR)
+    if (!doNome.respondeu)
+        return Resto::Fica;
+    if (doNome.erroNome != 0) {
+        if ((doNome.erroNome != ENOENT && doNome.erroNome != ENOTDIR) || !daPasta.respondeu)
             return Resto::Fica;
-        const QString pasta = QFileInfo(caminho).absolutePath();
-        return QFileInfo(pasta).isDir() || MontadaOndeFica(pasta, identidade.dispositivo) ? Resto::Removido
-                                                                                          : Resto::Fica;
+        return (daPasta.erro == 0 && daPasta.pasta) || MontadaOndeFica(daPasta, identidade.dispositivo)
+                   ? Resto::Removido
+                   : Resto::Fica;
     }
     const auto dele = [&identidade](const std::optional<IdentidadeArquivo>& achada) {
         return achada && achada->mesma(identidade);
     };
-    if (!dele(IdentidadeDe(caminho)))
+    if (!dele(doNome.identidade))
         return Resto::Alheio;
+    // Its volume has just answered for it.
+    const QByteArray nome = QFile::encodeName(caminho);
     const int descritor = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (descritor < 0)
         return Resto::Fica;
@@ -623,7 +629,12 @@ QString NomeProvisorioDe(const QString& nome)
 
 std::optional<IdentidadeArquivo> IdentidadeDe(const QString& caminho)
 {
-    return identidadeStatx(AT_FDCWD, QFile::encodeName(caminho).constData(), 0);
+    return IdentidadeDoNome(QFile::encodeName(caminho).constData());
+}
+
+std::optional<IdentidadeArquivo> IdentidadeDoNome(const char* caminho)
+{
+    return identidadeStatx(AT_FDCWD, caminho, 0);
 }
 
 std::optional<IdentidadeArquivo> IdentidadeDoDescritor(int descritor)
@@ -675,7 +686,14 @@ QStringList RemoveProvisoriosRegistrados()
             ordem << nota;
         abertos[nota] += linha[0] == '+' ? 1 : -1;
     }
-    QByteArray ficam;
+    struct Anotado {
+        QByteArray nota;
+        QString caminho;
+        IdentidadeArquivo identidade;
+    };
+    QList<Anotado> anotados;
+    // Each one's name and folder, asked of their volumes at once: one that does not answer holds none of the others.
+    QStringList perguntas;
     for (const QByteArray& nota : std::as_const(ordem)) {
         const QList<QByteArray> partes = nota.split(' ');
         if (abertos.value(nota) <= 0 || partes.size() != 4)
@@ -685,17 +703,24 @@ QStringList RemoveProvisoriosRegistrados()
         bool momento = false;
         const quint64 numero = partes[1].toULongLong(&numerico);
         const qint64 nascimento = partes[2].toLongLong(&momento);
+        const QString caminho = QFile::decodeName(QByteArray::fromPercentEncoding(partes[3]));
         if (!dispositivo || !numerico || !momento)
             continue;
-        const QString caminho = QFile::decodeName(QByteArray::fromPercentEncoding(partes[3]));
-        switch (removeResto(caminho, {*dispositivo, numero, nascimento})) {
+        anotados.append({nota, caminho, {*dispositivo, numero, nascimento}});
+        perguntas << caminho << QFileInfo(caminho).absolutePath();
+    }
+    const QList<EstadoCaminho> estados = PerguntaCaminhos(perguntas);
+    QByteArray ficam;
+    for (qsizetype i = 0; i < anotados.size(); ++i) {
+        const Anotado& r = anotados[i];
+        switch (removeResto(r.caminho, r.identidade, estados[2 * i], estados[2 * i + 1])) {
         case Resto::Removido:
             break;
         case Resto::Alheio:
-            alheios << caminho;
+            alheios << r.caminho;
             break;
         case Resto::Fica:
-            ficam += "+ " + nota + '\n';
+            ficam += "+ " + r.nota + '\n';
             break;
         }
     }

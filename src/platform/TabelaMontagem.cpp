@@ -133,16 +133,4 @@ std::optional<quint64> DispositivoMontadoEm(const QString& caminho)
     return montagem ? std::optional(montagem->dispositivo) : std::nullopt;
 }
 
-bool MontadaOndeFica(const QString& caminho, quint64 dispositivo)
-{
-    QString lugar = QDir::cleanPath(caminho);
-    QString abaixo;
-    while (!QFileInfo::exists(lugar) && QFileInfo(lugar).absolutePath() != lugar) {
-        abaixo = u'/' + QFileInfo(lugar).fileName() + abaixo;
-        lugar = QFileInfo(lugar).absolutePath();
-    }
-    const QString real = QFileInfo(lugar).canonicalFilePath();
-    return !real.isEmpty() && DispositivoMontadoEm(real + abaixo) == dispositivo;
-}
-
 } // namespace zev::platform

@@ -32,11 +32,6 @@ std::optional<Montagem> MontagemDe(const QString& caminho);
 QString RaizDoVolume(const QString& caminho);
 std::optional<quint64> DispositivoMontadoEm(const QString& caminho);
 
-// Whether the volume of that device is mounted where the path lies. The path need not be there: the table is asked for
-// where the last folder of it still there lies, the links in it followed (which asks that folder's volume, as any use
-// of the path would).
-bool MontadaOndeFica(const QString& caminho, quint64 dispositivo);
-
 // A device number as the table writes it ("major:minor"), and back (nothing for a text of another form).
 QString TextoDispositivo(quint64 dispositivo);
 std::optional<quint64> DispositivoDoTexto(const QString& texto);

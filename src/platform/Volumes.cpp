@@ -1,5 +1,7 @@
 #include "platform/Volumes.h"
 
+#include "platform/Arquivos.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -32,12 +34,19 @@ namespace {
 // The descriptor on which a child answers.
 constexpr int kCanal = 3;
 
-// A child that did not answer in time and is still there. Its question, while it waits, is not asked again.
+// A child that did not answer in time and is still there. Its question, while it waits, is not asked again; nor,
+// while it waits on a volume's own mount point, any question of a path on that volume.
 struct Pendente {
     pid_t filho = 0;
     QByteArray chave;
     bool bloqueia = true; // false: it had answered enough of its question, which is asked again as any other
 };
+
+// The key under which a child that waits on a volume's mount point holds that volume.
+QByteArray chaveDoVolume(const QString& raiz)
+{
+    return "V" + QFile::encodeName(raiz);
+}
 
 QList<Pendente>& pendentes()
 {
@@ -50,10 +59,12 @@ void colhePendentes()
     pendentes().removeIf([](const Pendente& p) { return ::waitpid(p.filho, nullptr, WNOHANG) != 0; });
 }
 
-bool aindaPendente(const QByteArray& chave)
+bool aindaPendente(const QByteArray& chave, const QString& raiz)
 {
-    return std::any_of(pendentes().cbegin(), pendentes().cend(),
-                       [&chave](const Pendente& p) { return p.bloqueia && p.chave == chave; });
+    const QByteArray volume = chaveDoVolume(raiz);
+    return std::any_of(pendentes().cbegin(), pendentes().cend(), [&](const Pendente& p) {
+        return p.bloqueia && (p.chave == chave || (!raiz.isEmpty() && p.chave == volume));
+    });
 }
 
 // What a child writes goes whole, or the child ends (its asker gave it up).
@@ -90,11 +101,34 @@ void escreveTudo(const void* dados, size_t tamanho)
     ::_exit(0);
 }
 
+// What the child tells of a path, as written.
+struct EstadoEscrito {
+    int erro;
+    int pasta;
+    int legivel;
+    int gravavel;
+    int pronto;
+    int somenteLeitura;
+    qint64 total;
+    qint64 disponivel;
+    int erroNome;
+    int ligacao;
+    int comIdentidade;
+    IdentidadeArquivo identidade;
+    char canonico[PATH_MAX];
+};
+
 struct Pergunta {
     QByteArray chave;
+    // The mount point of the volume the question's paths lie on, by their names: a question of a volume held by a
+    // child that waits on its mount point is not asked.
+    QString raiz;
     std::function<void()> noFilho;
     // Whether what came so far answers enough of it to be taken when the child stops answering.
     std::function<bool(const QByteArray&)> bastante;
+    // Whether the child asks the volume's mount point first, and tells it before anything else (an EstadoEscrito): one
+    // that stops before it holds the volume.
+    bool raizPrimeiro = false;
 };
 
 struct Resposta {
@@ -117,7 +151,7 @@ QList<Resposta> perguntaEmFilhos(const QList<Pergunta>& perguntas)
     QList<Resposta> respostas(perguntas.size());
     std::vector<Filho> filhos;
     for (qsizetype i = 0; i < perguntas.size(); ++i) {
-        if (aindaPendente(perguntas[i].chave))
+        if (aindaPendente(perguntas[i].chave, perguntas[i].raiz))
             continue;
         int canal[2];
         if (::pipe2(canal, O_CLOEXEC) != 0)
@@ -164,10 +198,12 @@ QList<Resposta> perguntaEmFilhos(const QList<Pergunta>& perguntas)
                 ::waitpid(f.pid, nullptr, 0);
             } else {
                 // Ended where it can be; left, and not asked the same meanwhile, where the system holds it.
-                r.parcial = perguntas[f.indice].bastante && perguntas[f.indice].bastante(r.dados);
+                const Pergunta& p = perguntas[f.indice];
+                r.parcial = p.bastante && p.bastante(r.dados);
+                const bool raizCalada = p.raizPrimeiro && r.dados.size() < qsizetype(sizeof(EstadoEscrito));
                 ::kill(f.pid, SIGKILL);
                 if (::waitpid(f.pid, nullptr, WNOHANG) == 0)
-                    pendentes().append({f.pid, perguntas[f.indice].chave, !r.parcial});
+                    pendentes().append({f.pid, raizCalada ? chaveDoVolume(p.raiz) : p.chave, !r.parcial});
             }
             filhos.erase(filhos.begin() + qsizetype(k));
         }
@@ -175,25 +211,55 @@ QList<Resposta> perguntaEmFilhos(const QList<Pergunta>& perguntas)
     return respostas;
 }
 
-// What the child tells of a path, as written.
-struct EstadoEscrito {
-    int erro;
-    int pasta;
-    int legivel;
-    int gravavel;
-    int pronto;
-    int somenteLeitura;
-    qint64 total;
-    qint64 disponivel;
-    char canonico[PATH_MAX];
-};
+// In the child: where a path that is not there would lie, as canonico tells it: the last folder of it still there, its
+// links followed, and the rest of the path as written.
+void escreveLugar(const char* caminho, char (&lugar)[PATH_MAX])
+{
+    lugar[0] = '\0';
+    char parte[PATH_MAX];
+    const size_t tamanho = std::strlen(caminho);
+    if (tamanho >= sizeof parte)
+        return;
+    std::memcpy(parte, caminho, tamanho + 1);
+    for (char* barra = std::strrchr(parte, '/'); barra != nullptr; barra = std::strrchr(parte, '/')) {
+        const size_t corte = size_t(barra - parte);
+        if (corte == 0) {
+            parte[1] = '\0';
+        } else {
+            *barra = '\0';
+        }
+        char real[PATH_MAX];
+        if (::realpath(parte, real) != nullptr) {
+            const size_t inicio = std::strlen(real);
+            const char* resto = caminho + corte + (inicio == 1 ? 1 : 0);
+            if (inicio + std::strlen(resto) < sizeof lugar) {
+                std::memcpy(lugar, real, inicio);
+                std::memcpy(lugar + inicio, resto, std::strlen(resto) + 1);
+            }
+            return;
+        }
+        if (corte == 0)
+            return;
+    }
+}
 
 // In the child.
 void escreveEstado(const char* caminho, EstadoEscrito& e)
 {
+    struct stat proprio {};
+    if (::lstat(caminho, &proprio) != 0) {
+        e.erroNome = errno;
+    } else {
+        e.ligacao = S_ISLNK(proprio.st_mode);
+        if (const std::optional<IdentidadeArquivo> identidade = IdentidadeDoNome(caminho)) {
+            e.comIdentidade = 1;
+            e.identidade = *identidade;
+        }
+    }
     struct stat estado {};
     if (::stat(caminho, &estado) != 0) {
         e.erro = errno;
+        escreveLugar(caminho, e.canonico);
     } else {
         if (::realpath(caminho, e.canonico) == nullptr)
             e.canonico[0] = '\0';
@@ -211,13 +277,14 @@ void escreveEstado(const char* caminho, EstadoEscrito& e)
     escreveTudo(&e, sizeof e);
 }
 
-EstadoCaminho estadoDe(const Resposta& resposta)
+// The state told at that place of the answer; unanswered when the answer stopped before it.
+EstadoCaminho estadoDe(const Resposta& resposta, qsizetype inicio = 0)
 {
     EstadoCaminho estado;
-    if (resposta.dados.size() < qsizetype(sizeof(EstadoEscrito)))
+    if (resposta.dados.size() < inicio + qsizetype(sizeof(EstadoEscrito)))
         return estado;
     EstadoEscrito e{};
-    std::memcpy(&e, resposta.dados.constData(), sizeof e);
+    std::memcpy(&e, resposta.dados.constData() + inicio, sizeof e);
     estado.respondeu = true;
     estado.erro = e.erro;
     estado.canonico = QFile::decodeName(QByteArray(e.canonico, qsizetype(::strnlen(e.canonico, sizeof e.canonico))));
@@ -228,12 +295,16 @@ EstadoCaminho estadoDe(const Resposta& resposta)
     estado.bytesTotal = e.total;
     estado.bytesDisponiveis = e.disponivel;
     estado.somenteLeitura = e.somenteLeitura != 0;
+    estado.erroNome = e.erroNome;
+    estado.ligacao = e.ligacao != 0;
+    if (e.comIdentidade != 0)
+        estado.identidade = e.identidade;
     return estado;
 }
 
 QByteArray caminhoDoSistema(const QString& caminho)
 {
-    return QFile::encodeName(QFileInfo(caminho).absoluteFilePath());
+    return QFile::encodeName(QDir::cleanPath(QFileInfo(caminho).absoluteFilePath()));
 }
 
 // The entries of a folder as the child writes them: a letter for the kind (D a folder, A a file, O anything else;
@@ -308,19 +379,50 @@ void escreveEntradas(const char* caminho)
 
 QList<EstadoCaminho> PerguntaCaminhos(const QStringList& caminhos)
 {
-    QList<Pergunta> perguntas;
+    // The paths of each volume (by their names), its mount point first, and where each one's answer comes in its
+    // child's.
+    struct Lote {
+        QString raiz;
+        QList<QByteArray> nomes;
+    };
+    QList<Lote> lotes;
+    QList<std::pair<qsizetype, qsizetype>> lugares;
     for (const QString& caminho : caminhos) {
+        const QString raiz = RaizDoVolume(caminho);
+        auto lote = std::find_if(lotes.begin(), lotes.end(), [&raiz](const Lote& l) { return l.raiz == raiz; });
+        if (lote == lotes.end()) {
+            lotes.append({raiz, {}});
+            lote = lotes.end() - 1;
+            if (!raiz.isEmpty())
+                lote->nomes.append(caminhoDoSistema(raiz));
+        }
+        // Each path once.
         const QByteArray nome = caminhoDoSistema(caminho);
-        perguntas.append({"E" + nome,
-                          [nome] {
-                              EstadoEscrito e{};
-                              escreveEstado(nome.constData(), e);
-                          },
-                          {}});
+        qsizetype posicao = lote->nomes.indexOf(nome);
+        if (posicao < 0) {
+            posicao = lote->nomes.size();
+            lote->nomes.append(nome);
+        }
+        lugares.append({lote - lotes.begin(), posicao});
     }
+    QList<Pergunta> perguntas;
+    for (const Lote& lote : std::as_const(lotes)) {
+        const QList<QByteArray> nomes = lote.nomes;
+        perguntas.append({"E" + nomes.join('\0'),
+                          lote.raiz,
+                          [nomes] {
+                              for (const QByteArray& nome : nomes) {
+                                  EstadoEscrito e{};
+                                  escreveEstado(nome.constData(), e);
+                              }
+                          },
+                          {},
+                          !lote.raiz.isEmpty()});
+    }
+    const QList<Resposta> respostas = perguntaEmFilhos(perguntas);
     QList<EstadoCaminho> estados;
-    for (const Resposta& r : perguntaEmFilhos(perguntas))
-        estados.append(r.completa ? estadoDe(r) : EstadoCaminho());
+    for (const auto& [lote, posicao] : std::as_const(lugares))
+        estados.append(estadoDe(respostas[lote], posicao * qsizetype(sizeof(EstadoEscrito))));
     return estados;
 }
 
@@ -335,14 +437,14 @@ ConteudoPasta PerguntaConteudo(const QString& pasta)
     const auto bastante = [](const QByteArray& dados) {
         return dados.indexOf(kSoLigacoes, qsizetype(sizeof(EstadoEscrito))) >= 0;
     };
-    const Resposta r = perguntaEmFilhos({{"C" + nome,
+    const Resposta r = perguntaEmFilhos({{"C" + nome, RaizDoVolume(pasta),
                                           [nome] {
                                               EstadoEscrito e{};
                                               escreveEstado(nome.constData(), e);
                                               if (e.erro == 0 && e.pasta && e.legivel)
                                                   escreveEntradas(nome.constData());
                                           },
-                                          bastante}})
+                                          bastante, false}})
                            .constFirst();
     ConteudoPasta conteudo;
     if (!r.completa && !r.parcial)
@@ -396,6 +498,11 @@ QString RaizDe(const QString& caminho)
     if (!estado.respondeu || estado.erro != 0 || estado.canonico.isEmpty())
         return QString();
     return RaizDoVolume(estado.canonico);
+}
+
+bool MontadaOndeFica(const EstadoCaminho& estado, quint64 dispositivo)
+{
+    return estado.respondeu && !estado.canonico.isEmpty() && DispositivoMontadoEm(estado.canonico) == dispositivo;
 }
 
 QString TextoVolumeNaoResponde(const QString& caminho)

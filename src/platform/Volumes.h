@@ -7,8 +7,10 @@
 // asked of a volume (whether a path is there and what it is, the volume's space, a folder's contents) is asked by a
 // child process that holds none of the program's files (the lock's among them), within a time limit. A child that has
 // not answered by then is left to the system: the program goes on, can end, and the next start finds the lock free. A
-// question such a child still waits on is not asked again meanwhile: it is told at once as unanswered.
+// question such a child still waits on is not asked again meanwhile, nor, while it waits on a volume's mount point, any
+// question of a path on that volume: each is told at once as unanswered.
 
+#include "platform/Arquivos.h"
 #include "platform/TabelaMontagem.h"
 
 #include <QByteArray>
@@ -17,6 +19,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <optional>
 
 namespace zev::platform {
 
@@ -30,8 +33,10 @@ inline constexpr int kVolumeNaoResponde = ETIMEDOUT;
 // What a path is, as its volume told within the time limit.
 struct EstadoCaminho {
     bool respondeu = false;
-    int erro = 0;     // the system's error number when the path is not there or cannot be reached; 0 when it is there
-    QString canonico; // the path with its links followed
+    int erro = 0; // the system's error number when the path is not there or cannot be reached; 0 when it is there
+    // The path with its links followed; for a path that is not there, where it would lie: the last folder of it still
+    // there, its links followed, and the rest as written.
+    QString canonico;
     bool pasta = false;
     bool legivel = false;  // it can be read (a folder: its names can be listed)
     bool gravavel = false; // it can be written (a folder: files can be made in it)
@@ -41,9 +46,18 @@ struct EstadoCaminho {
     qint64 bytesTotal = 0;
     qint64 bytesDisponiveis = 0;
     bool somenteLeitura = false;
+    // What stands under the name itself, a link not followed: the system's error number when nothing does (0 when
+    // something does), whether it is a link, and the identity of a regular file there.
+    int erroNome = 0;
+    bool ligacao = false;
+    std::optional<IdentidadeArquivo> identidade;
 };
 EstadoCaminho PerguntaCaminho(const QString& caminho);
-// Several paths at once, each asked by a child of its own: no longer than the limit in all.
+// Several paths at once: those of each volume (the mount table's, by their names) asked in turn by a child of its own,
+// after the volume's mount point, so that a volume that does not answer holds no other's answers. A path its child had
+// not told when it stopped answering is told as unanswered; a volume whose mount point did not answer holds every
+// question of a path on it while its child waits, each told at once as unanswered. No longer than the limit in all,
+// for a volume that stops answering (one that goes on answering has the limit after each path).
 QList<EstadoCaminho> PerguntaCaminhos(const QStringList& caminhos);
 
 enum class TipoEntrada { Pasta, Arquivo, Outro };
@@ -69,6 +83,10 @@ QStringList NomesDe(const ConteudoPasta& conteudo, TipoEntrada tipo, const QStri
 // The mount point of the volume that holds the path, which must be there: its links followed (asked of its volume)
 // before the mount table is read. Empty when the path is not there or its volume did not answer.
 QString RaizDe(const QString& caminho);
+
+// Whether the volume of that device is mounted where a path lies, as the path's volume told it
+// (EstadoCaminho::canonico: the path need not be there); false when it did not answer.
+bool MontadaOndeFica(const EstadoCaminho& estado, quint64 dispositivo);
 
 // What the user is told of a path whose volume did not answer: "A unidade <volume> não responde.".
 QString TextoVolumeNaoResponde(const QString& caminho);

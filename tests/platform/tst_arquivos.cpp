@@ -4,6 +4,7 @@
 #include "ProcessoMedido.h"
 #include "platform/Arquivos.h"
 #include "platform/TabelaMontagem.h"
+#include "platform/Volumes.h"
 
 #include <QDir>
 #include <QFile>
@@ -234,7 +235,8 @@ void TestArquivos::nomesDoChamador()
 
 // The volume a path lies on, read from the mount table alone, is the one the system gives a file there, for a path on
 // the root, on volumes mounted below it (the system's own, a folder of the machine's memory) and for a path not there
-// yet; a volume mounted where the path does not lie is not taken for its own.
+// yet; a volume mounted where the path does not lie is not taken for its own. Asked of its volume, a path not there
+// lies where the links of the part of it that is lead.
 void TestArquivos::tabelaDeMontagem()
 {
     QTemporaryDir raiz;
@@ -249,8 +251,17 @@ void TestArquivos::tabelaDeMontagem()
             QCOMPARE(DispositivoMontadoEm(caminho), std::optional(dispositivo(caminho)));
     const QString ausente = QFileInfo(raiz.path()).canonicalFilePath() + QStringLiteral("/nao/existe");
     QCOMPARE(DispositivoMontadoEm(ausente), std::optional(dispositivo(raiz.path())));
-    QVERIFY(MontadaOndeFica(ausente, dispositivo(raiz.path())));
-    QVERIFY(!MontadaOndeFica(ausente, dispositivo(QStringLiteral("/proc/self"))));
+    QVERIFY(MontadaOndeFica(PerguntaCaminho(ausente), dispositivo(raiz.path())));
+    QVERIFY(!MontadaOndeFica(PerguntaCaminho(ausente), dispositivo(QStringLiteral("/proc/self"))));
+    QTemporaryDir memoria(QStringLiteral("/dev/shm/zev-montagem-XXXXXX"));
+    QVERIFY(QFile::link(memoria.path(), raiz.filePath(QStringLiteral("ligada"))));
+    const EstadoCaminho ligada = PerguntaCaminho(raiz.filePath(QStringLiteral("ligada/nao/existe")));
+    QCOMPARE(ligada.erro, ENOENT);
+    QCOMPARE(ligada.canonico, QFileInfo(memoria.path()).canonicalFilePath() + QStringLiteral("/nao/existe"));
+    if (dispositivo(memoria.path()) != dispositivo(raiz.path())) {
+        QVERIFY(MontadaOndeFica(ligada, dispositivo(memoria.path())));
+        QVERIFY(!MontadaOndeFica(ligada, dispositivo(raiz.path())));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestArquivos)

@@ -3,6 +3,7 @@
 // so; a delivery onto it is refused; and a program that asked it can end, the next start finding the lock free. A
 // process that asks such a volume waits for good, so each case runs in a child process of the test's, which enters
 // the volume's mount namespace and measures itself; one that has not ended after a time limit is given up and fails.
+#include "ArquivosTeste.h"
 #include "ProcessoMedido.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
@@ -12,6 +13,7 @@
 #include "controls/GradeFlex.h"
 #include "controls/ListaPastas.h"
 #include "core/BancoDados.h"
+#include "core/Inicializacao.h"
 #include "platform/InstanciaUnica.h"
 #include "reportfiles/EntregaZev.h"
 #include "reportfiles/frmAbrir2.h"
@@ -20,9 +22,14 @@
 #include "reportfiles/frmImportarZEV.h"
 #include "reportfiles/frmRecupera.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +65,12 @@ QString valor(const QStringList& linhas, const QString& nome)
     return QStringLiteral("<%1 not told>").arg(nome);
 }
 
+QByteArray le(const QString& caminho)
+{
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+}
+
 QString segundos(const QElapsedTimer& relogio)
 {
     return QString::number(double(relogio.nsecsElapsed()) / 1e9, 'f', 3);
@@ -90,6 +103,8 @@ private Q_SLOTS:
     void entrega();
     void ligacaoParaAUnidade();
     void nomeComEspacos();
+    void inicio_data();
+    void inicio();
 
 private:
     // Runs the case in a child process that sees the volume and opens the working database anew.
@@ -364,6 +379,102 @@ void TstUnidadeMuda::nomeComEspacos()
         &terminou);
     QVERIFY(terminou);
     QVERIFY2(valor(linhas, QStringLiteral("achada")).toInt() >= 0, qPrintable(linhas.join(u'\n')));
+}
+
+void TstUnidadeMuda::inicio_data()
+{
+    QTest::addColumn<bool>("entrega");     // a cut delivery's record names a folder on the volume
+    QTest::addColumn<bool>("provisorios"); // the record of temporaries names a file on it
+    QTest::newRow("a cut delivery into a folder on the volume") << true << false;
+    QTest::newRow("a temporary left on the volume") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+// A delivery cut, or a file being written, on a volume that has stopped answering since: the program starts all the
+// same, within the wait, and says what it does with the delivery; each record is kept as it stands for a later start,
+// and the program ends and starts again, once more within the wait.
+void TstUnidadeMuda::inicio()
+{
+    QFETCH(bool, entrega);
+    QFETCH(bool, provisorios);
+    const QString morta = m_pasta->filePath(QStringLiteral("rede/morta"));
+    const UnidadeMuda unidade(morta);
+    QVERIFY2(unidade.montada(), qPrintable(unidade.motivo()));
+    const QString pasta = m_programa->pasta();
+    const QString destino = morta + QStringLiteral("/envio");
+    const QString stem = QStringLiteral("11222333000181050320091407");
+    const QString registroEntregas = m_programa->arquivo(QStringLiteral("ZEV2009.entrega"));
+    const QString registroProvisorios = m_programa->arquivo(QStringLiteral("ZEV2009.provisorios"));
+    if (entrega) {
+        const auto arquivo = [](const QString& nome, const QByteArray& bytes) {
+            return QJsonObject{
+                {QStringLiteral("nome"), nome},
+                {QStringLiteral("tamanho"), bytes.size()},
+                {QStringLiteral("resumo"),
+                 QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())}};
+        };
+        const QJsonObject cortada{
+            {QStringLiteral("pasta"), destino},
+            {QStringLiteral("entrega"), stem + QStringLiteral(".ZEV")},
+            {QStringLiteral("recibo"), stem + QStringLiteral(".PRO")},
+            {QStringLiteral("novaEntrega"), arquivo(stem + QStringLiteral(".ZEV.~Ab12Cd"), "nova entrega")},
+            {QStringLiteral("novoRecibo"), arquivo(stem + QStringLiteral(".PRO.~Ef34Gh"), "novo recibo")},
+            {QStringLiteral("entregaAnterior"), arquivo(stem + QStringLiteral(".ZEV.~anterior"), "entrega anterior")}};
+        EscreveArquivo(registroEntregas, QJsonDocument(QJsonObject{{QStringLiteral("versao"), 1},
+                                                                   {QStringLiteral("entregas"), QJsonArray{cortada}}})
+                                             .toJson());
+    }
+    if (provisorios)
+        EscreveArquivo(registroProvisorios,
+                       "+ 0:4242 17 0 " + QFile::encodeName(morta).toPercentEncoding("/") + "/Copia.bak.~Xy56Zw\n");
+    const QByteArray entregasAntes = le(registroEntregas);
+    const QByteArray provisoriosAntes = le(registroProvisorios);
+    const QString trava = InstanciaUnica::caminhoPadrao(pasta);
+    RoteiroMensagens& mensagens = m_programa->mensagens();
+
+    for (const QString& vez : {QStringLiteral("first"), QStringLiteral("second")}) {
+        bool terminou = false;
+        const QStringList linhas = noFilho(
+            unidade,
+            [&] {
+                FechaConexao();
+                mensagens.limpa();
+                AmbienteInicializacao ambiente = AmbienteInicializacao::doSistema(pasta);
+                ambiente.simboloDecimal = QStringLiteral(",");
+                ambiente.formatoDataAbreviada = QStringLiteral("dd/MM/yyyy");
+                ambiente.hoje = [] { return QDate(2026, 12, 17); };
+                QElapsedTimer relogio;
+                relogio.start();
+                QString apresentou = QStringLiteral("never");
+                const bool seguiu = Main(ambiente, [&] { apresentou = segundos(relogio); });
+                QStringList saida{QStringLiteral("seguiu=%1").arg(seguiu), QStringLiteral("janela=") + apresentou};
+                for (const MessageRequest& m : mensagens.mostradas())
+                    saida << linha(QStringLiteral("aviso"), m.title + u'|' + QString::number(m.icon()) + u'|' + m.text);
+                return saida;
+            },
+            &terminou);
+        QVERIFY2(terminou, qPrintable(QStringLiteral("the %1 start hung on the volume").arg(vez)));
+        qInfo("%s start: %s", qPrintable(vez), qPrintable(linhas.join(QStringLiteral("; "))));
+        QCOMPARE(valor(linhas, QStringLiteral("seguiu")), QStringLiteral("1"));
+        QVERIFY2(valor(linhas, QStringLiteral("janela")).toDouble() < kEspera,
+                 qPrintable(valor(linhas, QStringLiteral("janela"))));
+        QStringList avisos;
+        if (entrega)
+            avisos << QStringLiteral(
+                          "Gravar ZEV para Envio|48|A gravação do ZEV na pasta %1 foi interrompida, e a pasta "
+                          "não pode ser acessada agora. A unidade %2 não responde. Os arquivos dela serão "
+                          "acertados na próxima vez em que o programa for iniciado ou em que um ZEV for "
+                          "gravado para envio, com a pasta acessível.")
+                          .arg(destino, morta);
+        QCOMPARE(linhas.filter(QRegularExpression(QStringLiteral("^aviso=")))
+                     .replaceInStrings(QRegularExpression(QStringLiteral("^aviso=")), QString()),
+                 avisos);
+        QCOMPARE(le(registroEntregas), entregasAntes);
+        QCOMPARE(le(registroProvisorios), provisoriosAntes);
+        // The program ended: the next start takes the lock.
+        InstanciaUnica proxima(trava);
+        QCOMPARE(proxima.adquirir(), InstanciaUnica::Resultado::Adquirida);
+    }
 }
 
 QTEST_MAIN(TstUnidadeMuda)
