@@ -392,7 +392,8 @@ void TstUnidadeMuda::inicio_data()
 
 // A delivery cut, or a file being written, on a volume that has stopped answering since: the program starts all the
 // same, within the wait, and says what it does with the delivery; each record is kept as it stands for a later start,
-// and the program ends and starts again, once more within the wait.
+// and the program ends and starts again, once more within the wait; a delivery into another folder is made, and says
+// the same of the cut one.
 void TstUnidadeMuda::inicio()
 {
     QFETCH(bool, entrega);
@@ -432,19 +433,37 @@ void TstUnidadeMuda::inicio()
     const QString trava = InstanciaUnica::caminhoPadrao(pasta);
     RoteiroMensagens& mensagens = m_programa->mensagens();
 
-    for (const QString& vez : {QStringLiteral("first"), QStringLiteral("second")}) {
+    const QString dito =
+        QStringLiteral("A gravação do ZEV na pasta %1 foi interrompida, e a pasta não pode ser acessada "
+                       "agora. A unidade %2 não responde. Os arquivos dela serão acertados na próxima "
+                       "vez em que o programa for iniciado ou em que um ZEV for gravado para envio, "
+                       "com a pasta acessível.")
+            .arg(destino, morta);
+    const QString local = m_pasta->filePath(QStringLiteral("local"));
+    QVERIFY(QDir().mkpath(local));
+    // Started twice, then a delivery made into a folder of this machine.
+    for (const QString& vez :
+         {QStringLiteral("first start"), QStringLiteral("second start"), QStringLiteral("delivery elsewhere")}) {
+        const bool entregaLocal = vez.startsWith(u'd');
         bool terminou = false;
         const QStringList linhas = noFilho(
             unidade,
             [&] {
+                QElapsedTimer relogio;
+                relogio.start();
+                if (entregaLocal) {
+                    GeracaoEntrega geracao({kChave.declarante, QStringLiteral("Mina"), kChave.anoBase.toInt()}, pasta,
+                                           local);
+                    const bool gerou = geracao.GeraArquivoEnvio();
+                    return QStringList{QStringLiteral("seguiu=%1").arg(gerou),
+                                       linha(QStringLiteral("aviso"), geracao.retomada().mensagem)};
+                }
                 FechaConexao();
                 mensagens.limpa();
                 AmbienteInicializacao ambiente = AmbienteInicializacao::doSistema(pasta);
                 ambiente.simboloDecimal = QStringLiteral(",");
                 ambiente.formatoDataAbreviada = QStringLiteral("dd/MM/yyyy");
                 ambiente.hoje = [] { return QDate(2026, 12, 17); };
-                QElapsedTimer relogio;
-                relogio.start();
                 QString apresentou = QStringLiteral("never");
                 const bool seguiu = Main(ambiente, [&] { apresentou = segundos(relogio); });
                 QStringList saida{QStringLiteral("seguiu=%1").arg(seguiu), QStringLiteral("janela=") + apresentou};
@@ -453,19 +472,19 @@ void TstUnidadeMuda::inicio()
                 return saida;
             },
             &terminou);
-        QVERIFY2(terminou, qPrintable(QStringLiteral("the %1 start hung on the volume").arg(vez)));
-        qInfo("%s start: %s", qPrintable(vez), qPrintable(linhas.join(QStringLiteral("; "))));
+        QVERIFY2(terminou, qPrintable(QStringLiteral("the %1 hung on the volume").arg(vez)));
+        qInfo("%s: %s", qPrintable(vez), qPrintable(linhas.join(QStringLiteral("; "))));
         QCOMPARE(valor(linhas, QStringLiteral("seguiu")), QStringLiteral("1"));
-        QVERIFY2(valor(linhas, QStringLiteral("janela")).toDouble() < kEspera,
-                 qPrintable(valor(linhas, QStringLiteral("janela"))));
         QStringList avisos;
-        if (entrega)
-            avisos << QStringLiteral(
-                          "Gravar ZEV para Envio|48|A gravação do ZEV na pasta %1 foi interrompida, e a pasta "
-                          "não pode ser acessada agora. A unidade %2 não responde. Os arquivos dela serão "
-                          "acertados na próxima vez em que o programa for iniciado ou em que um ZEV for "
-                          "gravado para envio, com a pasta acessível.")
-                          .arg(destino, morta);
+        if (entregaLocal) {
+            avisos << (entrega ? dito : QString());
+            QVERIFY(QDir(local).entryList(QDir::Files).size() == 2);
+        } else {
+            QVERIFY2(valor(linhas, QStringLiteral("janela")).toDouble() < kEspera,
+                     qPrintable(valor(linhas, QStringLiteral("janela"))));
+            if (entrega)
+                avisos << QStringLiteral("Gravar ZEV para Envio|48|") + dito;
+        }
         QCOMPARE(linhas.filter(QRegularExpression(QStringLiteral("^aviso=")))
                      .replaceInStrings(QRegularExpression(QStringLiteral("^aviso=")), QString()),
                  avisos);
