@@ -312,6 +312,22 @@ bool escreveTudo(int descritor, const QByteArray& bytes)
     return true;
 }
 
+// The record's file opened for writing, never waited on: a regular file only (a link is not followed); -1 for anything
+// else that stands under its name (a pipe would hold every write of the program until someone read it).
+int abreRegistroParaGravar(const QByteArray& nome, int opcoes)
+{
+    const int descritor = ::open(nome.constData(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | opcoes, 0666);
+    if (descritor < 0)
+        return -1;
+    struct stat estado {};
+    if (::fstat(descritor, &estado) != 0 || !S_ISREG(estado.st_mode)) {
+        ::close(descritor);
+        return -1;
+    }
+    ::fcntl(descritor, F_SETFL, ::fcntl(descritor, F_GETFL) & ~O_NONBLOCK);
+    return descritor;
+}
+
 // Notes a file's start ('+', on the medium when this returns true) or its end ('-') in the record of temporaries: a
 // line of the sign, the file's identity (device, number, moment made) and its path (percent-encoded: a name may hold
 // any byte but '/').
@@ -331,7 +347,7 @@ bool anotaProvisorio(char sinal, const IdentidadeArquivo& identidade, const QStr
         const bool existia = ::lstat(nome.constData(), &antes) == 0;
         if (perguntaAoMeio(registro.arquivo, 0) != 0)
             return false;
-        registro.descritor = ::open(nome.constData(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0666);
+        registro.descritor = abreRegistroParaGravar(nome, O_CREAT | O_APPEND);
         if (registro.descritor < 0)
             return false;
         if (!existia && !SincronizaPasta(QFileInfo(registro.arquivo).absolutePath()))
@@ -730,7 +746,7 @@ QStringList RemoveProvisoriosRegistrados()
             SincronizaPasta(QFileInfo(registro.arquivo).absolutePath());
         return alheios;
     }
-    const int novo = ::open(nome.constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    const int novo = abreRegistroParaGravar(nome, O_TRUNC);
     if (novo >= 0) {
         if (escreveTudo(novo, ficam))
             ::fsync(novo);

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void pastaTemporariaLigada();
     void provisoriosAbandonados_data();
     void provisoriosAbandonados();
+    void registroNaoComum_data();
+    void registroNaoComum();
     void nomesDoChamador();
     void tabelaDeMontagem();
 };
@@ -192,6 +194,51 @@ void TestArquivos::provisoriosAbandonados()
     QCOMPARE(RemoveProvisoriosRegistrados(), QStringList());
     QVERIFY(!QFileInfo::exists(registro));
     QCOMPARE(QFileInfo(pasta.filePath(QStringLiteral("Pendencias_(16122009_150000).pdf"))).size(), 8);
+}
+
+void TestArquivos::registroNaoComum_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::newRow("a pipe") << QStringLiteral("cano");
+    QTest::newRow("a link to a device") << QStringLiteral("ligacao");
+    QTest::newRow("a folder") << QStringLiteral("pasta");
+}
+
+// What stands under the name of the record of temporaries is not a file: the start reads nothing of it, and files are
+// written all the same, at once, the record kept nowhere; what stands there stays as it was.
+void TestArquivos::registroNaoComum()
+{
+    QFETCH(QString, tipo);
+    QTemporaryDir raiz;
+    QVERIFY(raiz.isValid());
+    const QString registro = raiz.filePath(QStringLiteral("ZEV2009.provisorios"));
+    const QByteArray nome = QFile::encodeName(registro);
+    if (tipo == QLatin1String("cano"))
+        QCOMPARE(::mkfifo(nome.constData(), 0600), 0);
+    else if (tipo == QLatin1String("ligacao"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), registro));
+    else
+        QVERIFY(QDir().mkpath(registro + QStringLiteral("/dentro")));
+    struct stat antes {};
+    QCOMPARE(::lstat(nome.constData(), &antes), 0);
+    const QString destino = raiz.filePath(QStringLiteral("Resumo.pdf"));
+    const zev::teste::Medida medida = zev::teste::EmProcessoProprio(
+        [&] {
+            DefineRegistroProvisorios(registro);
+            const QStringList alheios = RemoveProvisoriosRegistrados();
+            QString erro;
+            const bool gravou = GravaArquivo(destino, "resumo", &erro);
+            return QByteArray::number(alheios.size()) + ' ' + (gravou ? QByteArray("gravou") : erro.toUtf8());
+        },
+        10);
+    QVERIFY2(medida.terminou, "the write waited on what stands under the record's name");
+    QCOMPARE(medida.saida, QByteArray("0 gravou"));
+    QCOMPARE(QFileInfo(destino).size(), 6);
+    struct stat depois {};
+    QCOMPARE(::lstat(nome.constData(), &depois), 0);
+    QCOMPARE(depois.st_ino, antes.st_ino);
+    QCOMPARE(depois.st_mode, antes.st_mode);
+    QCOMPARE(depois.st_size, antes.st_size);
 }
 
 // A caller that records the names it writes under (a delivery) gives the temporary name itself: the file is written
