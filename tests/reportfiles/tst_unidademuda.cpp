@@ -15,6 +15,7 @@
 #include "core/BancoDados.h"
 #include "core/Inicializacao.h"
 #include "platform/InstanciaUnica.h"
+#include "reportfiles/CopiaSeguranca.h"
 #include "reportfiles/EntregaZev.h"
 #include "reportfiles/frmAbrir2.h"
 #include "reportfiles/frmClienteEnvioZev.h"
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void nomeComEspacos();
     void inicio_data();
     void inicio();
+    void copiaAoLadoDeLigacoes();
 
 private:
     // Runs the case in a child process that sees the volume and opens the working database anew.
@@ -494,6 +496,50 @@ void TstUnidadeMuda::inicio()
         InstanciaUnica proxima(trava);
         QCOMPARE(proxima.adquirir(), InstanciaUnica::Resultado::Adquirida);
     }
+}
+
+// A backup copy made into a folder that holds links to the volume, to a folder and to a copy there: the copy is made
+// within the wait, and the links stay.
+void TstUnidadeMuda::copiaAoLadoDeLigacoes()
+{
+    const QString morta = m_pasta->filePath(QStringLiteral("rede/morta"));
+    const QString copias = m_pasta->filePath(QStringLiteral("copias"));
+    QVERIFY(QDir().mkpath(copias));
+    const QStringList ligacoes{QDir(copias).filePath(QStringLiteral("rede")),
+                               QDir(copias).filePath(QStringLiteral("J11222333000181(15-12-2026_20.51)20081.bak"))};
+    QVERIFY(QFile::link(morta, ligacoes[0]));
+    QVERIFY(QFile::link(morta + QStringLiteral("/antiga.Bak"), ligacoes[1]));
+    const UnidadeMuda unidade(morta);
+    QVERIFY2(unidade.montada(), qPrintable(unidade.motivo()));
+    const QString pasta = m_programa->pasta();
+
+    bool terminou = false;
+    const QStringList linhas = noFilho(
+        unidade,
+        [&] {
+            QElapsedTimer relogio;
+            relogio.start();
+            GeracaoCopiaSeguranca geracao(pasta, copias);
+            QStringList perguntas;
+            geracao.confirmaSubstituicao = [&perguntas](const QString& arquivo) {
+                perguntas << arquivo;
+                return false;
+            };
+            const bool gerou = geracao.gera(kChave, 1, QDateTime(QDate(2026, 12, 15), QTime(20, 51)));
+            return QStringList{QStringLiteral("copia=") + segundos(relogio),
+                               linha(QStringLiteral("gerou"), gerou ? geracao.arquivo() : geracao.mensagem()),
+                               QStringLiteral("perguntas=") + perguntas.join(u'|')};
+        },
+        &terminou);
+    QVERIFY2(terminou, "the backup hung on the volume");
+    qInfo("%s", qPrintable(linhas.join(QStringLiteral("; "))));
+    QVERIFY2(valor(linhas, QStringLiteral("copia")).toDouble() < kEspera,
+             qPrintable(valor(linhas, QStringLiteral("copia"))));
+    QCOMPARE(valor(linhas, QStringLiteral("gerou")),
+             QDir(copias).filePath(QStringLiteral("J11222333000181(15-12-2026_20.51)20081.Bak")));
+    QCOMPARE(valor(linhas, QStringLiteral("perguntas")), QString());
+    for (const QString& ligacao : ligacoes)
+        QVERIFY2(QFileInfo(ligacao).isSymLink(), qPrintable(ligacao));
 }
 
 QTEST_MAIN(TstUnidadeMuda)
