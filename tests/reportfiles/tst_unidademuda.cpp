@@ -14,6 +14,7 @@
 #include "controls/ListaPastas.h"
 #include "core/BancoDados.h"
 #include "core/Inicializacao.h"
+#include "core/frmApresentacao1.h"
 #include "platform/InstanciaUnica.h"
 #include "reportfiles/CopiaSeguranca.h"
 #include "reportfiles/EntregaZev.h"
@@ -23,6 +24,7 @@
 #include "reportfiles/frmImportarZEV.h"
 #include "reportfiles/frmRecupera.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
@@ -107,6 +109,7 @@ private Q_SLOTS:
     void inicio_data();
     void inicio();
     void copiaAoLadoDeLigacoes();
+    void pastaAtualNaUnidade();
 
 private:
     // Runs the case in a child process that sees the volume and opens the working database anew.
@@ -540,6 +543,52 @@ void TstUnidadeMuda::copiaAoLadoDeLigacoes()
     QCOMPARE(valor(linhas, QStringLiteral("perguntas")), QString());
     for (const QString& ligacao : ligacoes)
         QVERIFY2(QFileInfo(ligacao).isSymLink(), qPrintable(ligacao));
+}
+
+// The program started from a folder of the volume, which stopped answering since: the splash shows within the wait,
+// its developer's switch (a file of the current folder) not there for it, and so do its ticks.
+void TstUnidadeMuda::pastaAtualNaUnidade()
+{
+    const QString morta = m_pasta->filePath(QStringLiteral("rede/morta"));
+    UnidadeMuda unidade(morta, true);
+    QVERIFY2(unidade.montada(), qPrintable(unidade.motivo()));
+    const QString pasta = m_programa->pasta();
+
+    bool terminou = false;
+    const QStringList linhas = noFilho(
+        unidade,
+        [&] {
+            if (!QDir::setCurrent(morta))
+                return QStringList{QStringLiteral("erro=the volume's folder is not the current one")};
+            unidade.cala();
+            QElapsedTimer relogio;
+            relogio.start();
+            QWidget principal;
+            const bool mostrou = frmApresentacao1::Mostra(
+                pasta, [&principal] { return &principal; }, 1024 * 15);
+            QStringList saida{QStringLiteral("mostra=") + segundos(relogio)};
+            frmApresentacao1* apresentacao = nullptr;
+            for (QWidget* janela : QApplication::topLevelWidgets())
+                if (auto* achada = qobject_cast<frmApresentacao1*>(janela))
+                    apresentacao = achada;
+            saida << QStringLiteral("apresentacao=%1 %2").arg(mostrou).arg(apresentacao && apresentacao->isVisible());
+            relogio.restart();
+            if (apresentacao != nullptr)
+                for (int batida = 0; batida < 3; ++batida)
+                    apresentacao->tmrApresentacao_Timer();
+            saida << QStringLiteral("batidas=") + segundos(relogio)
+                  << QStringLiteral("contador=%1").arg(apresentacao ? apresentacao->contador() : -1);
+            delete apresentacao;
+            return saida;
+        },
+        &terminou);
+    QVERIFY2(terminou, "the splash hung on the volume");
+    qInfo("%s", qPrintable(linhas.join(QStringLiteral("; "))));
+    QVERIFY2(valor(linhas, QStringLiteral("erro")).startsWith(u'<'), qPrintable(linhas.join(u'\n')));
+    QCOMPARE(valor(linhas, QStringLiteral("apresentacao")), QStringLiteral("1 1"));
+    QCOMPARE(valor(linhas, QStringLiteral("contador")), QStringLiteral("3"));
+    for (const QString& passo : {QStringLiteral("mostra"), QStringLiteral("batidas")})
+        QVERIFY2(valor(linhas, passo).toDouble() < kEspera, qPrintable(passo + u'=' + valor(linhas, passo)));
 }
 
 QTEST_MAIN(TstUnidadeMuda)
