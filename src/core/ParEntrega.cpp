@@ -339,12 +339,13 @@ bool pastaNoLugar(const QString& caminho, QString* erro)
     return true;
 }
 
-// Whether the delivery's folder is gone for good, as its volume told of it: no folder at its path (nothing, or a file),
-// while the volume it was on is mounted where it lay (a drive taken out, its mount point gone with it or left empty,
-// leaves the folder's path on another volume).
+// Whether the delivery's folder is gone for good, as its volume told of it: no folder at its path (nothing, or a file;
+// a path this user may not look into may hold it still), while the volume it was on is mounted where it lay (a drive
+// taken out, its mount point gone with it or left empty, leaves the folder's path on another volume).
 bool pastaRemovida(const Entrada& e, const EstadoCaminho& pasta)
 {
-    return e.unidade && !(pasta.erro == 0 && pasta.pasta) && MontadaOndeFica(pasta, *e.unidade);
+    const bool semPasta = pasta.erro == ENOENT || pasta.erro == ENOTDIR || (pasta.erro == 0 && !pasta.pasta);
+    return e.unidade && semPasta && MontadaOndeFica(pasta, *e.unidade);
 }
 
 // Every path the finishing or undoing of a delivery looks at: its folder, then the pair's names and the names its
