@@ -113,9 +113,14 @@ QList<Montagem> VolumesMontados()
 
 std::optional<Montagem> MontagemDe(const QString& caminho)
 {
+    return MontagemDe(caminho, MontagensDoSistema());
+}
+
+std::optional<Montagem> MontagemDe(const QString& caminho, const QList<Montagem>& montagens)
+{
     const QString alvo = QDir::cleanPath(QFileInfo(caminho).absoluteFilePath());
     std::optional<Montagem> achada;
-    for (const Montagem& m : MontagensDoSistema())
+    for (const Montagem& m : montagens)
         if (dentroDe(m.ponto, alvo) && (!achada || m.ponto.size() >= achada->ponto.size()))
             achada = m;
     return achada;

@@ -28,6 +28,8 @@ QList<Montagem> VolumesMontados();
 // The mount a path lies on by its names alone: the last mount on the longest mount point the absolute path lies under
 // (the path need not be there, and its links are not followed). Nothing when the table cannot be read.
 std::optional<Montagem> MontagemDe(const QString& caminho);
+// The same among the mounts given (the table read once for many paths).
+std::optional<Montagem> MontagemDe(const QString& caminho, const QList<Montagem>& montagens);
 // Its mount point (empty when the table cannot be read), and its device.
 QString RaizDoVolume(const QString& caminho);
 std::optional<quint64> DispositivoMontadoEm(const QString& caminho);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -384,26 +385,30 @@ QList<EstadoCaminho> PerguntaCaminhos(const QStringList& caminhos)
     struct Lote {
         QString raiz;
         QList<QByteArray> nomes;
+        QHash<QByteArray, qsizetype> posicoes;
     };
+    // Each path once, the mount point first.
+    const auto pergunta = [](Lote& l, const QByteArray& nome) {
+        const auto achada = l.posicoes.constFind(nome);
+        if (achada != l.posicoes.cend())
+            return *achada;
+        l.nomes.append(nome);
+        return l.posicoes[nome] = l.nomes.size() - 1;
+    };
+    const QList<Montagem> montagens = MontagensDoSistema();
     QList<Lote> lotes;
     QList<std::pair<qsizetype, qsizetype>> lugares;
     for (const QString& caminho : caminhos) {
-        const QString raiz = RaizDoVolume(caminho);
+        const std::optional<Montagem> montagem = MontagemDe(caminho, montagens);
+        const QString raiz = montagem ? montagem->ponto : QString();
         auto lote = std::find_if(lotes.begin(), lotes.end(), [&raiz](const Lote& l) { return l.raiz == raiz; });
         if (lote == lotes.end()) {
-            lotes.append({raiz, {}});
+            lotes.append({raiz, {}, {}});
             lote = lotes.end() - 1;
             if (!raiz.isEmpty())
-                lote->nomes.append(caminhoDoSistema(raiz));
+                pergunta(*lote, caminhoDoSistema(raiz));
         }
-        // Each path once.
-        const QByteArray nome = caminhoDoSistema(caminho);
-        qsizetype posicao = lote->nomes.indexOf(nome);
-        if (posicao < 0) {
-            posicao = lote->nomes.size();
-            lote->nomes.append(nome);
-        }
-        lugares.append({lote - lotes.begin(), posicao});
+        lugares.append({lote - lotes.begin(), pergunta(*lote, caminhoDoSistema(caminho))});
     }
     QList<Pergunta> perguntas;
     for (const Lote& lote : std::as_const(lotes)) {
