@@ -75,7 +75,8 @@ QString causaGravacao(int codigo, const QString& caminho, const QString& pasta, 
     case EIO:
         return QStringLiteral("Erro na leitura/escrita do disco: não foi possível %1.").arg(acao);
     case kVolumeNaoResponde:
-        return QStringLiteral("A unidade %1 não responde: não foi possível %2.").arg(RaizDoVolume(pasta), acao);
+        return QStringLiteral("A unidade %1 não responde: não foi possível %2.")
+            .arg(UnidadeQueNaoResponde(pasta), acao);
     default:
         return QStringLiteral("Não foi possível %1.").arg(acao);
     }
@@ -239,9 +240,13 @@ bool CriaPasta(const QString& pasta, QString* erro)
 {
     const QString caminho = QFileInfo(pasta).absoluteFilePath();
     int codigo = 0;
-    if (QFileInfo(caminho).isDir())
+    // Asked of its volume within the time limit: the folder may be a link to a share that stopped answering.
+    const EstadoCaminho lugar = PerguntaCaminho(caminho);
+    if (lugar.respondeu && lugar.erro == 0 && lugar.pasta)
         return true;
-    if (const int recusa = perguntaAoMeio(caminho, 0); recusa != 0) {
+    if (!lugar.respondeu) {
+        codigo = kVolumeNaoResponde;
+    } else if (const int recusa = perguntaAoMeio(caminho, 0); recusa != 0) {
         codigo = recusa;
     } else {
         // Each folder of the path from the top, those there already kept.

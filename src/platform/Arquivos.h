@@ -57,8 +57,8 @@ int EspacoParaArquivo(const QString& caminho, qint64 tamanho);
 // (its volume answering in time); or, the folder already asked of its volume, as it answered.
 bool PastaGravavel(const QString& pasta);
 bool PastaGravavel(const QString& pasta, const EstadoCaminho& lugar);
-// Makes the folder with the folders above it that are not there yet; true when it is there. False with *erro
-// telling why (DescreveFalhaPasta).
+// Makes the folder with the folders above it that are not there yet; true when it is there (its volume answering in
+// time). False with *erro telling why (DescreveFalhaPasta).
 bool CriaPasta(const QString& pasta, QString* erro = nullptr);
 
 // Which file a name holds: the device of the volume it lies on, the file's number there and the moment it was made

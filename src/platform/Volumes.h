@@ -6,9 +6,10 @@
 // volumes are listed from the mount table (platform/TabelaMontagem.h), which asks none of them, and whatever must be
 // asked of a volume (whether a path is there and what it is, the volume's space, a folder's contents) is asked by a
 // child process that holds none of the program's files (the lock's among them), within a time limit. A child that has
-// not answered by then is left to the system: the program goes on, can end, and the next start finds the lock free. A
-// question such a child still waits on is not asked again meanwhile, nor, while it waits on a volume's mount point, any
-// question of a path on that volume: each is told at once as unanswered.
+// not answered by then is left to the system: the program goes on, can end, and the next start finds the lock free.
+// While such a child waits, nothing of the volume it stopped on is asked again, whatever path leads there: a child
+// follows a path's links one by one, and asks nothing of a volume a child waits on; the question is told at once as
+// unanswered.
 
 #include "platform/Arquivos.h"
 #include "platform/TabelaMontagem.h"
@@ -54,10 +55,9 @@ struct EstadoCaminho {
 };
 EstadoCaminho PerguntaCaminho(const QString& caminho);
 // Several paths at once: those of each volume (the mount table's, by their names) asked in turn by a child of its own,
-// after the volume's mount point, so that a volume that does not answer holds no other's answers. A path its child had
-// not told when it stopped answering is told as unanswered; a volume whose mount point did not answer holds every
-// question of a path on it while its child waits, each told at once as unanswered. No longer than the limit in all,
-// for a volume that stops answering (one that goes on answering has the limit after each path).
+// so that a volume that does not answer holds no other's answers. A path its child had not told when it stopped
+// answering is told as unanswered. No longer than the limit in all, for a volume that stops answering (one that goes
+// on answering has the limit after each path).
 QList<EstadoCaminho> PerguntaCaminhos(const QStringList& caminhos);
 
 enum class TipoEntrada { Pasta, Arquivo, Outro };
@@ -88,6 +88,9 @@ QString RaizDe(const QString& caminho);
 // (EstadoCaminho::canonico: the path need not be there); false when it did not answer.
 bool MontadaOndeFica(const EstadoCaminho& estado, quint64 dispositivo);
 
+// The drive the user is told of for a path that did not answer: the mount point of the volume its question stopped on,
+// which its links may have led to; by the path's names when it was not asked.
+QString UnidadeQueNaoResponde(const QString& caminho);
 // What the user is told of a path whose volume did not answer: "A unidade <volume> não responde.".
 QString TextoVolumeNaoResponde(const QString& caminho);
 

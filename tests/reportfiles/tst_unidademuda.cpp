@@ -15,6 +15,7 @@
 #include "core/BancoDados.h"
 #include "core/Inicializacao.h"
 #include "core/frmApresentacao1.h"
+#include "platform/Arquivos.h"
 #include "platform/InstanciaUnica.h"
 #include "reportfiles/CopiaSeguranca.h"
 #include "reportfiles/EntregaZev.h"
@@ -110,6 +111,8 @@ private Q_SLOTS:
     void inicio();
     void copiaAoLadoDeLigacoes();
     void pastaAtualNaUnidade();
+    void pastaDeCopiasLigada_data();
+    void pastaDeCopiasLigada();
 
 private:
     // Runs the case in a child process that sees the volume and opens the working database anew.
@@ -589,6 +592,64 @@ void TstUnidadeMuda::pastaAtualNaUnidade()
     QCOMPARE(valor(linhas, QStringLiteral("contador")), QStringLiteral("3"));
     for (const QString& passo : {QStringLiteral("mostra"), QStringLiteral("batidas")})
         QVERIFY2(valor(linhas, passo).toDouble() < kEspera, qPrintable(passo + u'=' + valor(linhas, passo)));
+}
+
+void TstUnidadeMuda::pastaDeCopiasLigada_data()
+{
+    QTest::addColumn<Fabrica>("fabrica"); // none: the keeping folder a delivery makes sure of
+    QTest::newRow("restore") << Fabrica([](const QString& p) { return new frmRecupera(p); });
+    QTest::newRow("backup") << Fabrica([](const QString& p) { return new frmAbrir2(p); });
+    QTest::newRow("a delivery's keeping folder") << Fabrica();
+}
+
+// The program folder's folder of copies is a link to a folder of the volume (the copies kept on a share): the windows
+// that use it open within the wait, on the program folder, saying that the drive it leads to does not answer; and a
+// delivery, which keeps its files there, is told so as soon.
+void TstUnidadeMuda::pastaDeCopiasLigada()
+{
+    QFETCH(Fabrica, fabrica);
+    const QString morta = m_pasta->filePath(QStringLiteral("rede/morta"));
+    const QString pasta = m_programa->pasta();
+    const QString copias = QDir(pasta).filePath(QStringLiteral("Copia de Seguranca"));
+    QVERIFY(QDir(copias).removeRecursively());
+    QVERIFY(QFile::link(morta + QStringLiteral("/copias"), copias));
+    const UnidadeMuda unidade(morta);
+    QVERIFY2(unidade.montada(), qPrintable(unidade.motivo()));
+    RoteiroMensagens& mensagens = m_programa->mensagens();
+
+    bool terminou = false;
+    const QStringList linhas = noFilho(
+        unidade,
+        [&] {
+            mensagens.limpa();
+            QElapsedTimer relogio;
+            relogio.start();
+            QStringList saida;
+            if (fabrica) {
+                const std::unique_ptr<QDialog> janela(fabrica(pasta));
+                janela->show();
+                saida << QStringLiteral("abre=") + segundos(relogio)
+                      << QStringLiteral("atual=") + janela->findChild<ListaPastas*>()->path();
+                for (const MessageRequest& m : mensagens.mostradas())
+                    saida << linha(QStringLiteral("aviso"), m.text);
+            } else {
+                QString erro;
+                const bool criou = CriaPasta(PastaGuardaEntrega(pasta), &erro);
+                saida << QStringLiteral("abre=") + segundos(relogio) << QStringLiteral("atual=") + pasta
+                      << linha(QStringLiteral("aviso"), criou ? QStringLiteral("made") : erro);
+            }
+            return saida;
+        },
+        &terminou);
+    QVERIFY2(terminou, "the folder of copies hung on the volume");
+    qInfo("%s", qPrintable(linhas.join(QStringLiteral("; "))));
+    QVERIFY2(valor(linhas, QStringLiteral("abre")).toDouble() < kEspera,
+             qPrintable(valor(linhas, QStringLiteral("abre"))));
+    QCOMPARE(valor(linhas, QStringLiteral("atual")), pasta);
+    QCOMPARE(linhas.filter(QStringLiteral("aviso=")).size(), 1);
+    QCOMPARE(valor(linhas, QStringLiteral("aviso")).section(u'\n', 0, 0),
+             QStringLiteral("A unidade %1 não responde: não foi possível criar a pasta %2.").arg(morta, copias));
+    QVERIFY(QFileInfo(copias).isSymLink());
 }
 
 QTEST_MAIN(TstUnidadeMuda)
