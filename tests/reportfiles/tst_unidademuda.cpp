@@ -113,6 +113,7 @@ private Q_SLOTS:
     void pastaAtualNaUnidade();
     void pastaDeCopiasLigada_data();
     void pastaDeCopiasLigada();
+    void bancoNaUnidade();
 
 private:
     // Runs the case in a child process that sees the volume and opens the working database anew.
@@ -650,6 +651,49 @@ void TstUnidadeMuda::pastaDeCopiasLigada()
     QCOMPARE(valor(linhas, QStringLiteral("aviso")).section(u'\n', 0, 0),
              QStringLiteral("A unidade %1 não responde: não foi possível criar a pasta %2.").arg(morta, copias));
     QVERIFY(QFileInfo(copias).isSymLink());
+}
+
+// The program folder's database is a link to a file of the volume (the database kept on a share): the start says the
+// drive does not answer within the wait and ends, leaving the lock free.
+void TstUnidadeMuda::bancoNaUnidade()
+{
+    const QString morta = m_pasta->filePath(QStringLiteral("rede/morta"));
+    const QString programa = m_pasta->filePath(QStringLiteral("programa"));
+    const QString banco = QDir(programa).filePath(QStringLiteral("ZEV2009.mdb"));
+    QVERIFY(QDir().mkpath(programa));
+    QVERIFY(QFile::link(morta + QStringLiteral("/ZEV2009.mdb"), banco));
+    const UnidadeMuda unidade(morta);
+    QVERIFY2(unidade.montada(), qPrintable(unidade.motivo()));
+    RoteiroMensagens& mensagens = m_programa->mensagens();
+
+    bool terminou = false;
+    const QStringList linhas = noFilho(
+        unidade,
+        [&] {
+            mensagens.limpa();
+            AmbienteInicializacao ambiente = AmbienteInicializacao::doSistema(programa);
+            ambiente.simboloDecimal = QStringLiteral(",");
+            ambiente.formatoDataAbreviada = QStringLiteral("dd/MM/yyyy");
+            ambiente.hoje = [] { return QDate(2026, 12, 17); };
+            QElapsedTimer relogio;
+            relogio.start();
+            const bool seguiu = Main(ambiente, [] {});
+            QStringList saida{QStringLiteral("seguiu=%1").arg(seguiu), QStringLiteral("recusa=") + segundos(relogio)};
+            for (const MessageRequest& m : mensagens.mostradas())
+                saida << linha(QStringLiteral("aviso"), QString::number(m.icon()) + u'|' + m.text);
+            return saida;
+        },
+        &terminou);
+    QVERIFY2(terminou, "the start hung on the volume");
+    qInfo("%s", qPrintable(linhas.join(QStringLiteral("; "))));
+    QCOMPARE(valor(linhas, QStringLiteral("seguiu")), QStringLiteral("0"));
+    QVERIFY2(valor(linhas, QStringLiteral("recusa")).toDouble() < kEspera,
+             qPrintable(valor(linhas, QStringLiteral("recusa"))));
+    QCOMPARE(valor(linhas, QStringLiteral("aviso")),
+             QStringLiteral("16|O Banco de Dados do aplicativo não pode ser aberto em\r%1\rA unidade %2 não responde.")
+                 .arg(banco, morta));
+    InstanciaUnica proxima(InstanciaUnica::caminhoPadrao(programa));
+    QCOMPARE(proxima.adquirir(), InstanciaUnica::Resultado::Adquirida);
 }
 
 QTEST_MAIN(TstUnidadeMuda)
