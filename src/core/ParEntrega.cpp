@@ -359,24 +359,31 @@ QStringList caminhosDe(const Entrada& e)
     return caminhos;
 }
 
-// The deliveries' folders as their volumes told of them, every path each one looks at asked at once within the time
-// limit: nothing for a delivery whose volume did not answer for all of them, which is not looked at now.
-QList<std::optional<EstadoCaminho>> perguntaPastas(const QList<Entrada>& entradas)
+// A delivery's folder as its volume told of it, every path the delivery looks at asked within the time limit; or, when
+// its volume did not answer for one of them, that path, and the folder is not looked at now.
+struct PastaRespondida {
+    std::optional<EstadoCaminho> estado;
+    QString semResposta;
+};
+
+// The deliveries' folders, the paths of all of them asked at once.
+QList<PastaRespondida> perguntaPastas(const QList<Entrada>& entradas)
 {
     QStringList caminhos;
     for (const Entrada& e : entradas)
         caminhos << caminhosDe(e);
     const QList<EstadoCaminho> estados = PerguntaCaminhos(caminhos);
-    QList<std::optional<EstadoCaminho>> pastas;
+    QList<PastaRespondida> pastas;
     qsizetype inicio = 0;
     for (const Entrada& e : entradas) {
         const qsizetype quantos = caminhosDe(e).size();
         const auto parte = estados.mid(inicio, quantos);
+        const auto calado =
+            std::find_if(parte.cbegin(), parte.cend(), [](const EstadoCaminho& c) { return !c.respondeu; });
+        pastas << (calado == parte.cend()
+                       ? PastaRespondida{parte.constFirst(), QString()}
+                       : PastaRespondida{std::nullopt, caminhos[inicio + (calado - parte.cbegin())]});
         inicio += quantos;
-        if (std::all_of(parte.cbegin(), parte.cend(), [](const EstadoCaminho& c) { return c.respondeu; }))
-            pastas << parte.constFirst();
-        else
-            pastas << std::nullopt;
     }
     return pastas;
 }
@@ -392,6 +399,7 @@ struct Resolucao {
     QStringList devolvidos;
     QStringList afastados;
     QStringList ausentes;
+    QString semResposta; // a path of the delivery its volume did not answer for
 };
 
 // Finishes the delivery when its new pair stands whole, and undoes it otherwise: the new delivery file goes first
@@ -401,15 +409,16 @@ struct Resolucao {
 // stays aside when a file the record does not name (the user's) has taken its name meanwhile, or the name of the
 // other file of its pair, or its receipt is gone: neither ever stands beside a file not of its pair. A file is removed
 // or renamed only while it holds what the record says.
-Resolucao resolve(const Entrada& e, const std::optional<EstadoCaminho>& pasta)
+Resolucao resolve(const Entrada& e, const PastaRespondida& pasta)
 {
     Resolucao r;
-    if (!pasta) {
+    if (!pasta.estado) {
         r.desfecho = Desfecho::NaoResponde;
+        r.semResposta = pasta.semResposta;
         return r;
     }
-    if (!PastaGravavel(e.pasta, *pasta)) {
-        r.desfecho = pastaRemovida(e, *pasta) ? Desfecho::PastaRemovida : Desfecho::Inacessivel;
+    if (!PastaGravavel(e.pasta, *pasta.estado)) {
+        r.desfecho = pastaRemovida(e, *pasta.estado) ? Desfecho::PastaRemovida : Desfecho::Inacessivel;
         return r;
     }
     const auto falha = [&r](const QString& erro) {
@@ -553,9 +562,9 @@ QString paragrafo(const Entrada& e, const Resolucao& r)
                 kProximaVez + QStringLiteral(", com a pasta acessível.");
         break;
     case Desfecho::NaoResponde:
-        texto = inicio + QStringLiteral(", e a pasta não pode ser acessada agora. ") + TextoVolumeNaoResponde(e.pasta) +
-                QStringLiteral(" Os arquivos dela serão acertados ") + kProximaVez +
-                QStringLiteral(", com a pasta acessível.");
+        texto = inicio + QStringLiteral(", e a pasta não pode ser acessada agora. ") +
+                TextoVolumeNaoResponde(r.semResposta) + QStringLiteral(" Os arquivos dela serão acertados ") +
+                kProximaVez + QStringLiteral(", com a pasta acessível.");
         break;
     case Desfecho::Falhou:
         texto = inicio + QStringLiteral(", e os arquivos dela não puderam ser acertados agora:\n") + r.erro +
@@ -614,7 +623,7 @@ Retomada RetomaEntregas(const QString& pastaPrograma)
         if (entradas.isEmpty())
             continue;
         QList<Entrada> ficam;
-        const QList<std::optional<EstadoCaminho>> pastas = perguntaPastas(entradas);
+        const QList<PastaRespondida> pastas = perguntaPastas(entradas);
         for (qsizetype i = 0; i < entradas.size(); ++i) {
             const Entrada& e = entradas[i];
             const Resolucao r = resolve(e, pastas[i]);

@@ -394,25 +394,34 @@ void TstUnidadeMuda::inicio_data()
 {
     QTest::addColumn<bool>("entrega");     // a cut delivery's record names a folder on the volume
     QTest::addColumn<bool>("provisorios"); // the record of temporaries names a file on it
-    QTest::newRow("a cut delivery into a folder on the volume") << true << false;
-    QTest::newRow("a temporary left on the volume") << false << true;
-    QTest::newRow("both") << true << true;
+    QTest::addColumn<bool>("aqui");        // the delivery's folder is on this machine, an earlier file aside a link
+    QTest::newRow("a cut delivery into a folder on the volume") << true << false << false;
+    QTest::newRow("a temporary left on the volume") << false << true << false;
+    QTest::newRow("both") << true << true << false;
+    QTest::newRow("a cut delivery here, an earlier file of its folder a link to the volume") << true << false << true;
 }
 
 // A delivery cut, or a file being written, on a volume that has stopped answering since: the program starts all the
 // same, within the wait, and says what it does with the delivery; each record is kept as it stands for a later start,
 // and the program ends and starts again, once more within the wait; a delivery into another folder is made, and says
-// the same of the cut one.
+// the same of the cut one. The same when the folder is on this machine and a file of the delivery there leads to the
+// volume.
 void TstUnidadeMuda::inicio()
 {
     QFETCH(bool, entrega);
     QFETCH(bool, provisorios);
+    QFETCH(bool, aqui);
     const QString morta = m_pasta->filePath(QStringLiteral("rede/morta"));
     const UnidadeMuda unidade(morta);
     QVERIFY2(unidade.montada(), qPrintable(unidade.motivo()));
     const QString pasta = m_programa->pasta();
-    const QString destino = morta + QStringLiteral("/envio");
+    const QString destino = aqui ? m_pasta->filePath(QStringLiteral("envio")) : morta + QStringLiteral("/envio");
     const QString stem = QStringLiteral("11222333000181050320091407");
+    if (aqui) {
+        QVERIFY(QDir().mkpath(destino));
+        QVERIFY(QFile::link(morta + QStringLiteral("/entrega"),
+                            QDir(destino).filePath(stem + QStringLiteral(".ZEV.~anterior"))));
+    }
     const QString registroEntregas = m_programa->arquivo(QStringLiteral("ZEV2009.entrega"));
     const QString registroProvisorios = m_programa->arquivo(QStringLiteral("ZEV2009.provisorios"));
     if (entrega) {
