@@ -19,6 +19,8 @@
 #include "platform/InstanciaUnica.h"
 #include "reportfiles/CopiaSeguranca.h"
 #include "reportfiles/EntregaZev.h"
+#include "reportfiles/ImportacaoZev.h"
+#include "reportfiles/RecuperacaoCopia.h"
 #include "reportfiles/frmAbrir2.h"
 #include "reportfiles/frmClienteEnvioZev.h"
 #include "reportfiles/frmCriticasPendencias.h"
@@ -114,6 +116,8 @@ private Q_SLOTS:
     void pastaDeCopiasLigada_data();
     void pastaDeCopiasLigada();
     void bancoNaUnidade();
+    void arquivoEscolhidoLevaAUnidade_data();
+    void arquivoEscolhidoLevaAUnidade();
 
 private:
     // Runs the case in a child process that sees the volume and opens the working database anew.
@@ -703,6 +707,69 @@ void TstUnidadeMuda::bancoNaUnidade()
                  .arg(banco, morta));
     InstanciaUnica proxima(InstanciaUnica::caminhoPadrao(programa));
     QCOMPARE(proxima.adquirir(), InstanciaUnica::Resultado::Adquirida);
+}
+
+void TstUnidadeMuda::arquivoEscolhidoLevaAUnidade_data()
+{
+    QTest::addColumn<bool>("importacao"); // else a restore
+    QTest::newRow("a restore of a copy listed before the volume its link leads to stopped answering") << false;
+    QTest::newRow("an import of a data file whose journal beside it leads to the volume") << true;
+}
+
+// A file the user chose, or one that lies beside it, is a link to the volume: the restore or the import is refused
+// within the wait, naming the drive, and nothing of it is done.
+void TstUnidadeMuda::arquivoEscolhidoLevaAUnidade()
+{
+    QFETCH(bool, importacao);
+    const QString morta = m_pasta->filePath(QStringLiteral("rede/morta"));
+    const QString escolhida = m_pasta->filePath(QStringLiteral("escolhida"));
+    QVERIFY(QDir().mkpath(escolhida));
+    const QString copia = QStringLiteral("J11222333000181(15-12-2026_20.51)20081.Bak");
+    const QString dados = QDir(escolhida).filePath(QStringLiteral("Zev2008.mdb"));
+    if (importacao) {
+        EscreveArquivo(dados, QByteArray(4096, 'd'));
+        QVERIFY(QFile::link(morta + QStringLiteral("/diario"), dados + QStringLiteral("-journal")));
+    } else {
+        QVERIFY(QFile::link(morta + QStringLiteral("/copia.Bak"), QDir(escolhida).filePath(copia)));
+    }
+    const UnidadeMuda unidade(morta);
+    QVERIFY2(unidade.montada(), qPrintable(unidade.motivo()));
+    const QString pasta = m_programa->pasta();
+    const QStringList antes = TodasAsLinhas();
+
+    bool terminou = false;
+    const QStringList linhas = noFilho(
+        unidade,
+        [&] {
+            QElapsedTimer relogio;
+            relogio.start();
+            QString mensagem;
+            if (importacao) {
+                mensagem = ImportaArquivo(pasta, dados, TipoArquivoImportacao::Banco).mensagem;
+            } else {
+                Recuperacao recuperacao(pasta);
+                const CopiaListada listada{copia,
+                                           QStringLiteral("J"),
+                                           kChave.declarante,
+                                           QStringLiteral("15-12-2026"),
+                                           QStringLiteral("20:51"),
+                                           kChave.anoBase};
+                mensagem =
+                    recuperacao.recupera(escolhida, {listada}) ? QStringLiteral("restored") : recuperacao.mensagem();
+            }
+            return QStringList{QStringLiteral("recusa=") + segundos(relogio), linha(QStringLiteral("aviso"), mensagem)};
+        },
+        &terminou);
+    QVERIFY2(terminou, "the chosen file hung on the volume");
+    qInfo("%s", qPrintable(linhas.join(QStringLiteral("; "))));
+    QVERIFY2(valor(linhas, QStringLiteral("recusa")).toDouble() < kEspera,
+             qPrintable(valor(linhas, QStringLiteral("recusa"))));
+    const QString aviso = QStringLiteral("A unidade %1 não responde.").arg(morta);
+    QCOMPARE(valor(linhas, QStringLiteral("aviso")),
+             importacao
+                 ? QStringLiteral("Não foi possível preparar o arquivo %1 para a importação.\n").arg(dados) + aviso
+                 : aviso);
+    QCOMPARE(TodasAsLinhas(), antes);
 }
 
 QTEST_MAIN(TstUnidadeMuda)
