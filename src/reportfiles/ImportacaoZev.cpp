@@ -9,7 +9,6 @@
 #include "reportfiles/TabelasImportacao.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
