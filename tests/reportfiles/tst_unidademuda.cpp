@@ -82,6 +82,16 @@ QString segundos(const QElapsedTimer& relogio)
     return QString::number(double(relogio.nsecsElapsed()) / 1e9, 'f', 3);
 }
 
+// The start-up on a program folder, on a machine whose regional settings suit the program.
+AmbienteInicializacao ambienteDe(const QString& pastaPrograma)
+{
+    AmbienteInicializacao ambiente = AmbienteInicializacao::doSistema(pastaPrograma);
+    ambiente.simboloDecimal = QStringLiteral(",");
+    ambiente.formatoDataAbreviada = QStringLiteral("dd/MM/yyyy");
+    ambiente.hoje = [] { return QDate(2026, 12, 17); };
+    return ambiente;
+}
+
 // The drives a volume list of this machine offers, as the volumes themselves tell.
 QStringList unidadesDaMaquina()
 {
@@ -120,7 +130,7 @@ private Q_SLOTS:
     void arquivoEscolhidoLevaAUnidade();
 
 private:
-    // Runs the case in a child process that sees the volume and opens the working database anew.
+    // Runs the case in a child process that sees the volume and opens the working database anew; what it told, logged.
     QStringList noFilho(const UnidadeMuda& unidade, const std::function<QStringList()>& caso, bool* terminou);
 
     std::unique_ptr<QTemporaryDir> m_pasta;
@@ -170,6 +180,7 @@ QStringList TstUnidadeMuda::noFilho(const UnidadeMuda& unidade, const std::funct
     *terminou = medida.terminou;
     QStringList linhas = QString::fromUtf8(medida.saida).split(u'\n');
     linhas << QStringLiteral("total=%1").arg(medida.segundos, 0, 'f', 3);
+    qInfo("%s", qPrintable(linhas.join(QStringLiteral("; "))));
     return linhas;
 }
 
@@ -245,7 +256,6 @@ void TstUnidadeMuda::janelas()
     QCOMPARE(proxima.adquirir(), InstanciaUnica::Resultado::Adquirida);
     QVERIFY2(terminou, "the window hung on the volume");
     QVERIFY2(valor(linhas, QStringLiteral("erro")).startsWith(u'<'), qPrintable(linhas.join(u'\n')));
-    qInfo("%s", qPrintable(linhas.join(QStringLiteral("; "))));
     for (const QString& passo :
          {QStringLiteral("abre"), QStringLiteral("escolha"), QStringLiteral("arvore"), QStringLiteral("clique")})
         QVERIFY2(valor(linhas, passo).toDouble() < kEspera, qPrintable(passo + u'=' + valor(linhas, passo)));
@@ -325,7 +335,6 @@ void TstUnidadeMuda::entrega()
         },
         &terminou);
     QVERIFY2(terminou, "the delivery hung on the volume");
-    qInfo("%s", qPrintable(linhas.join(QStringLiteral("; "))));
     QCOMPARE(valor(linhas, QStringLiteral("pasta")), destino);
     QVERIFY2(valor(linhas, QStringLiteral("recusa")).toDouble() < kEspera,
              qPrintable(valor(linhas, QStringLiteral("recusa"))));
@@ -367,7 +376,6 @@ void TstUnidadeMuda::ligacaoParaAUnidade()
         },
         &terminou);
     QVERIFY2(terminou, "the folder list hung on the link");
-    qInfo("%s", qPrintable(linhas.join(QStringLiteral("; "))));
     for (const QString& vez : {QStringLiteral("1"), QStringLiteral("2")}) {
         QVERIFY2(valor(linhas, QStringLiteral("abre") + vez).toDouble() < kEspera,
                  qPrintable(valor(linhas, QStringLiteral("abre") + vez)));
@@ -482,10 +490,7 @@ void TstUnidadeMuda::inicio()
                 }
                 FechaConexao();
                 mensagens.limpa();
-                AmbienteInicializacao ambiente = AmbienteInicializacao::doSistema(pasta);
-                ambiente.simboloDecimal = QStringLiteral(",");
-                ambiente.formatoDataAbreviada = QStringLiteral("dd/MM/yyyy");
-                ambiente.hoje = [] { return QDate(2026, 12, 17); };
+                const AmbienteInicializacao ambiente = ambienteDe(pasta);
                 QString apresentou = QStringLiteral("never");
                 const bool seguiu = Main(ambiente, [&] { apresentou = segundos(relogio); });
                 QStringList saida{QStringLiteral("seguiu=%1").arg(seguiu), QStringLiteral("janela=") + apresentou};
@@ -495,7 +500,6 @@ void TstUnidadeMuda::inicio()
             },
             &terminou);
         QVERIFY2(terminou, qPrintable(QStringLiteral("the %1 hung on the volume").arg(vez)));
-        qInfo("%s: %s", qPrintable(vez), qPrintable(linhas.join(QStringLiteral("; "))));
         QCOMPARE(valor(linhas, QStringLiteral("seguiu")), QStringLiteral("1"));
         QStringList avisos;
         if (entregaLocal) {
@@ -552,7 +556,6 @@ void TstUnidadeMuda::copiaAoLadoDeLigacoes()
         },
         &terminou);
     QVERIFY2(terminou, "the backup hung on the volume");
-    qInfo("%s", qPrintable(linhas.join(QStringLiteral("; "))));
     QVERIFY2(valor(linhas, QStringLiteral("copia")).toDouble() < kEspera,
              qPrintable(valor(linhas, QStringLiteral("copia"))));
     QCOMPARE(valor(linhas, QStringLiteral("gerou")),
@@ -600,7 +603,6 @@ void TstUnidadeMuda::pastaAtualNaUnidade()
         },
         &terminou);
     QVERIFY2(terminou, "the splash hung on the volume");
-    qInfo("%s", qPrintable(linhas.join(QStringLiteral("; "))));
     QVERIFY2(valor(linhas, QStringLiteral("erro")).startsWith(u'<'), qPrintable(linhas.join(u'\n')));
     QCOMPARE(valor(linhas, QStringLiteral("apresentacao")), QStringLiteral("1 1"));
     QCOMPARE(valor(linhas, QStringLiteral("contador")), QStringLiteral("3"));
@@ -656,7 +658,6 @@ void TstUnidadeMuda::pastaDeCopiasLigada()
         },
         &terminou);
     QVERIFY2(terminou, "the folder of copies hung on the volume");
-    qInfo("%s", qPrintable(linhas.join(QStringLiteral("; "))));
     QVERIFY2(valor(linhas, QStringLiteral("abre")).toDouble() < kEspera,
              qPrintable(valor(linhas, QStringLiteral("abre"))));
     QCOMPARE(valor(linhas, QStringLiteral("atual")), pasta);
@@ -684,10 +685,7 @@ void TstUnidadeMuda::bancoNaUnidade()
         unidade,
         [&] {
             mensagens.limpa();
-            AmbienteInicializacao ambiente = AmbienteInicializacao::doSistema(programa);
-            ambiente.simboloDecimal = QStringLiteral(",");
-            ambiente.formatoDataAbreviada = QStringLiteral("dd/MM/yyyy");
-            ambiente.hoje = [] { return QDate(2026, 12, 17); };
+            const AmbienteInicializacao ambiente = ambienteDe(programa);
             QElapsedTimer relogio;
             relogio.start();
             const bool seguiu = Main(ambiente, [] {});
@@ -698,7 +696,6 @@ void TstUnidadeMuda::bancoNaUnidade()
         },
         &terminou);
     QVERIFY2(terminou, "the start hung on the volume");
-    qInfo("%s", qPrintable(linhas.join(QStringLiteral("; "))));
     QCOMPARE(valor(linhas, QStringLiteral("seguiu")), QStringLiteral("0"));
     QVERIFY2(valor(linhas, QStringLiteral("recusa")).toDouble() < kEspera,
              qPrintable(valor(linhas, QStringLiteral("recusa"))));
@@ -761,7 +758,6 @@ void TstUnidadeMuda::arquivoEscolhidoLevaAUnidade()
         },
         &terminou);
     QVERIFY2(terminou, "the chosen file hung on the volume");
-    qInfo("%s", qPrintable(linhas.join(QStringLiteral("; "))));
     QVERIFY2(valor(linhas, QStringLiteral("recusa")).toDouble() < kEspera,
              qPrintable(valor(linhas, QStringLiteral("recusa"))));
     const QString aviso = QStringLiteral("A unidade %1 não responde.").arg(morta);
