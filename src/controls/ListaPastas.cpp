@@ -36,9 +36,9 @@ ListaUnidades::ListaUnidades(QWidget* parent) : QComboBox(parent)
     // Every volume of the mount table asked at once; those that answer are listed as the system's list of volumes
     // lists them (ready, with a size but for the root), those that do not as not answering.
     QStringList raizes;
-    for (const VolumeMontado& volume : VolumesMontados())
-        if (!raizes.contains(volume.raiz))
-            raizes << volume.raiz;
+    for (const Montagem& volume : VolumesMontados())
+        if (!raizes.contains(volume.ponto))
+            raizes << volume.ponto;
     const QList<EstadoCaminho> estados = PerguntaCaminhos(raizes);
     for (qsizetype i = 0; i < raizes.size(); ++i) {
         const EstadoCaminho& e = estados[i];

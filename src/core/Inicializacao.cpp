@@ -8,6 +8,7 @@
 #include "platform/Configuracoes.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/Mensagens.h"
+#include "platform/Volumes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -345,7 +346,17 @@ bool Main(const AmbienteInicializacao& ambiente, const std::function<void()>& mo
     grava(QStringLiteral("path"), caminhoBanco);
     grava(QStringLiteral("BdMdw"), pasta.filePath(QStringLiteral("Zev.mdw")));
 
-    if (!QFileInfo::exists(caminhoBanco)) {
+    // The database may be a link to a share: asked of its volume within the time limit, so that a drive that does not
+    // answer holds no start (nor, through its lock, every later one).
+    const EstadoCaminho banco = PerguntaCaminho(caminhoBanco);
+    if (!banco.respondeu) {
+        MsgBox(QStringList{QStringLiteral("O Banco de Dados do aplicativo não pode ser aberto em"),
+                           QDir::toNativeSeparators(caminhoBanco), TextoVolumeNaoResponde(caminhoBanco)}
+                   .join(kCR),
+               vbCritical + vbMsgBoxHelpButton, kTitulo, kAjudaBancoDados);
+        return false;
+    }
+    if (banco.erro != 0) {
         MsgBox(QStringList{QStringLiteral("O Banco de Dados do aplicativo não pode ser localizado em"),
                            QDir::toNativeSeparators(caminhoBanco),
                            QStringLiteral("Verifique se o arquivo existe em sua máquina."),

@@ -2,6 +2,7 @@
 
 #include "platform/Arquivos.h"
 #include "platform/TabelaMontagem.h"
+#include "platform/Volumes.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -338,15 +339,56 @@ bool pastaNoLugar(const QString& caminho, QString* erro)
     return true;
 }
 
-// Whether the delivery's folder is gone for good: no folder at its path (nothing, or a file), while the volume it was
-// on is mounted where it lay (a drive taken out, its mount point gone with it or left empty, leaves the folder's path
-// on another volume).
-bool pastaRemovida(const Entrada& e)
+// Whether the delivery's folder is gone for good, as its volume told of it: no folder at its path (nothing, or a file;
+// a path this user may not look into may hold it still), while the volume it was on is mounted where it lay (a drive
+// taken out, its mount point gone with it or left empty, leaves the folder's path on another volume).
+bool pastaRemovida(const Entrada& e, const EstadoCaminho& pasta)
 {
-    return e.unidade && !QFileInfo(e.pasta).isDir() && MontadaOndeFica(e.pasta, *e.unidade);
+    const bool semPasta = pasta.erro == ENOENT || pasta.erro == ENOTDIR || (pasta.erro == 0 && !pasta.pasta);
+    return e.unidade && semPasta && MontadaOndeFica(pasta, *e.unidade);
 }
 
-enum class Desfecho { Concluida, Desfeita, PastaRemovida, Inacessivel, Falhou };
+// Every path the finishing or undoing of a delivery looks at: its folder, then the pair's names and the names its
+// record gives there.
+QStringList caminhosDe(const Entrada& e)
+{
+    QStringList caminhos{e.pasta, e.caminho(e.zev), e.caminho(e.pro)};
+    for (const Arquivo* arquivo : {&e.novaEntrega, &e.novoRecibo, &e.entregaAnterior, &e.reciboAnterior})
+        if (arquivo->nomeado())
+            caminhos << e.caminho(arquivo->nome);
+    return caminhos;
+}
+
+// A delivery's folder as its volume told of it, every path the delivery looks at asked within the time limit; or, when
+// its volume did not answer for one of them, that path, and the folder is not looked at now.
+struct PastaRespondida {
+    std::optional<EstadoCaminho> estado;
+    QString semResposta;
+};
+
+// The deliveries' folders, the paths of all of them asked at once.
+QList<PastaRespondida> perguntaPastas(const QList<Entrada>& entradas)
+{
+    QStringList caminhos;
+    for (const Entrada& e : entradas)
+        caminhos << caminhosDe(e);
+    const QList<EstadoCaminho> estados = PerguntaCaminhos(caminhos);
+    QList<PastaRespondida> pastas;
+    qsizetype inicio = 0;
+    for (const Entrada& e : entradas) {
+        const qsizetype quantos = caminhosDe(e).size();
+        const auto parte = estados.mid(inicio, quantos);
+        const auto calado =
+            std::find_if(parte.cbegin(), parte.cend(), [](const EstadoCaminho& c) { return !c.respondeu; });
+        pastas << (calado == parte.cend()
+                       ? PastaRespondida{parte.constFirst(), QString()}
+                       : PastaRespondida{std::nullopt, caminhos[inicio + (calado - parte.cbegin())]});
+        inicio += quantos;
+    }
+    return pastas;
+}
+
+enum class Desfecho { Concluida, Desfeita, PastaRemovida, Inacessivel, NaoResponde, Falhou };
 
 struct Resolucao {
     Desfecho desfecho = Desfecho::Desfeita;
@@ -357,6 +399,7 @@ struct Resolucao {
     QStringList devolvidos;
     QStringList afastados;
     QStringList ausentes;
+    QString semResposta; // a path of the delivery its volume did not answer for
 };
 
 // Finishes the delivery when its new pair stands whole, and undoes it otherwise: the new delivery file goes first
@@ -366,11 +409,16 @@ struct Resolucao {
 // stays aside when a file the record does not name (the user's) has taken its name meanwhile, or the name of the
 // other file of its pair, or its receipt is gone: neither ever stands beside a file not of its pair. A file is removed
 // or renamed only while it holds what the record says.
-Resolucao resolve(const Entrada& e)
+Resolucao resolve(const Entrada& e, const PastaRespondida& pasta)
 {
     Resolucao r;
-    if (!QFileInfo(e.pasta).isDir() || !PastaGravavel(e.pasta)) {
-        r.desfecho = pastaRemovida(e) ? Desfecho::PastaRemovida : Desfecho::Inacessivel;
+    if (!pasta.estado) {
+        r.desfecho = Desfecho::NaoResponde;
+        r.semResposta = pasta.semResposta;
+        return r;
+    }
+    if (!PastaGravavel(e.pasta, *pasta.estado)) {
+        r.desfecho = pastaRemovida(e, *pasta.estado) ? Desfecho::PastaRemovida : Desfecho::Inacessivel;
         return r;
     }
     const auto falha = [&r](const QString& erro) {
@@ -513,6 +561,11 @@ QString paragrafo(const Entrada& e, const Resolucao& r)
                                "gravação). Os arquivos dela serão acertados ") +
                 kProximaVez + QStringLiteral(", com a pasta acessível.");
         break;
+    case Desfecho::NaoResponde:
+        texto = inicio + QStringLiteral(", e a pasta não pode ser acessada agora. ") +
+                TextoVolumeNaoResponde(r.semResposta) + QStringLiteral(" Os arquivos dela serão acertados ") +
+                kProximaVez + QStringLiteral(", com a pasta acessível.");
+        break;
     case Desfecho::Falhou:
         texto = inicio + QStringLiteral(", e os arquivos dela não puderam ser acertados agora:\n") + r.erro +
                 QStringLiteral("\nEles serão acertados ") + kProximaVez + QLatin1Char('.');
@@ -570,10 +623,13 @@ Retomada RetomaEntregas(const QString& pastaPrograma)
         if (entradas.isEmpty())
             continue;
         QList<Entrada> ficam;
-        for (const Entrada& e : entradas) {
-            const Resolucao r = resolve(e);
+        const QList<PastaRespondida> pastas = perguntaPastas(entradas);
+        for (qsizetype i = 0; i < entradas.size(); ++i) {
+            const Entrada& e = entradas[i];
+            const Resolucao r = resolve(e, pastas[i]);
             paragrafos << paragrafo(e, r);
-            if (r.desfecho == Desfecho::Inacessivel || r.desfecho == Desfecho::Falhou)
+            if (r.desfecho == Desfecho::Inacessivel || r.desfecho == Desfecho::NaoResponde ||
+                r.desfecho == Desfecho::Falhou)
                 ficam << e;
         }
         QString erro;
@@ -750,11 +806,7 @@ bool ColocacaoPar::coloca(const QString& zev, const QString& pro, Origem origem)
     }
     if (!mudou) {
         m_erro = erro;
-        const Resolucao r = resolve(e);
-        QStringList afastados;
-        for (const Arquivo* arquivo : {&e.entregaAnterior, &e.reciboAnterior})
-            if (arquivo->nomeado() && existe(e.caminho(arquivo->nome)))
-                afastados << arquivo->nome;
+        const Resolucao r = resolve(e, perguntaPastas({e}).constFirst());
         switch (r.desfecho) {
         case Desfecho::Concluida:
             m_erro.clear();
@@ -766,10 +818,15 @@ bool ColocacaoPar::coloca(const QString& zev, const QString& pro, Origem origem)
             m_pendencia = r.mantidos.join(u'\n');
             return false;
         case Desfecho::Inacessivel:
+        case Desfecho::NaoResponde:
             m_pendencia = QStringLiteral("A pasta deixou de poder ser acessada: o que ela guarda será acertado ") +
                           kProximaVez + QStringLiteral(", com a pasta acessível.");
             return false;
-        case Desfecho::Falhou:
+        case Desfecho::Falhou: {
+            QStringList afastados;
+            for (const Arquivo* arquivo : {&e.entregaAnterior, &e.reciboAnterior})
+                if (arquivo->nomeado() && existe(e.caminho(arquivo->nome)))
+                    afastados << arquivo->nome;
             m_pendencia =
                 (afastados.isEmpty()
                      ? QStringLiteral("Os arquivos desta gravação que ficaram na pasta serão retirados ")
@@ -778,6 +835,7 @@ bool ColocacaoPar::coloca(const QString& zev, const QString& pro, Origem origem)
                            .arg(afastados.join(QStringLiteral(" e ")))) +
                 kProximaVez + QStringLiteral(".\n") + r.erro;
             return false;
+        }
         }
     }
     // The earlier pair goes once the new one stands; should it not go now, the record has the next start let it go.

@@ -30,9 +30,10 @@ struct Retomada {
 
 // Each delivery the records name is finished when its new pair stands whole under the pair's names, and undone
 // otherwise (the new files go, the earlier ones take their names back), and leaves its record; so does one whose folder
-// is gone from the volume it lay on, that volume mounted. One whose folder cannot be reached (its drive taken out, or
-// the folder taking no file) or whose files cannot change names now stays in it for the next start or delivery. Only
-// for the process that holds the program folder's lock.
+// is gone from the volume it lay on, that volume mounted. One whose folder cannot be reached (its drive taken out, its
+// volume not answering in time, or the folder taking no file) or whose files cannot change names now stays in it for
+// the next start or delivery; nothing waits on a volume that does not answer. Only for the process that holds the
+// program folder's lock.
 Retomada RetomaEntregas(const QString& pastaPrograma);
 
 // A new pair put in a folder in place of the pair of the same names.

@@ -75,7 +75,8 @@ QString causaGravacao(int codigo, const QString& caminho, const QString& pasta, 
     case EIO:
         return QStringLiteral("Erro na leitura/escrita do disco: não foi possível %1.").arg(acao);
     case kVolumeNaoResponde:
-        return QStringLiteral("A unidade %1 não responde: não foi possível %2.").arg(RaizDoVolume(pasta), acao);
+        return QStringLiteral("A unidade %1 não responde: não foi possível %2.")
+            .arg(UnidadeQueNaoResponde(pasta), acao);
     default:
         return QStringLiteral("Não foi possível %1.").arg(acao);
     }
@@ -226,19 +227,26 @@ int EspacoParaArquivo(const QString& caminho, qint64 tamanho)
 
 bool PastaGravavel(const QString& pasta)
 {
-    const QString caminho = QFileInfo(pasta).absoluteFilePath();
-    const EstadoCaminho lugar = PerguntaCaminho(caminho);
+    return PastaGravavel(pasta, PerguntaCaminho(pasta));
+}
+
+bool PastaGravavel(const QString& pasta, const EstadoCaminho& lugar)
+{
     return lugar.respondeu && lugar.erro == 0 && lugar.pasta && lugar.gravavel &&
-           perguntaAoMeio(caminho + QLatin1Char('/'), 0) == 0;
+           perguntaAoMeio(QFileInfo(pasta).absoluteFilePath() + QLatin1Char('/'), 0) == 0;
 }
 
 bool CriaPasta(const QString& pasta, QString* erro)
 {
     const QString caminho = QFileInfo(pasta).absoluteFilePath();
     int codigo = 0;
-    if (QFileInfo(caminho).isDir())
+    // Asked of its volume within the time limit: the folder may be a link to a share that stopped answering.
+    const EstadoCaminho lugar = PerguntaCaminho(caminho);
+    if (lugar.respondeu && lugar.erro == 0 && lugar.pasta)
         return true;
-    if (const int recusa = perguntaAoMeio(caminho, 0); recusa != 0) {
+    if (!lugar.respondeu) {
+        codigo = kVolumeNaoResponde;
+    } else if (const int recusa = perguntaAoMeio(caminho, 0); recusa != 0) {
         codigo = recusa;
     } else {
         // Each folder of the path from the top, those there already kept.
@@ -309,6 +317,22 @@ bool escreveTudo(int descritor, const QByteArray& bytes)
     return true;
 }
 
+// The record's file opened for writing, never waited on: a regular file only (a link is not followed); -1 for anything
+// else that stands under its name (a pipe would hold every write of the program until someone read it).
+int abreRegistroParaGravar(const QByteArray& nome, int opcoes)
+{
+    const int descritor = ::open(nome.constData(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | opcoes, 0666);
+    if (descritor < 0)
+        return -1;
+    struct stat estado {};
+    if (::fstat(descritor, &estado) != 0 || !S_ISREG(estado.st_mode)) {
+        ::close(descritor);
+        return -1;
+    }
+    ::fcntl(descritor, F_SETFL, ::fcntl(descritor, F_GETFL) & ~O_NONBLOCK);
+    return descritor;
+}
+
 // Notes a file's start ('+', on the medium when this returns true) or its end ('-') in the record of temporaries: a
 // line of the sign, the file's identity (device, number, moment made) and its path (percent-encoded: a name may hold
 // any byte but '/').
@@ -328,7 +352,7 @@ bool anotaProvisorio(char sinal, const IdentidadeArquivo& identidade, const QStr
         const bool existia = ::lstat(nome.constData(), &antes) == 0;
         if (perguntaAoMeio(registro.arquivo, 0) != 0)
             return false;
-        registro.descritor = ::open(nome.constData(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0666);
+        registro.descritor = abreRegistroParaGravar(nome, O_CREAT | O_APPEND);
         if (registro.descritor < 0)
             return false;
         if (!existia && !SincronizaPasta(QFileInfo(registro.arquivo).absolutePath()))
@@ -343,26 +367,29 @@ bool anotaProvisorio(char sinal, const IdentidadeArquivo& identidade, const QStr
 
 enum class Resto { Removido, Alheio, Fica };
 
-// What becomes of a file the record notes as not ended: removed while it is the one written there (its identity) and
-// no writer holds it; gone already (its folder there, or gone from a volume mounted where it lay); another file, not
-// the program's, under its name; or left noted (its folder out of reach, a writer holding it, a name that cannot be
-// asked now).
-Resto removeResto(const QString& caminho, const IdentidadeArquivo& identidade)
+// What becomes of a file the record notes as not ended, as its volume told of its name and of its folder: removed while
+// it is the one written there (its identity) and no writer holds it; gone already (its folder there, or gone from a
+// volume mounted where it lay); another file, not the program's, under its name; or left noted (its volume not
+// answering, its folder out of reach, a writer holding it, a name that cannot be asked now).
+Resto removeResto(const QString& caminho, const IdentidadeArquivo& identidade, const EstadoCaminho& doNome,
+                  const EstadoCaminho& daPasta)
 {
-    const QByteArray nome = QFile::encodeName(caminho);
-    struct stat estado {};
-    if (::lstat(nome.constData(), &estado) != 0) {
-        if (errno != ENOENT && errno != ENOTDIR)
+    if (!doNome.respondeu)
+        return Resto::Fica;
+    if (doNome.erroNome != 0) {
+        if ((doNome.erroNome != ENOENT && doNome.erroNome != ENOTDIR) || !daPasta.respondeu)
             return Resto::Fica;
-        const QString pasta = QFileInfo(caminho).absolutePath();
-        return QFileInfo(pasta).isDir() || MontadaOndeFica(pasta, identidade.dispositivo) ? Resto::Removido
-                                                                                          : Resto::Fica;
+        return (daPasta.erro == 0 && daPasta.pasta) || MontadaOndeFica(daPasta, identidade.dispositivo)
+                   ? Resto::Removido
+                   : Resto::Fica;
     }
     const auto dele = [&identidade](const std::optional<IdentidadeArquivo>& achada) {
         return achada && achada->mesma(identidade);
     };
-    if (!dele(IdentidadeDe(caminho)))
+    if (!dele(doNome.identidade))
         return Resto::Alheio;
+    // Its volume has just answered for it.
+    const QByteArray nome = QFile::encodeName(caminho);
     const int descritor = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (descritor < 0)
         return Resto::Fica;
@@ -623,7 +650,12 @@ QString NomeProvisorioDe(const QString& nome)
 
 std::optional<IdentidadeArquivo> IdentidadeDe(const QString& caminho)
 {
-    return identidadeStatx(AT_FDCWD, QFile::encodeName(caminho).constData(), 0);
+    return IdentidadeDoNome(QFile::encodeName(caminho).constData());
+}
+
+std::optional<IdentidadeArquivo> IdentidadeDoNome(const char* caminho)
+{
+    return identidadeStatx(AT_FDCWD, caminho, 0);
 }
 
 std::optional<IdentidadeArquivo> IdentidadeDoDescritor(int descritor)
@@ -675,7 +707,14 @@ QStringList RemoveProvisoriosRegistrados()
             ordem << nota;
         abertos[nota] += linha[0] == '+' ? 1 : -1;
     }
-    QByteArray ficam;
+    struct Anotado {
+        QByteArray nota;
+        QString caminho;
+        IdentidadeArquivo identidade;
+    };
+    QList<Anotado> anotados;
+    // Each one's name and folder, asked of their volumes at once: one that does not answer holds none of the others.
+    QStringList perguntas;
     for (const QByteArray& nota : std::as_const(ordem)) {
         const QList<QByteArray> partes = nota.split(' ');
         if (abertos.value(nota) <= 0 || partes.size() != 4)
@@ -685,17 +724,24 @@ QStringList RemoveProvisoriosRegistrados()
         bool momento = false;
         const quint64 numero = partes[1].toULongLong(&numerico);
         const qint64 nascimento = partes[2].toLongLong(&momento);
+        const QString caminho = QFile::decodeName(QByteArray::fromPercentEncoding(partes[3]));
         if (!dispositivo || !numerico || !momento)
             continue;
-        const QString caminho = QFile::decodeName(QByteArray::fromPercentEncoding(partes[3]));
-        switch (removeResto(caminho, {*dispositivo, numero, nascimento})) {
+        anotados.append({nota, caminho, {*dispositivo, numero, nascimento}});
+        perguntas << caminho << QFileInfo(caminho).absolutePath();
+    }
+    const QList<EstadoCaminho> estados = PerguntaCaminhos(perguntas);
+    QByteArray ficam;
+    for (qsizetype i = 0; i < anotados.size(); ++i) {
+        const Anotado& r = anotados[i];
+        switch (removeResto(r.caminho, r.identidade, estados[2 * i], estados[2 * i + 1])) {
         case Resto::Removido:
             break;
         case Resto::Alheio:
-            alheios << caminho;
+            alheios << r.caminho;
             break;
         case Resto::Fica:
-            ficam += "+ " + nota + '\n';
+            ficam += "+ " + r.nota + '\n';
             break;
         }
     }
@@ -705,7 +751,7 @@ QStringList RemoveProvisoriosRegistrados()
             SincronizaPasta(QFileInfo(registro.arquivo).absolutePath());
         return alheios;
     }
-    const int novo = ::open(nome.constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    const int novo = abreRegistroParaGravar(nome, O_TRUNC);
     if (novo >= 0) {
         if (escreveTudo(novo, ficam))
             ::fsync(novo);

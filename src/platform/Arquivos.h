@@ -14,6 +14,8 @@
 
 namespace zev::platform {
 
+struct EstadoCaminho;
+
 // What the user is told when a file cannot be written: the cause in the program's words (no space, no
 // permission, a read-only medium, a folder that is not there or a file where it should be, a disk that fails, a
 // volume that does not answer: kVolumeNaoResponde) with
@@ -52,10 +54,11 @@ int CausaRecusaGravacao(const QString& caminho);
 // kVolumeNaoResponde (platform/Volumes.h) when that disk did not answer in time.
 int EspacoParaArquivo(const QString& caminho, qint64 tamanho);
 // Whether files can be made in the folder: it is a folder, this process may write there, and the medium takes them
-// (its volume answering in time).
+// (its volume answering in time); or, the folder already asked of its volume, as it answered.
 bool PastaGravavel(const QString& pasta);
-// Makes the folder with the folders above it that are not there yet; true when it is there. False with *erro
-// telling why (DescreveFalhaPasta).
+bool PastaGravavel(const QString& pasta, const EstadoCaminho& lugar);
+// Makes the folder with the folders above it that are not there yet; true when it is there (its volume answering in
+// time). False with *erro telling why (DescreveFalhaPasta).
 bool CriaPasta(const QString& pasta, QString* erro = nullptr);
 
 // Which file a name holds: the device of the volume it lies on, the file's number there and the moment it was made
@@ -76,6 +79,9 @@ struct IdentidadeArquivo {
 // open; nothing when none does.
 std::optional<IdentidadeArquivo> IdentidadeDe(const QString& caminho);
 std::optional<IdentidadeArquivo> IdentidadeDoDescritor(int descritor);
+// The same for a name in the system's encoding, with no memory taken: what a child process forked by the program may
+// ask (platform/Volumes.h).
+std::optional<IdentidadeArquivo> IdentidadeDoNome(const char* caminho);
 
 // A file being written under a temporary name. Nothing of the target changes until coloca(), which puts the
 // whole file, already on the medium, in the target's place at once: at every moment the target's name holds

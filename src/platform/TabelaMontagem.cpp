@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -33,6 +34,18 @@ QString caminhoDaTabela(const QByteArray& campo)
         texto += campo[i];
     }
     return QFile::decodeName(texto);
+}
+
+bool numero(const QByteArray& campo)
+{
+    return !campo.isEmpty() && std::all_of(campo.begin(), campo.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether the path is the folder or lies under it.
+bool dentroDe(const QString& pasta, const QString& caminho)
+{
+    return caminho.startsWith(pasta) &&
+           (caminho.size() == pasta.size() || caminho.at(pasta.size()) == u'/' || pasta == QLatin1String("/"));
 }
 
 } // namespace
@@ -66,11 +79,12 @@ QList<Montagem> MontagensDoSistema()
         ::close(descritor);
         return montagens;
     }
-    // "id parent major:minor root mount-point options [optional fields] - type source super-options"
+    // "id parent major:minor root mount-point options [optional fields] - type source super-options"; a line of
+    // another form is none.
     for (const QByteArray& linha : tabela.readAll().split('\n')) {
         const QList<QByteArray> campos = linha.split(' ');
-        const qsizetype separador = campos.indexOf("-");
-        if (campos.size() < 5 || separador < 5 || separador + 1 >= campos.size())
+        const qsizetype separador = campos.indexOf("-", 6);
+        if (separador < 0 || separador + 1 >= campos.size() || !numero(campos[0]) || !numero(campos[1]))
             continue;
         const std::optional<quint64> dispositivo = DispositivoDoTexto(QString::fromLatin1(campos[2]));
         if (!dispositivo)
@@ -80,34 +94,48 @@ QList<Montagem> MontagensDoSistema()
     return montagens;
 }
 
-std::optional<quint64> DispositivoMontadoEm(const QString& caminho)
+QList<Montagem> VolumesMontados()
 {
+    static const QString kDoSistema[] = {QStringLiteral("/dev"), QStringLiteral("/proc"), QStringLiteral("/sys"),
+                                         QStringLiteral("/var/run"), QStringLiteral("/var/lock")};
     const QList<Montagem> montagens = MontagensDoSistema();
     if (montagens.isEmpty())
-        return std::nullopt;
-    const QString alvo = QDir::cleanPath(QDir(caminho).absolutePath());
-    std::optional<quint64> dispositivo;
-    qsizetype maisLongo = -1;
+        return {{0, QStringLiteral("/"), QString()}};
+    QList<Montagem> volumes;
     for (const Montagem& m : montagens) {
-        const bool abaixo = m.ponto == QLatin1String("/") || alvo == m.ponto || alvo.startsWith(m.ponto + u'/');
-        if (abaixo && m.ponto.size() >= maisLongo) {
-            maisLongo = m.ponto.size();
-            dispositivo = m.dispositivo;
-        }
+        const bool doSistema = std::any_of(std::begin(kDoSistema), std::end(kDoSistema),
+                                           [&m](const QString& pasta) { return dentroDe(pasta, m.ponto); });
+        if (!doSistema && m.tipo != QLatin1String("rootfs"))
+            volumes.append(m);
     }
-    return dispositivo;
+    return volumes;
 }
 
-bool MontadaOndeFica(const QString& caminho, quint64 dispositivo)
+std::optional<Montagem> MontagemDe(const QString& caminho)
 {
-    QString lugar = QDir::cleanPath(caminho);
-    QString abaixo;
-    while (!QFileInfo::exists(lugar) && QFileInfo(lugar).absolutePath() != lugar) {
-        abaixo = u'/' + QFileInfo(lugar).fileName() + abaixo;
-        lugar = QFileInfo(lugar).absolutePath();
-    }
-    const QString real = QFileInfo(lugar).canonicalFilePath();
-    return !real.isEmpty() && DispositivoMontadoEm(real + abaixo) == dispositivo;
+    return MontagemDe(caminho, MontagensDoSistema());
+}
+
+std::optional<Montagem> MontagemDe(const QString& caminho, const QList<Montagem>& montagens)
+{
+    const QString alvo = QDir::cleanPath(QFileInfo(caminho).absoluteFilePath());
+    std::optional<Montagem> achada;
+    for (const Montagem& m : montagens)
+        if (dentroDe(m.ponto, alvo) && (!achada || m.ponto.size() >= achada->ponto.size()))
+            achada = m;
+    return achada;
+}
+
+QString RaizDoVolume(const QString& caminho)
+{
+    const std::optional<Montagem> montagem = MontagemDe(caminho);
+    return montagem ? montagem->ponto : QString();
+}
+
+std::optional<quint64> DispositivoMontadoEm(const QString& caminho)
+{
+    const std::optional<Montagem> montagem = MontagemDe(caminho);
+    return montagem ? std::optional(montagem->dispositivo) : std::nullopt;
 }
 
 } // namespace zev::platform

@@ -1,6 +1,7 @@
 #pragma once
 // The volumes mounted, as the system's mount table gives them (/proc/self/mountinfo), read from the table alone: no
-// volume is asked anything, so that one whose server or driver stops answering holds no one who reads the table.
+// volume is asked anything, so that one whose server or driver stops answering holds no one who reads the table. What
+// must be asked of a volume is asked by platform/Volumes.h, within a time limit.
 
 #include <QList>
 #include <QString>
@@ -19,15 +20,19 @@ struct Montagem {
 // be read.
 QList<Montagem> MontagensDoSistema();
 
-// The device of the volume a path lies on as the table tells it: that of the last mount on the longest mount point
-// the path lies under. The path is taken as it is written (it need not be there); nothing when the table cannot be
-// read.
-std::optional<quint64> DispositivoMontadoEm(const QString& caminho);
+// The mounts where someone keeps files, in the table's order: all but the system's own (mounted in /dev, /proc, /sys,
+// /var/run or /var/lock) and the start-up's first root (type rootfs). The list the system's own list of volumes starts
+// from before it asks each of them; "/" alone where there is no mount table.
+QList<Montagem> VolumesMontados();
 
-// Whether the volume of that device is mounted where the path lies. The path need not be there: the table is asked for
-// where the last folder of it still there lies, the links in it followed (which asks that folder's volume, as any use
-// of the path would).
-bool MontadaOndeFica(const QString& caminho, quint64 dispositivo);
+// The mount a path lies on by its names alone: the last mount on the longest mount point the absolute path lies under
+// (the path need not be there, and its links are not followed). Nothing when the table cannot be read.
+std::optional<Montagem> MontagemDe(const QString& caminho);
+// The same among the mounts given (the table read once for many paths).
+std::optional<Montagem> MontagemDe(const QString& caminho, const QList<Montagem>& montagens);
+// Its mount point (empty when the table cannot be read), and its device.
+QString RaizDoVolume(const QString& caminho);
+std::optional<quint64> DispositivoMontadoEm(const QString& caminho);
 
 // A device number as the table writes it ("major:minor"), and back (nothing for a text of another form).
 QString TextoDispositivo(quint64 dispositivo);

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <sys/stat.h>
 
 namespace zev {
 
@@ -25,12 +26,17 @@ constexpr int kReservaCopia = 6144;
 const QString kSemEspaco = QStringLiteral("Não há espaço disponível em disco para continuar esta operação. \r"
                                           "A geração de cópia de segurança será abortada.");
 
-// The folder's file whose name equals this one regardless of case; empty when there is none.
+// The folder's file whose name equals this one regardless of case, as the folder's volume tells within the time limit;
+// empty when there is none. A link that leads to a volume that does not answer is not told by the listing: under the
+// copy's very name it is found by the name alone, which asks only the folder's volume.
 QString mesmoNome(const QDir& pasta, const QString& nome)
 {
-    for (const QString& existente : pasta.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (existente.compare(nome, Qt::CaseInsensitive) == 0)
-            return pasta.filePath(existente);
+    for (const EntradaPasta& entrada : PerguntaConteudo(pasta.path()).entradas)
+        if (entrada.tipo != TipoEntrada::Pasta && entrada.nome.compare(nome, Qt::CaseInsensitive) == 0)
+            return pasta.filePath(entrada.nome);
+    struct stat estado {};
+    if (::lstat(QFile::encodeName(pasta.filePath(nome)).constData(), &estado) == 0 && S_ISLNK(estado.st_mode))
+        return pasta.filePath(nome);
     return {};
 }
 

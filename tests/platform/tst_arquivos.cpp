@@ -4,6 +4,7 @@
 #include "ProcessoMedido.h"
 #include "platform/Arquivos.h"
 #include "platform/TabelaMontagem.h"
+#include "platform/Volumes.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void pastaTemporariaLigada();
     void provisoriosAbandonados_data();
     void provisoriosAbandonados();
+    void registroNaoComum_data();
+    void registroNaoComum();
     void nomesDoChamador();
     void tabelaDeMontagem();
 };
@@ -193,6 +196,51 @@ void TestArquivos::provisoriosAbandonados()
     QCOMPARE(QFileInfo(pasta.filePath(QStringLiteral("Pendencias_(16122009_150000).pdf"))).size(), 8);
 }
 
+void TestArquivos::registroNaoComum_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::newRow("a pipe") << QStringLiteral("cano");
+    QTest::newRow("a link to a device") << QStringLiteral("ligacao");
+    QTest::newRow("a folder") << QStringLiteral("pasta");
+}
+
+// What stands under the name of the record of temporaries is not a file: the start reads nothing of it, and files are
+// written all the same, at once, the record kept nowhere; what stands there stays as it was.
+void TestArquivos::registroNaoComum()
+{
+    QFETCH(QString, tipo);
+    QTemporaryDir raiz;
+    QVERIFY(raiz.isValid());
+    const QString registro = raiz.filePath(QStringLiteral("ZEV2009.provisorios"));
+    const QByteArray nome = QFile::encodeName(registro);
+    if (tipo == QLatin1String("cano"))
+        QCOMPARE(::mkfifo(nome.constData(), 0600), 0);
+    else if (tipo == QLatin1String("ligacao"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), registro));
+    else
+        QVERIFY(QDir().mkpath(registro + QStringLiteral("/dentro")));
+    struct stat antes {};
+    QCOMPARE(::lstat(nome.constData(), &antes), 0);
+    const QString destino = raiz.filePath(QStringLiteral("Resumo.pdf"));
+    const zev::teste::Medida medida = zev::teste::EmProcessoProprio(
+        [&] {
+            DefineRegistroProvisorios(registro);
+            const QStringList alheios = RemoveProvisoriosRegistrados();
+            QString erro;
+            const bool gravou = GravaArquivo(destino, "resumo", &erro);
+            return QByteArray::number(alheios.size()) + ' ' + (gravou ? QByteArray("gravou") : erro.toUtf8());
+        },
+        10);
+    QVERIFY2(medida.terminou, "the write waited on what stands under the record's name");
+    QCOMPARE(medida.saida, QByteArray("0 gravou"));
+    QCOMPARE(QFileInfo(destino).size(), 6);
+    struct stat depois {};
+    QCOMPARE(::lstat(nome.constData(), &depois), 0);
+    QCOMPARE(depois.st_ino, antes.st_ino);
+    QCOMPARE(depois.st_mode, antes.st_mode);
+    QCOMPARE(depois.st_size, antes.st_size);
+}
+
 // A caller that records the names it writes under (a delivery) gives the temporary name itself: the file is written
 // under that name only when none stands there, and nothing beside it is cleared; and a change of name never takes the
 // place of a file, whatever its name.
@@ -234,7 +282,8 @@ void TestArquivos::nomesDoChamador()
 
 // The volume a path lies on, read from the mount table alone, is the one the system gives a file there, for a path on
 // the root, on volumes mounted below it (the system's own, a folder of the machine's memory) and for a path not there
-// yet; a volume mounted where the path does not lie is not taken for its own.
+// yet; a volume mounted where the path does not lie is not taken for its own. Asked of its volume, a path not there
+// lies where the links of the part of it that is lead.
 void TestArquivos::tabelaDeMontagem()
 {
     QTemporaryDir raiz;
@@ -249,8 +298,17 @@ void TestArquivos::tabelaDeMontagem()
             QCOMPARE(DispositivoMontadoEm(caminho), std::optional(dispositivo(caminho)));
     const QString ausente = QFileInfo(raiz.path()).canonicalFilePath() + QStringLiteral("/nao/existe");
     QCOMPARE(DispositivoMontadoEm(ausente), std::optional(dispositivo(raiz.path())));
-    QVERIFY(MontadaOndeFica(ausente, dispositivo(raiz.path())));
-    QVERIFY(!MontadaOndeFica(ausente, dispositivo(QStringLiteral("/proc/self"))));
+    QVERIFY(MontadaOndeFica(PerguntaCaminho(ausente), dispositivo(raiz.path())));
+    QVERIFY(!MontadaOndeFica(PerguntaCaminho(ausente), dispositivo(QStringLiteral("/proc/self"))));
+    QTemporaryDir memoria(QStringLiteral("/dev/shm/zev-montagem-XXXXXX"));
+    QVERIFY(QFile::link(memoria.path(), raiz.filePath(QStringLiteral("ligada"))));
+    const EstadoCaminho ligada = PerguntaCaminho(raiz.filePath(QStringLiteral("ligada/nao/existe")));
+    QCOMPARE(ligada.erro, ENOENT);
+    QCOMPARE(ligada.canonico, QFileInfo(memoria.path()).canonicalFilePath() + QStringLiteral("/nao/existe"));
+    if (dispositivo(memoria.path()) != dispositivo(raiz.path())) {
+        QVERIFY(MontadaOndeFica(ligada, dispositivo(memoria.path())));
+        QVERIFY(!MontadaOndeFica(ligada, dispositivo(raiz.path())));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestArquivos)

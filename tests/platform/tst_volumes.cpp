@@ -2,6 +2,7 @@
 // the system's own file and volume queries tell: a folder's files and sub-folders as its listing gives them, a path's
 // kind and its volume's space, a path's volume by its links followed. And a child stuck in the system holds none of
 // the program's files.
+#include "platform/Arquivos.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/Volumes.h"
 
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void listagem();
     void estado_data();
     void estado();
+    void ligacoes_data();
+    void ligacoes();
     void raiz();
 };
 
@@ -116,6 +119,64 @@ void TstVolumes::estado()
     QVERIFY(e.volumePronto);
     QCOMPARE(e.bytesTotal, volume.bytesTotal());
     QCOMPARE(e.somenteLeitura, volume.isReadOnly());
+}
+
+void TstVolumes::ligacoes_data()
+{
+    QTest::addColumn<QString>("caminho"); // under a temporary folder
+    QTest::addColumn<QString>("lugar");   // where it leads, or would lie, under the same folder
+    QTest::newRow("a file through a link to a folder") << "ligada/arquivo"
+                                                       << "pasta/arquivo";
+    QTest::newRow("through a link of a relative path that goes up") << "a/acima/arquivo"
+                                                                    << "pasta/arquivo";
+    QTest::newRow("a link to a link") << "cadeia"
+                                      << "pasta";
+    QTest::newRow("a link itself, to a folder") << "a/acima"
+                                                << "pasta";
+    QTest::newRow("a link that leads nowhere") << "quebrada"
+                                               << "sumida";
+    QTest::newRow("nothing there, through a link") << "ligada/sumida/mais"
+                                                   << "pasta/sumida/mais";
+    QTest::newRow("links in a ring") << "anel1" << QString();
+    QTest::newRow("a link to a device") << "nulo" << QString();
+}
+
+// A path is asked of its volume with its links followed one by one, as the system follows them: what it is, the name
+// itself, and where it leads or would lie.
+void TstVolumes::ligacoes()
+{
+    QFETCH(QString, caminho);
+    QFETCH(QString, lugar);
+    QTemporaryDir base;
+    const QDir raiz(base.path());
+    QVERIFY(raiz.mkpath(QStringLiteral("pasta")) && raiz.mkpath(QStringLiteral("a")));
+    QFile arquivo(raiz.filePath(QStringLiteral("pasta/arquivo")));
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    for (const auto& [alvo, nome] : {std::pair{raiz.filePath(QStringLiteral("pasta")), QStringLiteral("ligada")},
+                                     {QStringLiteral("../pasta"), QStringLiteral("a/acima")},
+                                     {QStringLiteral("ligada"), QStringLiteral("cadeia")},
+                                     {QStringLiteral("sumida"), QStringLiteral("quebrada")},
+                                     {QStringLiteral("anel2"), QStringLiteral("anel1")},
+                                     {QStringLiteral("anel1"), QStringLiteral("anel2")},
+                                     {QStringLiteral("/dev/null"), QStringLiteral("nulo")}})
+        QVERIFY(QFile::link(alvo, raiz.filePath(nome)));
+    const QString real = QFileInfo(base.path()).canonicalFilePath();
+    const QByteArray nome = QFile::encodeName(raiz.filePath(caminho));
+
+    const EstadoCaminho e = PerguntaCaminho(raiz.filePath(caminho));
+    QVERIFY(e.respondeu);
+    struct stat doSistema {};
+    QCOMPARE(e.erro, ::stat(nome.constData(), &doSistema) == 0 ? 0 : errno);
+    QCOMPARE(e.pasta, e.erro == 0 && S_ISDIR(doSistema.st_mode));
+    struct stat doNome {};
+    QCOMPARE(e.erroNome, ::lstat(nome.constData(), &doNome) == 0 ? 0 : errno);
+    QCOMPARE(e.ligacao, e.erroNome == 0 && S_ISLNK(doNome.st_mode));
+    QCOMPARE(e.identidade.has_value(), IdentidadeDe(raiz.filePath(caminho)).has_value());
+    if (e.erro == 0)
+        QCOMPARE(e.canonico, QFileInfo(raiz.filePath(caminho)).canonicalFilePath());
+    if (!lugar.isEmpty())
+        QCOMPARE(e.canonico, real + u'/' + lugar);
 }
 
 // A path's volume is the one its links lead to, as the system's own query finds it; one that is not there has none.

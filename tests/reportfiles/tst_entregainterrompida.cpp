@@ -7,6 +7,7 @@
 // the start says so naming the folder. A folder out of reach keeps its record; two failures in one delivery never
 // leave a receipt beside another delivery's file; a folder that cannot be synced is a failure.
 #include "ArquivosTeste.h"
+#include "ProcessoMedido.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
 #include "core/BancoDados.h"
@@ -167,6 +168,7 @@ private Q_SLOTS:
     void pastaInacessivel_data();
     void pastaInacessivel();
     void pastaApagada();
+    void pastaSemAcesso();
     void registroNaPastaDoUsuario();
     void nomeTomadoPeloUsuario_data();
     void nomeTomadoPeloUsuario();
@@ -545,6 +547,38 @@ void TestEntregaInterrompida::pastaApagada()
                                                    .arg(destino)});
     QVERIFY(!QFileInfo::exists(registro()));
     QCOMPARE(reinicia(), QStringList());
+}
+
+// The delivery cut while both earlier files stand aside; the folder above it then refuses this user (its permissions
+// changed): the folder may be there, unseen. The start keeps the record and says the folder cannot be reached; once it
+// can, the next start puts the earlier pair back.
+void TestEntregaInterrompida::pastaSemAcesso()
+{
+    relatorio();
+    const QString acima = QDir(m_fora->path()).filePath(QStringLiteral("departamento"));
+    const QString destino = QDir(acima).filePath(QStringLiteral("escolhida"));
+    QCOMPARE(cortadaComAnterioresAfastados(destino), kCortado);
+    const ArquivosDaPasta cortada = ArquivosDe(destino);
+    const auto abre = [&acima] {
+        QFile::setPermissions(acima, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    };
+    QVERIFY(QFile::setPermissions(acima, QFileDevice::Permissions()));
+    auto aberta = qScopeGuard(abre);
+    // The start runs as a user whom the permissions bind (the superuser gives up what lets it pass them).
+    if (EmProcessoProprio([&destino] {
+            DeixaDePassarPermissoes();
+            return QByteArray::number(QFileInfo(destino).isDir());
+        }).saida != "0")
+        QSKIP("this process cannot give up passing the files' permissions");
+    QCOMPARE(reinicia(DeixaDePassarPermissoes),
+             QStringList{kTitulo + QStringLiteral("|48|") + ditoInacessivel(destino)});
+    QVERIFY(QFileInfo::exists(registro()));
+    abre();
+    aberta.dismiss();
+    QCOMPARE(ArquivosDe(destino), cortada);
+    QCOMPARE(reinicia(), QStringList{kTitulo + QStringLiteral("|64|") + ditoNaPasta(destino, false, {kZev, kPro})});
+    QCOMPARE(ArquivosDe(destino), (ArquivosDaPasta{{kZev, "entrega anterior"}, {kPro, "recibo anterior"}}));
+    QVERIFY(!QFileInfo::exists(registro()));
 }
 
 // A program folder that takes no file: the delivery keeps its record in the user's own data folder. Cut while both

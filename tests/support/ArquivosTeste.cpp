@@ -17,6 +17,10 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace zev::teste {
 
 MeioRecusando::MeioRecusando(const QString& pasta, int codigo, bool naCriacao)
@@ -88,6 +92,18 @@ void RetiraUnidadeNoRegistro(const QString& registro, const QString& pasta)
     }
     raiz.insert(QStringLiteral("entregas"), entregas);
     EscreveArquivo(registro, QJsonDocument(raiz).toJson());
+}
+
+void DeixaDePassarPermissoes()
+{
+    __user_cap_header_struct cabecalho{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct poderes[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &cabecalho, poderes) != 0)
+        return;
+    for (const int poder : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+        for (__u32* conjunto : {&poderes[poder / 32].effective, &poderes[poder / 32].permitted})
+            *conjunto &= ~(1U << (poder % 32));
+    ::syscall(SYS_capset, &cabecalho, poderes);
 }
 
 void EscreveArquivo(const QString& caminho, const QByteArray& bytes)

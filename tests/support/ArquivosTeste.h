@@ -43,6 +43,10 @@ private:
     bool m_tinha = false;
 };
 
+// This process, and those it starts, bound by the files' permissions as a user is: the superuser gives up what lets it
+// pass them (nothing changes for another user).
+void DeixaDePassarPermissoes();
+
 // The files of a folder, not below it, hidden ones too: each one's name and bytes.
 using ArquivosDaPasta = QMap<QString, QByteArray>;
 ArquivosDaPasta ArquivosDe(const QString& pasta);
