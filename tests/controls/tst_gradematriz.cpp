@@ -48,6 +48,8 @@ private Q_SLOTS:
     void teclaSemEdicaoVaiACelula();
     void listaTomaOTextoDigitado_data();
     void listaTomaOTextoDigitado();
+    void espacoAbreALista_data();
+    void espacoAbreALista();
     void setasNaCelulaEmEdicao_data();
     void setasNaCelulaEmEdicao();
     void setaGravaComoTab();
@@ -547,6 +549,41 @@ void TestGradeMatriz::listaTomaOTextoDigitado()
         QTest::keyClick(aberta ? lista->view() : QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!m_grade->emEdicao());
     QCOMPARE(m_matriz->valor(0, 2).toInt(), valor);
+}
+
+// Space in a value-list cell with nothing typed opens its list, as in every list: with no edit open, and with the edit
+// open, its list closed again with Esc or its typed text taken back; after a letter it goes on the text.
+void TestGradeMatriz::espacoAbreALista_data()
+{
+    QTest::addColumn<QString>("antes"); // the keys before the Space: 'F' F4, 'E' Esc, 'B' Backspace, or a letter
+    QTest::addColumn<bool>("aberta");
+    QTest::addColumn<QString>("nota");
+
+    QTest::newRow("no edit") << "" << true << "";
+    QTest::newRow("the list closed with Esc") << "FE" << true << "";
+    QTest::newRow("the text taken back") << "dB" << true << "";
+    QTest::newRow("after a letter") << "d" << false << QStringLiteral("Nenhum item desta lista começa com “d ”.");
+}
+
+void TestGradeMatriz::espacoAbreALista()
+{
+    QFETCH(QString, antes);
+    QFETCH(bool, aberta);
+    QFETCH(QString, nota);
+    m_grade->setItensValor(2, {{9, QStringLiteral("Barragens de rejeitos, açudes, etc."), {}},
+                               {10, QStringLiteral("Drenagem natural - rios, lagos, etc."), {}}});
+    m_grade->setCelulaAtual(0, 2);
+    auto* lista = m_grade->findChild<QComboBox*>();
+    const auto tecla = [lista](Qt::Key k) {
+        QTest::keyClick(lista->view()->isVisible() ? lista->view() : QApplication::focusWidget(), k);
+    };
+    for (const QChar c : antes)
+        tecla(c == u'F' ? Qt::Key_F4 : c == u'E' ? Qt::Key_Escape : c == u'B' ? Qt::Key_Backspace : Qt::Key_D);
+    QVERIFY(!lista->view()->isVisible());
+    tecla(Qt::Key_Space);
+
+    QCOMPARE(lista->view()->isVisible(), aberta);
+    QCOMPARE(NotaMostrada(m_grade), nota);
 }
 
 // Right at the end of the text typed into a cell and Left at its start leave it for the cell the grid's own arrow
