@@ -44,6 +44,8 @@ private Q_SLOTS:
     void colunaSemFocoELinhaOcultaSaoPuladas();
     void tabPelasCelulasDigitaveis_data();
     void tabPelasCelulasDigitaveis();
+    void recusaNaoDeixaACelula_data();
+    void recusaNaoDeixaACelula();
     void teclaSemEdicaoVaiACelula_data();
     void teclaSemEdicaoVaiACelula();
     void listaTomaOTextoDigitado_data();
@@ -428,6 +430,50 @@ void TestGradeMatriz::tabPelasCelulasDigitaveis()
         QCOMPARE(QApplication::focusWidget(), m_grade->visao());
         QCOMPARE(QStringLiteral("%1,%2").arg(m_grade->linhaAtual()).arg(m_grade->colunaAtual()), destino);
     }
+}
+
+// Tab, Shift+Tab and Enter from a cell whose figure the screen's check refuses (its message told once) leave the cell
+// current with the focus in the grid, also from the grid's last cell: the keys typed next go to the cell refused, not
+// to the next one nor out of the grid. The cell keeps its value.
+void TestGradeMatriz::recusaNaoDeixaACelula_data()
+{
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<int>("tecla");
+
+    QTest::newRow("Tab") << 4 << 1 << int(Qt::Key_Tab);
+    QTest::newRow("Shift+Tab") << 4 << 2 << int(Qt::Key_Backtab);
+    QTest::newRow("Enter") << 4 << 1 << int(Qt::Key_Return);
+    QTest::newRow("Tab from the last cell") << 11 << 2 << int(Qt::Key_Tab);
+    QTest::newRow("Shift+Tab from the first cell") << 0 << 1 << int(Qt::Key_Backtab);
+    QTest::newRow("Enter from the last cell") << 11 << 2 << int(Qt::Key_Return);
+}
+
+void TestGradeMatriz::recusaNaoDeixaACelula()
+{
+    QFETCH(int, linha);
+    QFETCH(int, coluna);
+    QFETCH(int, tecla);
+    // Without the tick boxes the last cell is the sales' of the last month.
+    m_grade->setPodeFoco(3, false);
+    int conferencias = 0;
+    connect(m_grade, &GradeMatriz::AntesGravarCelula, this, [&](int c, const QVariant&, bool& cancelar) {
+        ++conferencias;
+        cancelar = m_grade->valor(c).toString() == QStringLiteral("999");
+    });
+    m_grade->setCelulaAtual(linha, coluna);
+    digita(QStringLiteral("999"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla),
+                    tecla == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+
+    QCOMPARE(conferencias, 1);
+    QCOMPARE(QApplication::focusWidget(), m_grade->visao());
+    QCOMPARE(QStringLiteral("%1,%2").arg(m_grade->linhaAtual()).arg(m_grade->colunaAtual()),
+             QStringLiteral("%1,%2").arg(linha).arg(coluna));
+    QCOMPARE(m_matriz->texto(linha, coluna), QStringLiteral("0,00"));
+    digita(QStringLiteral("7"));
+    QCOMPARE(m_grade->textoEdicao(), QStringLiteral("7"));
+    QCOMPARE(m_grade->colunaAtual(), coluna);
 }
 
 // A key typed into the grid with no cell being typed goes to the current cell: a text cell begins its edit with it, a
