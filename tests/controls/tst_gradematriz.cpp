@@ -52,6 +52,8 @@ private Q_SLOTS:
     void listaTomaOTextoDigitado();
     void espacoAbreALista_data();
     void espacoAbreALista();
+    void listaAbertaRecomecaOTexto_data();
+    void listaAbertaRecomecaOTexto();
     void setasNaCelulaEmEdicao_data();
     void setasNaCelulaEmEdicao();
     void setaGravaComoTab();
@@ -630,6 +632,36 @@ void TestGradeMatriz::espacoAbreALista()
 
     QCOMPARE(lista->view()->isVisible(), aberta);
     QCOMPARE(NotaMostrada(m_grade), nota);
+}
+
+// The text typed into a value-list cell being edited begins again once its list opens, however it is opened (a click on
+// the cell's list, F4, Space): what is typed into the open list chooses by itself, as in every list.
+void TestGradeMatriz::listaAbertaRecomecaOTexto_data()
+{
+    QTest::addColumn<QString>("abre"); // "clique" or "F4"
+
+    QTest::newRow("a click") << "clique";
+    QTest::newRow("F4") << "F4";
+}
+
+void TestGradeMatriz::listaAbertaRecomecaOTexto()
+{
+    QFETCH(QString, abre);
+    m_grade->setItensValor(2, {{9, QStringLiteral("Barragens de rejeitos, açudes, etc."), {}},
+                               {10, QStringLiteral("Drenagem natural - rios, lagos, etc."), {}}});
+    m_grade->setCelulaAtual(0, 2);
+    auto* lista = m_grade->findChild<QComboBox*>();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D);
+    QVERIFY(m_grade->emEdicao() && !lista->view()->isVisible());
+    if (abre == u"clique")
+        QTest::mouseClick(lista, Qt::LeftButton);
+    else
+        QTest::keyClick(lista, Qt::Key_F4);
+    QTRY_VERIFY(lista->view()->isVisible());
+    QTest::keyClick(lista->view(), Qt::Key_B);
+    QCOMPARE(NotaMostrada(m_grade), QString());
+    QTest::keyClick(lista->view(), Qt::Key_Return);
+    QCOMPARE(m_matriz->valor(0, 2).toInt(), 9);
 }
 
 // Right at the end of the text typed into a cell and Left at its start leave it for the cell the grid's own arrow
