@@ -98,6 +98,9 @@ EscolhaPorDigitacao::EscolhaPorDigitacao(QComboBox* lista, QWidget* nota)
     // The pop-up is made before the filters: the list's events while it is made would ask for it again.
     lista->installEventFilter(this);
     m_vista->installEventFilter(this);
+    // An accented letter typed goes on the text as any other.
+    teclado::ComposicaoComoTecla(lista);
+    teclado::ComposicaoComoTecla(m_vista);
     // Another choice (the program's, the mouse's, an arrow's) begins a new text.
     connect(lista, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_escolhendo)

@@ -30,7 +30,8 @@
 // row after row, the cell being typed written first, and from the last such cell out of the grid to the next control;
 // Shift+Tab the same way back. In every grid: a keyboard user reaches every cell to fill, and never leaves the grid
 // half filled to type into the next control what was meant for the next cell. A move is no edit: the screen's key
-// handlers do not hear Tab go down.
+// handlers do not hear Tab go down. A cell whose check refuses what was typed keeps Tab, Shift+Tab and Enter where they
+// are, the check's message told once: the keys typed next, meant to mend it, go to that cell.
 //
 // A key typed into the grid with no cell being typed goes to its current cell: it starts the cell's edit with that
 // character, ticks a tick box (Space), opens a value list (Space) or chooses from it by the typed text (DigitacaoLista,

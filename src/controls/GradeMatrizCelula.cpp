@@ -115,7 +115,9 @@ void GradeMatriz::celulaMudou(const QModelIndex& atual, const QModelIndex& anter
 
 void GradeMatriz::navegaEnter()
 {
-    confirmaEdicao();
+    // A figure the screen's check refused keeps the cell, and the keys typed next, where they are.
+    if (!confirmaEdicao())
+        return;
     const int linha = linhaAtual();
     const int coluna = colunaAtual();
     if (m_direcaoEnter == DirecaoEnter::Nenhuma || linha < 0)
@@ -150,7 +152,8 @@ void GradeMatriz::navegaEnter()
 
 void GradeMatriz::navegaTab(bool adiante)
 {
-    confirmaEdicao();
+    if (!confirmaEdicao())
+        return;
     m_modelo->acompanhaLinhas();
     const QModelIndex destino = destinoTab(adiante);
     if (destino.isValid())

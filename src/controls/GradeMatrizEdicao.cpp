@@ -359,7 +359,10 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
     }
     if (noEditor) {
         if (lista) {
-            if (caractere != teclado::vbKeyBack)
+            // Space with nothing typed opens the list, as with no edit open and in every list.
+            if (caractere == teclado::vbKeySpace && m_digitacaoLista.texto().isEmpty())
+                m_editorLista->showPopup();
+            else if (caractere != teclado::vbKeyBack)
                 digitaNaLista(QChar(caractere));
             else if (const int item = m_digitacaoLista.apaga(TextosDaLista(m_editorLista)); item >= 0)
                 m_editorLista->setCurrentIndex(item);

@@ -272,7 +272,7 @@ void Varredura::teclaNaCelula(GradeMatriz* g)
     const QString nota = NotaMostrada(g);
     if (!escrita) {
         achado(onde, QStringLiteral("the keys go elsewhere after Tab"));
-    } else if (g->emEdicao() && g->textoEdicao().endsWith(tecla, Qt::CaseInsensitive) && nota.isEmpty()) {
+    } else if (g->emEdicao() && g->textoEdicao().compare(QString(tecla), Qt::CaseInsensitive) == 0 && nota.isEmpty()) {
         // Taken.
     } else if (!g->emEdicao() && (nota == kTravada || (col.tipo == ColunaGrade::Tipo::Marcacao && nota == kMarcacao))) {
         ++m_conta.teclasRecusadas;

@@ -44,10 +44,16 @@ private Q_SLOTS:
     void colunaSemFocoELinhaOcultaSaoPuladas();
     void tabPelasCelulasDigitaveis_data();
     void tabPelasCelulasDigitaveis();
+    void recusaNaoDeixaACelula_data();
+    void recusaNaoDeixaACelula();
     void teclaSemEdicaoVaiACelula_data();
     void teclaSemEdicaoVaiACelula();
     void listaTomaOTextoDigitado_data();
     void listaTomaOTextoDigitado();
+    void espacoAbreALista_data();
+    void espacoAbreALista();
+    void listaAbertaRecomecaOTexto_data();
+    void listaAbertaRecomecaOTexto();
     void setasNaCelulaEmEdicao_data();
     void setasNaCelulaEmEdicao();
     void setaGravaComoTab();
@@ -428,6 +434,50 @@ void TestGradeMatriz::tabPelasCelulasDigitaveis()
     }
 }
 
+// Tab, Shift+Tab and Enter from a cell whose figure the screen's check refuses (its message told once) leave the cell
+// current with the focus in the grid, also from the grid's last cell: the keys typed next go to the cell refused, not
+// to the next one nor out of the grid. The cell keeps its value.
+void TestGradeMatriz::recusaNaoDeixaACelula_data()
+{
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<int>("tecla");
+
+    QTest::newRow("Tab") << 4 << 1 << int(Qt::Key_Tab);
+    QTest::newRow("Shift+Tab") << 4 << 2 << int(Qt::Key_Backtab);
+    QTest::newRow("Enter") << 4 << 1 << int(Qt::Key_Return);
+    QTest::newRow("Tab from the last cell") << 11 << 2 << int(Qt::Key_Tab);
+    QTest::newRow("Shift+Tab from the first cell") << 0 << 1 << int(Qt::Key_Backtab);
+    QTest::newRow("Enter from the last cell") << 11 << 2 << int(Qt::Key_Return);
+}
+
+void TestGradeMatriz::recusaNaoDeixaACelula()
+{
+    QFETCH(int, linha);
+    QFETCH(int, coluna);
+    QFETCH(int, tecla);
+    // Without the tick boxes the last cell is the sales' of the last month.
+    m_grade->setPodeFoco(3, false);
+    int conferencias = 0;
+    connect(m_grade, &GradeMatriz::AntesGravarCelula, this, [&](int c, const QVariant&, bool& cancelar) {
+        ++conferencias;
+        cancelar = m_grade->valor(c).toString() == QStringLiteral("999");
+    });
+    m_grade->setCelulaAtual(linha, coluna);
+    digita(QStringLiteral("999"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla),
+                    tecla == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+
+    QCOMPARE(conferencias, 1);
+    QCOMPARE(QApplication::focusWidget(), m_grade->visao());
+    QCOMPARE(QStringLiteral("%1,%2").arg(m_grade->linhaAtual()).arg(m_grade->colunaAtual()),
+             QStringLiteral("%1,%2").arg(linha).arg(coluna));
+    QCOMPARE(m_matriz->texto(linha, coluna), QStringLiteral("0,00"));
+    digita(QStringLiteral("7"));
+    QCOMPARE(m_grade->textoEdicao(), QStringLiteral("7"));
+    QCOMPARE(m_grade->colunaAtual(), coluna);
+}
+
 // A key typed into the grid with no cell being typed goes to the current cell: a text cell begins its edit with it, a
 // tick box takes Space; where the cell takes nothing (its column locked, the grid read only, the screen refusing the
 // edit) or not that key, the key changes nothing and a note at the grid says why.
@@ -547,6 +597,71 @@ void TestGradeMatriz::listaTomaOTextoDigitado()
         QTest::keyClick(aberta ? lista->view() : QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!m_grade->emEdicao());
     QCOMPARE(m_matriz->valor(0, 2).toInt(), valor);
+}
+
+// Space in a value-list cell with nothing typed opens its list, as in every list: with no edit open, and with the edit
+// open, its list closed again with Esc or its typed text taken back; after a letter it goes on the text.
+void TestGradeMatriz::espacoAbreALista_data()
+{
+    QTest::addColumn<QString>("antes"); // the keys before the Space: 'F' F4, 'E' Esc, 'B' Backspace, or a letter
+    QTest::addColumn<bool>("aberta");
+    QTest::addColumn<QString>("nota");
+
+    QTest::newRow("no edit") << "" << true << "";
+    QTest::newRow("the list closed with Esc") << "FE" << true << "";
+    QTest::newRow("the text taken back") << "dB" << true << "";
+    QTest::newRow("after a letter") << "d" << false << QStringLiteral("Nenhum item desta lista começa com “d ”.");
+}
+
+void TestGradeMatriz::espacoAbreALista()
+{
+    QFETCH(QString, antes);
+    QFETCH(bool, aberta);
+    QFETCH(QString, nota);
+    m_grade->setItensValor(2, {{9, QStringLiteral("Barragens de rejeitos, açudes, etc."), {}},
+                               {10, QStringLiteral("Drenagem natural - rios, lagos, etc."), {}}});
+    m_grade->setCelulaAtual(0, 2);
+    auto* lista = m_grade->findChild<QComboBox*>();
+    const auto tecla = [lista](Qt::Key k) {
+        QTest::keyClick(lista->view()->isVisible() ? lista->view() : QApplication::focusWidget(), k);
+    };
+    for (const QChar c : antes)
+        tecla(c == u'F' ? Qt::Key_F4 : c == u'E' ? Qt::Key_Escape : c == u'B' ? Qt::Key_Backspace : Qt::Key_D);
+    QVERIFY(!lista->view()->isVisible());
+    tecla(Qt::Key_Space);
+
+    QCOMPARE(lista->view()->isVisible(), aberta);
+    QCOMPARE(NotaMostrada(m_grade), nota);
+}
+
+// The text typed into a value-list cell being edited begins again once its list opens, however it is opened (a click on
+// the cell's list, F4, Space): what is typed into the open list chooses by itself, as in every list.
+void TestGradeMatriz::listaAbertaRecomecaOTexto_data()
+{
+    QTest::addColumn<QString>("abre"); // "clique" or "F4"
+
+    QTest::newRow("a click") << "clique";
+    QTest::newRow("F4") << "F4";
+}
+
+void TestGradeMatriz::listaAbertaRecomecaOTexto()
+{
+    QFETCH(QString, abre);
+    m_grade->setItensValor(2, {{9, QStringLiteral("Barragens de rejeitos, açudes, etc."), {}},
+                               {10, QStringLiteral("Drenagem natural - rios, lagos, etc."), {}}});
+    m_grade->setCelulaAtual(0, 2);
+    auto* lista = m_grade->findChild<QComboBox*>();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D);
+    QVERIFY(m_grade->emEdicao() && !lista->view()->isVisible());
+    if (abre == u"clique")
+        QTest::mouseClick(lista, Qt::LeftButton);
+    else
+        QTest::keyClick(lista, Qt::Key_F4);
+    QTRY_VERIFY(lista->view()->isVisible());
+    QTest::keyClick(lista->view(), Qt::Key_B);
+    QCOMPARE(NotaMostrada(m_grade), QString());
+    QTest::keyClick(lista->view(), Qt::Key_Return);
+    QCOMPARE(m_matriz->valor(0, 2).toInt(), 9);
 }
 
 // Right at the end of the text typed into a cell and Left at its start leave it for the cell the grid's own arrow
