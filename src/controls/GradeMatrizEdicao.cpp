@@ -684,7 +684,11 @@ void GradeMatriz::focoMudou(QWidget* anterior, QWidget* atual)
         if (!EntraOuSaiDe(this, atual))
             return;
         m_digitacao.recomeca();
-        confirmaEdicao();
+        // An edit the cell's check refuses stops the click that took the focus away, as a press on a control that takes
+        // no focus finds it (eventFilter): it does nothing more (a node of the chapter tree chosen would close the
+        // screen), the focus staying where the press put it.
+        if (!confirmaEdicao())
+            RecusaClique();
         Q_EMIT LostFocus();
     } else if (!tinha && tem) {
         Q_EMIT AjusteEstiloGrade();

@@ -271,14 +271,20 @@ void TelaCapitulo::PosicionaBarra(int left, int top, int largura, int altura, bo
     m_barra->setGeometry(px(left + largura) - l, cresceParaCima ? px(top + altura) - a : px(top), l, a);
 }
 
+TelaCapitulo* TelaCapitulo::TelaDaAba() const
+{
+    for (QWidget* pai = parentWidget(); pai != nullptr; pai = pai->parentWidget())
+        if (auto* tela = qobject_cast<TelaCapitulo*>(pai))
+            return tela;
+    return nullptr;
+}
+
 void TelaCapitulo::TeclaEsc()
 {
     // A frame placed on another screen (one of its tabs) leaves Esc to that screen.
-    for (QWidget* pai = parentWidget(); pai != nullptr; pai = pai->parentWidget()) {
-        if (auto* tela = qobject_cast<TelaCapitulo*>(pai)) {
-            tela->Esc();
-            return;
-        }
+    if (TelaCapitulo* tela = TelaDaAba()) {
+        tela->Esc();
+        return;
     }
     ToolbarZEV_ButtonClick(BotaoCancelar);
 }

@@ -126,6 +126,8 @@ public:
     void DefineListaRegistros(const ListaRegistros& lista, const QString& ausente = {});
     // The lists the screen fills itself, as handed over.
     const QList<ListaRegistros>& ListasRegistrosProprias() const { return m_listasProprias; }
+    // The screen this frame is placed on as one of its tabs; none for a screen of its own.
+    TelaCapitulo* TelaDaAba() const;
 
 protected:
     // The save check runs the screen's table of rules; a screen that checks more overrides it (its pure
