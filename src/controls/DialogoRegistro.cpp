@@ -33,6 +33,21 @@ void DialogoRegistro::showEvent(QShowEvent* evento)
     }
 }
 
+void DialogoRegistro::DefineListaRegistros(GradeFlex* lista, int colunaChave)
+{
+    lista->defineConferencia([this, lista, colunaChave](int linha) {
+        const QString chave = lista->texto(linha, colunaChave);
+        return MudaRegistro(linha, [lista, colunaChave, chave, linha]() -> std::optional<int> {
+            if (lista->texto(linha, colunaChave) == chave)
+                return linha;
+            for (int l = lista->linhasFixas(); l < lista->linhas(); ++l)
+                if (lista->texto(l, colunaChave) == chave)
+                    return l;
+            return std::nullopt;
+        });
+    });
+}
+
 QLineEdit* DialogoRegistro::caixa(const QString& nome) const
 {
     return m_layout.controle<QLineEdit>(nome);

@@ -61,6 +61,11 @@ protected:
     void ligaEnter(UCComboBox* lista);
     // Enter belongs to the fields: no button is a default button.
     void semBotaoPadrao();
+    // The grid that lists the dialog's entries, whose current row is the entry shown: every move of the user's to
+    // another row (a click, a key) asks about what the entry shown holds unsaved first, as a screen's list does
+    // (MudaRegistro), and the dialog shows the row's entry on LinhaEscolhida. An entry is named by its text in the
+    // key column: saved, the entry chosen is found again by it.
+    void DefineListaRegistros(GradeFlex* lista, int colunaChave);
 
     LayoutTela m_layout;
 };

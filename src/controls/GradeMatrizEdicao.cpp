@@ -46,11 +46,11 @@ void GradeMatriz::retiraPontoInicialEdicao()
         setTextoEdicao(texto);
 }
 
-void GradeMatriz::confirmaEdicao()
+bool GradeMatriz::confirmaEdicao()
 {
     if (!m_editando || m_gravando)
-        return;
-    gravaEdicao(m_editorLista->isVisible() ? m_editorLista->currentData() : QVariant(m_editor->text()));
+        return true;
+    return gravaEdicao(m_editorLista->isVisible() ? m_editorLista->currentData() : QVariant(m_editor->text()));
 }
 
 bool GradeMatriz::colunaAceitaFoco(int coluna) const
@@ -140,11 +140,12 @@ void GradeMatriz::encerraEditor()
     m_editor->hide();
 }
 
-void GradeMatriz::gravaEdicao(const QVariant& novoValor)
+bool GradeMatriz::gravaEdicao(const QVariant& novoValor)
 {
     if (!m_editando || m_gravando)
-        return;
+        return true;
     m_gravando = true;
+    bool aceito = true;
     const int linha = m_linhaEdicao;
     const int coluna = m_colunaEdicao;
     encerraEditor();
@@ -155,10 +156,11 @@ void GradeMatriz::gravaEdicao(const QVariant& novoValor)
         m_valorPendente = novoValor;
         m_temPendente = true;
         Q_EMIT AntesGravarCelula(coluna, m_valorOriginal, cancelar);
-        const QVariant aceito = m_valorPendente;
+        const QVariant valor = m_valorPendente;
         m_temPendente = false;
-        if (!cancelar) {
-            m_matriz->setValor(linha, coluna, aceito);
+        aceito = !cancelar;
+        if (aceito) {
+            m_matriz->setValor(linha, coluna, valor);
             m_modelo->celulaMudou(linha, coluna);
             Q_EMIT AposGravarCelula(coluna);
         } else {
@@ -167,6 +169,7 @@ void GradeMatriz::gravaEdicao(const QVariant& novoValor)
     }
     m_gravando = false;
     Q_EMIT AposEditarCelula(coluna);
+    return aceito;
 }
 
 void GradeMatriz::cancelaEdicao()
@@ -266,8 +269,10 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
         }
         // In an editor: Right at the end of the text and Left at its start end the edit and move the current cell as
         // the grid's own arrows do, where those lead to another cell; inside the text they move the caret.
+        // A cell of a list of the records whose check refused what was typed keeps the grid where it is.
         if (!lista && setaDeixaCelula(evento)) {
-            confirmaEdicao();
+            if (!confirmaEdicao() && m_confere)
+                return true;
             const QModelIndex destino = m_visao->destinoTecla(tecla);
             mudaCelula(destino.row(), destino.column());
             return true;
@@ -276,7 +281,8 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
         if (lista ||
             (tecla != Qt::Key_Up && tecla != Qt::Key_Down && tecla != Qt::Key_PageUp && tecla != Qt::Key_PageDown))
             return false;
-        confirmaEdicao();
+        if (!confirmaEdicao() && m_confere)
+            return true;
         const QModelIndex destino = m_visao->destinoTecla(tecla);
         mudaCelula(destino.row(), destino.column());
         return true;
@@ -565,7 +571,8 @@ void GradeMatriz::teclaSolta(QKeyEvent* evento)
 
 void GradeMatriz::cliqueSolto(QMouseEvent* evento)
 {
-    if (evento->button() != Qt::LeftButton)
+    // A press whose move the frame refused (the user stayed on the record shown) is no click on the grid.
+    if (evento->button() != Qt::LeftButton || std::exchange(m_cliqueRecusado, false))
         return;
     const QModelIndex indice = m_visao->indexAt(evento->position().toPoint());
     if (indice.isValid() && indice == m_visao->currentIndex()) {

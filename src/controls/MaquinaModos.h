@@ -67,9 +67,26 @@ public:
     void habilitaAlteracao(bool marcaCampo = true);
     // Whether there are unsaved changes that closing would lose.
     bool temAlteracoes() const { return (OperacaoForm == 1 || OperacaoForm == 2) && blnAlteraCampo; }
-    // The question on closing with unsaved changes ("Salvar alterações?"): Yes saves and allows closing only
-    // when the save went through, No allows closing, Cancel keeps the editor open.
-    bool PodeFechar();
+    // What became of the unsaved changes as the editor leaves the record shown (closing, or showing another).
+    enum class Alteracoes {
+        Nenhuma,     // there were none
+        Gravadas,    // Yes: the save went through
+        Descartadas, // No: they go with the record
+        Mantidas,    // Cancel, or a save that stopped (a refused check, a failed write, its own question answered No)
+    };
+    // The question on leaving the record shown with unsaved changes ("Salvar alterações?"): Yes saves, No lets the
+    // changes go, Cancel keeps them.
+    Alteracoes PerguntaGravacao();
+    // The question on closing: closing is allowed unless the changes are kept.
+    bool PodeFechar() { return PerguntaGravacao() != Alteracoes::Mantidas; }
+    // The user's move to another record of the editor (a row of its list, an item of its chooser), asked before the
+    // record is shown: a grid cell's open edit is written and checked first, as leaving the cell does (a refusal keeps
+    // the record shown), then the unsaved changes are dealt with as on leaving (DeixaRegistro). Changes let go are
+    // dropped: the editor browses, unchanged, until the move shows the other record. Returns the row the move goes on
+    // to: `linha`, or, the changes saved, the row `acha` finds the record chosen at (a save may read the list again;
+    // none when the record chosen is gone, the saved one staying shown); none to stay on the record shown. A move the
+    // program makes while it runs a command or fills the fields asks nothing.
+    std::optional<int> MudaRegistro(int linha, const std::function<std::optional<int>()>& acha);
 
     // Shows a refused check and marks what it names; the title is the editor's caption unless the failure has
     // its own. Returns the message box's answer.
@@ -154,6 +171,22 @@ protected:
     virtual void EntraEstadoVazio() {}
     // The editor's adjustments to the buttons after the standard states.
     virtual void AjustaBotoes(EstadoBarra /*estado*/) {}
+    // The question itself, over changes the editor knows of (its own, its tabs'): Yes runs `grava`, and the changes
+    // count as saved once it stored them.
+    Alteracoes PerguntaGravacao(const std::function<bool()>& grava);
+    // A click on the list of the records that shows its current row's record though the row did not change (a new
+    // record is typed, or the list's row stands for another): the row to show once the screen may show it, what the
+    // record shown holds dealt with as for a move to another row (MudaRegistro); none when the user stays, and when
+    // the row is the record shown with its changes, which a click on its own row keeps.
+    std::optional<int> MostraPeloClique(int linha, const std::function<std::optional<int>()>& acha);
+    bool MostraPeloClique() { return MostraPeloClique(0, {}).has_value(); }
+    // The unsaved changes dealt with as the editor leaves the record shown for another or closes: the question
+    // (PerguntaGravacao), unless the editor holds more than its machine tells (tabs with machines of their own) or
+    // some changes are worth no question.
+    virtual Alteracoes DeixaRegistro() { return PerguntaGravacao(); }
+    // What the open editors of the editor's grid cells hold, written as leaving the cell writes it: false when a
+    // grid's check refused it.
+    bool EscreveEdicoes();
     // The editor is about to give its fields their texts by code (PreenchimentoPorCodigo, MostraRegistro): what the
     // keys typed before leave for the next one ends there, also in a field given the text it shows.
     virtual void AoPreencher() {}

@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -100,18 +101,28 @@ protected:
 
     void mousePressEvent(QMouseEvent* evento) override
     {
+        m_grade->m_cliqueRecusado = false;
+        const QScopedValueRollback<bool> pressionando(m_grade->m_pressionando, evento->button() == Qt::LeftButton);
         const QModelIndex indice = indexAt(evento->position().toPoint());
         if (indice.isValid() && !m_grade->colunaAceitaFoco(indice.column())) {
             evento->accept();
             const int destino = m_grade->coluna(indice.column()).colunaDoClique;
             if (evento->button() == Qt::LeftButton && m_grade->isEnabled() && m_grade->colunaAceitaFoco(destino)) {
-                m_grade->confirmaEdicao();
+                if (!m_grade->confirmaEdicao() && m_grade->m_confere) {
+                    m_grade->m_cliqueRecusado = true;
+                    return;
+                }
                 setFocus(Qt::MouseFocusReason);
                 m_grade->mudaCelula(indice.row(), destino);
             }
             return;
         }
-        m_grade->confirmaEdicao();
+        // A cell of a list of the records whose check refused what was typed keeps the grid where it is.
+        if (!m_grade->confirmaEdicao() && m_grade->m_confere) {
+            m_grade->m_cliqueRecusado = true;
+            evento->accept();
+            return;
+        }
         QTableView::mousePressEvent(evento);
     }
 

@@ -192,7 +192,14 @@ void frmTransferencia::ligaCampos()
     connect(botaoTela(kCadastrar), &QPushButton::clicked, this, &frmTransferencia::cmdUsina_Click);
     connect(botaoTela(QStringLiteral("cmdRetornar")), &QPushButton::clicked, this,
             &frmTransferencia::cmdRetornar_Click);
-    connect(msfgTransferencia(), &GradeFlex::Click, this, &frmTransferencia::msfgTransferencia_Click);
+    // An entry is named by its plant: the list's current row is the entry shown, whichever way the user moves it.
+    DefineListaRegistros(msfgTransferencia(), 1);
+    connect(msfgTransferencia(), &GradeFlex::LinhaEscolhida, this, &frmTransferencia::msfgTransferencia_Click);
+    // A click on the current row shows its entry while a new one is typed, asking first about what was typed.
+    connect(msfgTransferencia(), &GradeFlex::Click, this, [this] {
+        if (MostraPeloClique())
+            msfgTransferencia_Click();
+    });
 }
 
 void frmTransferencia::carregaUsinas()

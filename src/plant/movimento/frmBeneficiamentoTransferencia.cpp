@@ -100,7 +100,14 @@ frmBeneficiamentoTransferencia::frmBeneficiamentoTransferencia(AbridorTransfBene
     connect(botaoTela(QStringLiteral("cmdUsina")), &QPushButton::clicked, this,
             &frmBeneficiamentoTransferencia::cmdUsina_Click);
     connect(botaoTela(QStringLiteral("cmdRetornar")), &QPushButton::clicked, this, &QDialog::accept);
-    connect(grade, &GradeFlex::Click, this, &frmBeneficiamentoTransferencia::msfgTransferencia_Click);
+    // An entry is named by its plant: the list's current row is the entry shown, whichever way the user moves it.
+    DefineListaRegistros(grade, 1);
+    connect(grade, &GradeFlex::LinhaEscolhida, this, &frmBeneficiamentoTransferencia::msfgTransferencia_Click);
+    // A click on the current row shows its entry while a new one is typed, asking first about what was typed.
+    connect(grade, &GradeFlex::Click, this, [this] {
+        if (MostraPeloClique())
+            msfgTransferencia_Click();
+    });
 
     carregaUsinas();
     intLinhaLivre = m_abridor.Numeroreg;
@@ -194,6 +201,10 @@ void frmBeneficiamentoTransferencia::MontaTela()
         return;
     const TransferenciaBeneficiada& t = m_abridor.transferencias.at(intLinhaAtual - 1);
     cmbUsina()->SelecionarItem(t.idUsinaDestino);
+    // An entry whose plant is not offered shows no plant: the plant chosen before must not stand for it, or Save and
+    // Delete would act on that plant's entry.
+    if (cmbUsina()->ListIndex() >= 0 && cmbUsina()->ItemData(cmbUsina()->ListIndex()) != t.idUsinaDestino)
+        cmbUsina()->setListIndex(-1);
     txtQuantidade()->setText(FormataNumero(t.quantidade, u"#,##0"));
     txtQuantidade()->Executa_txtValorMonetario_Lostfocus();
     cmbUsina()->setEnabled(false);
