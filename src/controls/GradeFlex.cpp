@@ -474,6 +474,10 @@ bool GradeFlex::eventFilter(QObject* objeto, QEvent* evento)
     if (objeto == m_visao->viewport() && evento->type() == QEvent::MouseButtonPress) {
         m_pressionada = true;
         m_recusada = false;
+    } else if (objeto == m_visao->viewport() && evento->type() == QEvent::MouseMove && m_recusada &&
+               (static_cast<QMouseEvent*>(evento)->buttons() & Qt::LeftButton)) {
+        // The view would take the row under the pointer as it drags on from a refused press: the move goes nowhere.
+        return true;
     } else if (objeto == m_visao->viewport() && evento->type() == QEvent::MouseButtonRelease) {
         m_pressionada = false;
         // The view selects the row pressed after asking for its move: a refused one leaves the entry's row selected.

@@ -624,6 +624,10 @@ bool GradeLista::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::MouseButtonPress) {
         m_pressionada = static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton;
         m_recusada = false;
+    } else if (evento->type() == QEvent::MouseMove && m_recusada &&
+               (static_cast<QMouseEvent*>(evento)->buttons() & Qt::LeftButton)) {
+        // The view would take the row under the pointer as it drags on from a refused press: the move goes nowhere.
+        return true;
     } else if (evento->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(evento);
         // A press whose move the frame refused (the user stayed on the record shown) is no click on the list, and

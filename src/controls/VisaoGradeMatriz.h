@@ -126,6 +126,16 @@ protected:
         QTableView::mousePressEvent(evento);
     }
 
+    void mouseMoveEvent(QMouseEvent* evento) override
+    {
+        // The view would take the cell under the pointer as it drags on from a press whose move was refused.
+        if (m_grade->m_cliqueRecusado && (evento->buttons() & Qt::LeftButton)) {
+            evento->accept();
+            return;
+        }
+        QTableView::mouseMoveEvent(evento);
+    }
+
     void mouseReleaseEvent(QMouseEvent* evento) override
     {
         QTableView::mouseReleaseEvent(evento);
