@@ -201,6 +201,10 @@ void TelaCapitulo::DefineListaRegistros(const ListaRegistros& dada, const QStrin
 
 std::optional<int> TelaCapitulo::confereLinhaPropria(const ListaRegistros& lista, int linha)
 {
+    // A new record typed while its chooser names nothing takes the pick as its own: no record is left.
+    if (const auto* itens = qobject_cast<const UCComboBox*>(lista.controle);
+        itens != nullptr && itens->ListIndex() < 0 && OperacaoForm == 1)
+        return linha;
     const std::optional<QVariantList> registro = lista.daLinha ? lista.daLinha(linha) : std::nullopt;
     if (registro) {
         bool listado = true;

@@ -18,6 +18,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardItemModel>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -244,14 +245,19 @@ UCComboBox::UCComboBox(QWidget* parent, const QString& nome) : QWidget(parent), 
     m_cmb->setEditable(false);
     m_cmb->installEventFilter(this);
     setFocusProxy(m_cmb);
-    connect(m_cmb, &QComboBox::currentIndexChanged, this,
-            [this](int indice) { m_indiceAnterior = std::exchange(m_indiceAtual, indice); });
+    connect(m_cmb, &QComboBox::currentIndexChanged, this, [this](int indice) {
+        m_indiceAnterior = std::exchange(m_indiceAtual, indice);
+        // The list tells a pick of another item by the change of its item in the same turn of the event loop; the
+        // item chosen picked again changes none.
+        if (!std::exchange(m_mudouNestaVolta, true))
+            QTimer::singleShot(0, this, [this] { m_mudouNestaVolta = false; });
+    });
     QAbstractItemModel* itens = m_cmb->model();
     connect(itens, &QAbstractItemModel::rowsInserted, this, [this] { ++m_leituras; });
     connect(itens, &QAbstractItemModel::rowsRemoved, this, [this] { ++m_leituras; });
     connect(itens, &QAbstractItemModel::modelReset, this, [this] { ++m_leituras; });
     connect(m_cmb, &QComboBox::activated, this, [this](int indice) {
-        if (m_confere) {
+        if (m_confere && std::exchange(m_mudouNestaVolta, false)) {
             const int antes = m_indiceAnterior;
             // While the frame asks about the record shown, the list shows it: a save reads that record's item.
             if (m_cmb->currentIndex() == indice && indice != antes) {
