@@ -234,11 +234,18 @@ std::optional<int> TelaCapitulo::confereLinha(GradeLista* lista, int linha)
         RegistroPedidoAusente();
         return std::nullopt;
     }
+    // The screen's own move (to a stored record it offered and the user took, to the user's row once asked) leaves
+    // what was typed to the screen.
+    if (lista->movePorCodigo())
+        return linha;
     return MudaRegistro(linha, AchaNaLista(lista, linha));
 }
 
 bool TelaCapitulo::MostraPeloClique(GradeLista* lista)
 {
+    // A click on an empty list shows no record: what is typed stays, unasked.
+    if (lista->vazia())
+        return true;
     const std::optional<int> destino = MostraPeloClique(lista->linhaAtual(), AchaNaLista(lista, lista->linhaAtual()));
     if (!destino)
         return false;

@@ -1714,9 +1714,9 @@ void TestTelaCapitulo::celulaAbertaAntesDeMudar_data()
     QTest::addColumn<QString>("nota");
     QTest::addColumn<QStringList>("ditas");
     QTest::addColumn<QString>("naLista");
-    QTest::newRow("refused, list grid moved by the program as the user")
+    QTest::newRow("refused, list grid moved by a key")
         << TipoLista::Grade << "X" << QStringList{"Nota recusada."} << "Ana";
-    QTest::newRow("taken, list grid moved by the program as the user")
+    QTest::newRow("taken, list grid moved by a key")
         << TipoLista::Grade << "7" << QStringList{"Salvar alterações?"} << "Bia";
     QTest::newRow("refused, the array grid's own cell") << TipoLista::Matriz << "X" << QStringList{} << "Ana";
 }
@@ -1737,10 +1737,7 @@ void TestTelaCapitulo::celulaAbertaAntesDeMudar()
     QTest::keyClicks(grade->visao(), nota);
     QVERIFY(grade->emEdicao());
     programa.mensagens().responde({vbNo});
-    if (tipo == TipoLista::Grade)
-        palco.tela->grade->moveTo(1);
-    else
-        QTest::keyClick(grade->visao(), Qt::Key_Down);
+    QTest::keyClick(tipo == TipoLista::Grade ? palco.tela->grade->visao() : grade->visao(), Qt::Key_Down);
     QCOMPARE(teste::Textos(programa.mensagens()), ditas);
     QCOMPARE(palco.tela->nomeNaLista(), naLista);
     QVERIFY(!grade->emEdicao());
