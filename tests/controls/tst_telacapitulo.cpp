@@ -322,11 +322,15 @@ QStringList nomesGravados()
     return nomes;
 }
 
-// tb_Teste_Tela holding the names given, numbered from 1.
+// tb_Teste_Tela holding the names given, numbered from 1. A record renamed "Solo" is left alone in it, as when
+// another window deleted the others meanwhile.
 void CriaNomes(const QStringList& nomes)
 {
     teste::ProgramaTeste::executa(QStringLiteral(
         "CREATE TABLE tb_Teste_Tela (Id INTEGER PRIMARY KEY, Nome TEXT NOT NULL CHECK (Nome <> 'FALHA'))"));
+    teste::ProgramaTeste::executa(
+        QStringLiteral("CREATE TRIGGER tr_Teste_Tela_Solo AFTER UPDATE ON tb_Teste_Tela WHEN NEW.Nome = 'Solo' "
+                       "BEGIN DELETE FROM tb_Teste_Tela WHERE Id <> NEW.Id; END"));
     for (const QString& nome : nomes) {
         QSqlQuery q(Conexao());
         q.prepare(QStringLiteral("INSERT INTO tb_Teste_Tela (Nome) VALUES (?)"));
@@ -1615,6 +1619,10 @@ void TestTelaCapitulo::mudaRegistro_data()
         QTest::addRow("%s, Sim", nome) << tipo << "Zeca" << int(vbYes) << "Bia" << "Bia" << false
                                        << QStringList{"Zeca", "Bia", "Caio"}
                                        << QStringList{pergunta, "Registro alterado."};
+        // Saved, the record chosen is gone: the record saved stays shown.
+        QTest::addRow("%s, Sim, the record chosen gone", nome) << tipo << "Solo" << int(vbYes) << "Solo" << "Solo"
+                                                               << false << QStringList{"Solo"}
+                                                               << QStringList{pergunta, "Registro alterado."};
         // A save that fails keeps the record, the change and the row, and says what the save says.
         QTest::addRow("%s, Sim, the save fails", nome) << tipo << "FALHA" << int(vbYes) << "Ana" << "FALHA" << true
                                                        << nomes << QStringList{pergunta, "error"};
