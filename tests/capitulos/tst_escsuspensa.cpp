@@ -300,8 +300,11 @@ void NasCelulas(Edicao& edicao, MaquinaModos* maquina, QWidget* janela, const QS
         for (int c = 0; c < g->quantidadeColunas() && linha >= 0 && janela->isVisible(); ++c) {
             if (!g->coluna(c).visivel || !g->coluna(c).editavel() || g->coluna(c).tipo != ColunaGrade::Tipo::Lista)
                 continue;
-            // A list its screen keeps out of reach until a choice opens it is opened for the look.
+            // A list its screen keeps out of reach until a choice opens it, the column's or this row's cell, is opened
+            // for the look.
             g->setPodeFoco(c, true);
+            if (g->celulaTravada(linha, c))
+                g->defineCelulaTravada(nullptr);
             edicao.faz();
             if (!VaiPara(g, linha, c))
                 continue;
