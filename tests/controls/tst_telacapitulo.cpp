@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -407,6 +408,8 @@ private Q_SLOTS:
     void cliqueRecusadoNaoConta();
     void linhaMarcadaERegistro_data();
     void linhaMarcadaERegistro();
+    void cliqueNoCabecalho_data();
+    void cliqueNoCabecalho();
     void rodaPerguntaUmaVez_data();
     void rodaPerguntaUmaVez();
     void celulaAbertaAntesDeMudar_data();
@@ -1689,6 +1692,37 @@ void TestTelaCapitulo::linhaMarcadaERegistro()
         QCOMPARE(palco.tela->nomeNaLista(), noCampo);
     QCOMPARE(Marcadas(visao), QList<int>{visao->currentIndex().row()});
     QCOMPARE(visao->currentIndex().row(), palco.tela->linhaAtual());
+}
+
+void TestTelaCapitulo::cliqueNoCabecalho_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("nothing typed") << "";
+    QTest::newRow("a name typed") << "Zeca";
+}
+
+// A click on a column's heading in an array grid of the records chooses no record: the grid stays on the record shown,
+// below the rows on view, and asks nothing.
+void TestTelaCapitulo::cliqueNoCabecalho()
+{
+    QFETCH(QString, texto);
+    teste::ProgramaTeste programa;
+    PalcoLista palco(TipoLista::Matriz,
+                     {QStringLiteral("Ana"), QStringLiteral("Bia"), QStringLiteral("Caio"), QStringLiteral("Duda")});
+    programa.mensagens().responde({vbNo});
+    palco.tela->matriz->visao()->setFocus();
+    QTest::keyClick(palco.tela->matriz->visao(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(palco.tela->txtNome->text(), QStringLiteral("Duda"));
+    if (!texto.isEmpty())
+        palco.digita(texto);
+    programa.mensagens().limpa();
+    auto* visao = qobject_cast<QTableView*>(palco.tela->matriz->visao());
+    QHeaderView* cabecalho = visao->horizontalHeader();
+    QTest::mouseClick(cabecalho->viewport(), Qt::LeftButton, {},
+                      QPoint(cabecalho->sectionViewportPosition(1) + 5, cabecalho->height() / 2));
+    QCOMPARE(teste::Textos(programa.mensagens()), QStringList{});
+    QCOMPARE(palco.tela->linhaAtual(), 3);
+    QCOMPARE(palco.tela->txtNome->text(), texto.isEmpty() ? QStringLiteral("Duda") : texto);
 }
 
 void TestTelaCapitulo::rodaPerguntaUmaVez_data()
