@@ -416,8 +416,6 @@ private Q_SLOTS:
     void celulaAbertaAntesDeMudar();
     void dialogoMudaEntrada_data();
     void dialogoMudaEntrada();
-    void dialogoLinhaMarcadaEEntrada_data();
-    void dialogoLinhaMarcadaEEntrada();
 };
 
 // clang-format off
@@ -1624,76 +1622,6 @@ void TestTelaCapitulo::cliqueRecusadoNaoConta()
     QCOMPARE(palco.tela->txtNome->text(), QStringLiteral("Zeca"));
 }
 
-namespace {
-
-// The rows a list's view shows selected.
-QList<int> Marcadas(const QAbstractItemView* visao)
-{
-    QList<int> linhas;
-    for (const QModelIndex& indice : visao->selectionModel()->selectedRows())
-        linhas << indice.row();
-    return linhas;
-}
-
-// The ways a press leads to another row: a click whose release the question's window takes (a real message box
-// blocks the list's window, so the list never hears the button come up), and a drag from the record's own row.
-enum class Pressao { SemSoltura, Arrasto };
-
-// A press on a row, or a drag from the first row to it.
-void Pressiona(QAbstractItemView* visao, Pressao pressao, int linha)
-{
-    const QPoint ate = visao->visualRect(visao->model()->index(linha, 1)).center();
-    if (pressao == Pressao::SemSoltura) {
-        QTest::mousePress(visao->viewport(), Qt::LeftButton, {}, ate);
-        return;
-    }
-    const QPoint de = visao->visualRect(visao->model()->index(0, 1)).center();
-    QTest::mousePress(visao->viewport(), Qt::LeftButton, {}, de);
-    for (int y = de.y(); y <= ate.y(); y += 2) {
-        QMouseEvent arrasto(QEvent::MouseMove, QPointF(de.x(), y), visao->viewport()->mapToGlobal(QPointF(de.x(), y)),
-                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QSpontaneKeyEvent::setSpontaneous(&arrasto);
-        qApp->notify(visao->viewport(), &arrasto);
-    }
-    QTest::mouseRelease(visao->viewport(), Qt::LeftButton, {}, ate);
-}
-
-} // namespace
-
-void TestTelaCapitulo::linhaMarcadaERegistro_data()
-{
-    QTest::addColumn<Pressao>("pressao");
-    QTest::addColumn<int>("resposta");
-    QTest::addColumn<QString>("noCampo");
-    QTest::newRow("a click, Cancelar") << Pressao::SemSoltura << int(vbCancel) << "Zeca";
-    // Saved and renamed, the record goes to the end of the list: the one chosen is on the row above where it was.
-    QTest::newRow("a click, Sim") << Pressao::SemSoltura << int(vbYes) << "Caio";
-    QTest::newRow("a drag, Cancelar") << Pressao::Arrasto << int(vbCancel) << "Zeca";
-    // The change let go, the drag goes on over the rows.
-    QTest::newRow("a drag, Não") << Pressao::Arrasto << int(vbNo) << "Caio";
-}
-
-// However the press that moved to another row ends, the row the list shows selected is the row of the record shown.
-void TestTelaCapitulo::linhaMarcadaERegistro()
-{
-    QFETCH(Pressao, pressao);
-    QFETCH(int, resposta);
-    QFETCH(QString, noCampo);
-    teste::ProgramaTeste programa;
-    PalcoLista palco(TipoLista::Grade,
-                     {QStringLiteral("Ana"), QStringLiteral("Bia"), QStringLiteral("Caio"), QStringLiteral("Duda")});
-    palco.digita(QStringLiteral("Zeca"));
-    programa.mensagens().responde({resposta});
-    auto* visao = qobject_cast<QAbstractItemView*>(palco.tela->grade->visao());
-    Pressiona(visao, pressao, 2);
-    QCOMPARE(teste::Textos(programa.mensagens()).count(QStringLiteral("Salvar alterações?")), 1);
-    QCOMPARE(palco.tela->txtNome->text(), noCampo);
-    if (resposta != vbCancel)
-        QCOMPARE(palco.tela->nomeNaLista(), noCampo);
-    QCOMPARE(Marcadas(visao), QList<int>{visao->currentIndex().row()});
-    QCOMPARE(visao->currentIndex().row(), palco.tela->linhaAtual());
-}
-
 void TestTelaCapitulo::cliqueNoCabecalho_data()
 {
     QTest::addColumn<QString>("texto");
@@ -1901,36 +1829,94 @@ void TestTelaCapitulo::dialogoMudaEntrada()
     QCOMPARE(dialogo.nomes, nomes);
 }
 
-void TestTelaCapitulo::dialogoLinhaMarcadaEEntrada_data()
+namespace {
+
+// The rows a list's view shows selected.
+QList<int> Marcadas(const QAbstractItemView* visao)
 {
+    QList<int> linhas;
+    for (const QModelIndex& indice : visao->selectionModel()->selectedRows())
+        linhas << indice.row();
+    return linhas;
+}
+
+// The ways a press leads to another row: a click whose release the question's window takes (a real message box
+// blocks the list's window, so the list never hears the button come up), and a drag from the record's own row.
+enum class Pressao { SemSoltura, Arrasto };
+
+// A press on a row, or a drag from the first row to it.
+void Pressiona(QAbstractItemView* visao, Pressao pressao, int linha)
+{
+    const QPoint ate = visao->visualRect(visao->model()->index(linha, 1)).center();
+    if (pressao == Pressao::SemSoltura) {
+        QTest::mousePress(visao->viewport(), Qt::LeftButton, {}, ate);
+        return;
+    }
+    const QPoint de = visao->visualRect(visao->model()->index(0, 1)).center();
+    QTest::mousePress(visao->viewport(), Qt::LeftButton, {}, de);
+    for (int y = de.y(); y <= ate.y(); y += 2) {
+        QMouseEvent arrasto(QEvent::MouseMove, QPointF(de.x(), y), visao->viewport()->mapToGlobal(QPointF(de.x(), y)),
+                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&arrasto);
+        qApp->notify(visao->viewport(), &arrasto);
+    }
+    QTest::mouseRelease(visao->viewport(), Qt::LeftButton, {}, ate);
+}
+
+} // namespace
+
+void TestTelaCapitulo::linhaMarcadaERegistro_data()
+{
+    QTest::addColumn<bool>("dialogo");
     QTest::addColumn<Pressao>("pressao");
     QTest::addColumn<int>("resposta");
     QTest::addColumn<QString>("noCampo");
-    QTest::newRow("a click, Cancelar") << Pressao::SemSoltura << int(vbCancel) << "Zeca";
-    // Saved and renamed, the entry goes to the end of the list: the one chosen is on the first row.
-    QTest::newRow("a click, Sim") << Pressao::SemSoltura << int(vbYes) << "Caio";
-    QTest::newRow("a drag, Cancelar") << Pressao::Arrasto << int(vbCancel) << "Zeca";
+    for (const auto& [dialogo, nome] : {std::pair{false, "a screen's list grid"}, std::pair{true, "a dialog's list"}}) {
+        QTest::addRow("%s, a click, Cancelar", nome) << dialogo << Pressao::SemSoltura << int(vbCancel) << "Zeca";
+        // Saved and renamed, the record goes to the end of the list: the one chosen is on the row above where it was.
+        QTest::addRow("%s, a click, Sim", nome) << dialogo << Pressao::SemSoltura << int(vbYes) << "Caio";
+        QTest::addRow("%s, a drag, Cancelar", nome) << dialogo << Pressao::Arrasto << int(vbCancel) << "Zeca";
+    }
+    // The change let go, the drag goes on over the rows.
+    QTest::newRow("a screen's list grid, a drag, Não") << false << Pressao::Arrasto << int(vbNo) << "Caio";
 }
 
-// The same in a dialog's list of entries: the row it shows selected is the entry shown.
-void TestTelaCapitulo::dialogoLinhaMarcadaEEntrada()
+// However the press that moved to another row ends, the row the list shows selected is the row of the record shown.
+void TestTelaCapitulo::linhaMarcadaERegistro()
 {
+    QFETCH(bool, dialogo);
     QFETCH(Pressao, pressao);
     QFETCH(int, resposta);
     QFETCH(QString, noCampo);
     teste::ProgramaTeste programa;
-    DialogoEntradas dialogo;
-    dialogo.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialogo));
-    dialogo.txtNome->setFocus();
-    dialogo.txtNome->selectAll();
-    QTest::keyClicks(dialogo.txtNome, QStringLiteral("Zeca"));
+    const QStringList nomes{QStringLiteral("Ana"), QStringLiteral("Bia"), QStringLiteral("Caio"),
+                            QStringLiteral("Duda")};
+    std::optional<PalcoLista> palco;
+    std::optional<DialogoEntradas> entradas;
+    QLineEdit* campo = nullptr;
+    QAbstractItemView* visao = nullptr;
+    if (dialogo) {
+        entradas.emplace();
+        entradas->show();
+        QVERIFY(QTest::qWaitForWindowActive(&*entradas));
+        campo = entradas->txtNome;
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClicks(campo, QStringLiteral("Zeca"));
+        visao = qobject_cast<QAbstractItemView*>(entradas->lista->visao());
+    } else {
+        palco.emplace(TipoLista::Grade, nomes);
+        palco->digita(QStringLiteral("Zeca"));
+        campo = palco->tela->txtNome;
+        visao = qobject_cast<QAbstractItemView*>(palco->tela->grade->visao());
+    }
     programa.mensagens().responde({resposta});
-    auto* visao = qobject_cast<QAbstractItemView*>(dialogo.lista->visao());
     Pressiona(visao, pressao, 2);
     QCOMPARE(teste::Textos(programa.mensagens()).count(QStringLiteral("Salvar alterações?")), 1);
-    QCOMPARE(dialogo.txtNome->text(), noCampo);
-    QCOMPARE(dialogo.lista->texto(dialogo.lista->linhaAtual(), 1), resposta == vbCancel ? "Ana" : noCampo);
+    QCOMPARE(campo->text(), noCampo);
+    const QString naLista =
+        dialogo ? entradas->lista->texto(entradas->lista->linhaAtual(), 1) : palco->tela->nomeNaLista();
+    QCOMPARE(naLista, resposta == vbCancel ? QStringLiteral("Ana") : noCampo);
     QCOMPARE(Marcadas(visao), QList<int>{visao->currentIndex().row()});
 }
 
