@@ -4,8 +4,10 @@
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
+#include "platform/Mensagens.h"
 #include "platform/Twips.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +15,8 @@
 #include <QShowEvent>
 
 namespace zev {
+
+using namespace platform;
 
 DialogoRegistro::DialogoRegistro(const QString& nome, const QString& legenda, int largura, int altura, QWidget* parent)
     : QDialog(parent), MaquinaModos(this, legenda), m_layout(this)
@@ -33,8 +37,13 @@ void DialogoRegistro::showEvent(QShowEvent* evento)
     }
 }
 
-void DialogoRegistro::DefineListaRegistros(GradeFlex* lista, int colunaChave)
+void DialogoRegistro::DefineListaRegistros(GradeFlex* lista, int colunaChave, const std::function<void()>& mostra)
 {
+    connect(lista, &GradeFlex::LinhaEscolhida, this, mostra);
+    connect(lista, &GradeFlex::Click, this, [this, mostra] {
+        if (MostraPeloClique())
+            mostra();
+    });
     lista->defineConferencia([this, lista, colunaChave](int linha) {
         const QString chave = lista->texto(linha, colunaChave);
         return MudaRegistro(linha, [lista, colunaChave, chave, linha]() -> std::optional<int> {
@@ -46,6 +55,42 @@ void DialogoRegistro::DefineListaRegistros(GradeFlex* lista, int colunaChave)
             return std::nullopt;
         });
     });
+}
+
+bool DialogoRegistro::podeRetornar()
+{
+    AntesDeRetornar();
+    if (!EscreveCelulasAbertas())
+        return false;
+    if (!EntradaPendente())
+        return true;
+    // Sim keeps the dialog open on what the save left: the entry stored, or its check's refusal.
+    const auto salvaEFica = [this] {
+        ExecutaComando(BotaoSalvar);
+        return false;
+    };
+    return PerguntaGravacao(salvaEFica) == Alteracoes::Descartadas;
+}
+
+void DialogoRegistro::Retorna()
+{
+    if (!podeRetornar())
+        return;
+    AoRetornar();
+    accept();
+}
+
+void DialogoRegistro::closeEvent(QCloseEvent* evento)
+{
+    // A hidden dialog (done with, or its opener going) has nothing to ask.
+    if (isVisible()) {
+        if (!podeRetornar()) {
+            evento->ignore();
+            return;
+        }
+        AoRetornar();
+    }
+    QDialog::closeEvent(evento);
 }
 
 QLineEdit* DialogoRegistro::caixa(const QString& nome) const

@@ -1,8 +1,9 @@
 #pragma once
 // The record dialog that edits a list its opener holds (the operator, supplier and plant-feed dialogs): a modal
 // dialog of fixed size in the dialogs' font, its controls from a layout table, the four-button tool bar on the
-// shared mode machine, and the wiring of fields the dialogs have in common. The opener stores the list: the
-// machine opens no transaction.
+// shared mode machine, the wiring of fields the dialogs have in common, and the way out ("Retornar", the window's
+// close) that asks about an entry typed and not saved. The opener stores the list: the machine opens no
+// transaction.
 
 #include "controls/LayoutTela.h"
 #include "controls/MaquinaModos.h"
@@ -43,6 +44,20 @@ protected:
     virtual void AoMostrar() {}
     void showEvent(QShowEvent* evento) override;
 
+    // "Retornar": an entry typed and not saved is asked about first ("Salvar alterações?"): Cancelar keeps the dialog
+    // with the entry, Sim saves it and keeps the dialog open on what the save left (the entry stored, or its check's
+    // refusal), Não drops it. Then AoRetornar, and the dialog closes. The window's close (its title bar, Alt+F4) goes
+    // the same way; Esc and the dialog's own Cancel keep their meaning.
+    void Retorna();
+    // An entry typed and not saved, which leaving would lose.
+    virtual bool EntradaPendente() const { return temAlteracoes(); }
+    // The dialog's own steps on the way out: before the question, and once the user leaves.
+    virtual void AntesDeRetornar() {}
+    virtual void AoRetornar() {}
+    void closeEvent(QCloseEvent* evento) override;
+    // The dialog asks under the title it shows, which may name what the entries are for.
+    QString TituloPerguntaGravacao() const override { return windowTitle(); }
+
     // The controls of the table by name, of each kind.
     QLineEdit* caixa(const QString& nome) const;
     UCComboBox* lista(const QString& nome) const;
@@ -63,11 +78,16 @@ protected:
     void semBotaoPadrao();
     // The grid that lists the dialog's entries, whose current row is the entry shown: every move of the user's to
     // another row (a click, a key) asks about what the entry shown holds unsaved first, as a screen's list does
-    // (MudaRegistro), and the dialog shows the row's entry on LinhaEscolhida. An entry is named by its text in the
+    // (MudaRegistro), and `mostra` shows the row's entry once the row changed; a click on the current row shows its
+    // entry too while a new one is typed, asking first about what was typed. An entry is named by its text in the
     // key column: saved, the entry chosen is found again by it.
-    void DefineListaRegistros(GradeFlex* lista, int colunaChave);
+    void DefineListaRegistros(GradeFlex* lista, int colunaChave, const std::function<void()>& mostra);
 
     LayoutTela m_layout;
+
+private:
+    // The question on the way out: whether the dialog may close.
+    bool podeRetornar();
 };
 
 } // namespace zev

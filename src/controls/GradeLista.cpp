@@ -886,12 +886,14 @@ void GradeLista::movePrevious()
 
 void GradeLista::moveTo(int linha, int motivo)
 {
+    const QScopedValueRollback<bool> porCodigo(m_porCodigo, true);
     m_modelo->alcanca(linha);
     posiciona(std::clamp(linha, -1, registrosContados()), motivo);
 }
 
 bool GradeLista::localiza(const QString& nomeCampo, const QVariant& valor)
 {
+    const QScopedValueRollback<bool> porCodigo(m_porCodigo, true);
     const int coluna = indiceCampo(nomeCampo);
     const QString procurado = valor.toString();
     for (int l = std::max(0, m_posicao); coluna >= 0 && m_modelo->alcanca(l); ++l)

@@ -125,6 +125,8 @@ public:
     // no RegistroMovido and the list stays on the record the screen shows (the row's record was dealt with otherwise:
     // told gone, or the user stayed on the record shown).
     void defineConferencia(std::function<std::optional<int>(int linha)> confere) { m_confere = std::move(confere); }
+    // The move asked about is code's (moveTo, localiza), not the user's gesture on the list.
+    bool movePorCodigo() const { return m_porCodigo; }
     // The row of the list whose key (chave()) has these values, looked for from a row on; none when the list holds
     // none such.
     std::optional<int> linhaDaChave(const QVariantList& valores, int perto = 0) const;
@@ -186,6 +188,7 @@ private:
     bool m_sincronizando = false;
     bool m_pressionada = false; // the left button went down in the list
     bool m_recusada = false;    // the move that press made was refused
+    bool m_porCodigo = false;   // the row is moved by moveTo or localiza
 };
 
 } // namespace zev

@@ -153,14 +153,11 @@ bool MaquinaModos::ExecutaComando(int indice)
     // (the tool bar takes no focus), a shortcut or code.
     // New and Undo replace what is shown: an open editor goes with it rather than being written over the figures
     // shown afterwards.
-    if (m_tela != nullptr && (indice == BotaoSalvar || indice == BotaoNovo || indice == BotaoCancelar))
+    if (indice == BotaoSalvar)
+        EscreveCelulasAbertas();
+    else if (m_tela != nullptr && (indice == BotaoNovo || indice == BotaoCancelar))
         for (GradeMatriz* grade : m_tela->findChildren<GradeMatriz*>())
-            if (grade->emEdicao()) {
-                if (indice == BotaoSalvar)
-                    grade->confirmaEdicao();
-                else
-                    grade->cancelaEdicao();
-            }
+            grade->cancelaEdicao();
     InicioComando(indice);
     switch (indice) {
     case BotaoNovo:
@@ -305,6 +302,16 @@ void MaquinaModos::habilitaAlteracao(bool marcaCampo)
     DefineEstado(EstadoBarra::Editado);
 }
 
+bool MaquinaModos::EscreveCelulasAbertas()
+{
+    if (m_tela == nullptr)
+        return true;
+    for (GradeMatriz* grade : m_tela->findChildren<GradeMatriz*>())
+        if (!grade->confirmaEdicao())
+            return false;
+    return true;
+}
+
 MaquinaModos::Alteracoes MaquinaModos::PerguntaGravacao()
 {
     if (!temAlteracoes())
@@ -314,7 +321,7 @@ MaquinaModos::Alteracoes MaquinaModos::PerguntaGravacao()
 
 MaquinaModos::Alteracoes MaquinaModos::PerguntaGravacao(const std::function<bool()>& grava)
 {
-    switch (MsgBox(TextoMensagem(105), vbQuestion + vbYesNoCancel, m_legenda)) {
+    switch (MsgBox(TextoMensagem(105), vbQuestion + vbYesNoCancel, TituloPerguntaGravacao())) {
     case vbNo:
         return Alteracoes::Descartadas;
     case vbYes:
@@ -323,16 +330,6 @@ MaquinaModos::Alteracoes MaquinaModos::PerguntaGravacao(const std::function<bool
     default:
         return Alteracoes::Mantidas;
     }
-}
-
-bool MaquinaModos::EscreveEdicoes()
-{
-    bool escritas = true;
-    if (m_tela != nullptr)
-        for (GradeMatriz* grade : m_tela->findChildren<GradeMatriz*>())
-            if (grade->emEdicao())
-                escritas = grade->confirmaEdicao() && escritas;
-    return escritas;
 }
 
 std::optional<int> MaquinaModos::MostraPeloClique(int linha, const std::function<std::optional<int>()>& acha)
@@ -346,7 +343,7 @@ std::optional<int> MaquinaModos::MudaRegistro(int linha, const std::function<std
 {
     if (m_executando || m_preenchendo)
         return linha;
-    if (!EscreveEdicoes())
+    if (!EscreveCelulasAbertas())
         return std::nullopt;
     switch (DeixaRegistro()) {
     case Alteracoes::Mantidas:

@@ -67,6 +67,10 @@ public:
     void habilitaAlteracao(bool marcaCampo = true);
     // Whether there are unsaved changes that closing would lose.
     bool temAlteracoes() const { return (OperacaoForm == 1 || OperacaoForm == 2) && blnAlteraCampo; }
+    // What the open cell edits of the editor's grids hold is written into their cells, as leaving the cell does, each
+    // through its grid's check: false when a check refused one (its message told), which stops what was to follow.
+    // Save does it first, and so do closing and a move to another record, before they ask what to do with the changes.
+    bool EscreveCelulasAbertas();
     // What became of the unsaved changes as the editor leaves the record shown (closing, or showing another).
     enum class Alteracoes {
         Nenhuma,     // there were none
@@ -144,6 +148,7 @@ protected:
     virtual QString TituloPerguntaExclusao() const { return m_legenda; }
     virtual QString TituloAvisoExclusao() const { return m_legenda; }
     virtual QString TituloAvisoGravacao() const { return m_legenda; }
+    virtual QString TituloPerguntaGravacao() const { return m_legenda; }
     // Whether the notices "Registro incluído." / "Registro alterado." follow a save in that mode.
     virtual bool AvisaGravacao(int /*modo*/) const { return true; }
     // Whether the notice "Registro excluído." follows a committed delete.
@@ -184,9 +189,6 @@ protected:
     // (PerguntaGravacao), unless the editor holds more than its machine tells (tabs with machines of their own) or
     // some changes are worth no question.
     virtual Alteracoes DeixaRegistro() { return PerguntaGravacao(); }
-    // What the open editors of the editor's grid cells hold, written as leaving the cell writes it: false when a
-    // grid's check refused it.
-    bool EscreveEdicoes();
     // The editor is about to give its fields their texts by code (PreenchimentoPorCodigo, MostraRegistro): what the
     // keys typed before leave for the next one ends there, also in a field given the text it shows.
     virtual void AoPreencher() {}

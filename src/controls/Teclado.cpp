@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -199,6 +200,78 @@ void VirgulaNoTeclado(QWidget* controle, std::function<bool()> quando, QChar dec
 {
     if (VirgulaDoControle::de(controle) == nullptr)
         new VirgulaDoControle(controle, std::move(quando), decimal);
+}
+
+namespace {
+
+// What ComposicaoComoTecla gives a control: the input method's questions answered as a control it types into, and what
+// it composes typed.
+class ComposicaoDoControle : public QObject {
+public:
+    explicit ComposicaoDoControle(QWidget* controle) : QObject(controle), m_controle(controle)
+    {
+        controle->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto != m_controle)
+            return false;
+        if (evento->type() == QEvent::InputMethodQuery) {
+            // The control's own answers, but that it takes what the input method composes (an item view turns that
+            // off for a current item it would not edit itself).
+            auto* pergunta = static_cast<QInputMethodQueryEvent*>(evento);
+            for (uint bit = 1; bit != 0; bit <<= 1)
+                if (pergunta->queries().testAnyFlags(Qt::InputMethodQueries::fromInt(bit))) {
+                    const auto q = static_cast<Qt::InputMethodQuery>(bit);
+                    pergunta->setValue(q, q == Qt::ImEnabled ? QVariant(m_controle->isEnabled())
+                                                             : m_controle->inputMethodQuery(q));
+                }
+            pergunta->accept();
+            return true;
+        }
+        if (evento->type() != QEvent::InputMethod)
+            return false;
+        // A text being composed (an accent shown alone) is no key yet.
+        for (const QChar c : static_cast<QInputMethodEvent*>(evento)->commitString()) {
+            QKeyEvent abaixo(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(m_controle, &abaixo);
+            QKeyEvent acima(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(m_controle, &acima);
+        }
+        evento->accept();
+        return true;
+    }
+
+private:
+    QWidget* m_controle;
+};
+
+} // namespace
+
+void ComposicaoComoTecla(QWidget* controle)
+{
+    controle->setAttribute(Qt::WA_InputMethodEnabled);
+    new ComposicaoDoControle(controle);
+}
+
+bool SoModificador(int tecla)
+{
+    switch (tecla) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool EhTab(const QEvent* evento)

@@ -201,6 +201,10 @@ void TelaCapitulo::DefineListaRegistros(const ListaRegistros& dada, const QStrin
 
 std::optional<int> TelaCapitulo::confereLinhaPropria(const ListaRegistros& lista, int linha)
 {
+    // A new record typed while its chooser names nothing takes the pick as its own: no record is left.
+    if (const auto* itens = qobject_cast<const UCComboBox*>(lista.controle);
+        itens != nullptr && itens->ListIndex() < 0 && OperacaoForm == 1)
+        return linha;
     const std::optional<QVariantList> registro = lista.daLinha ? lista.daLinha(linha) : std::nullopt;
     if (registro) {
         bool listado = true;
@@ -230,11 +234,18 @@ std::optional<int> TelaCapitulo::confereLinha(GradeLista* lista, int linha)
         RegistroPedidoAusente();
         return std::nullopt;
     }
+    // The screen's own move (to a stored record it offered and the user took, to the user's row once asked) leaves
+    // what was typed to the screen.
+    if (lista->movePorCodigo())
+        return linha;
     return MudaRegistro(linha, AchaNaLista(lista, linha));
 }
 
 bool TelaCapitulo::MostraPeloClique(GradeLista* lista)
 {
+    // A click on an empty list shows no record: what is typed stays, unasked.
+    if (lista->vazia())
+        return true;
     const std::optional<int> destino = MostraPeloClique(lista->linhaAtual(), AchaNaLista(lista, lista->linhaAtual()));
     if (!destino)
         return false;
@@ -331,14 +342,20 @@ void TelaCapitulo::PosicionaBarra(int left, int top, int largura, int altura, bo
     m_barra->setGeometry(px(left + largura) - l, cresceParaCima ? px(top + altura) - a : px(top), l, a);
 }
 
+TelaCapitulo* TelaCapitulo::TelaDaAba() const
+{
+    for (QWidget* pai = parentWidget(); pai != nullptr; pai = pai->parentWidget())
+        if (auto* tela = qobject_cast<TelaCapitulo*>(pai))
+            return tela;
+    return nullptr;
+}
+
 void TelaCapitulo::TeclaEsc()
 {
     // A frame placed on another screen (one of its tabs) leaves Esc to that screen.
-    for (QWidget* pai = parentWidget(); pai != nullptr; pai = pai->parentWidget()) {
-        if (auto* tela = qobject_cast<TelaCapitulo*>(pai)) {
-            tela->Esc();
-            return;
-        }
+    if (TelaCapitulo* tela = TelaDaAba()) {
+        tela->Esc();
+        return;
     }
     ToolbarZEV_ButtonClick(BotaoCancelar);
 }
@@ -664,6 +681,13 @@ bool TelaCapitulo::event(QEvent* evento)
 {
     if (evento->type() == QEvent::ParentChange)
         posicionaNaArea();
+    // Closed with a cell's edit open, whatever way and whatever its own closing asks, the screen writes the edit first
+    // as Save does, so that the question on closing sees it among the changes: a check that refuses the edit keeps the
+    // screen open.
+    if (evento->type() == QEvent::Close && !EscreveCelulasAbertas()) {
+        evento->ignore();
+        return true;
+    }
     return QWidget::event(evento);
 }
 

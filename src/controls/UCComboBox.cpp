@@ -1,5 +1,6 @@
 #include "controls/UCComboBox.h"
 
+#include "controls/DigitacaoLista.h"
 #include "controls/MarcasFalha.h"
 #include "controls/PropriedadesControle.h"
 #include "controls/Teclado.h"
@@ -18,6 +19,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardItemModel>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -242,16 +244,23 @@ UCComboBox::UCComboBox(QWidget* parent, const QString& nome) : QWidget(parent), 
     setObjectName(nome);
     m_cmb->setObjectName(QStringLiteral("cmbBox"));
     m_cmb->setEditable(false);
+    // The text typed chooses the item it starts, once the screen's handlers below have heard each character.
+    new EscolhaPorDigitacao(m_cmb, this);
     m_cmb->installEventFilter(this);
     setFocusProxy(m_cmb);
-    connect(m_cmb, &QComboBox::currentIndexChanged, this,
-            [this](int indice) { m_indiceAnterior = std::exchange(m_indiceAtual, indice); });
+    connect(m_cmb, &QComboBox::currentIndexChanged, this, [this](int indice) {
+        m_indiceAnterior = std::exchange(m_indiceAtual, indice);
+        // The list tells a pick of another item by the change of its item in the same turn of the event loop; the
+        // item chosen picked again changes none.
+        if (!std::exchange(m_mudouNestaVolta, true))
+            QTimer::singleShot(0, this, [this] { m_mudouNestaVolta = false; });
+    });
     QAbstractItemModel* itens = m_cmb->model();
     connect(itens, &QAbstractItemModel::rowsInserted, this, [this] { ++m_leituras; });
     connect(itens, &QAbstractItemModel::rowsRemoved, this, [this] { ++m_leituras; });
     connect(itens, &QAbstractItemModel::modelReset, this, [this] { ++m_leituras; });
     connect(m_cmb, &QComboBox::activated, this, [this](int indice) {
-        if (m_confere) {
+        if (m_confere && std::exchange(m_mudouNestaVolta, false)) {
             const int antes = m_indiceAnterior;
             // While the frame asks about the record shown, the list shows it: a save reads that record's item.
             if (m_cmb->currentIndex() == indice && indice != antes) {
@@ -548,7 +557,8 @@ bool UCComboBox::eventFilter(QObject* objeto, QEvent* evento)
         int keyAscii = original;
         Q_EMIT TeclaDigitada(keyAscii);
         // A space is part of the name being typed ("BELO HORIZONTE"): the list looks for it as for any other
-        // character instead of opening, so that Enter after the name moves on.
+        // character instead of opening, so that Enter after the name moves on. The search is the typed text's
+        // (EscolhaPorDigitacao), which hears the key after this filter.
         const bool espaco = keyAscii == teclado::vbKeySpace && !m_cmb->view()->isVisible();
         if (keyAscii == original && !espaco)
             return false;

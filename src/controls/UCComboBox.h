@@ -150,6 +150,8 @@ private:
     // The item chosen before the one the list shows now, and that one.
     int m_indiceAnterior = -1;
     int m_indiceAtual = -1;
+    // The item changed in this turn of the event loop: a pick now is of another item.
+    bool m_mudouNestaVolta = false;
     // Counts the changes of the items, so that a pick can tell whether the list was read again meanwhile.
     quint64 m_leituras = 0;
     QSqlError m_erro;

@@ -108,7 +108,7 @@ protected:
             evento->accept();
             const int destino = m_grade->coluna(indice.column()).colunaDoClique;
             if (evento->button() == Qt::LeftButton && m_grade->isEnabled() && m_grade->colunaAceitaFoco(destino)) {
-                if (!m_grade->confirmaEdicao() && m_grade->m_confere) {
+                if (!m_grade->confirmaEdicao()) {
                     m_grade->m_cliqueRecusado = true;
                     return;
                 }
@@ -117,8 +117,8 @@ protected:
             }
             return;
         }
-        // A cell of a list of the records whose check refused what was typed keeps the grid where it is.
-        if (!m_grade->confirmaEdicao() && m_grade->m_confere) {
+        // A cell whose check refused what was typed stays current: the press does nothing more.
+        if (!m_grade->confirmaEdicao()) {
             m_grade->m_cliqueRecusado = true;
             evento->accept();
             return;

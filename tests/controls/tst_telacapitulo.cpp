@@ -323,11 +323,15 @@ QStringList nomesGravados()
     return nomes;
 }
 
-// tb_Teste_Tela holding the names given, numbered from 1.
+// tb_Teste_Tela holding the names given, numbered from 1. A record renamed "Solo" is left alone in it, as when
+// another window deleted the others meanwhile.
 void CriaNomes(const QStringList& nomes)
 {
     teste::ProgramaTeste::executa(QStringLiteral(
         "CREATE TABLE tb_Teste_Tela (Id INTEGER PRIMARY KEY, Nome TEXT NOT NULL CHECK (Nome <> 'FALHA'))"));
+    teste::ProgramaTeste::executa(
+        QStringLiteral("CREATE TRIGGER tr_Teste_Tela_Solo AFTER UPDATE ON tb_Teste_Tela WHEN NEW.Nome = 'Solo' "
+                       "BEGIN DELETE FROM tb_Teste_Tela WHERE Id <> NEW.Id; END"));
     for (const QString& nome : nomes) {
         QSqlQuery q(Conexao());
         q.prepare(QStringLiteral("INSERT INTO tb_Teste_Tela (Nome) VALUES (?)"));
@@ -401,6 +405,8 @@ private Q_SLOTS:
     void erroDaCargaDepoisDeMostrar_data();
     void erroDaCargaDepoisDeMostrar();
     void salvarPeloCodigoComCelulaAberta();
+    void fechaComCelulaAberta_data();
+    void fechaComCelulaAberta();
     void comandoDescartaCelulaAberta_data();
     void comandoDescartaCelulaAberta();
     void mudaRegistro_data();
@@ -1254,6 +1260,15 @@ public:
         grade->setGeometry(10, 40, 300, 120);
         grade->defineColunas({ColunaGrade(QStringLiteral("Valor"), 1500)});
         grade->setMatriz(matriz);
+        // As some screens do, a cell marks the record changed once it is written, not as it is typed; and it refuses
+        // a zero.
+        connect(grade, &GradeMatriz::AposGravarCelula, this, [this] { habilitaAlteracao(); });
+        connect(grade, &GradeMatriz::AntesGravarCelula, this, [this](int, const QVariant&, bool& cancelar) {
+            if (grade->valor(0).toString() != u"0")
+                return;
+            MsgBox(QStringLiteral("Valor recusado."), vbExclamation, Legenda());
+            cancelar = true;
+        });
     }
 
 protected:
@@ -1275,9 +1290,9 @@ protected:
     }
 };
 
-// Shows the screen with "42" typed into its cell and the cell's editor still open, the screen marked changed; false
-// when the window did not come up or the editor did not open.
-bool mostraComCelulaAberta(TelaGrade& tela)
+// Shows the screen with the text typed into its cell and the cell's editor still open, the screen marked changed
+// when `marca`; false when the window did not come up or the editor did not open.
+bool mostraComCelulaAberta(TelaGrade& tela, const QString& texto = QStringLiteral("42"), bool marca = true)
 {
     tela.show();
     QApplication::setActiveWindow(&tela);
@@ -1285,10 +1300,11 @@ bool mostraComCelulaAberta(TelaGrade& tela)
         return false;
     tela.grade->setCelulaAtual(0, 0);
     tela.grade->visao()->setFocus();
-    QTest::keyClicks(tela.grade->visao(), QStringLiteral("42"));
+    QTest::keyClicks(tela.grade->visao(), texto);
     if (!tela.grade->emEdicao())
         return false;
-    tela.habilitaAlteracao();
+    if (marca)
+        tela.habilitaAlteracao();
     return true;
 }
 
@@ -1303,6 +1319,54 @@ void TestTelaCapitulo::salvarPeloCodigoComCelulaAberta()
     QVERIFY(tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
     QCOMPARE(tela.gravado, QStringLiteral("42"));
     QVERIFY(!tela.grade->emEdicao());
+}
+
+// clang-format off
+void TestTelaCapitulo::fechaComCelulaAberta_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<bool>("fechou");
+    QTest::addColumn<QString>("celula");
+    QTest::addColumn<QString>("gravado");
+    QTest::addColumn<QStringList>("mensagens");
+
+    const QStringList pergunta{QStringLiteral("Salvar alterações?")};
+    QTest::newRow("Sim grava o que a célula tem") << "42" << int(vbYes) << true << "42" << "42"
+                                                  << pergunta + QStringList{QStringLiteral("Registro alterado.")};
+    QTest::newRow("Não fecha sem gravar") << "42" << int(vbNo) << true << "42" << "7" << pergunta;
+    QTest::newRow("Cancelar fica, o texto escrito na célula") << "42" << int(vbCancel) << false << "42" << "7" << pergunta;
+    QTest::newRow("célula recusada fica sem pergunta") << "0" << 0 << false << "7" << "7"
+                                                       << QStringList{QStringLiteral("Valor recusado.")};
+    QTest::newRow("o que a célula já tinha fecha sem pergunta") << "7" << 0 << true << "7" << "7" << QStringList{};
+}
+// clang-format on
+
+// A screen closed with a cell's edit open writes the edit first, as Save does, through the cell's check: the question
+// on closing then sees what the edit changed, also on a screen that marks a cell changed only once it is written; a
+// refused edit keeps the screen, its own message told, and asks nothing.
+void TestTelaCapitulo::fechaComCelulaAberta()
+{
+    QFETCH(QString, texto);
+    QFETCH(int, resposta);
+    QFETCH(bool, fechou);
+    QFETCH(QString, celula);
+    QFETCH(QString, gravado);
+    QFETCH(QStringList, mensagens);
+    teste::ProgramaTeste programa;
+    TelaGrade tela;
+    QVERIFY(mostraComCelulaAberta(tela, texto, false));
+    QVERIFY(!tela.blnAlteraCampo);
+    programa.mensagens().responde({resposta});
+    QCOMPARE(tela.close(), fechou);
+    QStringList mostradas;
+    for (const MessageRequest& m : programa.mensagens().mostradas())
+        mostradas << m.text;
+    QCOMPARE(mostradas, mensagens);
+    QVERIFY(!tela.grade->emEdicao());
+    QCOMPARE(tela.matriz->texto(0, 0), celula);
+    QCOMPARE(tela.gravado, gravado);
+    QCOMPARE(tela.isVisible(), !fechou);
 }
 
 void TestTelaCapitulo::comandoDescartaCelulaAberta_data()
@@ -1560,6 +1624,10 @@ void TestTelaCapitulo::mudaRegistro_data()
         QTest::addRow("%s, Sim", nome) << tipo << "Zeca" << int(vbYes) << "Bia" << "Bia" << false
                                        << QStringList{"Zeca", "Bia", "Caio"}
                                        << QStringList{pergunta, "Registro alterado."};
+        // Saved, the record chosen is gone: the record saved stays shown.
+        QTest::addRow("%s, Sim, the record chosen gone", nome) << tipo << "Solo" << int(vbYes) << "Solo" << "Solo"
+                                                               << false << QStringList{"Solo"}
+                                                               << QStringList{pergunta, "Registro alterado."};
         // A save that fails keeps the record, the change and the row, and says what the save says.
         QTest::addRow("%s, Sim, the save fails", nome) << tipo << "FALHA" << int(vbYes) << "Ana" << "FALHA" << true
                                                        << nomes << QStringList{pergunta, "error"};
@@ -1690,9 +1758,9 @@ void TestTelaCapitulo::celulaAbertaAntesDeMudar_data()
     QTest::addColumn<QString>("nota");
     QTest::addColumn<QStringList>("ditas");
     QTest::addColumn<QString>("naLista");
-    QTest::newRow("refused, list grid moved by the program as the user")
+    QTest::newRow("refused, list grid moved by a key")
         << TipoLista::Grade << "X" << QStringList{"Nota recusada."} << "Ana";
-    QTest::newRow("taken, list grid moved by the program as the user")
+    QTest::newRow("taken, list grid moved by a key")
         << TipoLista::Grade << "7" << QStringList{"Salvar alterações?"} << "Bia";
     QTest::newRow("refused, the array grid's own cell") << TipoLista::Matriz << "X" << QStringList{} << "Ana";
 }
@@ -1713,10 +1781,7 @@ void TestTelaCapitulo::celulaAbertaAntesDeMudar()
     QTest::keyClicks(grade->visao(), nota);
     QVERIFY(grade->emEdicao());
     programa.mensagens().responde({vbNo});
-    if (tipo == TipoLista::Grade)
-        palco.tela->grade->moveTo(1);
-    else
-        QTest::keyClick(grade->visao(), Qt::Key_Down);
+    QTest::keyClick(tipo == TipoLista::Grade ? palco.tela->grade->visao() : grade->visao(), Qt::Key_Down);
     QCOMPARE(teste::Textos(programa.mensagens()), ditas);
     QCOMPARE(palco.tela->nomeNaLista(), naLista);
     QVERIFY(!grade->emEdicao());
@@ -1741,8 +1806,7 @@ public:
         lista = new GradeFlex(this);
         lista->setGeometry(10, 80, 300, 150);
         lista->setColunas(2);
-        DefineListaRegistros(lista, 1);
-        connect(lista, &GradeFlex::LinhaEscolhida, this, [this] { mostra(lista->linhaAtual()); });
+        DefineListaRegistros(lista, 1, [this] { mostra(lista->linhaAtual()); });
         preenche();
         lista->setLinhaAtual(1);
         mostra(1);

@@ -12,6 +12,7 @@
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/EstadoGlobal.h"
+#include "core/Numeros.h"
 #include "core/frmMsgExclusao.h"
 #include "mining/movimento/frmTransferencia.h"
 #include "unidades/terceiros/RegistrosTerceiros.h"
@@ -19,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +99,10 @@ private Q_SLOTS:
     void linhaMostradaDuranteNovo();
     void cadastrarUsina();
     void usinaRenomeadaNoCadastro();
+    void saidaComEntrada_data();
+    void saidaComEntrada();
+    void mudaEntrada_data();
+    void mudaEntrada();
 
 private:
     void abre(bool venda, const TotaisTransferencia& totais);
@@ -621,6 +627,113 @@ void TstFrmTransferencia::usinaRenomeadaNoCadastro()
     QVERIFY(grade().value(0).contains(QStringLiteral("Usina Alfa")));
     QVERIFY(!m_transf.alterada());
     QCOMPARE(m_alteracoes, 0);
+}
+
+void TstFrmTransferencia::saidaComEntrada_data()
+{
+    QTest::addColumn<bool>("guardada"); // the entry typed over a stored one, else a new one
+    QTest::addColumn<QString>("saida");
+    QTest::addColumn<int>("resposta"); // to "Salvar alterações?"
+    for (const bool guardada : {false, true})
+        for (const char* saida : {"Retornar", "title bar"}) {
+            const char* entrada = guardada ? "stored entry changed" : "new entry";
+            QTest::addRow("%s, %s, Não", entrada, saida)
+                << guardada << QString::fromLatin1(saida) << int(platform::vbNo);
+            QTest::addRow("%s, %s, Cancelar", entrada, saida)
+                << guardada << QString::fromLatin1(saida) << int(platform::vbCancel);
+        }
+    QTest::newRow("new entry, Esc drops it") << false << QStringLiteral("Esc") << 0;
+}
+
+// An entry typed and not saved is asked about on the way out by "Retornar" and the window's close; Esc drops it.
+void TstFrmTransferencia::saidaComEntrada()
+{
+    QFETCH(bool, guardada);
+    QFETCH(QString, saida);
+    QFETCH(int, resposta);
+    if (guardada)
+        TransferenciaGravada(12, 30, QStringLiteral("-1"));
+    abre(false, {0, 30, 0, 0});
+    if (!guardada)
+        escolhe(QStringLiteral("Usina A"));
+    quantidade(QStringLiteral("20"));
+    const double digitada = ValorNumerico(m_dialogo->txtQuantidade()->Text());
+    const QList<TransferenciaUsinaMP> antes = m_transf.matriz();
+    m_programa->mensagens().responde({resposta});
+    if (saida == u"Retornar") {
+        QTest::mouseClick(campo<QPushButton>(QStringLiteral("cmdRetornar")), Qt::LeftButton);
+    } else if (saida == u"title bar") {
+        // What the window system sends as the title bar's close button is pressed.
+        QCloseEvent fecho;
+        QCoreApplication::sendEvent(m_dialogo->windowHandle(), &fecho);
+    } else {
+        // From the plant list: the quantity takes no Esc.
+        QTest::keyClick(m_dialogo->cmbUsina()->cmbBox(), Qt::Key_Escape);
+    }
+    const bool pergunta = saida != u"Esc";
+    QCOMPARE(mensagens(), pergunta ? QStringList{kNaMina + QStringLiteral(" | Salvar alterações?")} : QStringList{});
+    QCOMPARE(m_dialogo->isVisible(), resposta == platform::vbCancel);
+    QCOMPARE(m_transf.matriz(), antes);
+    QCOMPARE(m_alteracoes, 0);
+    if (resposta == platform::vbCancel)
+        QCOMPARE(ValorNumerico(m_dialogo->txtQuantidade()->Text()), digitada);
+}
+
+void TstFrmTransferencia::mudaEntrada_data()
+{
+    QTest::addColumn<QString>("caminho");
+    QTest::addColumn<QString>("digitado"); // the quantity typed over the first entry's, none when empty
+    QTest::addColumn<int>("resposta");     // to "Salvar alterações?"
+    for (const char* caminho : {"click", "Down", "PageDown", "Ctrl+End"}) {
+        QTest::addRow("%s, nothing typed", caminho) << QString::fromLatin1(caminho) << QString() << 0;
+        for (const auto& [resposta, nome] :
+             {std::pair{int(platform::vbCancel), "Cancelar"}, std::pair{int(platform::vbNo), "Não"},
+              std::pair{int(platform::vbYes), "Sim"}})
+            QTest::addRow("%s, typed, %s", caminho, nome)
+                << QString::fromLatin1(caminho) << QStringLiteral("9900") << resposta;
+    }
+}
+
+// The list's row and the entry shown move together, by a click and by the keys alike; a quantity typed is asked about
+// first: Cancelar stays on its entry with it, the list's row put back; Não drops it; Sim stores it and shows the entry
+// chosen.
+void TstFrmTransferencia::mudaEntrada()
+{
+    QFETCH(QString, caminho);
+    QFETCH(QString, digitado);
+    QFETCH(int, resposta);
+    TransferenciaGravada(12, 30, QStringLiteral("-1"));
+    TransferenciaGravada(11, 20, QStringLiteral("-1"));
+    abre(false, {0, 50, 0, 0});
+    GradeFlex* lista = m_dialogo->msfgTransferencia();
+    QCOMPARE(m_dialogo->cmbUsina()->Text(), QStringLiteral("Usina A"));
+    if (!digitado.isEmpty())
+        quantidade(digitado);
+    m_programa->mensagens().responde({resposta});
+    if (caminho == u"click") {
+        clicaLinha(2);
+    } else {
+        lista->visao()->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(lista->visao(),
+                        caminho == u"Down"       ? Qt::Key_Down
+                        : caminho == u"PageDown" ? Qt::Key_PageDown
+                                                 : Qt::Key_End,
+                        caminho == u"Ctrl+End" ? Qt::ControlModifier : Qt::NoModifier);
+    }
+    const QString pergunta = titulo() + QStringLiteral(" | Salvar alterações?");
+    const bool fica = resposta == platform::vbCancel;
+    QStringList ditas;
+    if (!digitado.isEmpty())
+        ditas << pergunta;
+    if (resposta == platform::vbYes)
+        ditas << titulo() + QStringLiteral(" | Registro alterado.");
+    QCOMPARE(mensagens(), ditas);
+    QCOMPARE(lista->linhaAtual(), fica ? 1 : 2);
+    QCOMPARE(m_dialogo->cmbUsina()->Text(), fica ? QStringLiteral("Usina A") : QStringLiteral("Usina B"));
+    QCOMPARE(m_dialogo->txtQuantidade()->Text(), fica ? QStringLiteral("99,00") : QStringLiteral("20,00"));
+    QCOMPARE(m_dialogo->temAlteracoes(), fica);
+    QCOMPARE(grade().value(0), resposta == platform::vbYes ? QStringLiteral("1|Usina A|99,00|SIM")
+                                                           : QStringLiteral("1|Usina A|30,00|SIM"));
 }
 
 QTEST_MAIN(TstFrmTransferencia)

@@ -412,6 +412,11 @@ void TstTelaCessaoArrendamento::idNaGrade()
     QCOMPARE(u.titulares(0), titulares);
     if (!mensagens.isEmpty()) {
         QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+        // The cell refused stays current with the focus: the id typed again goes to it, not to the next cell.
+        const GradeMatriz* grade = u.grade(QStringLiteral("tdbgCessao"));
+        QVERIFY(grade->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(grade->linhaAtual(), linha);
+        QCOMPARE(grade->colunaAtual(), coluna);
         return;
     }
     // An accepted cell is a change of the condition, stored by Save.
@@ -607,10 +612,12 @@ void TstTelaCessaoArrendamento::outroTituloNaLista()
     u.digita(QStringLiteral("txtExtensaoAreaCessao"), QStringLiteral("2000"));
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));
 
-    // The typed area is dropped without a question; the other title has no cession rows, and its cession
-    // tab shows none.
+    // The typed area is dropped as the question is answered No; the other title has no cession rows, and its
+    // cession tab shows none.
+    mensagens().responde({vbNo});
     u.clicaLinha(1);
-    QCOMPARE(mensagens().quantidade(), 0);
+    QCOMPARE(Textos(mensagens()), QStringList{"Salvar alterações?"});
+    mensagens().limpa();
     QCOMPARE(u.campo<UCComboBox>(QStringLiteral("UCcmbVELM"))->Text(), kAmbos);
     QCOMPARE(listados(u), QStringList{kAmbos});
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
@@ -979,8 +986,11 @@ void TstTelaCessaoArrendamento::marcasDaRespostaSaemAoMostrar()
         QTest::keyClick(tela, Qt::Key_Escape);
     else if (acao == QLatin1String("U"))
         u.botao(7);
-    else
+    else {
+        // What was typed is let go as the user answers.
+        mensagens().responde({vbNo});
         u.clicaLinha(1);
+    }
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(cores(), antes);
 }

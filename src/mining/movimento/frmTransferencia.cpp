@@ -176,6 +176,7 @@ void frmTransferencia::ligaCampos()
     ligaNumero(txtQuantidade(), {{}, true}, [this] { SetaTooBox(); });
     UCComboBox* usina = cmbUsina();
     connect(usina, &UCComboBox::Click, this, &frmTransferencia::cmbUsina_Click);
+    connect(usina, &UCComboBox::Escolha, this, [this] { SetaTooBox(); });
     ligaEnter(usina);
     usina->cmbBox()->installEventFilter(this);
     caixa(kMinerio)->installEventFilter(this);
@@ -193,13 +194,7 @@ void frmTransferencia::ligaCampos()
     connect(botaoTela(QStringLiteral("cmdRetornar")), &QPushButton::clicked, this,
             &frmTransferencia::cmdRetornar_Click);
     // An entry is named by its plant: the list's current row is the entry shown, whichever way the user moves it.
-    DefineListaRegistros(msfgTransferencia(), 1);
-    connect(msfgTransferencia(), &GradeFlex::LinhaEscolhida, this, &frmTransferencia::msfgTransferencia_Click);
-    // A click on the current row shows its entry while a new one is typed, asking first about what was typed.
-    connect(msfgTransferencia(), &GradeFlex::Click, this, [this] {
-        if (MostraPeloClique())
-            msfgTransferencia_Click();
-    });
+    DefineListaRegistros(msfgTransferencia(), 1, [this] { msfgTransferencia_Click(); });
 }
 
 void frmTransferencia::carregaUsinas()
@@ -670,9 +665,13 @@ void frmTransferencia::LimpaCampos()
 
 void frmTransferencia::SetaTooBox()
 {
-    // A new entry keeps the buttons it has (Undo stays off while nothing is listed).
-    if (preenchendo() || OperacaoForm == 1)
+    if (preenchendo())
         return;
+    // A new entry keeps the buttons it has (Undo stays off while nothing is listed); leaving asks about it.
+    if (OperacaoForm == 1) {
+        blnAlteraCampo = true;
+        return;
+    }
     habilitaAlteracao();
 }
 
@@ -722,7 +721,7 @@ void frmTransferencia::cmdUsina_Click()
 
 void frmTransferencia::cmdRetornar_Click()
 {
-    accept();
+    Retorna();
 }
 
 // ---- helpers --------------------------------------------------------------------------------------------------

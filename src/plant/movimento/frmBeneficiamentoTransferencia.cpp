@@ -82,12 +82,19 @@ frmBeneficiamentoTransferencia::frmBeneficiamentoTransferencia(AbridorTransfBene
     botaoTela(QStringLiteral("cmdUsina"))->setToolTip(QStringLiteral("Cadastrar Usina"));
     botaoTela(QStringLiteral("cmdUsina"))->setVisible(static_cast<bool>(g_cadastroUsina));
 
-    // The quantity takes digits only; every key starts the change of the transfer shown.
+    // The quantity takes digits only; every key starts the change of the transfer shown. A new entry keeps the buttons
+    // it has; leaving asks about it.
     ligaNumero(txtQuantidade(), {}, [this] {
-        if (OperacaoForm != 1)
+        if (OperacaoForm == 1)
+            blnAlteraCampo = true;
+        else
             habilitaAlteracao();
     });
     ligaEnter(cmbUsina());
+    connect(cmbUsina(), &UCComboBox::Escolha, this, [this] {
+        if (OperacaoForm == 1)
+            blnAlteraCampo = true;
+    });
     cmbUsina()->cmbBox()->installEventFilter(this);
     connect(cmbUsina(), &UCComboBox::Click, this, [this] {
         const qsizetype posicao = posicaoUsina(usinaEscolhida().idUsina);
@@ -99,15 +106,10 @@ frmBeneficiamentoTransferencia::frmBeneficiamentoTransferencia(AbridorTransfBene
     semBotaoPadrao();
     connect(botaoTela(QStringLiteral("cmdUsina")), &QPushButton::clicked, this,
             &frmBeneficiamentoTransferencia::cmdUsina_Click);
-    connect(botaoTela(QStringLiteral("cmdRetornar")), &QPushButton::clicked, this, &QDialog::accept);
+    connect(botaoTela(QStringLiteral("cmdRetornar")), &QPushButton::clicked, this,
+            &frmBeneficiamentoTransferencia::Retorna);
     // An entry is named by its plant: the list's current row is the entry shown, whichever way the user moves it.
-    DefineListaRegistros(grade, 1);
-    connect(grade, &GradeFlex::LinhaEscolhida, this, &frmBeneficiamentoTransferencia::msfgTransferencia_Click);
-    // A click on the current row shows its entry while a new one is typed, asking first about what was typed.
-    connect(grade, &GradeFlex::Click, this, [this] {
-        if (MostraPeloClique())
-            msfgTransferencia_Click();
-    });
+    DefineListaRegistros(grade, 1, [this] { msfgTransferencia_Click(); });
 
     carregaUsinas();
     intLinhaLivre = m_abridor.Numeroreg;

@@ -1,6 +1,7 @@
 #include "rights/legal/frmGrupamentoMineiro.h"
 
 #include "controls/CampoMascara.h"
+#include "controls/FocoCampo.h"
 #include "controls/Icones.h"
 #include "controls/MarcasFalha.h"
 #include "controls/Teclado.h"
@@ -62,7 +63,8 @@ frmGrupamentoMineiro::frmGrupamentoMineiro(frmDirCaracLegal* tela)
 {
     setObjectName(QStringLiteral("frmGrupamentoMineiro"));
     setWindowTitle(kLegendaGrupamentoMineiro);
-    setAttribute(Qt::WA_DeleteOnClose);
+    // Its window's close is its Cancel: it hides, as loaded, and the members added stay pending for the title's save
+    // (loaded anew, it would take the stored group's members over them).
     setModal(false);
     QFont fonte = font();
     fonte.setPointSizeF(8.25);
@@ -85,6 +87,8 @@ frmGrupamentoMineiro::frmGrupamentoMineiro(frmDirCaracLegal* tela)
             &frmGrupamentoMineiro::cmdExcluirSubstancia_Click);
     connect(botao("cmdExcluirGM"), &QPushButton::clicked, this, &frmGrupamentoMineiro::cmdExcluirGM_Click);
     connect(botao("cmdOK"), &QPushButton::clicked, this, &frmGrupamentoMineiro::cmdOK_Click);
+    // Cancel throws the number typed away: it does not judge it as leaving the field would.
+    BotaoDescarta(botao("cmdCancelar"));
     connect(botao("cmdCancelar"), &QPushButton::clicked, this, &frmGrupamentoMineiro::cmdCancelar_Click);
     connect(MskVELM(), &CampoMascara::LostFocus, this, &frmGrupamentoMineiro::MskVELM_LostFocus);
     tela->UCcmbDiplomaLegal_LostFocus();

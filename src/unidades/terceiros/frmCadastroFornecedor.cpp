@@ -183,13 +183,7 @@ void frmCadastroFornecedor::ligaCampos()
     connect(botaoTela(QStringLiteral("cmdRetornar")), &QPushButton::clicked, this,
             &frmCadastroFornecedor::cmdRetornar_Click);
     // A supplier is named by its id: the list's current row is the supplier shown, whichever way the user moves it.
-    DefineListaRegistros(MSFornecMinerio(), 1);
-    connect(MSFornecMinerio(), &GradeFlex::LinhaEscolhida, this, &frmCadastroFornecedor::MSFornecMinerio_Click);
-    // A click on the current row shows its supplier while a new one is typed, asking first about what was typed.
-    connect(MSFornecMinerio(), &GradeFlex::Click, this, [this] {
-        if (MostraPeloClique())
-            MSFornecMinerio_Click();
-    });
+    DefineListaRegistros(MSFornecMinerio(), 1, [this] { MSFornecMinerio_Click(); });
 }
 
 bool frmCadastroFornecedor::eventFilter(QObject* objeto, QEvent* evento)
@@ -599,7 +593,7 @@ void frmCadastroFornecedor::Verifica_Fornecedor_MovBruta()
 
 void frmCadastroFornecedor::cmdRetornar_Click()
 {
-    accept();
+    Retorna();
 }
 
 void frmCadastroFornecedor::habilitaIdSeVazio()
