@@ -2,6 +2,7 @@
 
 #include "controls/DelegadoGrade.h"
 #include "controls/LargurasColunas.h"
+#include "controls/ListaRegistros.h"
 #include "core/Numeros.h"
 #include "platform/Twips.h"
 
@@ -157,6 +158,12 @@ GradeFlex::GradeFlex(QWidget* parent) : QWidget(parent)
     });
     connect(m_visao->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& atual, const QModelIndex& anterior) { linhaMudou(atual, anterior); });
+    // In a list of entries the row selected is the entry's, whatever the view made of a press on another row.
+    connect(m_visao->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (m_confere && m_porCodigo == 0 &&
+            OutraLinhaMarcada(m_visao->selectionModel(), m_visao->currentIndex().row()))
+            setLinhaAtual(linhaAtual());
+    });
     connect(m_visao, &QTableView::doubleClicked, this, [this] { Q_EMIT DblClick(); });
     // The headings are the first fixed row: a double click there is the grid's, over that column.
     connect(m_visao->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int coluna) {

@@ -595,6 +595,13 @@ GradeLista::GradeLista(QWidget* parent) : QWidget(parent)
                 if (linha != m_posicao)
                     vai(linha, adRsnMove);
             });
+    // The row selected is the record's, whatever the view made of a press on another row; a move under way (the
+    // view's current row ahead of the record's) selects its row itself.
+    connect(m_visao->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (m_confere && !m_sincronizando && m_visao->currentIndex().row() == m_posicao &&
+            OutraLinhaMarcada(m_visao->selectionModel(), m_posicao))
+            marcaLinhaAtual();
+    });
     // Click comes from a left click anywhere in the list, on a row or not: the list's own clicked signal
     // knows only clicks on a cell.
     m_visao->viewport()->installEventFilter(this);

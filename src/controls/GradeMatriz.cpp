@@ -79,6 +79,10 @@ GradeMatriz::GradeMatriz(QWidget* parent) : QWidget(parent)
     m_visao->horizontalHeader()->setSectionsMovable(false);
     m_visao->horizontalHeader()->setHighlightSections(false);
     m_visao->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A heading is no cell: a press on it, or a drag over the headings, leaves the current cell where it is (the view
+    // would take the first row on view, which in a list of the records is another record).
+    disconnect(m_visao->horizontalHeader(), &QHeaderView::sectionPressed, m_visao, nullptr);
+    disconnect(m_visao->horizontalHeader(), &QHeaderView::sectionEntered, m_visao, nullptr);
     m_visao->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_visao->verticalHeader()->setFixedWidth(16);
     m_visao->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);

@@ -7,9 +7,11 @@
 
 #include "core/ConsultaLista.h"
 
+#include <QItemSelectionModel>
 #include <QStringList>
 #include <QVariantList>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -43,6 +45,18 @@ inline bool MesmoRegistro(const QVariantList& a, const QVariantList& b)
         if (a.at(i).isNull() != b.at(i).isNull() || a.at(i).toString() != b.at(i).toString())
             return false;
     return true;
+}
+
+// Whether a list's view shows a row selected other than the row of its record: a view selects the row a press lands on
+// once it asked for the move there, and a move refused, or gone on to where the record chosen stands after a save,
+// leaves the record on another row (the release that would mend it may go to the question's window, which blocks the
+// list's).
+inline bool OutraLinhaMarcada(const QItemSelectionModel* marcas, int linha)
+{
+    const QItemSelection marcadas = marcas->selection();
+    return std::any_of(marcadas.cbegin(), marcadas.cend(), [linha](const QItemSelectionRange& faixa) {
+        return faixa.top() != linha || faixa.bottom() != linha;
+    });
 }
 
 } // namespace zev

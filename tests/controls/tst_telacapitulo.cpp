@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -411,6 +412,10 @@ private Q_SLOTS:
     void mudaRegistro_data();
     void mudaRegistro();
     void cliqueRecusadoNaoConta();
+    void linhaMarcadaERegistro_data();
+    void linhaMarcadaERegistro();
+    void cliqueNoCabecalho_data();
+    void cliqueNoCabecalho();
     void rodaPerguntaUmaVez_data();
     void rodaPerguntaUmaVez();
     void celulaAbertaAntesDeMudar_data();
@@ -1685,6 +1690,37 @@ void TestTelaCapitulo::cliqueRecusadoNaoConta()
     QCOMPARE(palco.tela->txtNome->text(), QStringLiteral("Zeca"));
 }
 
+void TestTelaCapitulo::cliqueNoCabecalho_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("nothing typed") << "";
+    QTest::newRow("a name typed") << "Zeca";
+}
+
+// A click on a column's heading in an array grid of the records chooses no record: the grid stays on the record shown,
+// below the rows on view, and asks nothing.
+void TestTelaCapitulo::cliqueNoCabecalho()
+{
+    QFETCH(QString, texto);
+    teste::ProgramaTeste programa;
+    PalcoLista palco(TipoLista::Matriz,
+                     {QStringLiteral("Ana"), QStringLiteral("Bia"), QStringLiteral("Caio"), QStringLiteral("Duda")});
+    programa.mensagens().responde({vbNo});
+    palco.tela->matriz->visao()->setFocus();
+    QTest::keyClick(palco.tela->matriz->visao(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(palco.tela->txtNome->text(), QStringLiteral("Duda"));
+    if (!texto.isEmpty())
+        palco.digita(texto);
+    programa.mensagens().limpa();
+    auto* visao = qobject_cast<QTableView*>(palco.tela->matriz->visao());
+    QHeaderView* cabecalho = visao->horizontalHeader();
+    QTest::mouseClick(cabecalho->viewport(), Qt::LeftButton, {},
+                      QPoint(cabecalho->sectionViewportPosition(1) + 5, cabecalho->height() / 2));
+    QCOMPARE(teste::Textos(programa.mensagens()), QStringList{});
+    QCOMPARE(palco.tela->linhaAtual(), 3);
+    QCOMPARE(palco.tela->txtNome->text(), texto.isEmpty() ? QStringLiteral("Duda") : texto);
+}
+
 void TestTelaCapitulo::rodaPerguntaUmaVez_data()
 {
     QTest::addColumn<int>("resposta");
@@ -1855,6 +1891,97 @@ void TestTelaCapitulo::dialogoMudaEntrada()
     QCOMPARE(dialogo.lista->linhaAtual(), linha);
     QCOMPARE(dialogo.txtNome->text(), noCampo);
     QCOMPARE(dialogo.nomes, nomes);
+}
+
+namespace {
+
+// The rows a list's view shows selected.
+QList<int> Marcadas(const QAbstractItemView* visao)
+{
+    QList<int> linhas;
+    for (const QModelIndex& indice : visao->selectionModel()->selectedRows())
+        linhas << indice.row();
+    return linhas;
+}
+
+// The ways a press leads to another row: a click whose release the question's window takes (a real message box
+// blocks the list's window, so the list never hears the button come up), and a drag from the record's own row.
+enum class Pressao { SemSoltura, Arrasto };
+
+// A press on a row, or a drag from the first row to it.
+void Pressiona(QAbstractItemView* visao, Pressao pressao, int linha)
+{
+    const QPoint ate = visao->visualRect(visao->model()->index(linha, 1)).center();
+    if (pressao == Pressao::SemSoltura) {
+        QTest::mousePress(visao->viewport(), Qt::LeftButton, {}, ate);
+        return;
+    }
+    const QPoint de = visao->visualRect(visao->model()->index(0, 1)).center();
+    QTest::mousePress(visao->viewport(), Qt::LeftButton, {}, de);
+    for (int y = de.y(); y <= ate.y(); y += 2) {
+        QMouseEvent arrasto(QEvent::MouseMove, QPointF(de.x(), y), visao->viewport()->mapToGlobal(QPointF(de.x(), y)),
+                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&arrasto);
+        qApp->notify(visao->viewport(), &arrasto);
+    }
+    QTest::mouseRelease(visao->viewport(), Qt::LeftButton, {}, ate);
+}
+
+} // namespace
+
+void TestTelaCapitulo::linhaMarcadaERegistro_data()
+{
+    QTest::addColumn<bool>("dialogo");
+    QTest::addColumn<Pressao>("pressao");
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<QString>("noCampo");
+    for (const auto& [dialogo, nome] : {std::pair{false, "a screen's list grid"}, std::pair{true, "a dialog's list"}}) {
+        QTest::addRow("%s, a click, Cancelar", nome) << dialogo << Pressao::SemSoltura << int(vbCancel) << "Zeca";
+        // Saved and renamed, the record goes to the end of the list: the one chosen is on the row above where it was.
+        QTest::addRow("%s, a click, Sim", nome) << dialogo << Pressao::SemSoltura << int(vbYes) << "Caio";
+        QTest::addRow("%s, a drag, Cancelar", nome) << dialogo << Pressao::Arrasto << int(vbCancel) << "Zeca";
+    }
+    // The change let go, the drag goes on over the rows.
+    QTest::newRow("a screen's list grid, a drag, Não") << false << Pressao::Arrasto << int(vbNo) << "Caio";
+}
+
+// However the press that moved to another row ends, the row the list shows selected is the row of the record shown.
+void TestTelaCapitulo::linhaMarcadaERegistro()
+{
+    QFETCH(bool, dialogo);
+    QFETCH(Pressao, pressao);
+    QFETCH(int, resposta);
+    QFETCH(QString, noCampo);
+    teste::ProgramaTeste programa;
+    const QStringList nomes{QStringLiteral("Ana"), QStringLiteral("Bia"), QStringLiteral("Caio"),
+                            QStringLiteral("Duda")};
+    std::optional<PalcoLista> palco;
+    std::optional<DialogoEntradas> entradas;
+    QLineEdit* campo = nullptr;
+    QAbstractItemView* visao = nullptr;
+    if (dialogo) {
+        entradas.emplace();
+        entradas->show();
+        QVERIFY(QTest::qWaitForWindowActive(&*entradas));
+        campo = entradas->txtNome;
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClicks(campo, QStringLiteral("Zeca"));
+        visao = qobject_cast<QAbstractItemView*>(entradas->lista->visao());
+    } else {
+        palco.emplace(TipoLista::Grade, nomes);
+        palco->digita(QStringLiteral("Zeca"));
+        campo = palco->tela->txtNome;
+        visao = qobject_cast<QAbstractItemView*>(palco->tela->grade->visao());
+    }
+    programa.mensagens().responde({resposta});
+    Pressiona(visao, pressao, 2);
+    QCOMPARE(teste::Textos(programa.mensagens()).count(QStringLiteral("Salvar alterações?")), 1);
+    QCOMPARE(campo->text(), noCampo);
+    const QString naLista =
+        dialogo ? entradas->lista->texto(entradas->lista->linhaAtual(), 1) : palco->tela->nomeNaLista();
+    QCOMPARE(naLista, resposta == vbCancel ? QStringLiteral("Ana") : noCampo);
+    QCOMPARE(Marcadas(visao), QList<int>{visao->currentIndex().row()});
 }
 
 QTEST_MAIN(TestTelaCapitulo)
