@@ -253,19 +253,22 @@ private:
     void textoEntrouSemTecla();
     void insereNoEditor(const QString& texto);
     void marcaEdicao();
-    // The decimals a numeric column shows ("##,##0.#0": 2, "#,##0": 0) when typing stops at them; -1 for a column
-    // without a number format or one that keeps every decimal typed.
+    // The decimals a numeric column shows ("##,##0.#0": 2, "#,##0": 0), where typing stops; -1 for a column without a
+    // number format.
     int decimaisMostradas(int coluna) const;
     // A column of whole figures: declared so, or showing no decimals.
     bool colunaDeInteiros(int coluna) const;
     // The cell's area in the grid's coordinates: where a note on it shows.
     QRect areaCelula(int linha, int coluna) const;
-    // True when a cell of the column holding the text would hold decimals that it does not show.
-    bool excedeDecimais(int coluna, const QString& texto) const;
+    // What a key or a paste comes to in a cell of the column: the editor's text and selection (none out of an edit),
+    // and the decimals the column takes.
+    TextoDigitado textoDaCelula(int coluna, bool noEditor) const;
     // A character typed into a cell of figures (the comma whatever the screen's handler made of it), read as the
     // numeric box and the one-line fields read it (DigitacaoFigura): true when refused, told in a note at the cell but
     // for a pasted figure's keys.
     bool recusaNaFigura(int caractere, bool noEditor);
+    // The text the cell's edit leaves: in a column of figures, as a paste of it reads a point typed.
+    QString figuraDaEdicao() const;
     // True when the text is longer than the column takes, or, in a figure column, holds more digits than a figure
     // keeps exactly.
     bool excedeTamanho(int coluna, const QString& texto) const;

@@ -48,10 +48,11 @@ struct RegraDigitacao {
     // The decimals a field of figures that takes the comma takes after it (kCasasLivres: as many as are typed).
     int casas = kCasasLivres;
 
-    // A field of figures that takes the characters given, and where it takes the comma, the decimals given after it.
+    // A field of figures that takes the characters given, and where it takes the comma, the decimals given after it and
+    // the point a figure is written with ("1.000", "80.5").
     static RegraDigitacao Figura(const QString& aceitos, int casas = kCasasLivres)
     {
-        RegraDigitacao regra{Livre, aceitos};
+        RegraDigitacao regra{Livre, aceitos.contains(u',') && !aceitos.contains(u'.') ? aceitos + u'.' : aceitos};
         regra.figura = true;
         regra.casas = casas;
         return regra;

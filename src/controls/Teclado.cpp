@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -150,11 +151,13 @@ public:
     }
     bool vale() const { return !m_quando || m_quando(); }
     const QChar decimal;
+    // A control of figures (DigitaFigura): what an input method commits is typed into it key by key.
+    bool figura = false;
 
-    static const VirgulaDoControle* de(const QObject* controle)
+    static VirgulaDoControle* de(const QObject* controle)
     {
-        for (const QObject* filho : controle->children())
-            if (const auto* marca = dynamic_cast<const VirgulaDoControle*>(filho))
+        for (QObject* filho : controle->children())
+            if (auto* marca = dynamic_cast<VirgulaDoControle*>(filho))
                 return marca;
         return nullptr;
     }
@@ -163,8 +166,36 @@ private:
     std::function<bool()> m_quando;
 };
 
+// The text an input method commits into a control of figures typed into it as the keys of its characters, each going
+// down and coming up, in the place of the text the method replaces; what it still composes goes on as it came.
+bool digitaComposto(QObject* objeto, QInputMethodEvent* metodo)
+{
+    const QString texto = metodo->commitString();
+    if (auto* caixa = qobject_cast<QLineEdit*>(objeto); caixa != nullptr && metodo->replacementLength() > 0)
+        caixa->setSelection(caixa->cursorPosition() + metodo->replacementStart(), metodo->replacementLength());
+    const QString composto = metodo->preeditString();
+    const QList<QInputMethodEvent::Attribute> atributos = metodo->attributes();
+    const QPointer<QObject> alvo(objeto);
+    for (const QChar c : texto) {
+        const auto tecla = c.unicode() < 0x7f ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            if (alvo == nullptr)
+                return true;
+            QKeyEvent evento(tipo, tecla, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(alvo, &evento);
+        }
+    }
+    if (!composto.isEmpty() && alvo != nullptr) {
+        QInputMethodEvent resto(composto, atributos);
+        QCoreApplication::sendEvent(alvo, &resto);
+    }
+    return true;
+}
+
 // Seen by the program before any control's own filters: the keypad's decimal key that reaches a marked control as
-// another character than its decimal separator goes to it as that separator instead, going down and coming up.
+// another character than its decimal separator goes to it as that separator instead, going down and coming up; and
+// in a control of figures the text an input method commits is typed as keys (an on-screen keyboard, a compose key and
+// some input engines send no key for it), so that every handler of the control judges it as it judges typing.
 class VirgulaNoTecladoNumerico : public QObject {
 public:
     using QObject::QObject;
@@ -172,6 +203,13 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
+        if (evento->type() == QEvent::InputMethod) {
+            auto* metodo = static_cast<QInputMethodEvent*>(evento);
+            const auto* marca = VirgulaDoControle::de(objeto);
+            if (marca == nullptr || !marca->figura || metodo->commitString().isEmpty() || !marca->vale())
+                return false;
+            return digitaComposto(objeto, metodo);
+        }
         if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease)
             return false;
         auto* tecla = static_cast<QKeyEvent*>(evento);
@@ -199,6 +237,14 @@ void VirgulaNoTeclado(QWidget* controle, std::function<bool()> quando, QChar dec
 {
     if (VirgulaDoControle::de(controle) == nullptr)
         new VirgulaDoControle(controle, std::move(quando), decimal);
+}
+
+void DigitaFigura(QWidget* controle, std::function<bool()> quando)
+{
+    VirgulaDoControle* marca = VirgulaDoControle::de(controle);
+    if (marca == nullptr)
+        marca = new VirgulaDoControle(controle, std::move(quando), u',');
+    marca->figura = true;
 }
 
 bool EhTab(const QEvent* evento)

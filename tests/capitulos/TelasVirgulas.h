@@ -62,7 +62,7 @@ inline QList<Linha> LinhasDaCaixa(int decimais)
         {QStringLiteral("80,5") + zeros, 80.5},
         {QStringLiteral("80,") + alem, decimais == 2 ? 80.55 : 80.555, 3 + decimais, 3 + decimais,
          NotaCasasDecimais(decimais)},
-        {QStringLiteral("80,5,5"), 80.55, 4, 4, NotaSegundaVirgula(decimais)},
+        {QStringLiteral("80,5,5"), 80.5, 4, 5, NotaSegundaVirgula(decimais)},
         {QStringLiteral("C"), 80.5, -1, -1, {}, QStringLiteral("80,5")},
     };
 }

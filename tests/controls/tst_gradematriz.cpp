@@ -1018,8 +1018,10 @@ void TestGradeMatriz::colagemDeFigura_data()
                                                << "100" << true;
     QTest::newRow("no fim, dígitos") << true << QStringLiteral("fim") << "23"
                                      << "123" << true;
-    QTest::newRow("no fim, separador") << true << QStringLiteral("fim") << ",5"
-                                       << "1" << true;
+    QTest::newRow("no fim, vírgula e casa") << true << QStringLiteral("fim") << ",5"
+                                            << "1,5" << true;
+    QTest::newRow("no fim, casa demais") << true << QStringLiteral("fim") << ",555"
+                                         << "1" << true;
     QTest::newRow("menu de contexto") << true << QStringLiteral("menu") << "1.500,50"
                                       << "1500,5" << true;
     QTest::newRow("menu de contexto, recusada") << false << QStringLiteral("menu") << "1.500,50"
@@ -1081,41 +1083,33 @@ void TestGradeMatriz::colagemDeFigura()
 void TestGradeMatriz::decimaisAteAsMostradas_data()
 {
     QTest::addColumn<QString>("formato");
-    QTest::addColumn<bool>("livres");
     QTest::addColumn<QString>("antes");
     QTest::addColumn<QString>("teclas"); // "F2" first opens the cell on what it holds; "^V" pastes the rest
     QTest::addColumn<QString>("gravado");
     const QString duas = QStringLiteral("##,##0.00");
-    QTest::newRow("terceira casa") << duas << false << QString() << QStringLiteral("100,007")
-                                   << QStringLiteral("100,00");
-    QTest::newRow("milésimo") << duas << false << QString() << QStringLiteral("0,001") << QStringLiteral("0,00");
+    QTest::newRow("terceira casa") << duas << QString() << QStringLiteral("100,007") << QStringLiteral("100,00");
+    QTest::newRow("milésimo") << duas << QString() << QStringLiteral("0,001") << QStringLiteral("0,00");
     QTest::newRow("sobre o valor mostrado")
-        << duas << false << QStringLiteral("1.000,00") << QStringLiteral("F27") << QStringLiteral("1.000,00");
-    QTest::newRow("apagada e trocada") << duas << false << QStringLiteral("1.000,00") << QStringLiteral("F2\b9")
+        << duas << QStringLiteral("1.000,00") << QStringLiteral("F27") << QStringLiteral("1.000,00");
+    QTest::newRow("apagada e trocada") << duas << QStringLiteral("1.000,00") << QStringLiteral("F2\b9")
                                        << QStringLiteral("1.000,09");
-    QTest::newRow("colada") << duas << false << QString() << QStringLiteral("^V1000,00") << QStringLiteral("1000");
-    QTest::newRow("colada com casas demais") << duas << false << QString() << QStringLiteral("^V1000,004") << QString();
-    QTest::newRow("casas do movimento") << QStringLiteral("##,##0.#0") << false << QString() << QStringLiteral("5,25")
+    QTest::newRow("colada") << duas << QString() << QStringLiteral("^V1000,00") << QStringLiteral("1000");
+    QTest::newRow("colada com casas demais") << duas << QString() << QStringLiteral("^V1000,004") << QString();
+    QTest::newRow("casas do movimento") << QStringLiteral("##,##0.#0") << QString() << QStringLiteral("5,25")
                                         << QStringLiteral("5,25");
-    QTest::newRow("sem casas") << QStringLiteral("#,##0") << false << QString() << QStringLiteral("12,5")
+    QTest::newRow("sem casas") << QStringLiteral("#,##0") << QString() << QStringLiteral("12,5")
                                << QStringLiteral("12");
-    QTest::newRow("decimais livres") << QStringLiteral("##,##0.#0") << true << QString() << QStringLiteral("1,2345")
-                                     << QStringLiteral("1,2345");
-    QTest::newRow("sem formato") << QString() << false << QString() << QStringLiteral("1,2345")
-                                 << QStringLiteral("1,2345");
+    QTest::newRow("sem formato") << QString() << QString() << QStringLiteral("1,2345") << QStringLiteral("1,2345");
 }
 
 void TestGradeMatriz::decimaisAteAsMostradas()
 {
     QFETCH(QString, formato);
-    QFETCH(bool, livres);
     QFETCH(QString, antes);
     QFETCH(QString, teclas);
     QFETCH(QString, gravado);
     ColunaGrade valor(QStringLiteral("Valor"), 1400);
     valor.direita().maximo(14).formato(formato);
-    if (livres)
-        valor.decimaisLivres();
     m_grade->defineColunas({m_grade->coluna(0), valor, m_grade->coluna(2), m_grade->coluna(3)});
     filtraNumeros();
     m_matriz->setValor(0, 1, antes);
@@ -1144,8 +1138,7 @@ void TestGradeMatriz::decimaisAteAsMostradas()
 // second comma refused and told at the cell, and where no decimals go the comma and the digits after it.
 void TestGradeMatriz::figuraDigitada_data()
 {
-    // The cell took the comma where it was typed already: the lines where a key is refused.
-    teste::LinhasFiguraComoDados(true);
+    teste::LinhasFiguraComoDados();
 }
 
 void TestGradeMatriz::figuraDigitada()
@@ -1169,7 +1162,7 @@ void TestGradeMatriz::figuraDigitada()
     QVERIFY2(falha.isEmpty(), qPrintable(falha));
     QCOMPARE(m_grade->textoEdicao(), l.noCampo);
     tecla(Qt::Key_Return);
-    QCOMPARE(m_matriz->texto(0, 1), l.noCampo);
+    QCOMPARE(m_matriz->texto(0, 1), l.deixadoNoCampo());
 }
 
 // Esc types nothing: with a cell open it drops the cell's edit; with none it goes on to the grid's window, whose Esc
