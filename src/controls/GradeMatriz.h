@@ -129,6 +129,10 @@ public:
     bool emEdicao() const { return m_editando; }
     QString textoEdicao() const;
     void setTextoEdicao(const QString& texto);
+    // The current cell of figures refuses the character as a figure's (a second comma, a decimal past its column's,
+    // a point out of place, the comma where it takes no decimals): typed, it changes nothing, and the cell tells why.
+    // What a screen's handler makes of the key is not looked at.
+    bool TeclaRecusada(int caractere) const;
     // The key-release rule of the figure cells: a text in the editor that begins with a point (the first digit of
     // a figure with a thousands point erased) loses it.
     void retiraPontoInicialEdicao();
@@ -260,8 +264,10 @@ private:
     bool colunaDeInteiros(int coluna) const;
     // The cell's area in the grid's coordinates: where a note on it shows.
     QRect areaCelula(int linha, int coluna) const;
-    // What a key or a paste comes to in a cell of the column: the editor's text and selection (none out of an edit),
-    // and the decimals the column takes.
+    // The cell takes figures typed: a cell of a column of figures that takes typing, and in an edit, its text's.
+    bool celulaDeFigura(int linha, int coluna, bool noEditor) const;
+    // What a key or a paste comes to in a cell of the column: the editor's text and selection (none out of an edit;
+    // all of it where it is the zero shown for a figure not given), and the decimals the column takes.
     TextoDigitado textoDaCelula(int coluna, bool noEditor) const;
     // A character typed into a cell of figures (the comma whatever the screen's handler made of it), read as the
     // numeric box and the one-line fields read it (DigitacaoFigura): true when refused, told in a note at the cell but

@@ -38,18 +38,31 @@ TextoDigitado GradeMatriz::textoDaCelula(int coluna, bool noEditor) const
     // Out of an edit, a key starts one with itself alone.
     if (noEditor) {
         texto.texto = m_editor->text();
-        texto.inicio = m_editor->hasSelectedText() ? m_editor->selectionStart() : m_editor->cursorPosition();
-        texto.selecionados = static_cast<int>(m_editor->selectedText().size());
+        const bool zero = m_digitacao.zeroDado(texto.texto);
+        texto.inicio = zero ? 0 : m_editor->hasSelectedText() ? m_editor->selectionStart() : m_editor->cursorPosition();
+        texto.selecionados = static_cast<int>(zero ? texto.texto.size() : m_editor->selectedText().size());
     }
     return texto;
+}
+
+bool GradeMatriz::celulaDeFigura(int linha, int coluna, bool noEditor) const
+{
+    return celulaEditavel(linha, coluna) && m_colunas[coluna].tipo == ColunaGrade::Tipo::Texto &&
+           m_colunas[coluna].temFiguras() && !(noEditor && m_editorLista->isVisible());
+}
+
+bool GradeMatriz::TeclaRecusada(int caractere) const
+{
+    const int coluna = m_editando ? m_colunaEdicao : colunaAtual();
+    return caractere != 0 && celulaDeFigura(m_editando ? m_linhaEdicao : linhaAtual(), coluna, m_editando) &&
+           m_digitacao.julga(textoDaCelula(coluna, m_editando), QChar(caractere)).recusada;
 }
 
 bool GradeMatriz::recusaNaFigura(int caractere, bool noEditor)
 {
     const int linha = noEditor ? m_linhaEdicao : linhaAtual();
     const int coluna = noEditor ? m_colunaEdicao : colunaAtual();
-    if (caractere == 0 || !celulaEditavel(linha, coluna) || m_colunas[coluna].tipo != ColunaGrade::Tipo::Texto ||
-        !m_colunas[coluna].temFiguras() || (noEditor && m_editorLista->isVisible()))
+    if (caractere == 0 || !celulaDeFigura(linha, coluna, noEditor))
         return false;
     // A pasted figure is refused whole, and told of as a whole (colaFigura).
     const bool colando = ColagemEmCurso::emCurso();

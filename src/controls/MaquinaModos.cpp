@@ -4,6 +4,7 @@
 #include "controls/GradeMatriz.h"
 #include "controls/Icones.h"
 #include "controls/RecusaSaida.h"
+#include "controls/RegraDigitacao.h"
 #include "controls/Teclado.h"
 #include "core/BancoDados.h"
 #include "platform/Mensagens.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QStyle>
@@ -161,6 +163,10 @@ bool MaquinaModos::ExecutaComando(int indice)
                 else
                     grade->cancelaEdicao();
             }
+    // A figure being typed into a field is saved as a paste of it reads it, as leaving the field leaves it.
+    if (auto* caixa = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        m_tela != nullptr && indice == BotaoSalvar && caixa != nullptr && m_tela->isAncestorOf(caixa))
+        EscreveFigura(caixa);
     InicioComando(indice);
     switch (indice) {
     case BotaoNovo:

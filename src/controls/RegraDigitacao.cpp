@@ -127,12 +127,7 @@ protected:
             return false;
         case QEvent::FocusOut:
             if (EntraOuSai(static_cast<QFocusEvent*>(evento))) {
-                // The figure typed is left as the paste reads it: a point the user typed is read where it stands.
-                if (regra.figura && digitacao.pontoDigitado()) {
-                    const QString escrita = FiguraEscrita(caixa->text());
-                    if (escrita != caixa->text())
-                        caixa->setText(escrita);
-                }
+                EscreveFigura(caixa);
                 digitacao.recomeca();
             }
             return false;
@@ -379,6 +374,16 @@ void RecusaTecla(QLineEdit* caixa, const RegraDigitacao& regra, QChar /*caracter
 {
     if (regra.recusadaAvanca)
         teclado::EnviaTab(caixa);
+}
+
+void EscreveFigura(QLineEdit* caixa)
+{
+    // The figure typed is left as the paste reads it: a point the user typed is read where it stands.
+    const RegraGuardada* guardada = RegraGuardada::de(caixa);
+    if (guardada == nullptr || !guardada->regra.figura || !guardada->digitacao.pontoDigitado())
+        return;
+    if (const QString escrita = FiguraEscrita(caixa->text()); escrita != caixa->text())
+        caixa->setText(escrita);
 }
 
 void RecomecaFigura(const QLineEdit* caixa)

@@ -68,8 +68,10 @@ void TstDigitacaoComposicao::celula_data()
     QTest::addColumn<QString>("celula");
     QTest::addColumn<QStringList>("mensagens");
 
-    QTest::newRow("share: letters, points, blanks and signs dropped")
-        << false << int(cpPercentual) << QStringLiteral("a1.2 -,5") << QStringLiteral("12,50") << QStringList();
+    QTest::newRow("share: letters, blanks and signs dropped, the point read as a paste reads it")
+        << false << int(cpPercentual) << QStringLiteral("a1 2.-5") << QStringLiteral("12,50") << QStringList();
+    QTest::newRow("share: a decimal point, no share above 100")
+        << false << int(cpPercentual) << QStringLiteral("12.5") << QStringLiteral("12,50") << QStringList();
     QTest::newRow("share: a comma alone")
         << false << int(cpPercentual) << QStringLiteral(",5") << QStringLiteral("0,50") << QStringList();
     QTest::newRow("share: a second comma taken back")

@@ -399,7 +399,7 @@ void TelaCFEM::gradeApuracao_TeclaDigitada(int& caractere)
     if (coluna != aCompetencia) {
         // The point a figure is written with goes on to the cell, which judges it.
         const bool digito = (caractere >= '0' && caractere <= '9') || caractere == '.';
-        const bool virgula = caractere == ',' && !apuracao->textoEdicao().contains(u',');
+        const bool virgula = caractere == ',' && !apuracao->TeclaRecusada(caractere);
         if (!digito && !virgula && caractere != '\b') {
             caractere = 0;
             return;

@@ -109,8 +109,8 @@ void EdicaoGradesMovimento::teclaDigitada(GradeMatriz* grade, int& caractere)
     if (caractere == teclado::vbKeyBack || (caractere >= '0' && caractere <= '9') || (caractere == '.' && virgula)) {
         aceito = true;
     } else if (caractere == ',' && virgula) {
-        // A second comma is dropped and leaves the cell's look as it is; out of an edit, the comma starts one.
-        if (grade->emEdicao() && grade->textoEdicao().contains(QLatin1Char(','))) {
+        // A comma the cell refuses (a second one) is told there and leaves the cell's look as it is.
+        if (grade->TeclaRecusada(caractere)) {
             caractere = 0;
             return;
         }
