@@ -80,8 +80,9 @@ public:
     int NumDecimais() const { return m_numDecimais; }
     void setNumDecimais(int casas) { m_numDecimais = casas; }
 
-    // The figure as the screen reads it for its checks and saves: the text shown, or, while the box shows a figure
-    // assigned by code rounded to its decimals, that figure whole ("12,345" behind "12,35").
+    // The figure as the screen reads it for its checks and saves: the text shown, read as a paste of it reads a point
+    // the user typed ("80.5" is "80,5"), or, while the box shows a figure assigned by code rounded to its decimals,
+    // that figure whole ("12,345" behind "12,35").
     QString Text() const;
     // Assigning runs the same change processing as typing; a text that is no figure empties the box. The figure
     // assigned stays behind the text shown, with every decimal it has, until the user edits the box or another
@@ -104,9 +105,9 @@ public:
     void LePropriedades(const QVariantHash& propriedades);
     QVariantHash GravaPropriedades() const;
 
-    // The box refuses the key as a figure's (a second comma, a decimal past NumDecimais, the comma where it takes no
-    // decimals and the digits after it): typed, it changes nothing, and the box tells why. What a screen's handler
-    // makes of the key is not looked at.
+    // The box refuses the key as a figure's (a second comma, a decimal past NumDecimais, a point out of place, the
+    // minus, the comma where it takes no decimals, and the digits after any of them): typed, it changes nothing, and
+    // the box tells why. What a screen's handler makes of the key is not looked at.
     bool TeclaRecusada(const QKeyEvent* tecla) const;
 
 Q_SIGNALS:

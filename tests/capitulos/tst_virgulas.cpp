@@ -179,13 +179,15 @@ struct Contagem {
     int digitadas[kTipos] = {};
     int falhas[kTipos] = {};
     // The rows of figures written as text (LinhasEscritas), typed and pasted, into each kind of control with decimals,
-    // those that found something, and those a control's width leaves out; the empty control's rows, typed and pasted:
-    // the pairs, those whose figures agree, and those that differ where a refusal was told.
+    // those that found something, those saved and read back, and those a control's width leaves out; the rows typed and
+    // pasted (into the empty control among them): the pairs, those whose figures agree, and those that differ where a
+    // refusal was told.
     int escritas[kTipos] = {};
     int escritasFalhas[kTipos] = {};
     int largas = 0;
     int lidas = 0;
     int pares = 0;
+    int paresVazios = 0;
     int paresIguais = 0;
     int paresContados = 0;
 };
@@ -458,8 +460,13 @@ void Varredura::naCaixa(ValorMonetario* campo)
     };
     bool limitada = false;
     const int limite = campo->TamanhoMax().toString().toInt(&limitada);
-    naEscritas({campo, nome, Contagem::Caixa, decimais, [campo](const QString& t) { campo->setText(t); }, entra,
-                [campo] { return campo->Text(); }, static_cast<int>(inteiros), limitada ? limite + 1 : 99},
+    // A figure the screen gives the box it shows completed, as a stored one shows ("0,00").
+    const auto da = [campo](const QString& t) {
+        campo->setText(t);
+        campo->Executa_txtValorMonetario_Lostfocus();
+    };
+    naEscritas({campo, nome, Contagem::Caixa, decimais, da, entra, [campo] { return campo->Text(); },
+                static_cast<int>(inteiros), limitada ? limite + 1 : 99},
                digita);
     // The box given back its figure, and the window its answers, stored again.
     campo->setText(original);
@@ -676,16 +683,18 @@ void Varredura::naGrade(GradeMatriz* g)
                         achado(onde, QStringLiteral("%1 typed with %2: %3").arg(figura, QLatin1String(maneira), notas));
                     conta(Contagem::Coluna, antes);
                 }
-            // The decimals the column takes: those it keeps of many typed.
-            const QString muitas = digita(QStringLiteral("7,123456789"), true).texto;
-            const int casas = muitas.endsWith(u"123456789")
-                                  ? kCasasLivres
-                                  : static_cast<int>(muitas.size() - muitas.indexOf(u',') - 1);
             const auto da = [g, linha, c](const QString& t) {
                 g->cancelaEdicao();
                 g->matriz()->setValor(linha, c, t);
                 g->atualiza();
             };
+            // The decimals the column takes: those it shows of a figure that has many (all, where it shows the figure
+            // as it holds it).
+            da(QStringLiteral("7,123456789"));
+            const QString mostrada = g->textoCelula(linha, c);
+            const int casas = mostrada.endsWith(u"123456789")
+                                  ? kCasasLivres
+                                  : static_cast<int>(mostrada.size() - mostrada.indexOf(u',') - 1);
             const auto entra = [this, g, linha, c](bool abre) -> QLineEdit* {
                 voltaAbas();
                 if (g->linhaAtual() == linha && g->colunaAtual() == c)
@@ -915,15 +924,16 @@ void Varredura::naEscritas(const Escrito& e, const std::function<QString(const Q
                 continue;
             }
             const std::pair<QString, int>& digitada = digitadas.at(i);
-            if (l.antes != Antes::Vazio)
-                continue;
-            // The keys give the figure a paste of the same text gives, or one of them tells a refusal.
+            // Into the empty control the keys give the figure a paste of the same text gives, or one of them tells a
+            // refusal; into a figure held they edit its text, where the paste of the text is refused whole.
             ++m_conta.pares;
+            if (l.antes == Antes::Vazio)
+                ++m_conta.paresVazios;
             if (LeNumero(feita.first) == LeNumero(digitada.first))
                 ++m_conta.paresIguais;
             else if (feita.second >= 0 || digitada.second >= 0)
                 ++m_conta.paresContados;
-            else
+            else if (l.antes == Antes::Vazio)
                 achado(
                     e.onde,
                     QStringLiteral("\"%1\" typed holds '%2', pasted '%3'").arg(l.texto, digitada.first, feita.first));
@@ -1036,11 +1046,11 @@ void Varredura::percorre()
         return QStringLiteral("%1 (%2 failing)").arg(m_conta.escritas[tipo]).arg(m_conta.escritasFalhas[tipo]);
     };
     qInfo("%s: figures written as text, typed and pasted, into boxes %s, fields %s, columns %s, %d saved and read "
-          "back, %d left out as wider than the control; of %d typed and pasted into the empty control, %d give the "
-          "same figure, %d another with a refusal told",
+          "back, %d left out as wider than the control; of %d rows typed and pasted (%d into the empty control), %d "
+          "give the same figure, %d another with a refusal told, %d another in silence",
           qPrintable(m_j.nome), qPrintable(escritas(Contagem::Caixa)), qPrintable(escritas(Contagem::Linha)),
-          qPrintable(escritas(Contagem::Coluna)), m_conta.lidas, m_conta.largas, m_conta.pares, m_conta.paresIguais,
-          m_conta.paresContados);
+          qPrintable(escritas(Contagem::Coluna)), m_conta.lidas, m_conta.largas, m_conta.pares, m_conta.paresVazios,
+          m_conta.paresIguais, m_conta.paresContados, m_conta.pares - m_conta.paresIguais - m_conta.paresContados);
 }
 
 } // namespace
