@@ -299,6 +299,26 @@ bool EntradaX::teclaPropria(uint32_t simbolo, bool abaixo)
     return true;
 }
 
+void EntradaX::protocolo(uint32_t janela, uint32_t mensagem, uint32_t valor)
+{
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = janela;
+    e.type = atomo("WM_PROTOCOLS");
+    e.data.data32[0] = mensagem;
+    e.data.data32[1] = valor;
+    e.data.data32[2] = janela;
+    xcb_send_event(m_conexao, 0, janela, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+    xcb_flush(m_conexao);
+}
+
+void EntradaX::pedeFechamento(uint32_t janela)
+{
+    static const uint32_t fechamento = atomo("WM_DELETE_WINDOW");
+    protocolo(janela, fechamento, XCB_CURRENT_TIME);
+}
+
 void EntradaX::sincroniza()
 {
     resposta(xcb_get_input_focus_reply(m_conexao, xcb_get_input_focus(m_conexao), nullptr));
@@ -359,16 +379,7 @@ bool EntradaX::responde(uint32_t janela, int esperaMs)
     // The window manager's ping: the program answers it once it has read every event before it.
     static const uint32_t protocolos = atomo("WM_PROTOCOLS");
     static const uint32_t ping = atomo("_NET_WM_PING");
-    xcb_client_message_event_t e{};
-    e.response_type = XCB_CLIENT_MESSAGE;
-    e.format = 32;
-    e.window = janela;
-    e.type = protocolos;
-    e.data.data32[0] = ping;
-    e.data.data32[1] = ++m_ping;
-    e.data.data32[2] = janela;
-    xcb_send_event(m_conexao, 0, janela, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
-    xcb_flush(m_conexao);
+    protocolo(janela, ping, ++m_ping);
     const Cronometro espera;
     while (espera.tempo() < esperaMs) {
         const Resposta<xcb_generic_event_t> evento = resposta(xcb_poll_for_event(m_conexao));

@@ -50,6 +50,9 @@ public:
     // its decimal separator only with Num Lock on, and which a keymap may make type another symbol: KP_Separator, the
     // comma, on a Brazilian keypad); false when no key is free.
     bool teclaPropria(uint32_t simbolo, bool abaixo);
+    // The window's close as a window manager asks it when its title bar's close button is pressed or Alt+F4 typed: the
+    // WM_DELETE_WINDOW message of the WM_PROTOCOLS protocol sent to the top-level window.
+    void pedeFechamento(uint32_t janela);
     // Returns once the server has taken in every event sent so far (it passes them on to the program in their order).
     void sincroniza();
     // The window the server sends the keys to now (0: none).
@@ -68,6 +71,9 @@ public:
 
 private:
     void entrada(uint8_t tipo, uint8_t detalhe, QPoint ponto = {});
+    // A message of the WM_PROTOCOLS protocol sent to a top-level window, as a window manager sends it: its kind, a
+    // value (a time, a ping's number) and the window.
+    void protocolo(uint32_t janela, uint32_t mensagem, uint32_t valor);
     uint32_t atomo(const char* nome);
     uint8_t codigoTecla(uint32_t simbolo);
     bool responde(uint32_t janela, int esperaMs);

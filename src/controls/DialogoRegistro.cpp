@@ -5,8 +5,10 @@
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
+#include "platform/Mensagens.h"
 #include "platform/Twips.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +16,8 @@
 #include <QShowEvent>
 
 namespace zev {
+
+using namespace platform;
 
 DialogoRegistro::DialogoRegistro(const QString& nome, const QString& legenda, int largura, int altura, QWidget* parent)
     : QDialog(parent), MaquinaModos(this, legenda), m_layout(this)
@@ -32,6 +36,45 @@ void DialogoRegistro::showEvent(QShowEvent* evento)
     if (!evento->spontaneous()) {
         mostraErroPendente([this] { AoMostrar(); });
     }
+}
+
+bool DialogoRegistro::podeRetornar()
+{
+    AntesDeRetornar();
+    if (!EscreveCelulasAbertas())
+        return false;
+    if (!EntradaPendente())
+        return true;
+    switch (MsgBox(TextoMensagem(105), vbQuestion + vbYesNoCancel, windowTitle())) {
+    case vbNo:
+        return true;
+    case vbYes:
+        ExecutaComando(BotaoSalvar);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void DialogoRegistro::Retorna()
+{
+    if (!podeRetornar())
+        return;
+    AoRetornar();
+    accept();
+}
+
+void DialogoRegistro::closeEvent(QCloseEvent* evento)
+{
+    // A hidden dialog (done with, or its opener going) has nothing to ask.
+    if (isVisible()) {
+        if (!podeRetornar()) {
+            evento->ignore();
+            return;
+        }
+        AoRetornar();
+    }
+    QDialog::closeEvent(evento);
 }
 
 QLineEdit* DialogoRegistro::caixa(const QString& nome) const

@@ -1,8 +1,9 @@
 #pragma once
 // The record dialog that edits a list its opener holds (the operator, supplier and plant-feed dialogs): a modal
 // dialog of fixed size in the dialogs' font, its controls from a layout table, the four-button tool bar on the
-// shared mode machine, and the wiring of fields the dialogs have in common. The opener stores the list: the
-// machine opens no transaction.
+// shared mode machine, the wiring of fields the dialogs have in common, and the way out ("Retornar", the window's
+// close) that asks about an entry typed and not saved. The opener stores the list: the machine opens no
+// transaction.
 
 #include "controls/LayoutTela.h"
 #include "controls/MaquinaModos.h"
@@ -43,6 +44,18 @@ protected:
     virtual void AoMostrar() {}
     void showEvent(QShowEvent* evento) override;
 
+    // "Retornar": an entry typed and not saved is asked about first ("Salvar alterações?"): Cancelar keeps the dialog
+    // with the entry, Sim saves it and keeps the dialog open on what the save left (the entry stored, or its check's
+    // refusal), Não drops it. Then AoRetornar, and the dialog closes. The window's close (its title bar, Alt+F4) goes
+    // the same way; Esc and the dialog's own Cancel keep their meaning.
+    void Retorna();
+    // An entry typed and not saved, which leaving would lose.
+    virtual bool EntradaPendente() const { return temAlteracoes(); }
+    // The dialog's own steps on the way out: before the question, and once the user leaves.
+    virtual void AntesDeRetornar() {}
+    virtual void AoRetornar() {}
+    void closeEvent(QCloseEvent* evento) override;
+
     // The controls of the table by name, of each kind.
     QLineEdit* caixa(const QString& nome) const;
     UCComboBox* lista(const QString& nome) const;
@@ -63,6 +76,10 @@ protected:
     void semBotaoPadrao();
 
     LayoutTela m_layout;
+
+private:
+    // The question on the way out: whether the dialog may close.
+    bool podeRetornar();
 };
 
 } // namespace zev

@@ -14,6 +14,18 @@ class EditorLista : public QComboBox {
 public:
     EditorLista(GradeMatriz* grade, QWidget* parent) : QComboBox(parent), m_grade(grade) {}
 
+    // The text typed into the cell begins again as its list opens or closes, however it does (a click, a key).
+    void showPopup() override
+    {
+        m_grade->m_digitacaoLista.recomeca();
+        QComboBox::showPopup();
+    }
+    void hidePopup() override
+    {
+        m_grade->m_digitacaoLista.recomeca();
+        QComboBox::hidePopup();
+    }
+
 protected:
     bool event(QEvent* evento) override
     {

@@ -1,5 +1,6 @@
 #include "controls/FocoCampo.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -27,6 +28,9 @@ namespace {
 
 // How many leavings have been refused: a press that sees the count change while it gives the focus was refused.
 quint64 g_recusas = 0;
+
+// The property that marks a button that throws away what its window holds (BotaoDescarta).
+constexpr char kDescarta[] = "zevDescarta";
 
 class FocoAntesDoClique : public QObject {
 public:
@@ -265,6 +269,17 @@ bool CliqueEmNada(const QWidget* alvo, QPoint ponto)
 void RecusaClique()
 {
     ++g_recusas;
+}
+
+void BotaoDescarta(QAbstractButton* botao)
+{
+    botao->setFocusPolicy(Qt::TabFocus);
+    botao->setProperty(kDescarta, true);
+}
+
+bool DescartaAoClicar(const QWidget* alvo)
+{
+    return alvo != nullptr && alvo->property(kDescarta).toBool();
 }
 
 bool EntraOuSaiDe(const QWidget* controle, const QWidget* outro)

@@ -13,6 +13,7 @@
 
 #include <QPoint>
 
+class QAbstractButton;
 class QFocusEvent;
 class QObject;
 class QWidget;
@@ -69,5 +70,12 @@ bool CliqueEmNada(const QWidget* alvo, QPoint ponto);
 // The leaving of a field refused, the focus given back to it (DevolveFoco): the click under way, if it is one that left
 // the field, does nothing more (above).
 void RecusaClique();
+
+// A button that throws away what its window holds (a dialog's Cancel): a click on it is no leaving of the field the
+// user is in, whose check would judge what is thrown away, nor does it write a grid cell's open edit. It takes the
+// focus from Tab alone.
+void BotaoDescarta(QAbstractButton* botao);
+// Whether a press on the widget is on such a button.
+bool DescartaAoClicar(const QWidget* alvo);
 
 } // namespace zev

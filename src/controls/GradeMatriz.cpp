@@ -134,6 +134,10 @@ GradeMatriz::GradeMatriz(QWidget* parent) : QWidget(parent)
     teclado::DigitaFigura(m_editor, colunaDeFiguras);
     m_editorLista = new EditorLista(this, m_visao->viewport());
     m_editorLista->hide();
+    // An accented letter typed with no cell being typed starts the edit, and into a value list goes on the text typed.
+    teclado::ComposicaoComoTecla(m_visao);
+    teclado::ComposicaoComoTecla(m_editorLista);
+    teclado::ComposicaoComoTecla(m_editorLista->view());
     connect(m_editorLista, &QComboBox::activated, this, [this](int indice) {
         if (!m_editando || !m_editorLista->isVisible())
             return;

@@ -25,9 +25,23 @@
 // In a cell being typed, Up, Down and the page keys end the edit and move the current cell as on a cell not being
 // typed, and so do Right with the caret at the end of the text and Left with it at the start, nothing selected, where
 // the grid's own arrow leads to another cell; inside the text the arrows move the caret.
+//
+// Tab goes to the next cell that takes the user's keys (one of a column the user may change, shown, in a row shown),
+// row after row, the cell being typed written first, and from the last such cell out of the grid to the next control;
+// Shift+Tab the same way back. In every grid: a keyboard user reaches every cell to fill, and never leaves the grid
+// half filled to type into the next control what was meant for the next cell. A move is no edit: the screen's key
+// handlers do not hear Tab go down. A cell whose check refuses what was typed keeps Tab, Shift+Tab and Enter where they
+// are, the check's message told once: the keys typed next, meant to mend it, go to that cell.
+//
+// A key typed into the grid with no cell being typed goes to its current cell: it starts the cell's edit with that
+// character, ticks a tick box (Space), opens a value list (Space) or chooses from it by the typed text (DigitacaoLista,
+// as every drop-down list does: the first item the text starts; a text that starts none refused). Where the cell
+// takes nothing (its column locked, the grid read only, the screen refusing its edit) or takes no such key (a tick box
+// takes Space alone), the key is refused and the user told so in a note at the cell, never dropped without a word.
 
 #include "controls/ColunaGrade.h"
 #include "controls/DigitacaoFigura.h"
+#include "controls/DigitacaoLista.h"
 #include "controls/EstiloGrade.h"
 #include "controls/MatrizGrade.h"
 #include "controls/TabelaImpressa.h"
@@ -62,11 +76,6 @@ public:
     // next cell to the right (then the next row). Past the last row it leads to the next control.
     enum class DirecaoEnter { Nenhuma, ProximaLinha, ProximaCelula };
 
-    // Where Tab leads (Shift+Tab the other way), the cell being typed written first: out of the grid to the next
-    // control; to the next column of the row, and from its last column out of the grid; or through every cell, row
-    // after row, and from the last cell out of the grid. Columns that take no focus and hidden rows are passed over.
-    enum class AcaoTab { SaiDaGrade, ProximaColuna, ProximaCelula };
-
     // Current-cell marker styles as the screens set them.
     static constexpr int kMarcadorRealcado = 2; // the current cell is highlighted
     static constexpr int kMarcadorNenhum = 5;   // the current cell is not marked
@@ -98,6 +107,13 @@ public:
     void setVisivel(int coluna, bool visivel);
     void setTravada(int coluna, bool travada);
     void setPodeFoco(int coluna, bool pode);
+    // Cells the screen keeps from the user beside its columns' locks (a sheet's subtotal rows), asked of each cell: one
+    // takes no key (refused and told, as a locked column's) and Tab passes it over.
+    void defineCelulaTravada(std::function<bool(int linha, int coluna)> travada)
+    {
+        m_celulaTravada = std::move(travada);
+    }
+    bool celulaTravada(int linha, int coluna) const { return m_celulaTravada && m_celulaTravada(linha, coluna); }
     void setCorFundoColuna(int coluna, const QColor& cor);
     void setItensValor(int coluna, const QVector<ItemValor>& itens, bool traduz = true);
 
@@ -136,8 +152,9 @@ public:
     // The key-release rule of the figure cells: a text in the editor that begins with a point (the first digit of
     // a figure with a thousands point erased) loses it.
     void retiraPontoInicialEdicao();
-    // Ends a pending edit as the grid would when the user leaves the cell.
-    void confirmaEdicao();
+    // Ends a pending edit as the grid would when the user leaves the cell: false when the grid's check refused what the
+    // edit held (AntesGravarCelula), the cell keeping its value.
+    bool confirmaEdicao();
     // Drops a pending edit, as Esc does: the cell keeps its value.
     void cancelaEdicao();
 
@@ -169,7 +186,6 @@ public:
     void setSomenteLeitura(bool somenteLeitura);
     bool somenteLeitura() const { return m_somenteLeitura; }
     void setDirecaoEnter(DirecaoEnter direcao) { m_direcaoEnter = direcao; }
-    void setAcaoTab(AcaoTab acao) { m_acaoTab = acao; }
     void setTitulo(const QString& titulo);
     QString titulo() const;
     void setEstiloMarcador(int estilo);
@@ -226,9 +242,17 @@ private:
 
     bool colunaAceitaFoco(int coluna) const;
     bool celulaEditavel(int linha, int coluna) const;
+    // A cell that takes the user's keys: editable, in a column that takes the focus, in a row shown.
+    bool celulaDigitavel(int linha, int coluna) const;
     void iniciaEdicao(const QString& textoInicial);
-    void iniciaEdicaoLista();
-    void gravaEdicao(const QVariant& novoValor);
+    // The value list's edit, its drop-down opened or not (a character typed into the cell opens the edit closed).
+    void iniciaEdicaoLista(bool abre = true);
+    // A character typed into the current value-list cell, its edit open or not: the item the typed text starts is
+    // chosen in the cell's list (its edit opened for it), or the character refused and told.
+    void digitaNaLista(QChar caractere);
+    // A key typed into the current cell that the cell does not take: refused, and told in a note at the cell.
+    void recusaNaCelula(const QString& nota);
+    bool gravaEdicao(const QVariant& novoValor);
     void encerraEditor();
     void alternaMarcacao(int linha, int coluna);
     void navegaEnter();
@@ -318,7 +342,6 @@ private:
     int m_estiloMarcador = kMarcadorEditor;
     EstiloGrade m_estiloCelulaAtual;
     DirecaoEnter m_direcaoEnter = DirecaoEnter::ProximaCelula;
-    AcaoTab m_acaoTab = AcaoTab::SaiDaGrade;
 
     // The edit in progress.
     bool m_editando = false;
@@ -333,11 +356,13 @@ private:
     bool m_silenciaMudanca = false;
     bool m_movePorCodigo = false; // the current cell is moved by the screen, not by the user
     std::function<bool(int linha)> m_confere;
+    std::function<bool(int linha, int coluna)> m_celulaTravada;
     bool m_porTecla = false;             // the editor's text is being changed by a key or by the grid itself
     QString m_textoEditor;               // the editor's text before the change being reported
     std::pair<int, int> m_selecaoEditor; // the editor's caret (selection start) and selection length before it
     const QKeyEvent* m_teclaSemUso = nullptr;
-    DigitacaoFigura m_digitacao; // what the keys typed into a cell of figures leave for the next one
+    DigitacaoFigura m_digitacao;     // what the keys typed into a cell of figures leave for the next one
+    DigitacaoLista m_digitacaoLista; // the text typed into the value-list cell being edited
     VigiaDigitos* m_vigia = nullptr;
 };
 

@@ -115,7 +115,9 @@ void GradeMatriz::celulaMudou(const QModelIndex& atual, const QModelIndex& anter
 
 void GradeMatriz::navegaEnter()
 {
-    confirmaEdicao();
+    // A figure the screen's check refused keeps the cell, and the keys typed next, where they are.
+    if (!confirmaEdicao())
+        return;
     const int linha = linhaAtual();
     const int coluna = colunaAtual();
     if (m_direcaoEnter == DirecaoEnter::Nenhuma || linha < 0)
@@ -150,7 +152,9 @@ void GradeMatriz::navegaEnter()
 
 void GradeMatriz::navegaTab(bool adiante)
 {
-    confirmaEdicao();
+    if (!confirmaEdicao())
+        return;
+    m_modelo->acompanhaLinhas();
     const QModelIndex destino = destinoTab(adiante);
     if (destino.isValid())
         mudaCelula(destino.row(), destino.column());
@@ -161,29 +165,15 @@ void GradeMatriz::navegaTab(bool adiante)
 QModelIndex GradeMatriz::destinoTab(bool adiante) const
 {
     const int linha = linhaAtual();
-    if (m_acaoTab == AcaoTab::SaiDaGrade || linha < 0)
+    if (linha < 0)
         return {};
     const int passo = adiante ? 1 : -1;
-    const auto colunaDaLinha = [&](int de) {
-        for (int c = de; c >= 0 && c < quantidadeColunas(); c += passo)
-            if (colunaAceitaFoco(c))
-                return c;
-        return -1;
-    };
-    if (const int c = colunaDaLinha(colunaAtual() + passo); c >= 0)
-        return m_modelo->index(linha, c);
-    if (m_acaoTab == AcaoTab::ProximaColuna)
-        return {};
-    const int linhas = quantidadeLinhas();
-    for (int i = 1; i <= linhas; ++i) {
-        const int l = linha + passo * i;
-        if (l < 0 || l >= linhas)
-            break;
-        if (!linhaVisivel(l))
-            continue;
-        const int c = colunaDaLinha(adiante ? 0 : quantidadeColunas() - 1);
-        return c >= 0 ? m_modelo->index(l, c) : QModelIndex();
-    }
+    const int colunas = quantidadeColunas();
+    int c = colunaAtual() + passo;
+    for (int l = linha; l >= 0 && l < quantidadeLinhas(); l += passo, c = adiante ? 0 : colunas - 1)
+        for (; c >= 0 && c < colunas; c += passo)
+            if (celulaDigitavel(l, c))
+                return m_modelo->index(l, c);
     return {};
 }
 

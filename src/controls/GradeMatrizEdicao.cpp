@@ -22,6 +22,20 @@
 
 namespace zev {
 
+namespace {
+
+QString NotaCelulaTravada()
+{
+    return QStringLiteral("Esta célula não pode ser alterada.");
+}
+
+QString NotaMarcacao()
+{
+    return QStringLiteral("Marque ou desmarque esta célula com a barra de espaço.");
+}
+
+} // namespace
+
 // ---- editor -----------------------------------------------------------------------------------
 
 QString GradeMatriz::textoEdicao() const
@@ -46,11 +60,11 @@ void GradeMatriz::retiraPontoInicialEdicao()
         setTextoEdicao(texto);
 }
 
-void GradeMatriz::confirmaEdicao()
+bool GradeMatriz::confirmaEdicao()
 {
     if (!m_editando || m_gravando)
-        return;
-    gravaEdicao(m_editorLista->isVisible() ? m_editorLista->currentData() : QVariant(figuraDaEdicao()));
+        return true;
+    return gravaEdicao(m_editorLista->isVisible() ? m_editorLista->currentData() : QVariant(figuraDaEdicao()));
 }
 
 bool GradeMatriz::colunaAceitaFoco(int coluna) const
@@ -61,7 +75,12 @@ bool GradeMatriz::colunaAceitaFoco(int coluna) const
 bool GradeMatriz::celulaEditavel(int linha, int coluna) const
 {
     return !m_somenteLeitura && linha >= 0 && linha < quantidadeLinhas() && coluna >= 0 &&
-           coluna < quantidadeColunas() && m_colunas[coluna].editavel();
+           coluna < quantidadeColunas() && m_colunas[coluna].editavel() && !celulaTravada(linha, coluna);
+}
+
+bool GradeMatriz::celulaDigitavel(int linha, int coluna) const
+{
+    return celulaEditavel(linha, coluna) && colunaAceitaFoco(coluna) && linhaVisivel(linha);
 }
 
 void GradeMatriz::iniciaEdicao(const QString& textoInicial)
@@ -96,7 +115,7 @@ void GradeMatriz::iniciaEdicao(const QString& textoInicial)
     }
 }
 
-void GradeMatriz::iniciaEdicaoLista()
+void GradeMatriz::iniciaEdicaoLista(bool abre)
 {
     const int linha = linhaAtual();
     const int coluna = colunaAtual();
@@ -111,6 +130,7 @@ void GradeMatriz::iniciaEdicaoLista()
     m_valorOriginal = m_matriz->valor(linha, coluna);
     m_textoOriginal = QString();
     m_alterado = false;
+    m_digitacaoLista.recomeca();
     m_editorLista->clear();
     int atual = -1;
     for (const ItemValor& item : m_colunas[coluna].itens) {
@@ -124,7 +144,39 @@ void GradeMatriz::iniciaEdicaoLista()
     posicionaEditor();
     m_editorLista->show();
     m_editorLista->setFocus(Qt::OtherFocusReason);
-    m_editorLista->showPopup();
+    if (abre)
+        m_editorLista->showPopup();
+}
+
+void GradeMatriz::digitaNaLista(QChar caractere)
+{
+    const int coluna = m_editando ? m_colunaEdicao : colunaAtual();
+    const int linha = m_editando ? m_linhaEdicao : linhaAtual();
+    QStringList textos;
+    for (const ItemValor& item : m_colunas[coluna].itens)
+        textos << (m_colunas[coluna].traduz ? item.texto : item.valor.toString());
+    DigitacaoLista digitacao = m_editando ? m_digitacaoLista : DigitacaoLista();
+    const int item = digitacao.acrescenta(caractere, textos);
+    if (item < 0) {
+        MostraNota(this, NotaSemItem(digitacao.texto() + caractere), areaCelula(linha, coluna));
+        return;
+    }
+    if (!m_editando) {
+        iniciaEdicaoLista(false);
+        if (!m_editando) {
+            recusaNaCelula(NotaCelulaTravada());
+            return;
+        }
+    }
+    m_digitacaoLista = digitacao;
+    m_editorLista->setCurrentIndex(item);
+    if (!mesmoValor(m_editorLista->itemData(item), m_valorOriginal))
+        marcaEdicao();
+}
+
+void GradeMatriz::recusaNaCelula(const QString& nota)
+{
+    MostraNota(this, nota, areaCelula(linhaAtual(), colunaAtual()));
 }
 
 void GradeMatriz::encerraEditor()
@@ -143,18 +195,18 @@ void GradeMatriz::encerraEditor()
     m_editor->hide();
 }
 
-void GradeMatriz::gravaEdicao(const QVariant& novoValor)
+bool GradeMatriz::gravaEdicao(const QVariant& novoValor)
 {
     if (!m_editando || m_gravando)
-        return;
+        return true;
     m_gravando = true;
     const int linha = m_linhaEdicao;
     const int coluna = m_colunaEdicao;
     encerraEditor();
     // A figure left as its edit began, no key typed (opened as the cell shows it), is the value the cell held.
     const bool comoComecou = !m_alterado && !m_textoOriginal.isNull() && novoValor.toString() == m_textoOriginal;
+    bool cancelar = false;
     if (!mesmoValor(novoValor, m_valorOriginal) && !comoComecou) {
-        bool cancelar = false;
         m_valorPendente = novoValor;
         m_temPendente = true;
         Q_EMIT AntesGravarCelula(coluna, m_valorOriginal, cancelar);
@@ -170,6 +222,7 @@ void GradeMatriz::gravaEdicao(const QVariant& novoValor)
     }
     m_gravando = false;
     Q_EMIT AposEditarCelula(coluna);
+    return !cancelar;
 }
 
 void GradeMatriz::cancelaEdicao()
@@ -223,9 +276,9 @@ void GradeMatriz::posicionaEditor()
 
 bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
 {
-    // A Tab that only leaves the grid moves the window's focus, as from any control: the grid's key handlers, which
-    // take every other key for an edit of the grid, do not hear it.
-    if (teclado::EhTab(evento) && m_acaoTab == AcaoTab::SaiDaGrade) {
+    // Tab is a move, as from any control: the grid's key handlers, which take every other key for an edit of the grid,
+    // do not hear it.
+    if (teclado::EhTab(evento)) {
         navegaTab(evento->key() == Qt::Key_Tab && !(evento->modifiers() & Qt::ShiftModifier));
         return true;
     }
@@ -245,10 +298,9 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
             return true;
         }
         const int tecla = evento->key();
-        if (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) {
-            navegaTab(tecla == Qt::Key_Tab && !(evento->modifiers() & Qt::ShiftModifier));
-            return true;
-        }
+        // Another item chosen in the list by a key begins a new typed text.
+        if (lista && !teclado::SoModificador(tecla))
+            m_digitacaoLista.recomeca();
         if (!noEditor) {
             if (codigo == teclado::vbKeyF2) {
                 iniciaEdicao(textoParaEditar(linhaAtual(), colunaAtual()));
@@ -309,8 +361,16 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
         return true;
     }
     if (noEditor) {
-        if (lista)
+        if (lista) {
+            // Space with nothing typed opens the list, as with no edit open and in every list.
+            if (caractere == teclado::vbKeySpace && m_digitacaoLista.texto().isEmpty())
+                m_editorLista->showPopup();
+            else if (caractere != teclado::vbKeyBack)
+                digitaNaLista(QChar(caractere));
+            else if (const int item = m_digitacaoLista.apaga(TextosDaLista(m_editorLista)); item >= 0)
+                m_editorLista->setCurrentIndex(item);
             return true;
+        }
         // A character the cell cannot take is refused, however the edit began (a stored text opened with F2 keeps
         // every character it has) and whether typed or pasted.
         if (caractere != teclado::vbKeyBack && excedeTamanho(m_colunaEdicao, textoComCaractere(QChar(caractere))))
@@ -329,18 +389,32 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
 
     const int linha = linhaAtual();
     const int coluna = colunaAtual();
+    if (linha < 0)
+        return true;
     if (!celulaEditavel(linha, coluna)) {
         if (coluna < quantidadeColunas() && m_colunas[coluna].tipo == ColunaGrade::Tipo::Botao &&
             caractere == teclado::vbKeySpace)
             Q_EMIT CliqueBotao(coluna);
+        else
+            recusaNaCelula(NotaCelulaTravada());
         return true;
     }
     switch (m_colunas[coluna].tipo) {
     case ColunaGrade::Tipo::Marcacao:
         if (caractere == teclado::vbKeySpace)
             alternaMarcacao(linha, coluna);
+        else
+            recusaNaCelula(NotaMarcacao());
         return true;
     case ColunaGrade::Tipo::Lista:
+        if (caractere == teclado::vbKeySpace) {
+            iniciaEdicaoLista();
+            if (!m_editando)
+                recusaNaCelula(NotaCelulaTravada());
+        } else if (caractere != teclado::vbKeyBack) {
+            digitaNaLista(QChar(caractere));
+        }
+        return true;
     case ColunaGrade::Tipo::Botao:
         return true;
     case ColunaGrade::Tipo::Texto:
@@ -353,6 +427,9 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
     } else {
         iniciaEdicao(QString(QChar(caractere)));
     }
+    // The screen refused the cell's edit (a row it keeps from typing).
+    if (!m_editando)
+        recusaNaCelula(NotaCelulaTravada());
     return true;
 }
 
@@ -625,15 +702,33 @@ void GradeMatriz::focoMudou(QWidget* anterior, QWidget* atual)
 
 bool GradeMatriz::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // The value list's drop-down, open over its cell, takes a typed text as every list does, and Tab there takes the
+    // item it shows and moves on as from the cell.
+    if (evento->type() == QEvent::KeyPress && m_editando && m_editorLista->isVisible() &&
+        objeto == m_editorLista->view()) {
+        if (teclado::EhTab(evento)) {
+            if (const QModelIndex mostrado = m_editorLista->view()->currentIndex(); mostrado.isValid())
+                m_editorLista->setCurrentIndex(mostrado.row());
+            const auto* tab = static_cast<QKeyEvent*>(evento);
+            navegaTab(tab->key() == Qt::Key_Tab && !(tab->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+        if (TeclaNaListaAberta(m_editorLista, m_digitacaoLista, static_cast<QKeyEvent*>(evento), this,
+                               areaCelula(m_linhaEdicao, m_colunaEdicao)))
+            return true;
+    }
     // Watched while a cell is edited: a press on another control of the window ends the edit as leaving the cell
     // does, also on the controls that take no focus (a tool-bar button acts on the value just typed). A press on the
-    // menu bar opens a menu, which leaves nothing, and a click on nothing (a label, a frame, the screen's background)
-    // leaves the edit as it is: judged by the widget the press is given to, before it goes up to those holding it.
+    // menu bar opens a menu, which leaves nothing, a click on nothing (a label, a frame, the screen's background)
+    // leaves the edit as it is, and so does a press on the button that throws the window's input away: judged by the
+    // widget the press is given to, before it goes up to those holding it. An edit the cell's check refuses is a
+    // leaving refused: the click does nothing more.
     if (evento->type() == QEvent::MouseButtonPress && m_editando && objeto->isWidgetType() && evento->spontaneous()) {
         const auto* alvo = static_cast<QWidget*>(objeto);
         const QPoint ponto = static_cast<QMouseEvent*>(evento)->position().toPoint();
-        if (!contem(alvo) && EntraOuSaiDe(this, alvo) && !CliqueEmNada(alvo, ponto))
-            confirmaEdicao();
+        if (!contem(alvo) && EntraOuSaiDe(this, alvo) && !CliqueEmNada(alvo, ponto) && !DescartaAoClicar(alvo) &&
+            !confirmaEdicao())
+            RecusaClique();
     }
     return QWidget::eventFilter(objeto, evento);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/AbasTela.h"
 #include "controls/CampoMascara.h"
+#include "controls/DigitacaoLista.h"
 #include "controls/GradeFlex.h"
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
@@ -105,9 +106,12 @@ QWidget* LayoutTela::cria(const ItemLayout& item)
     case TipoControle::Lista:
         controle = new QListWidget(pai);
         break;
-    case TipoControle::Combo:
-        controle = new QComboBox(pai);
+    case TipoControle::Combo: {
+        auto* lista = new QComboBox(pai);
+        new EscolhaPorDigitacao(lista);
+        controle = lista;
         break;
+    }
     case TipoControle::GradeMatriz:
         controle = new zev::GradeMatriz(pai);
         break;

@@ -4,13 +4,19 @@
 // its current folder from the root down, then that folder's sub-folders. A click on a folder makes it
 // current, as Enter does on the highlighted one; the arrow keys only move the highlight. The second
 // click of a double click does nothing: it would land on the chosen folder's own list. A folder removed since the
-// list was read is dropped from it when clicked.
+// list was read is dropped from it when clicked. Neither list waits on a volume that does not answer
+// (platform/Volumes.h): the drive list shows it as "<raiz> (não responde)", and choosing it, or a folder on it, keeps
+// what was chosen and tells the user so.
 
 #include <QComboBox>
 #include <QListWidget>
 #include <QString>
 
 namespace zev {
+
+namespace platform {
+struct ConteudoPasta;
+}
 
 class ListaUnidades : public QComboBox {
     Q_OBJECT
@@ -24,6 +30,14 @@ public:
 
 Q_SIGNALS:
     void Change();
+
+private:
+    void adiciona(const QString& raiz, bool responde);
+    void marca(int indice, bool responde);
+    void escolhida(int indice);
+
+    int m_anterior = -1;
+    int m_respondeu = -1;
 };
 
 class ListaPastas : public QListWidget {
@@ -33,8 +47,9 @@ public:
 
     QString path() const { return m_caminho; }
     // Makes an existing folder current (raises Change when it changes); false, keeping the current
-    // folder, when the path is no readable folder.
+    // folder, when the path is no readable folder or its volume did not answer (naoRespondeu() then).
     bool setPath(const QString& caminho);
+    bool naoRespondeu() const { return m_naoRespondeu; }
 
 Q_SIGNALS:
     void Change();
@@ -45,9 +60,10 @@ protected:
 
 private:
     void abreItem(QListWidgetItem* item);
-    void mostra();
+    void mostra(const platform::ConteudoPasta& conteudo);
 
     QString m_caminho;
+    bool m_naoRespondeu = false;
 };
 
 } // namespace zev

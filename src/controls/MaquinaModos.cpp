@@ -155,18 +155,11 @@ bool MaquinaModos::ExecutaComando(int indice)
     // (the tool bar takes no focus), a shortcut or code.
     // New and Undo replace what is shown: an open editor goes with it rather than being written over the figures
     // shown afterwards.
-    if (m_tela != nullptr && (indice == BotaoSalvar || indice == BotaoNovo || indice == BotaoCancelar))
+    if (indice == BotaoSalvar)
+        EscreveCelulasAbertas();
+    else if (m_tela != nullptr && (indice == BotaoNovo || indice == BotaoCancelar))
         for (GradeMatriz* grade : m_tela->findChildren<GradeMatriz*>())
-            if (grade->emEdicao()) {
-                if (indice == BotaoSalvar)
-                    grade->confirmaEdicao();
-                else
-                    grade->cancelaEdicao();
-            }
-    // A figure being typed into a field is saved as a paste of it reads it, as leaving the field leaves it.
-    if (auto* caixa = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        m_tela != nullptr && indice == BotaoSalvar && caixa != nullptr && m_tela->isAncestorOf(caixa))
-        EscreveFigura(caixa);
+            grade->cancelaEdicao();
     InicioComando(indice);
     switch (indice) {
     case BotaoNovo:
@@ -309,6 +302,20 @@ void MaquinaModos::habilitaAlteracao(bool marcaCampo)
     if (marcaCampo)
         blnAlteraCampo = true;
     DefineEstado(EstadoBarra::Editado);
+}
+
+bool MaquinaModos::EscreveCelulasAbertas()
+{
+    if (m_tela == nullptr)
+        return true;
+    // A figure being typed into a field is left as a paste of it reads it, as leaving the field leaves it.
+    if (auto* caixa = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        caixa != nullptr && m_tela->isAncestorOf(caixa))
+        EscreveFigura(caixa);
+    for (GradeMatriz* grade : m_tela->findChildren<GradeMatriz*>())
+        if (!grade->confirmaEdicao())
+            return false;
+    return true;
 }
 
 bool MaquinaModos::PodeFechar()

@@ -67,6 +67,11 @@ public:
     void habilitaAlteracao(bool marcaCampo = true);
     // Whether there are unsaved changes that closing would lose.
     bool temAlteracoes() const { return (OperacaoForm == 1 || OperacaoForm == 2) && blnAlteraCampo; }
+    // What the open cell edits of the editor's grids hold is written into their cells, as leaving the cell does, each
+    // through its grid's check: false when a check refused one (its message told), which stops what was to follow. A
+    // figure being typed into one of its fields is written as leaving the field writes it. Save does it first, and so
+    // does closing, before it asks what to do with the changes.
+    bool EscreveCelulasAbertas();
     // The question on closing with unsaved changes ("Salvar alterações?"): Yes saves and allows closing only
     // when the save went through, No allows closing, Cancel keeps the editor open.
     bool PodeFechar();

@@ -166,6 +166,22 @@ private:
     std::function<bool()> m_quando;
 };
 
+// Each character of the text as the key that types it, going down and coming up, to the control, while it lasts (a key
+// may close its window).
+void DigitaComoTeclas(QObject* controle, const QString& texto)
+{
+    const QPointer<QObject> alvo(controle);
+    for (const QChar c : texto) {
+        const auto tecla = c.unicode() < 0x7f ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            if (alvo == nullptr)
+                return;
+            QKeyEvent evento(tipo, tecla, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(alvo, &evento);
+        }
+    }
+}
+
 // The text an input method commits into a control of figures typed into it as the keys of its characters, each going
 // down and coming up, in the place of the text the method replaces; what it still composes goes on as it came.
 bool digitaComposto(QObject* objeto, QInputMethodEvent* metodo)
@@ -176,15 +192,7 @@ bool digitaComposto(QObject* objeto, QInputMethodEvent* metodo)
     const QString composto = metodo->preeditString();
     const QList<QInputMethodEvent::Attribute> atributos = metodo->attributes();
     const QPointer<QObject> alvo(objeto);
-    for (const QChar c : texto) {
-        const auto tecla = c.unicode() < 0x7f ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
-        for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            if (alvo == nullptr)
-                return true;
-            QKeyEvent evento(tipo, tecla, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(alvo, &evento);
-        }
-    }
+    DigitaComoTeclas(objeto, texto);
     if (!composto.isEmpty() && alvo != nullptr) {
         QInputMethodEvent resto(composto, atributos);
         QCoreApplication::sendEvent(alvo, &resto);
@@ -245,6 +253,73 @@ void DigitaFigura(QWidget* controle, std::function<bool()> quando)
     if (marca == nullptr)
         marca = new VirgulaDoControle(controle, std::move(quando), u',');
     marca->figura = true;
+}
+
+namespace {
+
+// What ComposicaoComoTecla gives a control: the input method's questions answered as a control it types into, and what
+// it composes typed.
+class ComposicaoDoControle : public QObject {
+public:
+    explicit ComposicaoDoControle(QWidget* controle) : QObject(controle), m_controle(controle)
+    {
+        controle->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto != m_controle)
+            return false;
+        if (evento->type() == QEvent::InputMethodQuery) {
+            // The control's own answers, but that it takes what the input method composes (an item view turns that
+            // off for a current item it would not edit itself).
+            auto* pergunta = static_cast<QInputMethodQueryEvent*>(evento);
+            for (uint bit = 1; bit != 0; bit <<= 1)
+                if (pergunta->queries().testAnyFlags(Qt::InputMethodQueries::fromInt(bit))) {
+                    const auto q = static_cast<Qt::InputMethodQuery>(bit);
+                    pergunta->setValue(q, q == Qt::ImEnabled ? QVariant(m_controle->isEnabled())
+                                                             : m_controle->inputMethodQuery(q));
+                }
+            pergunta->accept();
+            return true;
+        }
+        if (evento->type() != QEvent::InputMethod)
+            return false;
+        // A text being composed (an accent shown alone) is no key yet.
+        evento->accept();
+        DigitaComoTeclas(m_controle, static_cast<QInputMethodEvent*>(evento)->commitString());
+        return true;
+    }
+
+private:
+    QWidget* m_controle;
+};
+
+} // namespace
+
+void ComposicaoComoTecla(QWidget* controle)
+{
+    controle->setAttribute(Qt::WA_InputMethodEnabled);
+    new ComposicaoDoControle(controle);
+}
+
+bool SoModificador(int tecla)
+{
+    switch (tecla) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool EhTab(const QEvent* evento)

@@ -79,6 +79,17 @@ void DigitaFigura(QWidget* controle, std::function<bool()> quando = {});
 // That rule, owned by the application it is made for.
 QObject* NovaRegraTeclaDecimal(QObject* aplicacao);
 
+// A control that takes no text of its own (a grid with no cell being typed, a drop-down list, open or closed) hears a
+// character the input method makes of several keys (a dead key's accent and the letter after it: "á", "ã") as the key
+// that types it, going down and coming up, so that its key rules start an edit or choose an item with it. Such
+// controls are left out of the input method as the toolkit makes them: the accent would go nowhere, and the letter
+// come bare after a dead key that began a new typed text.
+void ComposicaoComoTecla(QWidget* controle);
+
+// True for a modifier pressed alone (Shift, Ctrl, Alt, AltGr, the logo keys, Caps Lock, Num Lock): no key of its own
+// to a rule that looks at what the user types.
+bool SoModificador(int tecla);
+
 // True for a Tab or Shift+Tab key press (which reaches a widget's event() before keyPressEvent).
 bool EhTab(const QEvent* evento);
 

@@ -604,6 +604,13 @@ bool TelaCapitulo::event(QEvent* evento)
 {
     if (evento->type() == QEvent::ParentChange)
         posicionaNaArea();
+    // Closed with a cell's edit open, whatever way and whatever its own closing asks, the screen writes the edit first
+    // as Save does, so that the question on closing sees it among the changes: a check that refuses the edit keeps the
+    // screen open.
+    if (evento->type() == QEvent::Close && !EscreveCelulasAbertas()) {
+        evento->ignore();
+        return true;
+    }
     return QWidget::event(evento);
 }
 

@@ -2,7 +2,8 @@
 // The frame every chapter screen runs in: the four-button tool bar (New, Save, Delete, Undo) on the mode
 // machine (MaquinaModos: modes, changed flag, button states, command sequences, failures and errors), the
 // watched fields that mark the record changed, Esc, the save question when the screen is closed with unsaved
-// changes, and the screen's place in the main window's work area.
+// changes (a grid cell's open edit written first, whatever way the screen is closed), and the screen's place in the
+// main window's work area.
 //
 // A screen derives from TelaCapitulo, places its controls through its layout table, wires its input fields with
 // MonitoraCampo (or calls SetaTooBox from its own handlers), gives its save check as a table (DefineRegrasCritica)

@@ -1,5 +1,6 @@
 #include "controls/UCComboBox.h"
 
+#include "controls/DigitacaoLista.h"
 #include "controls/MarcasFalha.h"
 #include "controls/PropriedadesControle.h"
 #include "controls/Teclado.h"
@@ -242,6 +243,8 @@ UCComboBox::UCComboBox(QWidget* parent, const QString& nome) : QWidget(parent), 
     setObjectName(nome);
     m_cmb->setObjectName(QStringLiteral("cmbBox"));
     m_cmb->setEditable(false);
+    // The text typed chooses the item it starts, once the screen's handlers below have heard each character.
+    new EscolhaPorDigitacao(m_cmb, this);
     m_cmb->installEventFilter(this);
     setFocusProxy(m_cmb);
     connect(m_cmb, &QComboBox::currentIndexChanged, this,
@@ -538,7 +541,8 @@ bool UCComboBox::eventFilter(QObject* objeto, QEvent* evento)
         int keyAscii = original;
         Q_EMIT TeclaDigitada(keyAscii);
         // A space is part of the name being typed ("BELO HORIZONTE"): the list looks for it as for any other
-        // character instead of opening, so that Enter after the name moves on.
+        // character instead of opening, so that Enter after the name moves on. The search is the typed text's
+        // (EscolhaPorDigitacao), which hears the key after this filter.
         const bool espaco = keyAscii == teclado::vbKeySpace && !m_cmb->view()->isVisible();
         if (keyAscii == original && !espaco)
             return false;

@@ -8,6 +8,7 @@
 #include "platform/Configuracoes.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/Mensagens.h"
+#include "platform/Volumes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -313,14 +314,18 @@ bool Main(const AmbienteInicializacao& ambiente, const std::function<void()>& mo
     }
     instancia() = std::move(guarda);
     // No other run works on this program folder now: the work folders a crashed run left are of no one, and so are
-    // the files it was writing there under a temporary name (the printouts made for want of a printer, the copy of
-    // the database a restore keeps). Another program's files of other kinds stay, whatever their names.
+    // the files its writers left under a temporary name (a printout made for want of a printer, the copy of the
+    // database a restore keeps, a backup's copy), as the record of temporaries names them. A file of the user's stays,
+    // whatever its name.
     LimpaPastaTemporaria(ambiente.pastaPrograma);
-    RemoveProvisoriosAbandonados(ambiente.pastaPrograma, [](const QString& destino) {
-        const QString extensao = QFileInfo(destino).suffix();
-        return extensao.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0 ||
-               extensao.compare(QLatin1String("old"), Qt::CaseInsensitive) == 0;
-    });
+    const QString base = PastaBaseEntrega(ambiente.pastaPrograma);
+    CriaPasta(base);
+    DefineRegistroProvisorios(QDir(base).filePath(QStringLiteral("ZEV2009.provisorios")));
+    if (const QStringList alheios = RemoveProvisoriosRegistrados(); !alheios.isEmpty())
+        MsgBox(QStringLiteral("Estes arquivos têm os nomes de arquivos que o programa gravava quando foi interrompido, "
+                              "mas não são os que ele gravou, e ficaram como estão:") +
+                   kCR + alheios.join(kCR),
+               vbInformation + vbOKOnly, kTitulo);
     // A delivery that a power cut or a crash stopped halfway is finished or undone from its record, in whatever folder
     // it went to, before anything else can be done.
     if (const Retomada retomada = RetomaEntregas(ambiente.pastaPrograma); !retomada.vazia())
@@ -341,7 +346,17 @@ bool Main(const AmbienteInicializacao& ambiente, const std::function<void()>& mo
     grava(QStringLiteral("path"), caminhoBanco);
     grava(QStringLiteral("BdMdw"), pasta.filePath(QStringLiteral("Zev.mdw")));
 
-    if (!QFileInfo::exists(caminhoBanco)) {
+    // The database may be a link to a share: asked of its volume within the time limit, so that a drive that does not
+    // answer holds no start (nor, through its lock, every later one).
+    const EstadoCaminho banco = PerguntaCaminho(caminhoBanco);
+    if (!banco.respondeu) {
+        MsgBox(QStringList{QStringLiteral("O Banco de Dados do aplicativo não pode ser aberto em"),
+                           QDir::toNativeSeparators(caminhoBanco), TextoVolumeNaoResponde(caminhoBanco)}
+                   .join(kCR),
+               vbCritical + vbMsgBoxHelpButton, kTitulo, kAjudaBancoDados);
+        return false;
+    }
+    if (banco.erro != 0) {
         MsgBox(QStringList{QStringLiteral("O Banco de Dados do aplicativo não pode ser localizado em"),
                            QDir::toNativeSeparators(caminhoBanco),
                            QStringLiteral("Verifique se o arquivo existe em sua máquina."),

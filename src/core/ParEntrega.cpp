@@ -1,6 +1,8 @@
 #include "core/ParEntrega.h"
 
 #include "platform/Arquivos.h"
+#include "platform/TabelaMontagem.h"
+#include "platform/Volumes.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <ctime>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,17 +31,25 @@ const QString kProximaVez =
     QStringLiteral("na próxima vez em que o programa for iniciado ou em que um ZEV for gravado para envio");
 
 // A file the record names: its name in the folder while it is the record's (the temporary name of a new file, the
-// name aside of an earlier one) and what it holds.
+// name aside of an earlier one) and what it holds; and, for a new file, its identity once the program has made it (a
+// record of an earlier version has none), known before a byte of it reaches the folder.
 struct Arquivo {
     QString nome;
     qint64 tamanho = -1;
     QByteArray resumo;
+    std::optional<IdentidadeArquivo> identidade;
     bool nomeado() const { return !nome.isEmpty(); }
 };
 
 // A delivery under way in a folder, as its record tells it.
 struct Entrada {
     QString pasta;
+    // The device of the volume the folder was on (a record of an earlier version has none): the folder is gone for good
+    // only while that volume is mounted where the folder lay and the folder is not on it.
+    std::optional<quint64> unidade;
+    // When the record first named the new files' temporary names (nanoseconds of the system's clock), before any of
+    // them was made.
+    std::optional<qint64> desde;
     QString zev;
     QString pro;
     Arquivo novaEntrega;
@@ -55,17 +66,38 @@ struct Entrada {
 
 QJsonObject paraJson(const Arquivo& arquivo)
 {
-    return {{QStringLiteral("nome"), arquivo.nome},
-            {QStringLiteral("tamanho"), arquivo.tamanho},
-            {QStringLiteral("resumo"), QString::fromLatin1(arquivo.resumo.toHex())}};
+    QJsonObject objeto{{QStringLiteral("nome"), arquivo.nome},
+                       {QStringLiteral("tamanho"), arquivo.tamanho},
+                       {QStringLiteral("resumo"), QString::fromLatin1(arquivo.resumo.toHex())}};
+    if (arquivo.identidade) {
+        objeto.insert(QStringLiteral("dispositivo"), TextoDispositivo(arquivo.identidade->dispositivo));
+        objeto.insert(QStringLiteral("inode"), QString::number(arquivo.identidade->numero));
+        objeto.insert(QStringLiteral("nascimento"), QString::number(arquivo.identidade->nascimento));
+    }
+    return objeto;
 }
 
-Arquivo deJson(const QJsonValue& valor)
+// Nothing when the identity it gives is not one this program writes.
+std::optional<Arquivo> deJson(const QJsonValue& valor)
 {
     const QJsonObject objeto = valor.toObject();
-    return {objeto.value(QStringLiteral("nome")).toString(),
-            qint64(objeto.value(QStringLiteral("tamanho")).toDouble(-1)),
-            QByteArray::fromHex(objeto.value(QStringLiteral("resumo")).toString().toLatin1())};
+    Arquivo arquivo{objeto.value(QStringLiteral("nome")).toString(),
+                    qint64(objeto.value(QStringLiteral("tamanho")).toDouble(-1)),
+                    QByteArray::fromHex(objeto.value(QStringLiteral("resumo")).toString().toLatin1()), std::nullopt};
+    const QJsonValue dispositivo = objeto.value(QStringLiteral("dispositivo"));
+    const QJsonValue inode = objeto.value(QStringLiteral("inode"));
+    const QJsonValue nascimento = objeto.value(QStringLiteral("nascimento"));
+    if (dispositivo.isUndefined() && inode.isUndefined() && nascimento.isUndefined())
+        return arquivo;
+    const std::optional<quint64> unidade = DispositivoDoTexto(dispositivo.toString());
+    bool numerico = false;
+    bool momento = false;
+    const quint64 numero = inode.toString().toULongLong(&numerico);
+    const qint64 feito = nascimento.toString().toLongLong(&momento);
+    if (!unidade || !numerico || !momento)
+        return std::nullopt;
+    arquivo.identidade = IdentidadeArquivo{*unidade, numero, feito};
+    return arquivo;
 }
 
 QString caminhoRegistro(const QString& base)
@@ -128,12 +160,28 @@ std::optional<QList<Entrada>> leRegistro(const QString& caminho)
         const QJsonObject objeto = valor.toObject();
         Entrada e;
         e.pasta = objeto.value(QStringLiteral("pasta")).toString();
+        if (const QJsonValue unidade = objeto.value(QStringLiteral("unidade")); !unidade.isUndefined()) {
+            e.unidade = DispositivoDoTexto(unidade.toString());
+            if (!e.unidade)
+                return std::nullopt;
+        }
+        if (const QJsonValue desde = objeto.value(QStringLiteral("desde")); !desde.isUndefined()) {
+            bool numerico = false;
+            e.desde = desde.toString().toLongLong(&numerico);
+            if (!numerico)
+                return std::nullopt;
+        }
         e.zev = objeto.value(QStringLiteral("entrega")).toString();
         e.pro = objeto.value(QStringLiteral("recibo")).toString();
-        e.novaEntrega = deJson(objeto.value(QStringLiteral("novaEntrega")));
-        e.novoRecibo = deJson(objeto.value(QStringLiteral("novoRecibo")));
-        e.entregaAnterior = deJson(objeto.value(QStringLiteral("entregaAnterior")));
-        e.reciboAnterior = deJson(objeto.value(QStringLiteral("reciboAnterior")));
+        for (const auto& [chave, arquivo] : {std::pair{"novaEntrega", &e.novaEntrega},
+                                             {"novoRecibo", &e.novoRecibo},
+                                             {"entregaAnterior", &e.entregaAnterior},
+                                             {"reciboAnterior", &e.reciboAnterior}}) {
+            const std::optional<Arquivo> lido = deJson(objeto.value(QLatin1String(chave)));
+            if (!lido)
+                return std::nullopt;
+            *arquivo = *lido;
+        }
         if (!valor.isObject() || !valida(e))
             return std::nullopt;
         entradas << e;
@@ -159,6 +207,10 @@ bool gravaRegistro(const QString& caminho, const QList<Entrada>& entradas, QStri
                            {QStringLiteral("entrega"), e.zev},
                            {QStringLiteral("recibo"), e.pro},
                            {QStringLiteral("novaEntrega"), paraJson(e.novaEntrega)}};
+        if (e.unidade)
+            objeto.insert(QStringLiteral("unidade"), TextoDispositivo(*e.unidade));
+        if (e.desde)
+            objeto.insert(QStringLiteral("desde"), QString::number(*e.desde));
         for (const auto& [chave, arquivo] : {std::pair{"novoRecibo", &e.novoRecibo},
                                              {"entregaAnterior", &e.entregaAnterior},
                                              {"reciboAnterior", &e.reciboAnterior}})
@@ -178,13 +230,19 @@ bool gravaRegistro(const QString& caminho, const QList<Entrada>& entradas, QStri
     return SincronizaPasta(pasta, erro);
 }
 
-// What a regular file holds (a folder, a device or a pipe is read as nothing, and never waited on).
-std::optional<Arquivo> conteudo(const QString& caminho, QString* erro = nullptr)
+// What a regular file holds (a folder, a device or a pipe is read as nothing, and never waited on). A file of another
+// size than `soDoTamanho` (when it is given) is told by its size alone, nothing of it read: what stands under a pair's
+// name may be any file of the user's, of gigabytes.
+std::optional<Arquivo> conteudo(const QString& caminho, QString* erro = nullptr, qint64 soDoTamanho = -1)
 {
     qint64 tamanho = 0;
     const int descritor = AbreParaLeitura(caminho, erro, &tamanho);
     if (descritor < 0)
         return std::nullopt;
+    if (soDoTamanho >= 0 && tamanho != soDoTamanho) {
+        ::close(descritor);
+        return Arquivo{QString(), tamanho, QByteArray()};
+    }
     QFile arquivo;
     QCryptographicHash resumo(QCryptographicHash::Sha256);
     const bool leu =
@@ -202,8 +260,39 @@ std::optional<Arquivo> conteudo(const QString& caminho, QString* erro = nullptr)
 // Whether the folder's file under this name holds what the record says.
 bool guarda(const Entrada& e, const QString& nome, const Arquivo& arquivo)
 {
-    const std::optional<Arquivo> achado = conteudo(e.caminho(nome));
-    return arquivo.tamanho >= 0 && achado && achado->tamanho == arquivo.tamanho && achado->resumo == arquivo.resumo;
+    if (arquivo.tamanho < 0)
+        return false;
+    const std::optional<Arquivo> achado = conteudo(e.caminho(nome), nullptr, arquivo.tamanho);
+    return achado && achado->tamanho == arquivo.tamanho && achado->resumo == arquivo.resumo;
+}
+
+// How much earlier than the system's clock a file system may date a file it makes (the coarsest keeps its moments to a
+// few milliseconds, some to two seconds).
+constexpr qint64 kFolgaNascimento = 2'000'000'000;
+
+// Whether the file under a new file's temporary name is the one the program made there: the file of the identity the
+// record gives. Where the record has none, a file of the very bytes the record gives (written by an earlier version),
+// or an empty one made after the record named it (the program cut between naming the file and noting its identity,
+// nothing written into it yet). A folder or a link under the name is never the program's.
+bool provisorioFeito(const Entrada& e, const Arquivo& arquivo)
+{
+    const std::optional<IdentidadeArquivo> achada = IdentidadeDe(e.caminho(arquivo.nome));
+    if (!achada)
+        return false;
+    if (arquivo.identidade)
+        return achada->mesma(*arquivo.identidade);
+    if (guarda(e, arquivo.nome, arquivo))
+        return true;
+    return e.desde && achada->nascimento != 0 && achada->nascimento >= *e.desde - kFolgaNascimento &&
+           QFileInfo(e.caminho(arquivo.nome)).size() == 0;
+}
+
+// The system's clock, in nanoseconds (never the program's own, which tests may set).
+qint64 agoraNoSistema()
+{
+    struct timespec agora {};
+    ::clock_gettime(CLOCK_REALTIME, &agora);
+    return qint64(agora.tv_sec) * 1'000'000'000 + agora.tv_nsec;
 }
 
 bool apaga(const QString& caminho, QString* erro)
@@ -250,12 +339,67 @@ bool pastaNoLugar(const QString& caminho, QString* erro)
     return true;
 }
 
-enum class Desfecho { Concluida, Desfeita, Inacessivel, Falhou };
+// Whether the delivery's folder is gone for good, as its volume told of it: no folder at its path (nothing, or a file;
+// a path this user may not look into may hold it still), while the volume it was on is mounted where it lay (a drive
+// taken out, its mount point gone with it or left empty, leaves the folder's path on another volume).
+bool pastaRemovida(const Entrada& e, const EstadoCaminho& pasta)
+{
+    const bool semPasta = pasta.erro == ENOENT || pasta.erro == ENOTDIR || (pasta.erro == 0 && !pasta.pasta);
+    return e.unidade && semPasta && MontadaOndeFica(pasta, *e.unidade);
+}
+
+// Every path the finishing or undoing of a delivery looks at: its folder, then the pair's names and the names its
+// record gives there.
+QStringList caminhosDe(const Entrada& e)
+{
+    QStringList caminhos{e.pasta, e.caminho(e.zev), e.caminho(e.pro)};
+    for (const Arquivo* arquivo : {&e.novaEntrega, &e.novoRecibo, &e.entregaAnterior, &e.reciboAnterior})
+        if (arquivo->nomeado())
+            caminhos << e.caminho(arquivo->nome);
+    return caminhos;
+}
+
+// A delivery's folder as its volume told of it, every path the delivery looks at asked within the time limit; or, when
+// its volume did not answer for one of them, that path, and the folder is not looked at now.
+struct PastaRespondida {
+    std::optional<EstadoCaminho> estado;
+    QString semResposta;
+};
+
+// The deliveries' folders, the paths of all of them asked at once.
+QList<PastaRespondida> perguntaPastas(const QList<Entrada>& entradas)
+{
+    QStringList caminhos;
+    for (const Entrada& e : entradas)
+        caminhos << caminhosDe(e);
+    const QList<EstadoCaminho> estados = PerguntaCaminhos(caminhos);
+    QList<PastaRespondida> pastas;
+    qsizetype inicio = 0;
+    for (const Entrada& e : entradas) {
+        const qsizetype quantos = caminhosDe(e).size();
+        const auto parte = estados.mid(inicio, quantos);
+        const auto calado =
+            std::find_if(parte.cbegin(), parte.cend(), [](const EstadoCaminho& c) { return !c.respondeu; });
+        pastas << (calado == parte.cend()
+                       ? PastaRespondida{parte.constFirst(), QString()}
+                       : PastaRespondida{std::nullopt, caminhos[inicio + (calado - parte.cbegin())]});
+        inicio += quantos;
+    }
+    return pastas;
+}
+
+enum class Desfecho { Concluida, Desfeita, PastaRemovida, Inacessivel, NaoResponde, Falhou };
 
 struct Resolucao {
     Desfecho desfecho = Desfecho::Desfeita;
     QStringList mantidos; // what is said of each file left as it is (an earlier one aside, one changed since), and why
     QString erro;
+    // Where an undone delivery left the earlier files of the pair: under their names (by those names), aside (by the
+    // names they stand under), or no longer in the folder (by their names).
+    QStringList devolvidos;
+    QStringList afastados;
+    QStringList ausentes;
+    QString semResposta; // a path of the delivery its volume did not answer for
 };
 
 // Finishes the delivery when its new pair stands whole, and undoes it otherwise: the new delivery file goes first
@@ -265,11 +409,16 @@ struct Resolucao {
 // stays aside when a file the record does not name (the user's) has taken its name meanwhile, or the name of the
 // other file of its pair, or its receipt is gone: neither ever stands beside a file not of its pair. A file is removed
 // or renamed only while it holds what the record says.
-Resolucao resolve(const Entrada& e)
+Resolucao resolve(const Entrada& e, const PastaRespondida& pasta)
 {
     Resolucao r;
-    if (!QFileInfo(e.pasta).isDir() || !PastaGravavel(e.pasta)) {
-        r.desfecho = Desfecho::Inacessivel;
+    if (!pasta.estado) {
+        r.desfecho = Desfecho::NaoResponde;
+        r.semResposta = pasta.semResposta;
+        return r;
+    }
+    if (!PastaGravavel(e.pasta, *pasta.estado)) {
+        r.desfecho = pastaRemovida(e, *pasta.estado) ? Desfecho::PastaRemovida : Desfecho::Inacessivel;
         return r;
     }
     const auto falha = [&r](const QString& erro) {
@@ -289,6 +438,17 @@ Resolucao resolve(const Entrada& e)
             << QStringLiteral("O arquivo %1 foi mudado depois da interrupção e ficou como está.").arg(arquivo.nome);
         return false;
     };
+    // A new file under its temporary name goes only while it is the one the program made there; anything else under
+    // that name stays, and is told.
+    const auto retiraProvisorio = [&](const Arquivo& arquivo) {
+        if (!arquivo.nomeado() || !existe(e.caminho(arquivo.nome)))
+            return true;
+        if (provisorioFeito(e, arquivo))
+            return apaga(e.caminho(arquivo.nome), &erro);
+        r.mantidos << QStringLiteral("O arquivo %1 não é o que o programa gravou com esse nome e ficou como está.")
+                          .arg(arquivo.nome);
+        return true;
+    };
     const bool completa =
         guarda(e, e.zev, e.novaEntrega) && (!e.novoRecibo.nomeado() || guarda(e, e.pro, e.novoRecibo));
     if (completa) {
@@ -296,7 +456,7 @@ Resolucao resolve(const Entrada& e)
             if (afastado(*arquivo) && !apaga(e.caminho(arquivo->nome), &erro))
                 return falha(erro);
         for (const Arquivo* arquivo : {&e.novaEntrega, &e.novoRecibo})
-            if (arquivo->nomeado() && existe(e.caminho(arquivo->nome)) && !apaga(e.caminho(arquivo->nome), &erro))
+            if (!retiraProvisorio(*arquivo))
                 return falha(erro);
         r.desfecho = Desfecho::Concluida;
         return r;
@@ -317,7 +477,7 @@ Resolucao resolve(const Entrada& e)
     if (reciboNovo && !apaga(e.caminho(e.pro), &erro))
         return falha(erro);
     for (const Arquivo* arquivo : {&e.novaEntrega, &e.novoRecibo})
-        if (arquivo->nomeado() && existe(e.caminho(arquivo->nome)) && !apaga(e.caminho(arquivo->nome), &erro))
+        if (!retiraProvisorio(*arquivo))
             return falha(erro);
     const auto mantem = [&](const Arquivo& arquivo, const QString& outro) {
         r.mantidos << QStringLiteral(
@@ -348,6 +508,16 @@ Resolucao resolve(const Entrada& e)
         else if (!muda(e.caminho(e.entregaAnterior.nome), e.caminho(e.zev), &erro))
             return falha(erro);
     }
+    for (const auto& [arquivo, nome] : {std::pair{&e.entregaAnterior, &e.zev}, {&e.reciboAnterior, &e.pro}}) {
+        if (!arquivo->nomeado())
+            continue;
+        if (guarda(e, *nome, *arquivo))
+            r.devolvidos << *nome;
+        else if (guarda(e, arquivo->nome, *arquivo))
+            r.afastados << arquivo->nome;
+        else
+            r.ausentes << *nome;
+    }
     return r;
 }
 
@@ -363,23 +533,37 @@ QString paragrafo(const Entrada& e, const Resolucao& r)
             texto += u' ' + mantido;
         break;
     case Desfecho::Desfeita: {
-        QStringList anteriores;
-        for (const auto& [arquivo, nome] : {std::pair{&e.entregaAnterior, &e.zev}, {&e.reciboAnterior, &e.pro}})
-            if (arquivo->nomeado())
-                anteriores << *nome;
-        texto = inicio + (anteriores.isEmpty()
+        const QString separador = QStringLiteral(" e ");
+        texto = inicio + (r.devolvidos.isEmpty()
                               ? QStringLiteral(", e nenhum arquivo dela ficou na pasta.")
                               : QStringLiteral(": os arquivos que a pasta tinha antes (%1) foram mantidos.")
-                                    .arg(anteriores.join(QStringLiteral(" e "))));
+                                    .arg(r.devolvidos.join(separador)));
+        // What the folder holds of the earlier files that are not back: said of one, or of both.
+        const auto diz = [&](const QStringList& nomes, const QString& um, const QString& dois) {
+            if (!nomes.isEmpty())
+                texto += (nomes.size() > 1 ? dois : um).arg(e.pasta, nomes.join(separador));
+        };
+        diz(r.afastados, QStringLiteral(" O arquivo anterior da pasta %1 ficou com o nome %2."),
+            QStringLiteral(" Os arquivos anteriores da pasta %1 ficaram com os nomes %2."));
+        diz(r.ausentes, QStringLiteral(" O arquivo anterior da pasta %1 (%2) não está mais nela."),
+            QStringLiteral(" Os arquivos anteriores da pasta %1 (%2) não estão mais nela."));
         for (const QString& mantido : r.mantidos)
             texto += u' ' + mantido;
         texto += QStringLiteral(" Grave o ZEV para envio novamente.");
         break;
     }
+    case Desfecho::PastaRemovida:
+        texto = QStringLiteral("A pasta %1 não existe mais: a gravação interrompida nela foi desfeita.").arg(e.pasta);
+        break;
     case Desfecho::Inacessivel:
         texto = inicio +
                 QStringLiteral(", e a pasta não pode ser acessada agora (a unidade foi retirada ou não permite "
                                "gravação). Os arquivos dela serão acertados ") +
+                kProximaVez + QStringLiteral(", com a pasta acessível.");
+        break;
+    case Desfecho::NaoResponde:
+        texto = inicio + QStringLiteral(", e a pasta não pode ser acessada agora. ") +
+                TextoVolumeNaoResponde(r.semResposta) + QStringLiteral(" Os arquivos dela serão acertados ") +
                 kProximaVez + QStringLiteral(", com a pasta acessível.");
         break;
     case Desfecho::Falhou:
@@ -439,10 +623,13 @@ Retomada RetomaEntregas(const QString& pastaPrograma)
         if (entradas.isEmpty())
             continue;
         QList<Entrada> ficam;
-        for (const Entrada& e : entradas) {
-            const Resolucao r = resolve(e);
+        const QList<PastaRespondida> pastas = perguntaPastas(entradas);
+        for (qsizetype i = 0; i < entradas.size(); ++i) {
+            const Entrada& e = entradas[i];
+            const Resolucao r = resolve(e, pastas[i]);
             paragrafos << paragrafo(e, r);
-            if (r.desfecho == Desfecho::Inacessivel || r.desfecho == Desfecho::Falhou)
+            if (r.desfecho == Desfecho::Inacessivel || r.desfecho == Desfecho::NaoResponde ||
+                r.desfecho == Desfecho::Falhou)
                 ficam << e;
         }
         QString erro;
@@ -498,6 +685,8 @@ bool ColocacaoPar::coloca(const QString& zev, const QString& pro, Origem origem)
     QString erro;
     if (pastaNoLugar(e.caminho(e.zev), &erro) || pastaNoLugar(e.caminho(e.pro), &erro))
         return falhou(erro);
+    if (struct stat estado{}; ::stat(QFile::encodeName(m_pasta).constData(), &estado) == 0)
+        e.unidade = estado.st_dev;
     // What the new files hold, and the earlier ones of the pair's names.
     const auto novo = [&](const QString& origemArquivo, const QString& nome, Arquivo& arquivo) {
         const std::optional<Arquivo> lido = conteudo(origemArquivo, &erro);
@@ -520,6 +709,7 @@ bool ColocacaoPar::coloca(const QString& zev, const QString& pro, Origem origem)
     if (!novo(zev, e.zev, e.novaEntrega) || (!pro.isEmpty() && !novo(pro, e.pro, e.novoRecibo)) ||
         !anterior(e.zev, e.entregaAnterior) || !anterior(e.pro, e.reciboAnterior))
         return falhou(erro);
+    e.desde = agoraNoSistema();
     entradas << e;
     if (!gravaRegistro(registro, entradas, &erro))
         return falhou(erro);
@@ -529,14 +719,45 @@ bool ColocacaoPar::coloca(const QString& zev, const QString& pro, Origem origem)
     };
 
     // The new files beside their names, whole on the medium and read back, before any name changes: a failure up to
-    // here leaves the folder as it was.
+    // here leaves the folder as it was. Each one's identity is in the record before a byte of it reaches the folder:
+    // the work file's own when it is moved in (a change of name keeps it), or that of the file made, empty, under its
+    // temporary name to be copied into.
     ArquivoProvisorio novaEntrega(e.caminho(e.zev), e.caminho(e.novaEntrega.nome));
     ArquivoProvisorio novoRecibo(e.caminho(e.pro), e.caminho(e.novoRecibo.nome));
-    QStringList movidos; // the work files moved in, by their names here
-    const auto traz = [&](const QString& origemArquivo, ArquivoProvisorio& arquivo, const Arquivo& registrado) {
-        if (origem == Origem::Movimento && MudaNome(origemArquivo, e.caminho(registrado.nome), &erro)) {
-            movidos << origemArquivo;
+    const auto registra = [&] {
+        for (Entrada& outra : entradas)
+            if (outra.mesma(e))
+                outra = e;
+        return gravaRegistro(registro, entradas, &erro);
+    };
+    const auto criaCopia = [&](ArquivoProvisorio& arquivo, Arquivo& registrado) {
+        if (!arquivo.cria()) {
+            erro = arquivo.erro();
+            return false;
+        }
+        registrado.identidade = arquivo.identidade();
+        return true;
+    };
+    const auto identifica = [&](const QString& origemArquivo, ArquivoProvisorio& arquivo, Arquivo& registrado) {
+        const std::optional<IdentidadeArquivo> daOrigem = IdentidadeDe(origemArquivo);
+        if (origem == Origem::Movimento && daOrigem && daOrigem->dispositivo == e.unidade) {
+            registrado.identidade = daOrigem;
             return true;
+        }
+        return criaCopia(arquivo, registrado);
+    };
+    const bool identificados = identifica(zev, novaEntrega, e.novaEntrega) &&
+                               (pro.isEmpty() || identifica(pro, novoRecibo, e.novoRecibo)) && registra();
+    QStringList movidos; // the work files moved in, by their names here
+    const auto traz = [&](const QString& origemArquivo, ArquivoProvisorio& arquivo, Arquivo& registrado) {
+        if (arquivo.caminho().isEmpty()) {
+            if (MudaNome(origemArquivo, e.caminho(registrado.nome), &erro)) {
+                movidos << origemArquivo;
+                return true;
+            }
+            // A work file that takes no name in the folder (another mount of its volume) is copied after all.
+            if (!criaCopia(arquivo, registrado) || !registra())
+                return false;
         }
         if (!arquivo.copiaDe(origemArquivo) || !arquivo.conclui()) {
             erro = arquivo.erro();
@@ -548,14 +769,17 @@ bool ColocacaoPar::coloca(const QString& zev, const QString& pro, Origem origem)
         }
         return true;
     };
-    if (!traz(zev, novaEntrega, e.novaEntrega) || (!pro.isEmpty() && !traz(pro, novoRecibo, e.novoRecibo))) {
+    if (!identificados || !traz(zev, novaEntrega, e.novaEntrega) ||
+        (!pro.isEmpty() && !traz(pro, novoRecibo, e.novoRecibo))) {
         // The work files moved in go back where they came from, the copies made go, and then the record's entry.
         for (const QString& origemArquivo : std::as_const(movidos))
             MudaNome(origemArquivo == zev ? e.caminho(e.novaEntrega.nome) : e.caminho(e.novoRecibo.nome),
                      origemArquivo);
-        for (const ArquivoProvisorio* arquivo : {&novaEntrega, &novoRecibo})
-            if (!arquivo->caminho().isEmpty())
+        for (ArquivoProvisorio* arquivo : {&novaEntrega, &novoRecibo})
+            if (!arquivo->caminho().isEmpty()) {
                 ::unlink(QFile::encodeName(arquivo->caminho()).constData());
+                arquivo->solta();
+            }
         semEntrada();
         return falhou(erro);
     }
@@ -582,25 +806,27 @@ bool ColocacaoPar::coloca(const QString& zev, const QString& pro, Origem origem)
     }
     if (!mudou) {
         m_erro = erro;
-        const Resolucao r = resolve(e);
-        QStringList afastados;
-        for (const Arquivo* arquivo : {&e.entregaAnterior, &e.reciboAnterior})
-            if (arquivo->nomeado() && existe(e.caminho(arquivo->nome)))
-                afastados << arquivo->nome;
+        const Resolucao r = resolve(e, perguntaPastas({e}).constFirst());
         switch (r.desfecho) {
         case Desfecho::Concluida:
             m_erro.clear();
             semEntrada();
             return true;
         case Desfecho::Desfeita:
+        case Desfecho::PastaRemovida:
             semEntrada();
             m_pendencia = r.mantidos.join(u'\n');
             return false;
         case Desfecho::Inacessivel:
+        case Desfecho::NaoResponde:
             m_pendencia = QStringLiteral("A pasta deixou de poder ser acessada: o que ela guarda será acertado ") +
                           kProximaVez + QStringLiteral(", com a pasta acessível.");
             return false;
-        case Desfecho::Falhou:
+        case Desfecho::Falhou: {
+            QStringList afastados;
+            for (const Arquivo* arquivo : {&e.entregaAnterior, &e.reciboAnterior})
+                if (arquivo->nomeado() && existe(e.caminho(arquivo->nome)))
+                    afastados << arquivo->nome;
             m_pendencia =
                 (afastados.isEmpty()
                      ? QStringLiteral("Os arquivos desta gravação que ficaram na pasta serão retirados ")
@@ -609,6 +835,7 @@ bool ColocacaoPar::coloca(const QString& zev, const QString& pro, Origem origem)
                            .arg(afastados.join(QStringLiteral(" e ")))) +
                 kProximaVez + QStringLiteral(".\n") + r.erro;
             return false;
+        }
         }
     }
     // The earlier pair goes once the new one stands; should it not go now, the record has the next start let it go.

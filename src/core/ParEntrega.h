@@ -2,12 +2,14 @@
 // The pair of files a delivery leaves in a folder: the delivery file (".ZEV") and its receipt (".PRO") of one stem. A
 // new pair takes the place of a pair of the same names as a pair, under a record the program keeps beside its
 // database (ZEV2009.entrega): before anything of the new pair is written into the folder, the record names the
-// folder, the temporary names the new files are written under and what they hold, and the names the earlier files are
-// moved aside to and what they hold; it is on the medium, with its folder, before the first change of name, and goes
-// once the new pair stands on the medium. A delivery stopped halfway (a power cut, the program killed, a failure while
-// its files change names) is finished or undone from its record alone, at the next start and at the next delivery into
-// any folder: a file that no record names is never removed, renamed or written over, whatever its name. At no moment
-// does the folder hold a delivery file without its receipt or beside another delivery's receipt.
+// folder and the volume it lies on, the temporary names the new files are written under and what they hold, and the
+// names the earlier files are moved aside to and what they hold; each new file's identity joins it before a byte of the
+// file is written. It is on the medium, with its folder, before the first change of name, and goes once the new pair
+// stands on the medium. A delivery stopped halfway (a power cut, the program killed, a failure while its files change
+// names) is finished or undone from its record alone, at the next start and at the next delivery into any folder: a
+// file that no record names is never removed, renamed or written over, whatever its name, and one it names only while
+// it is the file the record tells of. At no moment does the folder hold a delivery file without its receipt or beside
+// another delivery's receipt.
 
 #include <QString>
 
@@ -27,9 +29,11 @@ struct Retomada {
 };
 
 // Each delivery the records name is finished when its new pair stands whole under the pair's names, and undone
-// otherwise (the new files go, the earlier ones take their names back), and leaves its record; one whose folder
-// cannot be reached (not there, or taking no file) or whose files cannot change names now stays in it for the next
-// start or delivery. Only for the process that holds the program folder's lock.
+// otherwise (the new files go, the earlier ones take their names back), and leaves its record; so does one whose folder
+// is gone from the volume it lay on, that volume mounted. One whose folder cannot be reached (its drive taken out, its
+// volume not answering in time, or the folder taking no file) or whose files cannot change names now stays in it for
+// the next start or delivery; nothing waits on a volume that does not answer. Only for the process that holds the
+// program folder's lock.
 Retomada RetomaEntregas(const QString& pastaPrograma);
 
 // A new pair put in a folder in place of the pair of the same names.

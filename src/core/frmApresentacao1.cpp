@@ -2,12 +2,12 @@
 
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
+#include "platform/Volumes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMovie>
 #include <QScreen>
@@ -123,7 +123,10 @@ QString frmApresentacao1::arquivoSemEspera()
 
 bool frmApresentacao1::semEspera()
 {
-    return QFileInfo::exists(QDir::current().filePath(arquivoSemEspera()));
+    // The program may be started from a folder of a share whose server went away: asked of its volume within the time
+    // limit, and not there for a volume that does not answer.
+    const platform::EstadoCaminho chave = platform::PerguntaCaminho(QDir::current().filePath(arquivoSemEspera()));
+    return chave.respondeu && chave.erro == 0;
 }
 
 void frmApresentacao1::carregaFigura()

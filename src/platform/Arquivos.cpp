@@ -1,12 +1,15 @@
 #include "platform/Arquivos.h"
 
+#include "platform/TabelaMontagem.h"
+#include "platform/Volumes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
+#include <QMutex>
 #include <QRandomGenerator>
-#include <QRegularExpression>
-#include <QStorageInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +17,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace zev::platform {
@@ -70,12 +74,13 @@ QString causaGravacao(int codigo, const QString& caminho, const QString& pasta, 
         return QStringLiteral("A pasta %1 não existe: não é possível %2.").arg(QFileInfo(caminho).absolutePath(), acao);
     case EIO:
         return QStringLiteral("Erro na leitura/escrita do disco: não foi possível %1.").arg(acao);
+    case kVolumeNaoResponde:
+        return QStringLiteral("A unidade %1 não responde: não foi possível %2.")
+            .arg(UnidadeQueNaoResponde(pasta), acao);
     default:
         return QStringLiteral("Não foi possível %1.").arg(acao);
     }
 }
-
-const QString kSufixoProvisorio = QStringLiteral("~[A-Za-z0-9]{6}");
 
 } // namespace
 
@@ -198,35 +203,50 @@ QString NomeDoDescritor(int descritor, const QString& caminho)
     return caminho;
 }
 
+// The volume's state is asked within a time limit (platform/Volumes.h): a volume that does not answer is told as such.
 int CausaRecusaGravacao(const QString& caminho)
 {
     const QFileInfo arquivo(caminho);
-    const QStorageInfo unidade(arquivo.exists() ? arquivo.absoluteFilePath() : arquivo.absolutePath());
-    return unidade.isValid() && unidade.isReadOnly() ? EROFS : EACCES;
+    EstadoCaminho lugar = PerguntaCaminho(arquivo.absoluteFilePath());
+    if (lugar.respondeu && lugar.erro != 0)
+        lugar = PerguntaCaminho(arquivo.absolutePath());
+    if (!lugar.respondeu)
+        return kVolumeNaoResponde;
+    return lugar.erro == 0 && lugar.volumePronto && lugar.somenteLeitura ? EROFS : EACCES;
 }
 
 int EspacoParaArquivo(const QString& caminho, qint64 tamanho)
 {
     if (meio())
         return meio()(caminho, tamanho);
-    const QStorageInfo unidade(QFileInfo(caminho).absolutePath());
-    return unidade.isValid() && unidade.bytesAvailable() >= 0 && unidade.bytesAvailable() < tamanho ? ENOSPC : 0;
+    const EstadoCaminho pasta = PerguntaCaminho(QFileInfo(caminho).absolutePath());
+    if (!pasta.respondeu)
+        return kVolumeNaoResponde;
+    return pasta.erro == 0 && pasta.volumePronto && pasta.bytesDisponiveis < tamanho ? ENOSPC : 0;
 }
 
 bool PastaGravavel(const QString& pasta)
 {
-    const QFileInfo lugar(pasta);
-    return lugar.isDir() && ::access(QFile::encodeName(lugar.absoluteFilePath()).constData(), W_OK | X_OK) == 0 &&
-           perguntaAoMeio(lugar.absoluteFilePath() + QLatin1Char('/'), 0) == 0;
+    return PastaGravavel(pasta, PerguntaCaminho(pasta));
+}
+
+bool PastaGravavel(const QString& pasta, const EstadoCaminho& lugar)
+{
+    return lugar.respondeu && lugar.erro == 0 && lugar.pasta && lugar.gravavel &&
+           perguntaAoMeio(QFileInfo(pasta).absoluteFilePath() + QLatin1Char('/'), 0) == 0;
 }
 
 bool CriaPasta(const QString& pasta, QString* erro)
 {
     const QString caminho = QFileInfo(pasta).absoluteFilePath();
     int codigo = 0;
-    if (QFileInfo(caminho).isDir())
+    // Asked of its volume within the time limit: the folder may be a link to a share that stopped answering.
+    const EstadoCaminho lugar = PerguntaCaminho(caminho);
+    if (lugar.respondeu && lugar.erro == 0 && lugar.pasta)
         return true;
-    if (const int recusa = perguntaAoMeio(caminho, 0); recusa != 0) {
+    if (!lugar.respondeu) {
+        codigo = kVolumeNaoResponde;
+    } else if (const int recusa = perguntaAoMeio(caminho, 0); recusa != 0) {
         codigo = recusa;
     } else {
         // Each folder of the path from the top, those there already kept.
@@ -253,6 +273,138 @@ bool CriaPasta(const QString& pasta, QString* erro)
     return false;
 }
 
+namespace {
+
+std::optional<IdentidadeArquivo> identidadeStatx(int pasta, const char* nome, int opcoes)
+{
+    struct statx estado {};
+    if (::statx(pasta, nome, opcoes | AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO | STATX_BTIME, &estado) != 0 ||
+        !S_ISREG(estado.stx_mode))
+        return std::nullopt;
+    const qint64 nascimento = (estado.stx_mask & STATX_BTIME) != 0
+                                  ? qint64(estado.stx_btime.tv_sec) * 1000000000 + estado.stx_btime.tv_nsec
+                                  : 0;
+    return IdentidadeArquivo{quint64(makedev(estado.stx_dev_major, estado.stx_dev_minor)), estado.stx_ino, nascimento};
+}
+
+// The record of temporaries: its file, and the descriptor it is noted through once opened.
+struct RegistroProvisorios {
+    QMutex trava;
+    QString arquivo;
+    int descritor = -1;
+};
+
+RegistroProvisorios& registroProvisorios()
+{
+    static RegistroProvisorios registro;
+    return registro;
+}
+
+// A record holds two short lines for each file written in a run, and what stays noted from runs before.
+constexpr qint64 kTamanhoMaximoRegistroProvisorios = 64 << 20;
+
+bool escreveTudo(int descritor, const QByteArray& bytes)
+{
+    for (qsizetype feitos = 0; feitos < bytes.size();) {
+        const ssize_t escritos =
+            ::write(descritor, bytes.constData() + feitos, static_cast<size_t>(bytes.size() - feitos));
+        if (escritos < 0 && errno == EINTR)
+            continue;
+        if (escritos <= 0)
+            return false;
+        feitos += escritos;
+    }
+    return true;
+}
+
+// The record's file opened for writing, never waited on: a regular file only (a link is not followed); -1 for anything
+// else that stands under its name (a pipe would hold every write of the program until someone read it).
+int abreRegistroParaGravar(const QByteArray& nome, int opcoes)
+{
+    const int descritor = ::open(nome.constData(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | opcoes, 0666);
+    if (descritor < 0)
+        return -1;
+    struct stat estado {};
+    if (::fstat(descritor, &estado) != 0 || !S_ISREG(estado.st_mode)) {
+        ::close(descritor);
+        return -1;
+    }
+    ::fcntl(descritor, F_SETFL, ::fcntl(descritor, F_GETFL) & ~O_NONBLOCK);
+    return descritor;
+}
+
+// Notes a file's start ('+', on the medium when this returns true) or its end ('-') in the record of temporaries: a
+// line of the sign, the file's identity (device, number, moment made) and its path (percent-encoded: a name may hold
+// any byte but '/').
+bool anotaProvisorio(char sinal, const IdentidadeArquivo& identidade, const QString& caminho)
+{
+    RegistroProvisorios& registro = registroProvisorios();
+    const QMutexLocker trava(&registro.trava);
+    if (registro.arquivo.isEmpty())
+        return false;
+    const QByteArray linha = QByteArray(1, sinal) + ' ' + TextoDispositivo(identidade.dispositivo).toLatin1() + ' ' +
+                             QByteArray::number(identidade.numero) + ' ' + QByteArray::number(identidade.nascimento) +
+                             ' ' + QFile::encodeName(caminho).toPercentEncoding("/") + '\n';
+    if (registro.descritor < 0) {
+        // Its folder is there, or the record is not kept: a folder gone since (a test's, a drive's) is not made again.
+        const QByteArray nome = QFile::encodeName(registro.arquivo);
+        struct stat antes {};
+        const bool existia = ::lstat(nome.constData(), &antes) == 0;
+        if (perguntaAoMeio(registro.arquivo, 0) != 0)
+            return false;
+        registro.descritor = abreRegistroParaGravar(nome, O_CREAT | O_APPEND);
+        if (registro.descritor < 0)
+            return false;
+        if (!existia && !SincronizaPasta(QFileInfo(registro.arquivo).absolutePath()))
+            return false;
+    }
+    struct stat estado {};
+    if (::fstat(registro.descritor, &estado) != 0 ||
+        perguntaAoMeio(registro.arquivo, estado.st_size + linha.size()) != 0 || !escreveTudo(registro.descritor, linha))
+        return false;
+    return sinal != '+' || ::fdatasync(registro.descritor) == 0;
+}
+
+enum class Resto { Removido, Alheio, Fica };
+
+// What becomes of a file the record notes as not ended, as its volume told of its name and of its folder: removed while
+// it is the one written there (its identity) and no writer holds it; gone already (its folder there, or gone from a
+// volume mounted where it lay); another file, not the program's, under its name; or left noted (its volume not
+// answering, its folder out of reach, a writer holding it, a name that cannot be asked now).
+Resto removeResto(const QString& caminho, const IdentidadeArquivo& identidade, const EstadoCaminho& doNome,
+                  const EstadoCaminho& daPasta)
+{
+    if (!doNome.respondeu)
+        return Resto::Fica;
+    if (doNome.erroNome != 0) {
+        if ((doNome.erroNome != ENOENT && doNome.erroNome != ENOTDIR) || !daPasta.respondeu)
+            return Resto::Fica;
+        return (daPasta.erro == 0 && daPasta.pasta) || MontadaOndeFica(daPasta, identidade.dispositivo)
+                   ? Resto::Removido
+                   : Resto::Fica;
+    }
+    const auto dele = [&identidade](const std::optional<IdentidadeArquivo>& achada) {
+        return achada && achada->mesma(identidade);
+    };
+    if (!dele(doNome.identidade))
+        return Resto::Alheio;
+    // Its volume has just answered for it.
+    const QByteArray nome = QFile::encodeName(caminho);
+    const int descritor = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descritor < 0)
+        return Resto::Fica;
+    Resto resto = Resto::Fica;
+    if (!dele(IdentidadeDoDescritor(descritor)))
+        resto = Resto::Alheio;
+    else if (::flock(descritor, LOCK_EX | LOCK_NB) == 0)
+        // Asked once more as it goes: a file put under the name meanwhile is not the one removed.
+        resto = dele(IdentidadeDe(caminho)) && ::unlink(nome.constData()) == 0 ? Resto::Removido : Resto::Fica;
+    ::close(descritor);
+    return resto;
+}
+
+} // namespace
+
 ArquivoProvisorio::ArquivoProvisorio(QString destino) : m_destino(std::move(destino)) {}
 
 ArquivoProvisorio::ArquivoProvisorio(QString destino, QString provisorio)
@@ -264,10 +416,19 @@ ArquivoProvisorio::~ArquivoProvisorio()
 {
     if (m_descritor >= 0)
         ::close(m_descritor);
-    if (!m_colocado && !m_solto && !m_provisorio.isEmpty())
+    if (!m_colocado && !m_solto && !m_provisorio.isEmpty()) {
         ::unlink(QFile::encodeName(m_provisorio).constData());
+        terminou();
+    }
     if (m_trava >= 0)
         ::close(m_trava);
+}
+
+void ArquivoProvisorio::terminou()
+{
+    if (m_anotado)
+        anotaProvisorio('-', *m_identidade, m_provisorio);
+    m_anotado = false;
 }
 
 bool ArquivoProvisorio::falhou(int codigo, const QString& caminho, bool leitura)
@@ -284,13 +445,6 @@ bool ArquivoProvisorio::abre()
         return false;
     if (m_descritor >= 0)
         return true;
-    // What writers of the same kind of file, killed before they put theirs in place, left beside the target; a name
-    // the caller gave is tried alone, and clears nothing.
-    const QFileInfo alvo(m_destino);
-    if (m_nomeDado.isEmpty())
-        RemoveProvisoriosAbandonados(alvo.absolutePath(), [&alvo](const QString& destino) {
-            return MesmoTipoDeArquivo(destino, alvo.fileName());
-        });
     for (int tentativa = 0; tentativa < (m_nomeDado.isEmpty() ? 100 : 1); ++tentativa) {
         const QString nome = m_nomeDado.isEmpty() ? NomeProvisorioDe(m_destino) : m_nomeDado;
         if (const int recusa = perguntaAoMeio(nome, 0); recusa != 0)
@@ -302,12 +456,21 @@ bool ArquivoProvisorio::abre()
             // writing one: whoever clears what killed writers left sees that this file is being written.
             ::flock(m_descritor, LOCK_EX | LOCK_NB);
             m_trava = ::fcntl(m_descritor, F_DUPFD_CLOEXEC, 0);
+            m_identidade = IdentidadeDoDescritor(m_descritor);
+            // A name of its own drawing is the record of temporaries' to note, before a byte goes into the file.
+            if (m_nomeDado.isEmpty() && m_identidade)
+                m_anotado = anotaProvisorio('+', *m_identidade, m_provisorio);
             return true;
         }
         if (errno != EEXIST)
             return falhou(errno, m_destino);
     }
     return falhou(EEXIST, m_destino);
+}
+
+bool ArquivoProvisorio::cria()
+{
+    return abre();
 }
 
 bool ArquivoProvisorio::grava(const QByteArray& dados)
@@ -402,6 +565,7 @@ bool ArquivoProvisorio::coloca()
     if (::rename(QFile::encodeName(m_provisorio).constData(), QFile::encodeName(m_destino).constData()) != 0)
         return falhou(errno, m_destino);
     m_colocado = true;
+    terminou();
     if (m_trava >= 0) {
         ::close(m_trava);
         m_trava = -1;
@@ -420,6 +584,7 @@ bool ArquivoProvisorio::coloca()
 void ArquivoProvisorio::solta()
 {
     m_solto = true;
+    terminou();
 }
 
 bool MudaNome(const QString& de, const QString& para, QString* erro)
@@ -475,50 +640,124 @@ bool SincronizaPasta(const QString& pasta, QString* erro)
 
 QString NomeProvisorioDe(const QString& nome)
 {
+    // Drawn from the system's source, which no two processes share (a process forked from another draws on its own).
     static const char kLetras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString provisorio = nome + QStringLiteral(".~");
     for (int i = 0; i < 6; ++i)
-        provisorio += QLatin1Char(kLetras[QRandomGenerator::global()->bounded(int(sizeof(kLetras) - 1))]);
+        provisorio += QLatin1Char(kLetras[QRandomGenerator::system()->bounded(int(sizeof(kLetras) - 1))]);
     return provisorio;
 }
 
-bool NomeProvisorio(const QString& nome, QString* destino)
+std::optional<IdentidadeArquivo> IdentidadeDe(const QString& caminho)
 {
-    static const QRegularExpression forma(QStringLiteral("^(.+)\\.") + kSufixoProvisorio + u'$');
-    const QRegularExpressionMatch m = forma.match(nome);
-    if (m.hasMatch() && destino != nullptr)
-        *destino = m.captured(1);
-    return m.hasMatch();
+    return IdentidadeDoNome(QFile::encodeName(caminho).constData());
 }
 
-bool RemoveProvisorioAbandonado(const QString& caminho)
+std::optional<IdentidadeArquivo> IdentidadeDoNome(const char* caminho)
 {
-    const QByteArray nome = QFile::encodeName(caminho);
-    const int descritor = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    return identidadeStatx(AT_FDCWD, caminho, 0);
+}
+
+std::optional<IdentidadeArquivo> IdentidadeDoDescritor(int descritor)
+{
+    return identidadeStatx(descritor, "", AT_EMPTY_PATH);
+}
+
+void DefineRegistroProvisorios(const QString& arquivo)
+{
+    RegistroProvisorios& registro = registroProvisorios();
+    const QMutexLocker trava(&registro.trava);
+    if (registro.descritor >= 0)
+        ::close(registro.descritor);
+    registro.descritor = -1;
+    registro.arquivo = arquivo;
+}
+
+QStringList RemoveProvisoriosRegistrados()
+{
+    RegistroProvisorios& registro = registroProvisorios();
+    const QMutexLocker trava(&registro.trava);
+    QStringList alheios;
+    if (registro.arquivo.isEmpty())
+        return alheios;
+    if (registro.descritor >= 0)
+        ::close(registro.descritor);
+    registro.descritor = -1;
+    const QByteArray nome = QFile::encodeName(registro.arquivo);
+    const int descritor = AbreParaLeitura(registro.arquivo, nullptr, nullptr, kTamanhoMaximoRegistroProvisorios);
     if (descritor < 0)
-        return false;
-    const bool abandonado = ::flock(descritor, LOCK_EX | LOCK_NB) == 0;
-    if (abandonado)
-        ::unlink(nome.constData());
-    ::close(descritor);
-    return abandonado;
-}
-
-void RemoveProvisoriosAbandonados(const QString& pasta, const std::function<bool(const QString& destino)>& doTipo)
-{
-    const QDir lugar(pasta);
-    for (const QString& nome : lugar.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        QString destino;
-        if (NomeProvisorio(nome, &destino) && doTipo(destino))
-            RemoveProvisorioAbandonado(lugar.filePath(nome));
+        return alheios;
+    QFile arquivo;
+    QByteArray conteudo;
+    if (arquivo.open(descritor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        conteudo = arquivo.readAll();
+    else
+        ::close(descritor);
+    arquivo.close();
+    // Each file noted and not ended, in the order noted; a note cut short (a line without its end) is none.
+    QList<QByteArray> ordem;
+    QHash<QByteArray, int> abertos;
+    QList<QByteArray> linhas = conteudo.split('\n');
+    linhas.removeLast();
+    for (const QByteArray& linha : std::as_const(linhas)) {
+        if (linha.size() < 2 || (linha[0] != '+' && linha[0] != '-') || linha[1] != ' ')
+            continue;
+        const QByteArray nota = linha.mid(2);
+        if (!abertos.contains(nota))
+            ordem << nota;
+        abertos[nota] += linha[0] == '+' ? 1 : -1;
     }
-}
-
-bool MesmoTipoDeArquivo(const QString& nome, const QString& outro)
-{
-    static const QRegularExpression algarismos(QStringLiteral("\\d+"));
-    const auto forma = [](QString n) { return n.replace(algarismos, QStringLiteral("#")); };
-    return forma(nome).compare(forma(outro), Qt::CaseInsensitive) == 0;
+    struct Anotado {
+        QByteArray nota;
+        QString caminho;
+        IdentidadeArquivo identidade;
+    };
+    QList<Anotado> anotados;
+    // Each one's name and folder, asked of their volumes at once: one that does not answer holds none of the others.
+    QStringList perguntas;
+    for (const QByteArray& nota : std::as_const(ordem)) {
+        const QList<QByteArray> partes = nota.split(' ');
+        if (abertos.value(nota) <= 0 || partes.size() != 4)
+            continue;
+        const std::optional<quint64> dispositivo = DispositivoDoTexto(QString::fromLatin1(partes[0]));
+        bool numerico = false;
+        bool momento = false;
+        const quint64 numero = partes[1].toULongLong(&numerico);
+        const qint64 nascimento = partes[2].toLongLong(&momento);
+        const QString caminho = QFile::decodeName(QByteArray::fromPercentEncoding(partes[3]));
+        if (!dispositivo || !numerico || !momento)
+            continue;
+        anotados.append({nota, caminho, {*dispositivo, numero, nascimento}});
+        perguntas << caminho << QFileInfo(caminho).absolutePath();
+    }
+    const QList<EstadoCaminho> estados = PerguntaCaminhos(perguntas);
+    QByteArray ficam;
+    for (qsizetype i = 0; i < anotados.size(); ++i) {
+        const Anotado& r = anotados[i];
+        switch (removeResto(r.caminho, r.identidade, estados[2 * i], estados[2 * i + 1])) {
+        case Resto::Removido:
+            break;
+        case Resto::Alheio:
+            alheios << r.caminho;
+            break;
+        case Resto::Fica:
+            ficam += "+ " + r.nota + '\n';
+            break;
+        }
+    }
+    // What stays noted is all the record holds from now on.
+    if (ficam.isEmpty()) {
+        if (::unlink(nome.constData()) == 0)
+            SincronizaPasta(QFileInfo(registro.arquivo).absolutePath());
+        return alheios;
+    }
+    const int novo = abreRegistroParaGravar(nome, O_TRUNC);
+    if (novo >= 0) {
+        if (escreveTudo(novo, ficam))
+            ::fsync(novo);
+        ::close(novo);
+    }
+    return alheios;
 }
 
 QString PastaTemporaria(const QString& pastaPrograma)

@@ -7,13 +7,18 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace zev::platform {
 
+struct EstadoCaminho;
+
 // What the user is told when a file cannot be written: the cause in the program's words (no space, no
-// permission, a read-only medium, a folder that is not there or a file where it should be, a disk that fails) with
+// permission, a read-only medium, a folder that is not there or a file where it should be, a disk that fails, a
+// volume that does not answer: kVolumeNaoResponde) with
 // the path, then the system's own text. codigoSistema is the system's error number; textoSistema, when given, replaces
 // the system's text for it.
 QString DescreveFalhaGravacao(int codigoSistema, const QString& caminho, const QString& textoSistema = QString());
@@ -41,27 +46,53 @@ int AbreParaLeitura(const QString& caminho, QString* erro = nullptr, qint64* tam
 QString NomeDoDescritor(int descritor, const QString& caminho);
 
 // The error number that best tells why a medium refused a write the system did not explain (a database
-// engine's refusal, for one): a read-only medium, or else no permission.
+// engine's refusal, for one): a read-only medium, a volume that does not answer, or else no permission.
 int CausaRecusaGravacao(const QString& caminho);
 
 // Whether the medium has room for a file of `tamanho` bytes at caminho, asked before anything of it is written: 0,
-// or ENOSPC when the free space of the disk its folder lies on (or the medium tests put in place) cannot take it.
+// or ENOSPC when the free space of the disk its folder lies on (or the medium tests put in place) cannot take it, or
+// kVolumeNaoResponde (platform/Volumes.h) when that disk did not answer in time.
 int EspacoParaArquivo(const QString& caminho, qint64 tamanho);
-// Whether files can be made in the folder: it is a folder, this process may write there, and the medium takes them.
+// Whether files can be made in the folder: it is a folder, this process may write there, and the medium takes them
+// (its volume answering in time); or, the folder already asked of its volume, as it answered.
 bool PastaGravavel(const QString& pasta);
-// Makes the folder with the folders above it that are not there yet; true when it is there. False with *erro
-// telling why (DescreveFalhaPasta).
+bool PastaGravavel(const QString& pasta, const EstadoCaminho& lugar);
+// Makes the folder with the folders above it that are not there yet; true when it is there (its volume answering in
+// time). False with *erro telling why (DescreveFalhaPasta).
 bool CriaPasta(const QString& pasta, QString* erro = nullptr);
+
+// Which file a name holds: the device of the volume it lies on, the file's number there and the moment it was made
+// (in nanoseconds; 0 where the file system does not keep it). A file keeps it through its changes of name; a file put
+// in its place has another, even one made under a number just freed.
+struct IdentidadeArquivo {
+    quint64 dispositivo = 0;
+    quint64 numero = 0;
+    qint64 nascimento = 0;
+    // The same file: a moment unknown on either side is not told apart.
+    bool mesma(const IdentidadeArquivo& outra) const
+    {
+        return dispositivo == outra.dispositivo && numero == outra.numero &&
+               (nascimento == 0 || outra.nascimento == 0 || nascimento == outra.nascimento);
+    }
+};
+// The identity of the regular file that stands under the name (a link is not followed), or that a descriptor holds
+// open; nothing when none does.
+std::optional<IdentidadeArquivo> IdentidadeDe(const QString& caminho);
+std::optional<IdentidadeArquivo> IdentidadeDoDescritor(int descritor);
+// The same for a name in the system's encoding, with no memory taken: what a child process forked by the program may
+// ask (platform/Volumes.h).
+std::optional<IdentidadeArquivo> IdentidadeDoNome(const char* caminho);
 
 // A file being written under a temporary name. Nothing of the target changes until coloca(), which puts the
 // whole file, already on the medium, in the target's place at once: at every moment the target's name holds
 // either the file it held or the new one. A file abandoned (or whose writing failed) is removed when the
-// object ends; one whose writer was killed keeps its temporary name (NomeProvisorio tells it).
+// object ends; one whose writer was killed keeps its temporary name, and the record of temporaries names it (see
+// DefineRegistroProvisorios): nothing else beside the target is ever cleared, whatever its name.
 class ArquivoProvisorio {
 public:
     explicit ArquivoProvisorio(QString destino);
-    // Written under the temporary name given, which the caller has chosen and recorded: the file is made there only
-    // when no file stands under that name (EEXIST then), and nothing else beside the target is cleared first.
+    // Written under the temporary name given, which the caller has chosen and recorded (the record of temporaries
+    // leaves it to the caller): the file is made there only when no file stands under that name (EEXIST then).
     ArquivoProvisorio(QString destino, QString provisorio);
     ~ArquivoProvisorio();
     ArquivoProvisorio(const ArquivoProvisorio&) = delete;
@@ -71,6 +102,8 @@ public:
     // of at most kTamanhoMaximoLeitura bytes is refused before this file is made). False with erro() filled on failure.
     bool grava(const QByteArray& dados);
     bool copiaDe(const QString& origem);
+    // Makes the file, empty, under its temporary name, for what is written next: its identity is known from here on.
+    bool cria();
     // Everything written is on the medium and the file is closed: it can be read back at caminho().
     bool conclui();
     // Puts the file in place of any file of the target's name (concluding it first); the change of name is
@@ -81,6 +114,7 @@ public:
     void solta();
 
     QString caminho() const { return m_provisorio; }
+    const std::optional<IdentidadeArquivo>& identidade() const { return m_identidade; }
     const QString& destino() const { return m_destino; }
     const QString& erro() const { return m_erro; }
     // The system's error number of the failure (0 while none).
@@ -89,10 +123,14 @@ public:
 private:
     bool abre();
     bool falhou(int codigo, const QString& caminho, bool leitura = false);
+    // The file's end (in place, or removed) noted in the record of temporaries, when its start was.
+    void terminou();
 
     QString m_destino;
     QString m_nomeDado;
     QString m_provisorio;
+    std::optional<IdentidadeArquivo> m_identidade;
+    bool m_anotado = false;
     int m_descritor = -1;
     int m_trava = -1;
     qint64 m_tamanho = 0;
@@ -112,21 +150,21 @@ bool MudaNome(const QString& de, const QString& para, QString* erro = nullptr);
 bool SincronizaPasta(const QString& pasta, QString* erro = nullptr);
 
 // A temporary name for a file to be written beside the one named: that name followed by a dot, a tilde and six letters
-// or digits drawn at random.
+// or digits drawn at random. A user's file may have a name of that shape: no file is ever taken for a temporary by it.
 QString NomeProvisorioDe(const QString& nome);
-// Whether a file name is that of a file written under a temporary name beside its target (a writer killed
-// before coloca() leaves one); *destino takes the target's name.
-bool NomeProvisorio(const QString& nome, QString* destino = nullptr);
-// Removes such a file when its writer is gone; one that a writer, of this run or of another program, is still
-// writing stays. True when the file was removed.
-bool RemoveProvisorioAbandonado(const QString& caminho);
-// Removes the files of the folder that killed writers left under a temporary name, of the targets `doTipo` takes (by
-// their names); those a writer still writes stay. A file is first written beside its target after those of its kind
-// are cleared so.
-void RemoveProvisoriosAbandonados(const QString& pasta, const std::function<bool(const QString& destino)>& doTipo);
-// Whether two names are of one kind of file: the same but for the figures in them (a date, a time, an id, a number
-// the writer gives each file), case aside.
-bool MesmoTipoDeArquivo(const QString& nome, const QString& outro);
+
+// The record of temporaries: the program notes in it, on the medium, the name and the identity of each file it writes
+// under a temporary name of its own drawing before a byte is written into it, and notes its end once it takes its
+// name or goes. What a killed writer (or a power cut) leaves is known by that record, never by its name, and the next
+// start removes it. The record's file (empty: none); the files are written all the same when it cannot be written,
+// and one a killed writer leaves then stays.
+void DefineRegistroProvisorios(const QString& arquivo);
+// Removes the files that killed writers left, as the record names them: each one only while the file under its name
+// is the one written there (its identity), and no writer holds it. One whose folder is out of reach (its volume not
+// mounted where it lay) stays in the record for a later start; a file of another identity under a noted name is not
+// the program's, stays as it is, and is given back (its path) for the user to be told. Only for the process that holds
+// the program folder's lock, before it writes any.
+QStringList RemoveProvisoriosRegistrados();
 
 // Writes the bytes as the whole file, or copies a file; the target is complete or as it was.
 bool GravaArquivo(const QString& destino, const QByteArray& dados, QString* erro = nullptr);

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -334,21 +335,23 @@ std::optional<MembroDeclarado> membroDeclarado(int descritor, qint64 total)
     return membro;
 }
 
-// How far into its folder a member's first bytes are unpacked ahead of the library: a member of a cabinet of one member
-// starts at its folder's start.
-constexpr qint64 kAdiantadoMaximo = 1 << 20;
+// What an MSZIP block may refer back to: the last 32 KiB the blocks before it hold once unpacked.
+constexpr qsizetype kJanelaMszip = qsizetype(1) << MAX_WBITS;
 
-// The member's first `quantos` bytes, unpacked from its folder's first data blocks alone (as many as hold them, each
-// MSZIP block unpacked over the bytes of the one before): nothing when they lie beyond kAdiantadoMaximo, or the blocks
-// are of a compression other than none or MSZIP, or cannot be unpacked (left to the library, which tells why).
+// The member's first `quantos` bytes, unpacked from its folder's data blocks up to them, wherever in the folder the
+// member starts (each MSZIP block unpacked over the last bytes of the ones before, and only those kept): nothing when
+// the blocks are of a compression other than none or MSZIP, or cannot be unpacked (left to the library, which tells
+// why).
 std::optional<QByteArray> inicioDoMembro(int descritor, qint64 total, const MembroDeclarado& membro, qsizetype quantos)
 {
     const qint64 fim = membro.inicio + quantos;
-    if (membro.primeiroBloco < 0 || fim > kAdiantadoMaximo || membro.compressao > 1)
+    if (membro.primeiroBloco < 0 || membro.compressao > 1)
         return std::nullopt;
-    QByteArray saida;
+    QByteArray pedidos;
+    QByteArray janela;
+    qint64 posicao = 0;
     qint64 bloco = membro.primeiroBloco;
-    for (quint32 b = 0; b < membro.blocos && saida.size() < fim; ++b) {
+    for (quint32 b = 0; b < membro.blocos && posicao < fim; ++b) {
         const std::optional<QByteArray> cabecalho = lePosicao(descritor, total, bloco, 8);
         if (!cabecalho)
             return std::nullopt;
@@ -359,45 +362,48 @@ std::optional<QByteArray> inicioDoMembro(int descritor, qint64 total, const Memb
         if (!dados || contido > kBlocoMaximo)
             return std::nullopt;
         bloco += 8 + membro.reservaBloco + comprimido;
+        QByteArray saida;
         if (membro.compressao == 0) {
             if (dados->size() != contido)
                 return std::nullopt;
-            saida += *dados;
-            continue;
-        }
-        // An MSZIP block: its signature, then a whole deflate stream of its own, which may refer back to the bytes
-        // the blocks before it hold (as far as a deflate window reaches).
-        if (!dados->startsWith("CK"))
-            return std::nullopt;
-        z_stream fluxo{};
-        if (inflateInit2(&fluxo, -MAX_WBITS) != Z_OK)
-            return std::nullopt;
-        const auto encerra = qScopeGuard([&fluxo] { inflateEnd(&fluxo); });
-        if (!saida.isEmpty()) {
-            const QByteArray janela = saida.right(qsizetype(1) << MAX_WBITS);
-            if (inflateSetDictionary(&fluxo, reinterpret_cast<const Bytef*>(janela.constData()),
-                                     static_cast<uInt>(janela.size())) != Z_OK)
+            saida = *dados;
+        } else {
+            // An MSZIP block: its signature, then a whole deflate stream of its own, which may refer back to the bytes
+            // the blocks before it hold (as far as a deflate window reaches).
+            if (!dados->startsWith("CK"))
                 return std::nullopt;
+            z_stream fluxo{};
+            if (inflateInit2(&fluxo, -MAX_WBITS) != Z_OK)
+                return std::nullopt;
+            const auto encerra = qScopeGuard([&fluxo] { inflateEnd(&fluxo); });
+            if (!janela.isEmpty() && inflateSetDictionary(&fluxo, reinterpret_cast<const Bytef*>(janela.constData()),
+                                                          static_cast<uInt>(janela.size())) != Z_OK)
+                return std::nullopt;
+            saida.resize(contido);
+            fluxo.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados->constData() + 2));
+            fluxo.avail_in = static_cast<uInt>(dados->size() - 2);
+            fluxo.next_out = reinterpret_cast<Bytef*>(saida.data());
+            fluxo.avail_out = static_cast<uInt>(contido);
+            const int resultado = inflate(&fluxo, Z_SYNC_FLUSH);
+            if (resultado != Z_OK && resultado != Z_STREAM_END)
+                return std::nullopt;
+            // Enough of a block whose stream goes on past the bytes wanted; a block that holds less than it declares
+            // is the library's to refuse.
+            const qint64 saidos = static_cast<qint64>(fluxo.total_out);
+            if (saidos < contido && posicao + saidos < fim)
+                return std::nullopt;
+            saida.resize(saidos);
         }
-        const qsizetype antes = saida.size();
-        saida.resize(antes + contido);
-        fluxo.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados->constData() + 2));
-        fluxo.avail_in = static_cast<uInt>(dados->size() - 2);
-        fluxo.next_out = reinterpret_cast<Bytef*>(saida.data() + antes);
-        fluxo.avail_out = static_cast<uInt>(contido);
-        const int resultado = inflate(&fluxo, Z_SYNC_FLUSH);
-        if (resultado != Z_OK && resultado != Z_STREAM_END)
-            return std::nullopt;
-        // Enough of a block whose stream goes on past the bytes wanted; a block that holds less than it declares is
-        // the library's to refuse.
-        const qint64 saidos = static_cast<qint64>(fluxo.total_out);
-        if (saidos < contido && antes + saidos < fim)
-            return std::nullopt;
-        saida.resize(antes + saidos);
+        const qint64 de = std::max(membro.inicio, posicao);
+        const qint64 ate = std::min(fim, posicao + saida.size());
+        if (ate > de)
+            pedidos += saida.mid(de - posicao, ate - de);
+        posicao += saida.size();
+        janela = (janela + saida).right(kJanelaMszip);
     }
-    if (saida.size() < fim)
+    if (posicao < fim)
         return std::nullopt;
-    return saida.mid(membro.inicio, quantos);
+    return pedidos;
 }
 
 QString bytesPorExtenso(qint64 bytes)
@@ -508,9 +514,14 @@ bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* err
             return false;
     if (const int codigo = EspacoParaArquivo(destino, membro->tamanho); codigo != 0)
         return falha(erro, DescreveFalhaGravacao(codigo, destino));
-    // Unpacked beside the target under a name of its own, then put in place: a failure leaves no part of it.
+    // Unpacked beside the target under a name of its own, drawn where no file stands (whatever stands under any name
+    // there is never written over nor removed), then put in place: a failure leaves no part of it.
     const QFileInfo alvo(destino);
-    const QByteArray provisorio = QFile::encodeName(alvo.fileName() + QStringLiteral(".parte"));
+    QByteArray provisorio;
+    struct stat ocupado {};
+    do
+        provisorio = QFile::encodeName(NomeProvisorioDe(alvo.fileName()));
+    while (::lstat(QFile::encodeName(alvo.absolutePath() + u'/').append(provisorio).constData(), &ocupado) == 0);
     const QString caminhoProvisorio = alvo.absolutePath() + u'/' + QFile::decodeName(provisorio);
     const auto removeProvisorio =
         qScopeGuard([&caminhoProvisorio] { ::unlink(QFile::encodeName(caminhoProvisorio).constData()); });
@@ -529,8 +540,7 @@ bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* err
         const std::unique_ptr<GError, LiberaErro> dono(gerro);
         return falha(erro, DescreveFalhaGravacao(codigo, destino, QString::fromUtf8(gerro->message)));
     }
-    // Weighed again as unpacked, before it takes its place: a member whose first bytes lie beyond what is read ahead,
-    // or are of another compression, is weighed only here.
+    // Weighed again as unpacked, before it takes its place: a member of another compression is weighed only here.
     if (lidos > 0) {
         qint64 tamanho = 0;
         const int extraido = AbreParaLeitura(caminhoProvisorio, erro, &tamanho);

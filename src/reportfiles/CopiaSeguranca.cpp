@@ -4,15 +4,16 @@
 #include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
 #include "platform/Processos.h"
+#include "platform/Volumes.h"
 #include "reportfiles/CopiaRelatorio.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <memory>
+#include <sys/stat.h>
 
 namespace zev {
 
@@ -25,27 +26,18 @@ constexpr int kReservaCopia = 6144;
 const QString kSemEspaco = QStringLiteral("Não há espaço disponível em disco para continuar esta operação. \r"
                                           "A geração de cópia de segurança será abortada.");
 
-// The folder's file whose name equals this one regardless of case; empty when there is none.
+// The folder's file whose name equals this one regardless of case, as the folder's volume tells within the time limit;
+// empty when there is none. A link that leads to a volume that does not answer is not told by the listing: under the
+// copy's very name it is found by the name alone, which asks only the folder's volume.
 QString mesmoNome(const QDir& pasta, const QString& nome)
 {
-    for (const QString& existente : pasta.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (existente.compare(nome, Qt::CaseInsensitive) == 0)
-            return pasta.filePath(existente);
+    for (const EntradaPasta& entrada : PerguntaConteudo(pasta.path()).entradas)
+        if (entrada.tipo != TipoEntrada::Pasta && entrada.nome.compare(nome, Qt::CaseInsensitive) == 0)
+            return pasta.filePath(entrada.nome);
+    struct stat estado {};
+    if (::lstat(QFile::encodeName(pasta.filePath(nome)).constData(), &estado) == 0 && S_ISLNK(estado.st_mode))
+        return pasta.filePath(nome);
     return {};
-}
-
-// A backup copy's cabinet that a run killed while writing it left under its temporary name: ours, and of no
-// use to anyone (the copy it was to be, or to replace, is whole under its own name). Another program's run
-// writing into the same folder keeps the copy it is writing.
-void limpaInterrompidas(const QDir& pasta)
-{
-    static const QRegularExpression copia(
-        QStringLiteral("^[FJ]\\d{11,14}\\(\\d{2}-\\d{2}-\\d{4}_\\d{2}\\.\\d{2}\\)\\d{5}\\.Bak$"));
-    for (const QString& nome : pasta.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        QString destino;
-        if (NomeProvisorio(nome, &destino) && copia.match(destino).hasMatch())
-            RemoveProvisorioAbandonado(pasta.filePath(nome));
-    }
 }
 
 } // namespace
@@ -126,10 +118,12 @@ bool GeracaoCopiaSeguranca::gera(const ChaveRelatorio& relatorio, int linha, con
     progride(5, QStringLiteral("Criando arquivo temporário..."));
     const QDir destino(m_pastaDestino);
     const QString nome = RadicalCopiaSeguranca(relatorio, quando) + QStringLiteral("1.Bak");
-    if (!QFileInfo(m_pastaDestino).isDir())
-        return falhou(
-            DescreveFalhaGravacao(QFileInfo::exists(m_pastaDestino) ? ENOTDIR : ENOENT, destino.filePath(nome)));
-    limpaInterrompidas(destino);
+    // Asked within a time limit: a volume that stopped answering since the folder was chosen is told as such.
+    if (const EstadoCaminho lugar = PerguntaCaminho(m_pastaDestino); !lugar.pasta)
+        return falhou(DescreveFalhaGravacao(!lugar.respondeu  ? kVolumeNaoResponde
+                                            : lugar.erro == 0 ? ENOTDIR
+                                                              : ENOENT,
+                                            destino.filePath(nome)));
     PastaProvisoria trabalho(m_pastaPrograma, QStringLiteral("CopiaSeguranca"));
     if (!trabalho.cria())
         return falhouGravacao(trabalho.codigo(), trabalho.erro());

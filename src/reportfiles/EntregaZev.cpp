@@ -6,6 +6,7 @@
 #include "platform/Gabinete.h"
 #include "platform/Relogio.h"
 #include "platform/VersaoZev.h"
+#include "platform/Volumes.h"
 #include "platform/Windows1252.h"
 #include "reportfiles/CopiaRelatorio.h"
 
@@ -334,6 +335,10 @@ bool GeracaoEntrega::falhou(const QString& mensagem, FalhaEntrega::Tipo tipo)
 bool GeracaoEntrega::GeraArquivoEnvio()
 {
     m_falha.reset();
+    // A folder whose volume does not answer would hold the build at its last step, for good.
+    if (!PerguntaCaminho(m_pastaDestino).respondeu)
+        return falhou(QStringLiteral("Não foi possível gravar os arquivos do ZEV na pasta escolhida.\n") +
+                      TextoVolumeNaoResponde(m_pastaDestino));
     progride(10, QStringLiteral("Preparando arquivo..."));
     m_pastaGuarda = QDir::cleanPath(PastaGuardaEntrega(m_pastaPrograma));
     // What a delivery stopped halfway left, in whatever folder, is finished or undone first, from its record.
@@ -376,7 +381,8 @@ bool GeracaoEntrega::gera()
         QString mantido;
         const QString onde = mantemPar(false, &mantido)
                                  ? QStringLiteral("\nO arquivo de entrega foi mantido em: ") + m_caminhoZev
-                                 : QStringLiteral("\nO arquivo de entrega não pôde ser mantido.\n") + mantido;
+                                 : QStringLiteral("\nNão foi possível manter o arquivo de entrega em %1: %2")
+                                       .arg(m_pastaGuarda, mantido);
         return falhou(QStringLiteral("Não foi possível gravar o recibo de entrega do ZEV.\n") + erro + onde);
     }
     if (!CopiaParaDestino())
@@ -442,9 +448,10 @@ bool GeracaoEntrega::CopiaParaDestino()
     ColocacaoPar par(m_pastaPrograma, m_pastaDestino, m_stem);
     if (!par.coloca(m_zevEmCurso, m_proEmCurso, ColocacaoPar::Origem::Copia)) {
         QString mantido;
-        const QString onde = mantemPar(true, &mantido)
-                                 ? QStringLiteral("\nOs arquivos gerados foram mantidos em: ") + m_pastaGuarda
-                                 : QStringLiteral("\nOs arquivos gerados não puderam ser mantidos.\n") + mantido;
+        const QString onde =
+            mantemPar(true, &mantido)
+                ? QStringLiteral("\nOs arquivos gerados foram mantidos em: ") + m_pastaGuarda
+                : QStringLiteral("\nNão foi possível manter os arquivos gerados em %1: %2").arg(m_pastaGuarda, mantido);
         const QString pendencia = par.pendencia().isEmpty() ? QString() : QLatin1Char('\n') + par.pendencia();
         return falhou(QStringLiteral("Não foi possível gravar os arquivos do ZEV na pasta escolhida.\n") + par.erro() +
                       pendencia + onde);

@@ -5,10 +5,10 @@
 #include "core/Numeracao.h"
 #include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
+#include "platform/Volumes.h"
 #include "reportfiles/TabelasImportacao.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -1033,6 +1033,13 @@ try {
                 : QStringLiteral("Não foi possível preparar o arquivo %1 para a importação.\n").arg(arquivo) + causa;
         return r;
     };
+    // A volume that stopped answering since the file was listed (or that a link of it, or of a file beside it, leads
+    // to) would hold the import for good: the file and the journal and log that may lie beside it are asked first.
+    const QStringList caminhos{arquivo, arquivo + QStringLiteral("-journal"), arquivo + QStringLiteral("-wal")};
+    const QList<EstadoCaminho> lidos = PerguntaCaminhos(caminhos);
+    for (qsizetype i = 0; i < caminhos.size(); ++i)
+        if (!lidos[i].respondeu)
+            return falha(ResultadoImportacao::Falha::Erro, TextoVolumeNaoResponde(caminhos[i]));
     // The chosen file, and whatever lies beside it, is only read: the engine works on a copy of its own, which
     // goes with its folder whatever the outcome.
     PastaProvisoria trabalho(pastaPrograma, QStringLiteral("Importacao"));
@@ -1046,8 +1053,8 @@ try {
         // A program killed while it changed the file left part of the change in it and, beside it, the journal
         // that undoes it (or the log that completes it): the copy goes with them, for the engine to read the
         // file as it was last saved. Taken after the file, they hold whatever the file's copy caught.
-        for (const QString& sufixo : {QStringLiteral("-journal"), QStringLiteral("-wal")})
-            if (QFileInfo::exists(arquivo + sufixo) && !CopiaArquivo(arquivo + sufixo, banco + sufixo, &erro))
+        for (qsizetype i = 1; i < caminhos.size(); ++i)
+            if (lidos[i].erro == 0 && !CopiaArquivo(caminhos[i], banco + caminhos[i].mid(arquivo.size()), &erro))
                 return falha(ResultadoImportacao::Falha::Erro, erro);
     } else {
         bool danificado = false;

@@ -8,6 +8,7 @@
 #include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
 #include "platform/Processos.h"
+#include "platform/Volumes.h"
 #include "reportfiles/CopiaRelatorio.h"
 
 #include <QDateTime>
@@ -732,6 +733,15 @@ bool Recuperacao::recupera(const QString& pasta, const QList<CopiaListada>& copi
 try {
     m_mensagem.clear();
     m_renomeadas.clear();
+    // The folder and the copies are read from volumes asked first, within a time limit: one that stopped answering
+    // since they were listed (or that a copy's link leads to) would hold the restore for good.
+    QStringList caminhos{pasta};
+    for (const CopiaListada& c : copias)
+        caminhos << QDir(pasta).filePath(c.arquivo);
+    const QList<EstadoCaminho> lidos = PerguntaCaminhos(caminhos);
+    for (qsizetype i = 0; i < caminhos.size(); ++i)
+        if (!lidos[i].respondeu)
+            return falhou(TextoVolumeNaoResponde(caminhos[i]));
     const CacheAmpliada cache;
     const auto progride = [this](int copia, int posicao, const QString& etapa) {
         if (aoProgredir)

@@ -11,6 +11,7 @@
 #include "platform/Mensagens.h"
 #include "platform/ProgramasExternos.h"
 #include "platform/Twips.h"
+#include "platform/Volumes.h"
 #include "reportfiles/AberturaRelatorio.h"
 #include "reportfiles/CopiaRelatorio.h"
 #include "reportfiles/EntregaZev.h"
@@ -26,7 +27,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QStyle>
 #include <QToolButton>
 
@@ -355,7 +355,7 @@ void frmClienteEnvioZev::DriveZEV_Change()
     reiniciaStatus();
     // The program's own volume opens on the program folder, any other on its root.
     const QString raiz = DriveZEV()->drive();
-    DirZev()->setPath(QStorageInfo(m_pastaPrograma).rootPath() == raiz ? m_pastaPrograma : raiz);
+    DirZev()->setPath(RaizDe(m_pastaPrograma) == raiz ? m_pastaPrograma : raiz);
 }
 
 void frmClienteEnvioZev::DirZev_Change()
@@ -369,6 +369,11 @@ void frmClienteEnvioZev::ComdGravar_Click()
     // left first, and the report chosen may have gone with what was done there.
     if (!semRelatorioAberto() || vlCPFCNPJMineradorGravarZev.isEmpty())
         return;
+    // The folder's volume may have stopped answering since it was chosen: nothing is checked or built for it then.
+    if (!PerguntaCaminho(DirZev()->path()).respondeu) {
+        MsgBox(TextoVolumeNaoResponde(DirZev()->path()), vbExclamation, kTitulo);
+        return;
+    }
     status(QStringLiteral("Verificando pendências..."), 12);
     {
         const FlagsEnvio flags;

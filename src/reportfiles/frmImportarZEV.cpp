@@ -4,6 +4,7 @@
 #include "core/EstadoGlobal.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
+#include "platform/Volumes.h"
 #include "reportfiles/ImportacaoZev.h"
 #include "reportfiles/frmMsgImportacao.h"
 
@@ -14,7 +15,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QStorageInfo>
 #include <QTimer>
 
 namespace zev {
@@ -130,11 +130,12 @@ QString frmImportarZEV::PastaInicial(const QString& pastaPrograma, int anoBase)
 {
     const QString programa = QDir::cleanPath(pastaPrograma);
     const QString irma = programa.left(programa.size() - 4) + QString::number(anoBase);
-    const QFileInfo info(irma);
-    if (info.isDir() && QDir(irma).dirName() == QStringLiteral("ZEV%1").arg(anoBase) &&
-        QFileInfo(info.canonicalFilePath()).fileName() == QStringLiteral("ZEV%1").arg(anoBase))
+    const EstadoCaminho info = PerguntaCaminho(irma);
+    if (info.respondeu && info.erro == 0 && info.pasta &&
+        QDir(irma).dirName() == QStringLiteral("ZEV%1").arg(anoBase) &&
+        QFileInfo(info.canonico).fileName() == QStringLiteral("ZEV%1").arg(anoBase))
         return irma;
-    return QStorageInfo(programa).rootPath();
+    return RaizDe(programa);
 }
 
 void frmImportarZEV::showEvent(QShowEvent* evento)
@@ -164,11 +165,11 @@ void frmImportarZEV::DriveZev_Change()
 
 void frmImportarZEV::DirZev_Change()
 {
-    const QDir pasta(DirZev()->path());
+    const ConteudoPasta pasta = PerguntaConteudo(DirZev()->path());
     m_preenchendo = true;
     for (const auto& [lista, padroes] : {std::pair{FileZevbkp(), kPadraoBackup}, std::pair{FileZev(), kPadraoDados}}) {
         lista->clear();
-        lista->addItems(pasta.entryList(padroes, QDir::Files, QDir::Name | QDir::IgnoreCase));
+        lista->addItems(NomesDe(pasta, TipoEntrada::Arquivo, padroes, true));
     }
     m_preenchendo = false;
     CmdImportar()->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "core/EstadoGlobal.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
+#include "platform/Volumes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -118,7 +119,8 @@ void frmRecupera::preencheGrade()
                        "|Arquivo              |^Ano-Base  "));
     for (int coluna : {0, kColunaTipo, kColunaArquivo})
         grade->setLarguraColuna(coluna, 0);
-    const QStringList nomes = QDir(pastaCopias()).entryList({QStringLiteral("*.bak")}, QDir::Files, QDir::Name);
+    const QStringList nomes =
+        NomesDe(PerguntaConteudo(pastaCopias()), TipoEntrada::Arquivo, {QStringLiteral("*.bak")}, false);
     QList<CopiaListada> copias;
     for (const QString& nome : nomes)
         if (const auto c = LeNomeCopia(nome, g.gstrAnoBaseConfiguracao.isEmpty() ? QStringLiteral("2008")

@@ -753,12 +753,19 @@ void MDIfrmPrincipal::defineStatus(int indice, const QString& texto)
         p->setText(texto);
 }
 
+bool MDIfrmPrincipal::confirmaSaida()
+{
+    // Asked first, whichever way the user leaves: a No leaves every screen as it stands, with what was typed in it.
+    if (MsgBox(QStringLiteral("Deseja sair do sistema?"), vbQuestion + vbYesNo, kTitulo) != vbYes)
+        return false;
+    // Then the open chapter screens close in turn, each with its own save question; Cancel there keeps that screen,
+    // the later ones and the program.
+    return FechaRelatorio();
+}
+
 void MDIfrmPrincipal::mnuZEVSair_Click()
 {
-    if (MsgBox(QStringLiteral("Deseja sair do sistema?"), vbQuestion + vbYesNo, kTitulo) != vbYes)
-        return;
-    // The open chapter screen is closed first, with its own save question; Cancel there cancels the exit.
-    if (!FechaRelatorio())
+    if (!confirmaSaida())
         return;
     m_saidaConfirmada = true;
     close();
@@ -766,25 +773,16 @@ void MDIfrmPrincipal::mnuZEVSair_Click()
 
 void MDIfrmPrincipal::closeEvent(QCloseEvent* event)
 {
-    if (m_saidaConfirmada) {
+    if (m_saidaConfirmada || confirmaSaida()) {
         event->accept();
         QApplication::quit();
         return;
     }
-    // The open chapter screen closes first, with its own save question; Cancel there keeps the program.
-    if (!fechaTelaAtiva()) {
-        event->ignore();
-        return;
-    }
-    // Staying reopens the screen of the active node, also one that a collapse had closed before; with no
-    // report open there is no active node and nothing opens.
-    if (MsgBox(QStringLiteral("Deseja sair do sistema?"), vbQuestion + vbYesNo, kTitulo) != vbYes) {
-        event->ignore();
+    event->ignore();
+    // Staying with no screen open reopens the screen of the active node, one that a collapse of the tree had closed;
+    // with no report open there is no active node and nothing opens.
+    if (m_mdi->subWindowList().isEmpty())
         AbreFormularioNo();
-        return;
-    }
-    event->accept();
-    QApplication::quit();
 }
 
 } // namespace zev

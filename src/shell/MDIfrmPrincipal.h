@@ -111,7 +111,8 @@ public:
     // The print dialog: the printer the user confirms there is the one the program prints on. Without a printer,
     // the desktop's printer set-up, or a notice that there is no printer.
     void mnuZEVConfImpressora_Click();
-    // Exit: asks "Deseja sair do sistema?"; on Yes closes the report (the open screen may refuse) and ends.
+    // Exit, as closing the window does: asks "Deseja sair do sistema?"; on Yes closes the report (the open screens may
+    // refuse, each through its save question) and ends.
     void mnuZEVSair_Click();
 
 public:
@@ -138,6 +139,8 @@ private:
     void ligaComandos();
     bool relatorioAberto() const;
     bool fechaTelaAtiva();
+    // The exit question, then the report closed: false when the user stays (No, or a screen's Cancel).
+    bool confirmaSaida();
     bool disponivel(Comando comando) const;
     void executa(Comando comando);
     void substituiRelatorio(Comando comando, const QString& pergunta);

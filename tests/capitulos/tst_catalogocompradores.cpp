@@ -1,6 +1,7 @@
 // The use registration ("..." beside the mine buyers screen's uses) left open, and the plant buyers screen then loaded
 // in the same work area: the dialog serves the screen loaded last, whose list its save checks and refills; the mine
-// screen's list is left as it was.
+// screen's list is left as it was. A raw product added while the domestic buyer is keyed is offered at once by the
+// export buyer's list, where its name typed chooses it.
 #include "AjudaTela.h"
 #include "JanelaTeste.h"
 #include "ProgramaTeste.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace zev;
@@ -41,6 +43,7 @@ class TstCatalogoCompradores : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void usoServeATelaCarregadaPorUltimo();
+    void produtoNosDoisMercados();
 };
 
 void TstCatalogoCompradores::usoServeATelaCarregadaPorUltimo()
@@ -91,6 +94,37 @@ void TstCatalogoCompradores::usoServeATelaCarregadaPorUltimo()
     QCOMPARE(contaUsos(), QString::number(antes.toInt() + 1));
     QCOMPARE(itens(usosMina), daMina);
     QTRY_VERIFY(dialogo.isNull());
+}
+
+void TstCatalogoCompradores::produtoNosDoisMercados()
+{
+    ProgramaTeste programa;
+    RelatorioTeste(kRelatorio).unidades({1, 1, 1, 0});
+    RegistroTelas registro;
+    RegistraTelasCapitulos(registro);
+    JanelaTeste janela;
+    janela.abreRelatorio(kRelatorio);
+    TelaCapitulo* mina = janela.mostra(registro.cria(QStringLiteral("frmMinaMercConsumidor"), QString()));
+    // A new domestic buyer being keyed.
+    mina->ExecutaComando(MaquinaModos::BotaoNovo);
+    auto* interno = mina->findChild<QRadioButton*>(QStringLiteral("optMercInterno"));
+    QVERIFY(interno->isEnabled());
+    interno->click();
+    auto* doInterno = mina->findChild<UCComboBox*>(QStringLiteral("cmbProdBruto_0"));
+    auto* doExterno = mina->findChild<UCComboBox*>(QStringLiteral("cmbProdBruto_1"));
+    const int escolhidoNoExterno = doExterno->ListIndex();
+    QTest::mouseClick(mina->findChild<QPushButton*>(QStringLiteral("cmdCadastrarProdBruto_0")), Qt::LeftButton);
+    QPointer<frmCadastroProdBruto> dialogo = janela.findChild<frmCadastroProdBruto*>();
+    QVERIFY(dialogo != nullptr && dialogo->isVisible());
+    dialogo->caixaNome()->setText(QStringLiteral("ZIRCONITA LAVADA"));
+    dialogo->cmdSalvar()->click();
+    QTRY_VERIFY(dialogo.isNull());
+    QCOMPARE(doInterno->Text(), QStringLiteral("ZIRCONITA LAVADA"));
+    // The export buyer's list offers it at once and keeps its choice; its name typed there chooses it.
+    QCOMPARE(doExterno->ListIndex(), escolhidoNoExterno);
+    QVERIFY(itens(doExterno).contains(QStringLiteral("ZIRCONITA LAVADA")));
+    QTest::keyClicks(doExterno->cmbBox(), QStringLiteral("zirconita l"));
+    QCOMPARE(doExterno->Text(), QStringLiteral("ZIRCONITA LAVADA"));
 }
 
 QTEST_MAIN(TstCatalogoCompradores)

@@ -1,12 +1,12 @@
 // The array grids of every chapter screen the program registers, typed into as the user types, on a report whose
 // screens all show a stored record, and the grids of the dialogs each screen opens, on the large report. In each grid
-// that takes input: Tab from a cell inside the grid, Tab and Shift+Tab from its last cell go where the chapter's rule
-// for that grid sends them (out of the grid, along the row, through every cell) and Enter from the last cell too, each
-// leaving in the cell the figure typed; a long run of digits typed into a cell stops where the cell stops typing, and
-// pasted there stops at the same place in a cell that takes text and is refused whole by a cell that takes figures
-// (one that refuses a letter typed into it); figures typed on the numeric keypad into a cell that takes figures are
-// edited as typed on the main keys, its decimal key the comma, which a column of whole figures refuses with a note at
-// the cell saying it takes no decimals, and the digits after it too, as it refuses and tells a figure with decimals
+// that takes input: Tab from a cell inside the grid, Tab and Shift+Tab from its last cell go to the next (the previous)
+// cell that takes the user's keys, row after row, and from the grid's last out of it, and Enter from the last cell goes
+// on too, each leaving in the cell the figure typed; a long run of digits typed into a cell stops where the cell stops
+// typing, and pasted there stops at the same place in a cell that takes text and is refused whole by a cell that takes
+// figures (one that refuses a letter typed into it); figures typed on the numeric keypad into a cell that takes figures
+// are edited as typed on the main keys, its decimal key the comma, which a column of whole figures refuses with a note
+// at the cell saying it takes no decimals, and the digits after it too, as it refuses and tells a figure with decimals
 // pasted; and a stored text opened with F2 and left keeps every character it had. "1", Right, "2" and Enter typed into
 // the first cell that takes the 1 leave the 1 there and the 2 in the cell the grid's own Right leads to, or 12 where
 // that Right leads nowhere; Left from the start of the 1 the same way. On the three production movement screens the
@@ -31,37 +31,11 @@ using namespace zev::teste;
 
 namespace {
 
-enum class Tab { Sai, Coluna, Celula };
-
 // The messages shown, which the rules of a cell tell the user with.
 const RoteiroMensagens* g_mensagens = nullptr;
 
 // What a column of whole figures says where the decimal separator is typed.
 const QString kSemDecimais = QStringLiteral("Este campo não aceita casas decimais.");
-
-// The grids whose chapter gives Tab a way of its own; Tab leaves every other grid for the next control.
-Tab TabDaGrade(const QString& grade)
-{
-    static const QHash<QString, Tab> regras{
-        // The projects of a mine and of a plant: to the next column, from the situation out of the grid; the
-        // complex's from cell to cell.
-        {QStringLiteral("frmMinCusInv/TdbgProjetosInv"), Tab::Coluna},
-        {QStringLiteral("frmUsinaCustoInvestimento/TdbgProjetosInv"), Tab::Coluna},
-        {QStringLiteral("frmAguaMineralInvestimento/TdbgProjetosInv"), Tab::Celula},
-        // The royalty months: through every cell, from December's last out of the grid.
-        {QStringLiteral("frmProducaoBrutaCFEM/tdbgridCFEM2"), Tab::Celula},
-        {QStringLiteral("frmProducaoBeneficiadaCFEM/TDBGridCFEMBeneficiada2"), Tab::Celula},
-        {QStringLiteral("frmAguaMovCFEM/tdbgridCFEM2"), Tab::Celula},
-        // The shareholders, the machines of a plant (and of a mine, as its twin) and the matrices' balance: from cell
-        // to cell, on to the next row.
-        {QStringLiteral("frmComposicaoSocietaria/TdbgComposicao"), Tab::Celula},
-        {QStringLiteral("frmUsinaMaqEquip/Grid1"), Tab::Celula},
-        {QStringLiteral("frmLavraMaqEquip/Grid1"), Tab::Celula},
-        {QStringLiteral("frmBalancoEnergetico/TDBGridBalanco"), Tab::Celula},
-        {QStringLiteral("frmBalancoHidrico/TDBGridBalanco"), Tab::Celula},
-    };
-    return regras.value(grade, Tab::Sai);
-}
 
 int UltimaLinha(const GradeMatriz* g)
 {
@@ -102,7 +76,6 @@ QString Digitos(const QString& texto)
 // The grid typed into as the user types it (see above); `grade` names it for the findings.
 void DigitaNaGrade(GradeMatriz* g, const QString& grade, QStringList& achados)
 {
-    const Tab regra = TabDaGrade(grade);
     const auto achado = [&](const QString& texto) { achados << grade + QStringLiteral(": ") + texto; };
     // The columns that take figures: a letter typed into their first row is refused.
     QList<int> figuras;
@@ -217,32 +190,27 @@ void DigitaNaGrade(GradeMatriz* g, const QString& grade, QStringList& achados)
         return {g->linhaAtual(), g->colunaAtual()};
     };
     const bool saiPorTab = HaOutroControle(g);
-    const auto destinoTab = [&](int linha, int coluna, bool adiante) -> std::pair<int, int> {
-        const std::pair<int, int> fora = saiPorTab ? std::pair{-1, -1} : std::pair{linha, coluna};
-        const int passo = adiante ? 1 : -1;
-        if (regra == Tab::Sai)
-            return fora;
-        if (const int c = ColunaVizinha(g, coluna, passo); c >= 0)
-            return {linha, c};
-        if (regra == Tab::Coluna)
-            return fora;
-        const int inicio = adiante ? ColunaVizinha(g, -1, 1) : ColunaVizinha(g, g->quantidadeColunas(), -1);
-        for (int l = linha + passo; l >= 0 && l < g->quantidadeLinhas(); l += passo)
-            if (g->linhaVisivel(l))
-                return {l, inicio};
-        return fora;
+    // Tab goes to the next cell it stops at, row after row, and from the last out of the grid; Shift+Tab back.
+    const auto destinoTab = [&](int linha, int coluna, bool adiante) {
+        const std::pair<int, int> destino = DestinoTab(g, linha, coluna, adiante);
+        return destino.first >= 0 || saiPorTab ? destino : std::pair{linha, coluna};
     };
-    // A figure typed into the cell (where it takes one), then the key: the figure is in the cell and the cell
-    // cursor or the focus where the rule leads.
-    const auto tecla = [&](const QString& caso, int linha, int coluna, Qt::Key k, Qt::KeyboardModifiers m,
-                           std::optional<std::pair<int, int>> destino) {
-        if (!VaiPara(g, linha, coluna))
+    // From the cell the grid shows current once made so (a screen may move it on: the month column to the first
+    // figure), a figure typed into it (where it takes one), then the key: the figure is in the cell, and for Tab and
+    // Shift+Tab (`adiante`) the cell cursor or the focus where the rule leads from that cell.
+    const auto tecla = [&](const QString& caso, int linhaPedida, int colunaPedida, Qt::Key k, Qt::KeyboardModifiers m,
+                           std::optional<bool> adiante) {
+        if (!VaiPara(g, linhaPedida, colunaPedida))
             return achado(caso + QStringLiteral(": the grid takes no focus"));
+        const int linha = g->linhaAtual();
+        const int coluna = g->colunaAtual();
         QString digitado;
         if (Digitavel(g, coluna)) {
             Digita(QStringLiteral("7"));
             digitado = g->emEdicao() ? g->textoEdicao() : QString();
         }
+        const std::optional<std::pair<int, int>> destino =
+            adiante ? std::optional(destinoTab(linha, coluna, *adiante)) : std::nullopt;
         Tecla(k, m);
         QCoreApplication::processEvents();
         if (g->emEdicao())
@@ -251,7 +219,9 @@ void DigitaNaGrade(GradeMatriz* g, const QString& grade, QStringList& achados)
             achado(caso +
                    QStringLiteral(": typed %1, the cell holds '%2'").arg(digitado, g->matriz()->texto(linha, coluna)));
         if (destino && onde() != *destino)
-            achado(caso + QStringLiteral(": went to %1,%2 instead of %3,%4")
+            achado(caso + QStringLiteral(": went from %1,%2 to %3,%4 instead of %5,%6")
+                              .arg(linha)
+                              .arg(coluna)
                               .arg(onde().first)
                               .arg(onde().second)
                               .arg(destino->first)
@@ -261,14 +231,12 @@ void DigitaNaGrade(GradeMatriz* g, const QString& grade, QStringList& achados)
     const int ultima = UltimaLinha(g);
     const int ultimaColuna = ColunaVizinha(g, g->quantidadeColunas(), -1);
     if (const int primeira = PrimeiraLinha(g); primeira != ultima)
-        tecla(QStringLiteral("Tab from the end of the first row"), primeira, ultimaColuna, Qt::Key_Tab, {},
-              destinoTab(primeira, ultimaColuna, true));
+        tecla(QStringLiteral("Tab from the end of the first row"), primeira, ultimaColuna, Qt::Key_Tab, {}, true);
     if (const int anterior = ColunaVizinha(g, ultimaColuna, -1); anterior >= 0)
-        tecla(QStringLiteral("Tab inside"), ultima, anterior, Qt::Key_Tab, {}, destinoTab(ultima, anterior, true));
-    tecla(QStringLiteral("Tab from the last cell"), ultima, ultimaColuna, Qt::Key_Tab, {},
-          destinoTab(ultima, ultimaColuna, true));
+        tecla(QStringLiteral("Tab inside"), ultima, anterior, Qt::Key_Tab, {}, true);
+    tecla(QStringLiteral("Tab from the last cell"), ultima, ultimaColuna, Qt::Key_Tab, {}, true);
     tecla(QStringLiteral("Shift+Tab from the last cell"), ultima, ultimaColuna, Qt::Key_Backtab, Qt::ShiftModifier,
-          destinoTab(ultima, ultimaColuna, false));
+          false);
     tecla(QStringLiteral("Enter from the last cell"), ultima, ultimaColuna, Qt::Key_Return, {}, std::nullopt);
 
     // Thirty digits (years the projects take) typed and pasted into each cell of the first row that takes them:

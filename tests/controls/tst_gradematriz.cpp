@@ -4,7 +4,9 @@
 // typed as into every control of figures.
 #include "TeclasFigura.h"
 #include "controls/AbasTela.h"
+#include "controls/FocoCampo.h"
 #include "controls/GradeMatriz.h"
+#include "controls/NotaCampo.h"
 #include "controls/PreenchimentoGrade.h"
 #include "controls/Teclado.h"
 
@@ -40,8 +42,18 @@ private Q_SLOTS:
     void colunaTravadaRecusaEdicao();
     void enterPercorreCelulasEPassaAoProximoCampo();
     void colunaSemFocoELinhaOcultaSaoPuladas();
-    void tabConformeAAcao_data();
-    void tabConformeAAcao();
+    void tabPelasCelulasDigitaveis_data();
+    void tabPelasCelulasDigitaveis();
+    void recusaNaoDeixaACelula_data();
+    void recusaNaoDeixaACelula();
+    void teclaSemEdicaoVaiACelula_data();
+    void teclaSemEdicaoVaiACelula();
+    void listaTomaOTextoDigitado_data();
+    void listaTomaOTextoDigitado();
+    void espacoAbreALista_data();
+    void espacoAbreALista();
+    void listaAbertaRecomecaOTexto_data();
+    void listaAbertaRecomecaOTexto();
     void setasNaCelulaEmEdicao_data();
     void setasNaCelulaEmEdicao();
     void setaGravaComoTab();
@@ -71,6 +83,8 @@ private Q_SLOTS:
     void escDaJanela();
     void cliqueNaFaixaDasAbas_data();
     void cliqueNaFaixaDasAbas();
+    void cliqueNumBotao_data();
+    void cliqueNumBotao();
 
 private:
     void digita(const QString& texto) { QTest::keyClicks(m_grade->visao(), texto); }
@@ -345,41 +359,61 @@ void TestGradeMatriz::colunaSemFocoELinhaOcultaSaoPuladas()
     QCOMPARE(m_grade->linhaAtual(), 2);
 }
 
-// Tab and Shift+Tab by the grid's Tab setting, from a cell being typed: the figure is written, and the cell cursor or
-// the focus goes where the setting leads, over the month column (no focus) and a hidden row.
-void TestGradeMatriz::tabConformeAAcao_data()
+// Tab and Shift+Tab from a cell being typed: the figure is written, and the cell cursor goes to the next cell that
+// takes the user's keys (the previous one), over the month column (no focus), a locked column and a hidden row, row
+// after row, and from the last (the first) out of the grid; a grid that takes nothing lets Tab out at once. The
+// screen's key handlers never hear Tab go down (one that takes every key for an edit would mark the screen changed
+// by the focus going through).
+void TestGradeMatriz::tabPelasCelulasDigitaveis_data()
 {
-    QTest::addColumn<int>("acao");
     QTest::addColumn<int>("linha");
     QTest::addColumn<int>("coluna");
     QTest::addColumn<bool>("adiante");
+    QTest::addColumn<QString>("trava"); // "" nothing, "venda" the sales column, "celula" the screen keeps 4,2, "grade"
     QTest::addColumn<QString>("destino"); // "row,column", or the field the focus goes to
 
-    using A = GradeMatriz::AcaoTab;
-    QTest::newRow("out of the grid") << int(A::SaiDaGrade) << 4 << 1 << true << "proximo";
-    QTest::newRow("out of the grid, back") << int(A::SaiDaGrade) << 4 << 2 << false << "anterior";
-    QTest::newRow("column: next") << int(A::ProximaColuna) << 4 << 1 << true << "4,2";
-    QTest::newRow("column: from the last, out") << int(A::ProximaColuna) << 4 << 3 << true << "proximo";
-    QTest::newRow("column: back from the first, out") << int(A::ProximaColuna) << 4 << 1 << false << "anterior";
-    QTest::newRow("cell: on to the next row, past a hidden one") << int(A::ProximaCelula) << 4 << 3 << true << "6,1";
-    QTest::newRow("cell: back to the row before") << int(A::ProximaCelula) << 6 << 1 << false << "4,3";
-    QTest::newRow("cell: from the last, out") << int(A::ProximaCelula) << 11 << 3 << true << "proximo";
-    QTest::newRow("cell: back from the first, out") << int(A::ProximaCelula) << 0 << 1 << false << "anterior";
+    QTest::newRow("next column") << 4 << 1 << true << ""
+                                 << "4,2";
+    QTest::newRow("on to the next row, past a hidden one") << 4 << 3 << true << ""
+                                                           << "6,1";
+    QTest::newRow("back to the row before, past a hidden one") << 6 << 1 << false << ""
+                                                               << "4,3";
+    QTest::newRow("back along the row") << 4 << 3 << false << ""
+                                        << "4,2";
+    QTest::newRow("from the last cell, out") << 11 << 3 << true << ""
+                                             << "proximo";
+    QTest::newRow("back from the first cell, out") << 0 << 1 << false << ""
+                                                   << "anterior";
+    QTest::newRow("over a locked column") << 4 << 1 << true << "venda"
+                                          << "4,3";
+    QTest::newRow("over a locked column, back") << 4 << 3 << false << "venda"
+                                                << "4,1";
+    QTest::newRow("over a cell the screen keeps") << 4 << 1 << true << "celula"
+                                                  << "4,3";
+    QTest::newRow("a grid that takes nothing, out") << 4 << 1 << true << "grade"
+                                                    << "proximo";
+    QTest::newRow("a grid that takes nothing, back out") << 4 << 2 << false << "grade"
+                                                         << "anterior";
 }
 
-void TestGradeMatriz::tabConformeAAcao()
+void TestGradeMatriz::tabPelasCelulasDigitaveis()
 {
-    QFETCH(int, acao);
     QFETCH(int, linha);
     QFETCH(int, coluna);
     QFETCH(bool, adiante);
+    QFETCH(QString, trava);
     QFETCH(QString, destino);
-    m_grade->setAcaoTab(static_cast<GradeMatriz::AcaoTab>(acao));
     m_grade->setLinhaVisivel(5, false);
     m_grade->setCelulaAtual(linha, coluna);
-    const bool figura = coluna != 3;
+    const bool figura = coluna != 3 && trava.isEmpty();
     if (figura)
         digita(QStringLiteral("42"));
+    if (trava == u"venda")
+        m_grade->setTravada(2, true);
+    else if (trava == u"celula")
+        m_grade->defineCelulaTravada([](int l, int c) { return l == 4 && c == 2; });
+    else if (trava == u"grade")
+        m_grade->setSomenteLeitura(true);
     QList<int> ouvidas;
     const QObject ouvinte;
     connect(m_grade, &GradeMatriz::TeclaPressionada, &ouvinte, [&](int& c, int) { ouvidas << c; });
@@ -388,9 +422,7 @@ void TestGradeMatriz::tabConformeAAcao()
     else
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
 
-    // The screen hears Tab in a grid that moves along its cells, never one that only leaves the grid (a handler
-    // that takes every key for an edit would mark the screen changed by the focus going through).
-    QCOMPARE(ouvidas.contains(teclado::vbKeyTab), acao != int(GradeMatriz::AcaoTab::SaiDaGrade));
+    QVERIFY(!ouvidas.contains(teclado::vbKeyTab));
     QVERIFY(!m_grade->emEdicao());
     if (figura)
         QCOMPARE(m_matriz->texto(linha, coluna), QStringLiteral("42"));
@@ -400,6 +432,236 @@ void TestGradeMatriz::tabConformeAAcao()
         QCOMPARE(QApplication::focusWidget(), m_grade->visao());
         QCOMPARE(QStringLiteral("%1,%2").arg(m_grade->linhaAtual()).arg(m_grade->colunaAtual()), destino);
     }
+}
+
+// Tab, Shift+Tab and Enter from a cell whose figure the screen's check refuses (its message told once) leave the cell
+// current with the focus in the grid, also from the grid's last cell: the keys typed next go to the cell refused, not
+// to the next one nor out of the grid. The cell keeps its value.
+void TestGradeMatriz::recusaNaoDeixaACelula_data()
+{
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<int>("tecla");
+
+    QTest::newRow("Tab") << 4 << 1 << int(Qt::Key_Tab);
+    QTest::newRow("Shift+Tab") << 4 << 2 << int(Qt::Key_Backtab);
+    QTest::newRow("Enter") << 4 << 1 << int(Qt::Key_Return);
+    QTest::newRow("Tab from the last cell") << 11 << 2 << int(Qt::Key_Tab);
+    QTest::newRow("Shift+Tab from the first cell") << 0 << 1 << int(Qt::Key_Backtab);
+    QTest::newRow("Enter from the last cell") << 11 << 2 << int(Qt::Key_Return);
+}
+
+void TestGradeMatriz::recusaNaoDeixaACelula()
+{
+    QFETCH(int, linha);
+    QFETCH(int, coluna);
+    QFETCH(int, tecla);
+    // Without the tick boxes the last cell is the sales' of the last month.
+    m_grade->setPodeFoco(3, false);
+    int conferencias = 0;
+    connect(m_grade, &GradeMatriz::AntesGravarCelula, this, [&](int c, const QVariant&, bool& cancelar) {
+        ++conferencias;
+        cancelar = m_grade->valor(c).toString() == QStringLiteral("999");
+    });
+    m_grade->setCelulaAtual(linha, coluna);
+    digita(QStringLiteral("999"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla),
+                    tecla == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+
+    QCOMPARE(conferencias, 1);
+    QCOMPARE(QApplication::focusWidget(), m_grade->visao());
+    QCOMPARE(QStringLiteral("%1,%2").arg(m_grade->linhaAtual()).arg(m_grade->colunaAtual()),
+             QStringLiteral("%1,%2").arg(linha).arg(coluna));
+    QCOMPARE(m_matriz->texto(linha, coluna), QStringLiteral("0,00"));
+    digita(QStringLiteral("7"));
+    QCOMPARE(m_grade->textoEdicao(), QStringLiteral("7"));
+    QCOMPARE(m_grade->colunaAtual(), coluna);
+}
+
+// A key typed into the grid with no cell being typed goes to the current cell: a text cell begins its edit with it, a
+// tick box takes Space; where the cell takes nothing (its column locked, the grid read only, the screen refusing the
+// edit) or not that key, the key changes nothing and a note at the grid says why.
+void TestGradeMatriz::teclaSemEdicaoVaiACelula_data()
+{
+    QTest::addColumn<int>("coluna");
+    // "" nothing, "coluna" the cell's column, "grade" the grid, "celula" the cell kept by the screen, "tela" the screen
+    // refusing the edit
+    QTest::addColumn<QString>("trava");
+    QTest::addColumn<char>("tecla");
+    QTest::addColumn<QString>("celula"); // what the cell holds, or the edit's text while one is open
+    QTest::addColumn<QString>("nota");
+
+    const QString travada = QStringLiteral("Esta célula não pode ser alterada.");
+    QTest::newRow("text cell") << 1 << "" << '7' << "7"
+                               << "";
+    QTest::newRow("Backspace in a text cell") << 1 << "" << '\b' << "0,0"
+                                              << "";
+    QTest::newRow("locked column") << 1 << "coluna" << '7' << "0,00" << travada;
+    QTest::newRow("Backspace in a locked column") << 1 << "coluna" << '\b' << "0,00" << travada;
+    QTest::newRow("read-only grid") << 2 << "grade" << '7' << "0,00" << travada;
+    QTest::newRow("cell kept by the screen") << 2 << "celula" << '7' << "0,00" << travada;
+    QTest::newRow("edit refused by the screen") << 2 << "tela" << '7' << "0,00" << travada;
+    QTest::newRow("tick box, Space") << 3 << "" << ' ' << "-1"
+                                     << "";
+    QTest::newRow("tick box, a letter") << 3 << "" << 'x' << "0,00"
+                                        << QStringLiteral("Marque ou desmarque esta célula com a barra de espaço.");
+    QTest::newRow("locked tick box, Space") << 3 << "coluna" << ' ' << "0,00" << travada;
+}
+
+void TestGradeMatriz::teclaSemEdicaoVaiACelula()
+{
+    QFETCH(int, coluna);
+    QFETCH(QString, trava);
+    QFETCH(char, tecla);
+    QFETCH(QString, celula);
+    QFETCH(QString, nota);
+    if (trava == u"coluna")
+        m_grade->setTravada(coluna, true);
+    else if (trava == u"grade")
+        m_grade->setSomenteLeitura(true);
+    else if (trava == u"celula")
+        m_grade->defineCelulaTravada([](int l, int) { return l == 2; });
+    else if (trava == u"tela")
+        connect(m_grade, &GradeMatriz::AntesEditarCelula, this, [](int, bool& cancelar) { cancelar = true; });
+    m_grade->setCelulaAtual(2, coluna);
+    if (tecla == '\b')
+        this->tecla(Qt::Key_Backspace);
+    else
+        QTest::keyClick(m_grade->visao(), tecla);
+
+    QCOMPARE(m_grade->emEdicao() ? m_grade->textoEdicao() : m_matriz->texto(2, coluna), celula);
+    QCOMPARE(NotaMostrada(m_grade), nota);
+}
+
+// A text typed into a value-list cell, with no edit open (the edit opens on the first character, its list closed) or
+// into its open list, takes the first item, in the list's order, that it starts, case aside, however slowly it is
+// typed: Enter writes that item. A character after which the text starts no item is refused and told; the item the
+// text started before it stays.
+void TestGradeMatriz::listaTomaOTextoDigitado_data()
+{
+    QTest::addColumn<bool>("aberta");
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<bool>("lento"); // each key a new search for a list that forgets a pause
+    QTest::addColumn<int>("valor");  // the cell's value after Enter
+    QTest::addColumn<QString>("nota");
+
+    QTest::newRow("a letter") << false << "d" << false << 10 << "";
+    QTest::newRow("the first item the text starts") << false << "sub" << false << 11 << "";
+    QTest::newRow("typed slowly in capitals") << false << "SUBTERR" << true << 11 << "";
+    QTest::newRow("a text that starts nothing")
+        << false << "q" << false << 12 << QStringLiteral("Nenhum item desta lista começa com “q”.");
+    QTest::newRow("a letter that leaves the item")
+        << false << "dx" << false << 10 << QStringLiteral("Nenhum item desta lista começa com “dx”.");
+    QTest::newRow("open list: a letter") << true << "d" << false << 10 << "";
+    QTest::newRow("open list: typed slowly") << true << "subt" << true << 11 << "";
+    QTest::newRow("open list: a text that starts nothing")
+        << true << "bq" << false << 9 << QStringLiteral("Nenhum item desta lista começa com “bq”.");
+    // Tab in the open list takes the item it shows, and goes on to the next cell.
+    QTest::newRow("open list: left with Tab") << true << "d\t" << false << 10 << "";
+}
+
+void TestGradeMatriz::listaTomaOTextoDigitado()
+{
+    QFETCH(bool, aberta);
+    QFETCH(QString, teclas);
+    QFETCH(bool, lento);
+    QFETCH(int, valor);
+    QFETCH(QString, nota);
+    m_grade->setItensValor(2, {{9, QStringLiteral("Barragens de rejeitos, açudes, etc."), {}},
+                               {10, QStringLiteral("Drenagem natural - rios, lagos, etc."), {}},
+                               {11, QStringLiteral("Subterrânea - de escavações da própria mina"), {}},
+                               {12, QStringLiteral("Subterrânea - de poço tubular"), {}}});
+    m_matriz->setValor(0, 2, 12);
+    m_grade->setCelulaAtual(0, 2);
+    const int intervalo = QApplication::keyboardInputInterval();
+    if (lento)
+        QApplication::setKeyboardInputInterval(1);
+    auto* lista = m_grade->findChild<QComboBox*>();
+    if (aberta) {
+        tecla(Qt::Key_F4);
+        QVERIFY(lista->view()->isVisible());
+    }
+    for (const QChar c : teclas) {
+        if (c == u'\t') {
+            QTest::keyClick(lista->view(), Qt::Key_Tab);
+            QCOMPARE(m_grade->colunaAtual(), 3);
+            break;
+        }
+        QTest::keyClick(aberta ? lista->view() : QApplication::focusWidget(), c.toLatin1());
+        if (lento)
+            QTest::qWait(5);
+    }
+    QApplication::setKeyboardInputInterval(intervalo);
+    QCOMPARE(NotaMostrada(m_grade), nota);
+    if (m_grade->emEdicao())
+        QTest::keyClick(aberta ? lista->view() : QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!m_grade->emEdicao());
+    QCOMPARE(m_matriz->valor(0, 2).toInt(), valor);
+}
+
+// Space in a value-list cell with nothing typed opens its list, as in every list: with no edit open, and with the edit
+// open, its list closed again with Esc or its typed text taken back; after a letter it goes on the text.
+void TestGradeMatriz::espacoAbreALista_data()
+{
+    QTest::addColumn<QString>("antes"); // the keys before the Space: 'F' F4, 'E' Esc, 'B' Backspace, or a letter
+    QTest::addColumn<bool>("aberta");
+    QTest::addColumn<QString>("nota");
+
+    QTest::newRow("no edit") << "" << true << "";
+    QTest::newRow("the list closed with Esc") << "FE" << true << "";
+    QTest::newRow("the text taken back") << "dB" << true << "";
+    QTest::newRow("after a letter") << "d" << false << QStringLiteral("Nenhum item desta lista começa com “d ”.");
+}
+
+void TestGradeMatriz::espacoAbreALista()
+{
+    QFETCH(QString, antes);
+    QFETCH(bool, aberta);
+    QFETCH(QString, nota);
+    m_grade->setItensValor(2, {{9, QStringLiteral("Barragens de rejeitos, açudes, etc."), {}},
+                               {10, QStringLiteral("Drenagem natural - rios, lagos, etc."), {}}});
+    m_grade->setCelulaAtual(0, 2);
+    auto* lista = m_grade->findChild<QComboBox*>();
+    const auto tecla = [lista](Qt::Key k) {
+        QTest::keyClick(lista->view()->isVisible() ? lista->view() : QApplication::focusWidget(), k);
+    };
+    for (const QChar c : antes)
+        tecla(c == u'F' ? Qt::Key_F4 : c == u'E' ? Qt::Key_Escape : c == u'B' ? Qt::Key_Backspace : Qt::Key_D);
+    QVERIFY(!lista->view()->isVisible());
+    tecla(Qt::Key_Space);
+
+    QCOMPARE(lista->view()->isVisible(), aberta);
+    QCOMPARE(NotaMostrada(m_grade), nota);
+}
+
+// The text typed into a value-list cell being edited begins again once its list opens, however it is opened (a click on
+// the cell's list, F4, Space): what is typed into the open list chooses by itself, as in every list.
+void TestGradeMatriz::listaAbertaRecomecaOTexto_data()
+{
+    QTest::addColumn<QString>("abre"); // "clique" or "F4"
+
+    QTest::newRow("a click") << "clique";
+    QTest::newRow("F4") << "F4";
+}
+
+void TestGradeMatriz::listaAbertaRecomecaOTexto()
+{
+    QFETCH(QString, abre);
+    m_grade->setItensValor(2, {{9, QStringLiteral("Barragens de rejeitos, açudes, etc."), {}},
+                               {10, QStringLiteral("Drenagem natural - rios, lagos, etc."), {}}});
+    m_grade->setCelulaAtual(0, 2);
+    auto* lista = m_grade->findChild<QComboBox*>();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D);
+    QVERIFY(m_grade->emEdicao() && !lista->view()->isVisible());
+    if (abre == u"clique")
+        QTest::mouseClick(lista, Qt::LeftButton);
+    else
+        QTest::keyClick(lista, Qt::Key_F4);
+    QTRY_VERIFY(lista->view()->isVisible());
+    QTest::keyClick(lista->view(), Qt::Key_B);
+    QCOMPARE(NotaMostrada(m_grade), QString());
+    QTest::keyClick(lista->view(), Qt::Key_Return);
+    QCOMPARE(m_matriz->valor(0, 2).toInt(), 9);
 }
 
 // Right at the end of the text typed into a cell and Left at its start leave it for the cell the grid's own arrow
@@ -520,7 +782,6 @@ void TestGradeMatriz::setasNaCelulaEmEdicao()
 // Right from the end of a figure writes it as Tab to the next column does: the screen hears the same events.
 void TestGradeMatriz::setaGravaComoTab()
 {
-    m_grade->setAcaoTab(GradeMatriz::AcaoTab::ProximaColuna);
     registraEventos();
     QStringList porTecla;
     for (const Qt::Key k : {Qt::Key_Tab, Qt::Key_Right}) {
@@ -875,8 +1136,8 @@ void TestGradeMatriz::saidaDaCelulaGravaDigitado_data()
 {
     QTest::addColumn<QString>("saida");
     QTest::addColumn<QString>("foco"); // where the focus goes: "anterior", "proximo" or "grade"
-    QTest::newRow("Tab") << QStringLiteral("Tab") << QStringLiteral("proximo");
-    QTest::newRow("Shift+Tab") << QStringLiteral("Shift+Tab") << QStringLiteral("anterior");
+    QTest::newRow("Tab") << QStringLiteral("Tab") << QStringLiteral("grade");
+    QTest::newRow("Shift+Tab") << QStringLiteral("Shift+Tab") << QStringLiteral("grade");
     QTest::newRow("clique em outro campo") << QStringLiteral("clique") << QStringLiteral("proximo");
     QTest::newRow("barra de ferramentas") << QStringLiteral("barra") << QStringLiteral("grade");
     QTest::newRow("foco levado pela tela") << QStringLiteral("foco") << QStringLiteral("proximo");
@@ -1234,6 +1495,58 @@ void TestGradeMatriz::cliqueNaFaixaDasAbas()
     QVERIFY2(grade->emEdicao(), "the cell's edit was closed");
     QCOMPARE(grade->textoEdicao(), QStringLiteral("12"));
     QCOMPARE(abas->tab(), 0);
+}
+
+// A click on a tool bar's button (which takes no focus) while a cell is typed ends the edit as leaving the cell does,
+// and the button acts; an edit the cell's check refuses is a leaving refused, and the click does nothing more; a button
+// that throws the window's input away leaves the edit as it is, and acts.
+void TestGradeMatriz::cliqueNumBotao_data()
+{
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<bool>("descarta");
+    QTest::addColumn<bool>("clicado");
+    QTest::addColumn<bool>("emEdicao");
+    QTest::addColumn<QString>("celula");
+    QTest::newRow("the edit written") << QStringLiteral("12") << false << true << false << QStringLiteral("12");
+    QTest::newRow("the edit refused") << QStringLiteral("0") << false << false << false << QStringLiteral("5");
+    QTest::newRow("a button that throws it away")
+        << QStringLiteral("12") << true << true << true << QStringLiteral("5");
+}
+
+void TestGradeMatriz::cliqueNumBotao()
+{
+    QFETCH(QString, teclas);
+    QFETCH(bool, descarta);
+    QFETCH(bool, clicado);
+    QFETCH(bool, emEdicao);
+    QFETCH(QString, celula);
+    QWidget janela;
+    janela.resize(600, 400);
+    auto* grade = new GradeMatriz(&janela);
+    grade->setGeometry(10, 10, 500, 250);
+    auto matriz = std::make_shared<MatrizGrade>(1, 1);
+    matriz->setValor(0, 0, QStringLiteral("5"));
+    grade->defineColunas({ColunaGrade(QStringLiteral("Valor"), 1400).direita().maximo(9)});
+    grade->setMatriz(matriz);
+    connect(grade, &GradeMatriz::AntesGravarCelula, grade,
+            [grade](int, const QVariant&, bool& cancelar) { cancelar = grade->valor(0).toString() == u"0"; });
+    auto* barra = new QToolBar(&janela);
+    barra->setGeometry(10, 300, 200, 40);
+    auto* botao = qobject_cast<QToolButton*>(barra->widgetForAction(barra->addAction(QStringLiteral("Sair"))));
+    if (descarta)
+        BotaoDescarta(botao);
+    QSignalSpy cliques(botao, &QToolButton::clicked);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    grade->setFocus();
+    QTest::keyClicks(grade->visao(), teclas);
+    QVERIFY(grade->emEdicao());
+    // As the window system gives the click, to the window under the point.
+    QTest::mouseClick(janela.windowHandle(), Qt::LeftButton, {}, botao->mapTo(&janela, botao->rect().center()));
+    QCOMPARE(cliques.size(), clicado ? 1 : 0);
+    QCOMPARE(grade->emEdicao(), emEdicao);
+    QCOMPARE(matriz->texto(0, 0), celula);
 }
 
 QTEST_MAIN(TestGradeMatriz)

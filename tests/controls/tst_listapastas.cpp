@@ -1,13 +1,14 @@
 // The folder list: a click on a folder makes it the current one (a folder below, a folder above), a double click
 // goes no further than its first click, a click on the current folder changes nothing, the arrow keys only move
 // the highlight and Enter makes the highlighted folder current; a folder removed since the list was read is no
-// longer listed; and only folders are listed.
+// longer listed; and only folders are listed. The drive list lists the volumes as the system's list of them does.
 #include "TecladoTeste.h"
 #include "controls/ListaPastas.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void escolha_data();
     void escolha();
     void soPastas();
+    void unidades();
 };
 
 void TstListaPastas::escolha_data()
@@ -119,6 +121,33 @@ void TstListaPastas::soPastas()
             listadas << QFileInfo(caminho).fileName();
     }
     QCOMPARE(listadas.join(u','), QStringLiteral("a,Copia.Bak,ligada"));
+}
+
+// The drives as the system's list of volumes gives them, in its order; a path's drive is its volume's, its links
+// followed, added when the list has no such volume; a path that is not there leaves the choice as it was.
+void TstListaPastas::unidades()
+{
+    QStringList esperadas;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady() && !esperadas.contains(volume.rootPath()))
+            esperadas << volume.rootPath();
+    ListaUnidades lista;
+    QStringList itens;
+    for (int i = 0; i < lista.count(); ++i)
+        itens << lista.itemText(i);
+    QCOMPARE(itens, esperadas);
+
+    QTemporaryDir base;
+    QTemporaryDir outro(QStringLiteral("/dev/shm/zev-unidades-XXXXXX"));
+    const QString ligada = base.filePath(QStringLiteral("ligada"));
+    QVERIFY(QFile::link(outro.path(), ligada));
+    for (const QString& caminho : {base.path(), ligada, QStringLiteral("/")}) {
+        lista.setDrive(caminho);
+        QCOMPARE(lista.drive(), QStorageInfo(caminho).rootPath());
+    }
+    lista.setDrive(base.filePath(QStringLiteral("sumida")));
+    QCOMPARE(lista.drive(), QStringLiteral("/"));
+    QCOMPARE(lista.count(), itens.size() + (itens.contains(QStorageInfo(ligada).rootPath()) ? 0 : 1));
 }
 
 QTEST_MAIN(TstListaPastas)

@@ -383,6 +383,8 @@ private Q_SLOTS:
     void erroDaCargaDepoisDeMostrar_data();
     void erroDaCargaDepoisDeMostrar();
     void salvarPeloCodigoComCelulaAberta();
+    void fechaComCelulaAberta_data();
+    void fechaComCelulaAberta();
     void comandoDescartaCelulaAberta_data();
     void comandoDescartaCelulaAberta();
 };
@@ -1224,6 +1226,15 @@ public:
         grade->setGeometry(10, 40, 300, 120);
         grade->defineColunas({ColunaGrade(QStringLiteral("Valor"), 1500)});
         grade->setMatriz(matriz);
+        // As some screens do, a cell marks the record changed once it is written, not as it is typed; and it refuses
+        // a zero.
+        connect(grade, &GradeMatriz::AposGravarCelula, this, [this] { habilitaAlteracao(); });
+        connect(grade, &GradeMatriz::AntesGravarCelula, this, [this](int, const QVariant&, bool& cancelar) {
+            if (grade->valor(0).toString() != u"0")
+                return;
+            MsgBox(QStringLiteral("Valor recusado."), vbExclamation, Legenda());
+            cancelar = true;
+        });
     }
 
 protected:
@@ -1245,9 +1256,9 @@ protected:
     }
 };
 
-// Shows the screen with "42" typed into its cell and the cell's editor still open, the screen marked changed; false
-// when the window did not come up or the editor did not open.
-bool mostraComCelulaAberta(TelaGrade& tela)
+// Shows the screen with the text typed into its cell and the cell's editor still open, the screen marked changed
+// when `marca`; false when the window did not come up or the editor did not open.
+bool mostraComCelulaAberta(TelaGrade& tela, const QString& texto = QStringLiteral("42"), bool marca = true)
 {
     tela.show();
     QApplication::setActiveWindow(&tela);
@@ -1255,10 +1266,11 @@ bool mostraComCelulaAberta(TelaGrade& tela)
         return false;
     tela.grade->setCelulaAtual(0, 0);
     tela.grade->visao()->setFocus();
-    QTest::keyClicks(tela.grade->visao(), QStringLiteral("42"));
+    QTest::keyClicks(tela.grade->visao(), texto);
     if (!tela.grade->emEdicao())
         return false;
-    tela.habilitaAlteracao();
+    if (marca)
+        tela.habilitaAlteracao();
     return true;
 }
 
@@ -1273,6 +1285,54 @@ void TestTelaCapitulo::salvarPeloCodigoComCelulaAberta()
     QVERIFY(tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
     QCOMPARE(tela.gravado, QStringLiteral("42"));
     QVERIFY(!tela.grade->emEdicao());
+}
+
+// clang-format off
+void TestTelaCapitulo::fechaComCelulaAberta_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<bool>("fechou");
+    QTest::addColumn<QString>("celula");
+    QTest::addColumn<QString>("gravado");
+    QTest::addColumn<QStringList>("mensagens");
+
+    const QStringList pergunta{QStringLiteral("Salvar alterações?")};
+    QTest::newRow("Sim grava o que a célula tem") << "42" << int(vbYes) << true << "42" << "42"
+                                                  << pergunta + QStringList{QStringLiteral("Registro alterado.")};
+    QTest::newRow("Não fecha sem gravar") << "42" << int(vbNo) << true << "42" << "7" << pergunta;
+    QTest::newRow("Cancelar fica, o texto escrito na célula") << "42" << int(vbCancel) << false << "42" << "7" << pergunta;
+    QTest::newRow("célula recusada fica sem pergunta") << "0" << 0 << false << "7" << "7"
+                                                       << QStringList{QStringLiteral("Valor recusado.")};
+    QTest::newRow("o que a célula já tinha fecha sem pergunta") << "7" << 0 << true << "7" << "7" << QStringList{};
+}
+// clang-format on
+
+// A screen closed with a cell's edit open writes the edit first, as Save does, through the cell's check: the question
+// on closing then sees what the edit changed, also on a screen that marks a cell changed only once it is written; a
+// refused edit keeps the screen, its own message told, and asks nothing.
+void TestTelaCapitulo::fechaComCelulaAberta()
+{
+    QFETCH(QString, texto);
+    QFETCH(int, resposta);
+    QFETCH(bool, fechou);
+    QFETCH(QString, celula);
+    QFETCH(QString, gravado);
+    QFETCH(QStringList, mensagens);
+    teste::ProgramaTeste programa;
+    TelaGrade tela;
+    QVERIFY(mostraComCelulaAberta(tela, texto, false));
+    QVERIFY(!tela.blnAlteraCampo);
+    programa.mensagens().responde({resposta});
+    QCOMPARE(tela.close(), fechou);
+    QStringList mostradas;
+    for (const MessageRequest& m : programa.mensagens().mostradas())
+        mostradas << m.text;
+    QCOMPARE(mostradas, mensagens);
+    QVERIFY(!tela.grade->emEdicao());
+    QCOMPARE(tela.matriz->texto(0, 0), celula);
+    QCOMPARE(tela.gravado, gravado);
+    QCOMPARE(tela.isVisible(), !fechou);
 }
 
 void TestTelaCapitulo::comandoDescartaCelulaAberta_data()

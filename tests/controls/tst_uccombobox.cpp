@@ -6,6 +6,7 @@
 
 #include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
+#include "controls/NotaCampo.h"
 #include "controls/Teclado.h"
 #include "core/BancoDados.h"
 
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QTest>
 #include <QVBoxLayout>
@@ -47,6 +47,8 @@ private Q_SLOTS:
     void itemsAddedAndRemoved();
     void keyHandlersComeFirst();
     void nameWithSpacesTyped();
+    void typedTextChoosesTheFirstItemItStarts_data();
+    void typedTextChoosesTheFirstItemItStarts();
     void storedProperties();
 
 private:
@@ -76,6 +78,37 @@ void TestUCComboBox::cleanup()
     combo.reset();
     program.reset();
 }
+
+// The list filled with the items and three places of like names (Bela Vista, Belo Horizonte, Belo Oriente), in a
+// window of its own that the user's keys reach.
+struct JanelaDaLista {
+    QWidget janela;
+    UCComboBox* lista;
+
+    explicit JanelaDaLista(UCComboBox* combo) : lista(combo)
+    {
+        teste::ProgramaTeste::executa(QStringLiteral(
+            "INSERT INTO tst_Itens VALUES (1, 'Belo Oriente', 4), (2, 'Belo Horizonte', 4), (3, 'Bela Vista', 4)"));
+        auto* layout = new QVBoxLayout(&janela);
+        lista->setParent(&janela);
+        layout->addWidget(lista);
+        lista->preencheCombo();
+    }
+    ~JanelaDaLista() { lista->setParent(nullptr); }
+    JanelaDaLista(const JanelaDaLista&) = delete;
+    JanelaDaLista& operator=(const JanelaDaLista&) = delete;
+
+    // Shown, active, the focus in the list.
+    bool mostra()
+    {
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        if (!QTest::qWaitForWindowActive(&janela))
+            return false;
+        lista->setFocus();
+        return lista->ListCount() > 0;
+    }
+};
 
 QStringList TestUCComboBox::texts() const
 {
@@ -429,16 +462,9 @@ void TestUCComboBox::keyHandlersComeFirst()
 
 void TestUCComboBox::nameWithSpacesTyped()
 {
-    teste::ProgramaTeste::executa(QStringLiteral(
-        "INSERT INTO tst_Itens VALUES (1, 'Belo Oriente', 4), (2, 'Belo Horizonte', 4), (3, 'Bela Vista', 4)"));
-    QWidget janela;
-    auto* layout = new QVBoxLayout(&janela);
-    combo->setParent(&janela);
-    const auto solta = qScopeGuard([this] { combo->setParent(nullptr); });
-    auto* proximo = new QLineEdit(&janela);
-    layout->addWidget(combo.get());
-    layout->addWidget(proximo);
-    QVERIFY(combo->preencheCombo());
+    JanelaDaLista janela(combo.get());
+    auto* proximo = new QLineEdit(&janela.janela);
+    janela.janela.layout()->addWidget(proximo);
     // The screens move on with Enter.
     connect(combo.get(), &UCComboBox::TeclaDigitada, this, [&](int& keyAscii) {
         if (keyAscii == 13) {
@@ -448,10 +474,7 @@ void TestUCComboBox::nameWithSpacesTyped()
     });
     int clicks = 0;
     connect(combo.get(), &UCComboBox::Click, this, [&] { ++clicks; });
-    janela.show();
-    QApplication::setActiveWindow(&janela);
-    QVERIFY(QTest::qWaitForWindowActive(&janela));
-    combo->setFocus();
+    QVERIFY(janela.mostra());
     // The name is typed as one search, however slowly.
     const int intervalo = QApplication::keyboardInputInterval();
     QApplication::setKeyboardInputInterval(std::numeric_limits<int>::max());
@@ -465,6 +488,75 @@ void TestUCComboBox::nameWithSpacesTyped()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), proximo);
     QCOMPARE(combo->Text(), QStringLiteral("Belo Horizonte"));
+}
+
+// The text typed into the list, closed or open, chooses the first item in the list's order that it starts, case aside,
+// however slowly it is typed and whichever item was chosen before; each item a key chooses in the closed list is the
+// user's pick. A character after which the text starts no item is refused and told at the list, the item the text
+// started before staying.
+void TestUCComboBox::typedTextChoosesTheFirstItemItStarts_data()
+{
+    QTest::addColumn<QString>("antes"); // the item chosen before
+    QTest::addColumn<bool>("aberta");
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<QString>("escolhido");
+    QTest::addColumn<int>("escolhas"); // the user's picks told
+    QTest::addColumn<QString>("nota");
+
+    QTest::newRow("nothing chosen") << QString() << false << "bel"
+                                    << "Bela Vista" << 2 << "";
+    QTest::newRow("after an item the text starts") << "Belo Horizonte" << false << "b"
+                                                   << "Banana" << 1 << "";
+    QTest::newRow("a name with a space") << "Bela Vista" << false << "BELO O"
+                                         << "Belo Oriente" << 4 << "";
+    QTest::newRow("a letter that starts nothing after the text")
+        << QString() << false << "bx"
+        << "Banana" << 1 << QStringLiteral("Nenhum item desta lista começa com “bx”.");
+    QTest::newRow("a text that starts nothing")
+        << "Zebra" << false << "q"
+        << "Zebra" << 0 << QStringLiteral("Nenhum item desta lista começa com “q”.");
+    QTest::newRow("open list") << "Zebra" << true << "be"
+                               << "Bela Vista" << 1 << "";
+    QTest::newRow("open list, a text that starts nothing")
+        << "Zebra" << true << "q"
+        << "Zebra" << 1 << QStringLiteral("Nenhum item desta lista começa com “q”.");
+}
+
+void TestUCComboBox::typedTextChoosesTheFirstItemItStarts()
+{
+    QFETCH(QString, antes);
+    QFETCH(bool, aberta);
+    QFETCH(QString, teclas);
+    QFETCH(QString, escolhido);
+    QFETCH(int, escolhas);
+    QFETCH(QString, nota);
+    JanelaDaLista janela(combo.get());
+    combo->escolheTexto(antes);
+    int escolhidas = 0;
+    connect(combo.get(), &UCComboBox::Escolha, this, [&] { ++escolhidas; });
+    QVERIFY(janela.mostra());
+    QWidget* alvo = combo->cmbBox();
+    if (aberta) {
+        QTest::keyClick(alvo, Qt::Key_F4);
+        QVERIFY(combo->cmbBox()->view()->isVisible());
+        alvo = combo->cmbBox()->view();
+    }
+    // Each key a new text for a list that forgets a pause.
+    const int intervalo = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(1);
+    for (const QChar c : teclas) {
+        QTest::keyClick(alvo, c.toLatin1());
+        QTest::qWait(5);
+    }
+    QApplication::setKeyboardInputInterval(intervalo);
+    QCOMPARE(NotaMostrada(combo.get()), nota);
+    if (aberta) {
+        QTest::keyClick(alvo, Qt::Key_Return);
+        QVERIFY(!combo->cmbBox()->view()->isVisible());
+    }
+    QCOMPARE(combo->Text(), escolhido);
+    // In the open list Enter is the one pick, of the item it shows.
+    QCOMPARE(escolhidas, escolhas);
 }
 
 void TestUCComboBox::storedProperties()

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace zev::teste {
 
@@ -24,6 +25,7 @@ QList<Registro> LeRegistro(const QByteArray& bytes)
         r.tipo = cabeca.tipo;
         r.fd = cabeca.fd;
         r.a = cabeca.a;
+        r.b = cabeca.b;
         r.caminho = QString::fromUtf8(bytes.mid(i, cabeca.tamanhoCaminho));
         i += cabeca.tamanhoCaminho;
         r.outro = QString::fromUtf8(bytes.mid(i, cabeca.tamanhoOutro));
@@ -94,6 +96,9 @@ void Reconstrucao::registraInicial()
         No no;
         no.pasta = pasta;
         no.duravel = no.atual = conteudo;
+        struct stat estado {};
+        if (::lstat(QFile::encodeName(caminho).constData(), &estado) == 0)
+            no.inode = estado.st_ino;
         m_nos << no;
         m_entradas.insert(caminho, int(m_nos.size() - 1));
     };
@@ -123,6 +128,7 @@ Estado Reconstrucao::materializa(const Entradas& entradas, const QSet<int>& apli
             estado.pastas.insert(relativo);
             continue;
         }
+        estado.inodes.insert(relativo, no.inode);
         if (atual) {
             estado.arquivos.insert(relativo, no.atual);
             continue;
@@ -226,6 +232,7 @@ bool Reconstrucao::percorre(const QList<Registro>& registros, QString* erro)
                     return false;
                 }
                 m_nos << No{};
+                m_nos.last().inode = quint64(r.b);
                 no = int(m_nos.size() - 1);
                 const MudancaNome m{MudancaNome::Cria, r.caminho, {}, no};
                 Aplica(m_entradas, m);

@@ -22,6 +22,7 @@ struct Registro {
     quint8 tipo = 0;
     int fd = -1;
     qint64 a = 0;
+    qint64 b = 0;
     QString caminho;
     QString outro;
     QByteArray dados;
@@ -35,7 +36,8 @@ struct No {
     QByteArray duravel;
     QByteArray atual;
     int versao = 0;
-    int escritas = 0; // the writes applied to atual
+    int escritas = 0;  // the writes applied to atual
+    quint64 inode = 0; // the number the process's file had (a file rebuilt is another, of another number)
 };
 
 // A change of a folder's names: made (a file or a folder), renamed, removed.
@@ -53,6 +55,7 @@ QByteArray Resumo(const QByteArray& dados);
 // The files as a power cut leaves them: each name and what its file holds.
 struct Estado {
     QMap<QString, QByteArray> arquivos; // relative path -> content
+    QMap<QString, quint64> inodes;      // relative path -> the number its file had in the process
     QSet<QString> pastas;
     bool depoisDeFeito = false;
     QString descricao;

@@ -152,8 +152,10 @@ void aberto(int fd, const char* caminho, int flags)
         return;
     const std::string nome = absoluto(caminho);
     g_seguido[fd] = naRaiz(nome);
+    struct stat estado;
     if (g_seguido[fd])
-        registra(kAbre, fd, flags, 0, nome, {}, nullptr, 0);
+        registra(kAbre, fd, flags, fstat(fd, &estado) == 0 ? static_cast<int64_t>(estado.st_ino) : 0, nome, {}, nullptr,
+                 0);
 }
 
 void gravado(int fd, int64_t posicao, const void* dados, ssize_t escritos)

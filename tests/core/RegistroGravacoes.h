@@ -22,7 +22,7 @@ inline constexpr char kFuncaoMarca[] = "zev_registro_marca";
 using FuncaoMarca = void (*)(const char* texto);
 
 enum Tipo : std::uint8_t {
-    kAbre = 1,        // caminho opened as fd, a its flags
+    kAbre = 1,        // caminho opened as fd, a its flags, b the number of its file (st_ino)
     kGrava = 2,       // dados written through fd at offset a
     kTrunca = 3,      // the file of fd cut to a bytes
     kSincroniza = 4,  // the file (or the folder) of fd synced

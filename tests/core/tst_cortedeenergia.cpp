@@ -33,6 +33,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QProcess>
 #include <QSet>
@@ -109,7 +112,7 @@ const QString kRegistroEntregas = QStringLiteral("ZEV2009.entrega");
 bool ArquivoDeTrabalho(const QString& relativo)
 {
     const QString nome = relativo.section(u'/', -1);
-    return relativo.startsWith(QStringLiteral(".Temporarios/")) || platform::NomeProvisorio(nome) ||
+    return relativo.startsWith(QStringLiteral(".Temporarios/")) || NomeDeProvisorio(nome) ||
            nome.endsWith(QStringLiteral("-journal")) || nome == QLatin1String("ZEV2009.lock") ||
            relativo == kRegistroEntregas;
 }
@@ -232,10 +235,35 @@ QMap<QString, QByteArray> NoDisco(const QString& pasta)
     return arquivos;
 }
 
+// The record of the deliveries with the identities of the files it names (their numbers and the moments they were made)
+// made those of the files rebuilt in their stead: a power cut leaves each file its own, and a rebuilt file has another.
+QByteArray ComIdentidadesRefeitas(const QByteArray& registro,
+                                  const QHash<quint64, platform::IdentidadeArquivo>& refeitos)
+{
+    QJsonObject raiz = QJsonDocument::fromJson(registro).object();
+    QJsonArray entregas = raiz.value(QStringLiteral("entregas")).toArray();
+    for (qsizetype i = 0; i < entregas.size(); ++i) {
+        QJsonObject entrega = entregas[i].toObject();
+        for (auto it = entrega.begin(); it != entrega.end(); ++it) {
+            QJsonObject arquivo = it->toObject();
+            const quint64 numero = arquivo.value(QStringLiteral("inode")).toString().toULongLong();
+            if (!refeitos.contains(numero))
+                continue;
+            arquivo.insert(QStringLiteral("inode"), QString::number(refeitos.value(numero).numero));
+            arquivo.insert(QStringLiteral("nascimento"), QString::number(refeitos.value(numero).nascimento));
+            *it = arquivo;
+        }
+        entregas.replace(i, entrega);
+    }
+    raiz.insert(QStringLiteral("entregas"), entregas);
+    return QJsonDocument(raiz).toJson();
+}
+
 // The state's delivery folders and record laid out in the program folder, in place of what stands there.
 void Materializa(const QString& raiz, const Estado& estado)
 {
     const QDir programa(raiz);
+    QHash<quint64, platform::IdentidadeArquivo> refeitos;
     for (const QString& pasta : kPastasEntrega) {
         QDir(programa.filePath(pasta)).removeRecursively();
         for (auto it = estado.arquivos.cbegin(); it != estado.arquivos.cend(); ++it)
@@ -244,6 +272,11 @@ void Materializa(const QString& raiz, const Estado& estado)
                 QFile f(programa.filePath(it.key()));
                 if (!f.open(QIODevice::WriteOnly) || f.write(it.value()) != it.value().size())
                     qFatal("state not written");
+                f.close();
+                const std::optional<platform::IdentidadeArquivo> refeito = platform::IdentidadeDe(f.fileName());
+                if (!refeito)
+                    qFatal("state not written");
+                refeitos.insert(estado.inodes.value(it.key()), *refeito);
             }
         if (estado.pastas.contains(pasta))
             programa.mkpath(pasta);
@@ -251,7 +284,8 @@ void Materializa(const QString& raiz, const Estado& estado)
     QFile::remove(programa.filePath(kRegistroEntregas));
     if (estado.arquivos.contains(kRegistroEntregas)) {
         QFile f(programa.filePath(kRegistroEntregas));
-        if (!f.open(QIODevice::WriteOnly) || f.write(estado.arquivos.value(kRegistroEntregas)) < 0)
+        if (!f.open(QIODevice::WriteOnly) ||
+            f.write(ComIdentidadesRefeitas(estado.arquivos.value(kRegistroEntregas), refeitos)) < 0)
             qFatal("state not written");
     }
 }
@@ -292,7 +326,10 @@ QString ConfereRetomada(const QString& raiz, const Estado& estado, const Estado&
     Materializa(raiz, estado);
     confere(QStringLiteral("started again"), RetomaEntregas(raiz), registrada);
 
+    // The chosen folder's drive taken out: its volume no longer mounted, the folder no longer at its path.
     Materializa(raiz, estado);
+    if (registrada)
+        RetiraUnidadeNoRegistro(programa.filePath(kRegistroEntregas), escolhida);
     const QString fora = escolhida + QStringLiteral("-fora");
     if (!QDir().rename(escolhida, fora))
         qFatal("folder not moved");

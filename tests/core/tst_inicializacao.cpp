@@ -1,11 +1,13 @@
 // The start-up's refusals, in the order the machine meets them, and what it leaves behind; the lock that
 // tells a running instance; Qt's own texts in Brazilian Portuguese.
 #include "OutroPrograma.h"
+#include "ProcessoMedido.h"
 #include "ProgramaTeste.h"
 
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "core/Inicializacao.h"
+#include "platform/Arquivos.h"
 #include "platform/Configuracoes.h"
 
 #include <QApplication>
@@ -424,9 +426,10 @@ void TestInicializacao::trabalhoDeExecucaoAnterior_data()
 }
 
 // The work folders a run left in the program's temporary place (a backup's work database, an unpacked copy), and
-// the printout it was writing in the program folder under a temporary name, are cleared when the program starts next;
-// a start refused because another run holds the program folder leaves that run's work alone. A file of the user's
-// whose name only looks like such a one stays.
+// the printout it was writing in the program folder under a temporary name when it was killed (noted in its record
+// of temporaries), are cleared when the program starts next; a start refused because another run holds the program
+// folder leaves that run's work alone. A file of the user's whose name only looks like such a one stays, and so does
+// one he put under the name such a file had, which the start tells.
 void TestInicializacao::trabalhoDeExecucaoAnterior()
 {
     QFETCH(bool, outraExecucao);
@@ -438,11 +441,30 @@ void TestInicializacao::trabalhoDeExecucaoAnterior()
     QVERIFY(banco.open(QIODevice::WriteOnly));
     banco.write(QByteArray(4096, 'x'));
     banco.close();
-    QFile impressao(programa.arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(16122009_143005).pdf.~Ab12Cd")));
+    // The run killed while it wrote a printout and the copy of the database a restore keeps, in processes of its own:
+    // the files it left under temporary names. The user then saved a file of his under the copy's.
+    platform::DefineRegistroProvisorios(programa.arquivo(QStringLiteral("ZEV2009.provisorios")));
+    const auto morto = [](const QString& destino) {
+        return QString::fromUtf8(teste::EmProcessoProprio([&] {
+                                     auto* arquivo = new platform::ArquivoProvisorio(destino);
+                                     return arquivo->grava(QByteArray(4096, 'p')) ? arquivo->caminho().toUtf8()
+                                                                                  : QByteArray();
+                                 }).saida);
+    };
+    QFile impressao(morto(programa.arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(16122009_143005).pdf"))));
+    const QString trocada = morto(programa.arquivo(QStringLiteral("ZEV2009.old")));
+    platform::DefineRegistroProvisorios(QString());
+    QVERIFY2(impressao.exists(), qPrintable(impressao.fileName()));
+    QFile salva(programa.arquivo(QStringLiteral("salvando")));
+    QVERIFY(salva.open(QIODevice::WriteOnly) && salva.write("do usuário") > 0);
+    salva.close();
+    QCOMPARE(::rename(QFile::encodeName(salva.fileName()).constData(), QFile::encodeName(trocada).constData()), 0);
     QFile doUsuario(programa.arquivo(QStringLiteral("ZEV2009.mdb.Copia1")));
     QFile copiaDoUsuario(
         programa.arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(15122009_101010).pdf.antigo")));
-    for (QFile* arquivo : {&impressao, &doUsuario, &copiaDoUsuario}) {
+    QFile comoImpressao(
+        programa.arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(16122009_143005).pdf.~Ab12Cd")));
+    for (QFile* arquivo : {&doUsuario, &copiaDoUsuario, &comoImpressao}) {
         QVERIFY(arquivo->open(QIODevice::WriteOnly));
         arquivo->write(QByteArray(4096, 'p'));
         arquivo->close();
@@ -466,6 +488,16 @@ void TestInicializacao::trabalhoDeExecucaoAnterior()
     QCOMPARE(impressao.exists(), outraExecucao);
     QVERIFY(doUsuario.exists());
     QVERIFY(copiaDoUsuario.exists());
+    QVERIFY(comoImpressao.exists());
+    QCOMPARE(QFileInfo(trocada).size(), 11);
+    // The start tells of the user's file it found under the copy's name.
+    if (!outraExecucao) {
+        QCOMPARE(programa.mensagens().quantidade(), 1);
+        QCOMPARE(programa.mensagens().ultima().text,
+                 QStringLiteral("Estes arquivos têm os nomes de arquivos que o programa gravava quando foi "
+                                "interrompido, mas não são os que ele gravou, e ficaram como estão:\r") +
+                     trocada);
+    }
     QCOMPARE(trabalho.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), outraExecucao ? 2 : 0);
     // The user's own folders of the program folder are not the program's temporary place.
     QVERIFY(QDir(programa.arquivo(QStringLiteral("Copia de Seguranca"))).exists());

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QInputMethodEvent>
@@ -645,20 +646,26 @@ void TstFrmCadastroOperadorMina::excluirERetornar()
 
 void TstFrmCadastroOperadorMina::retornar_data()
 {
+    QTest::addColumn<bool>("janela");  // the window's close (its title bar) rather than Retornar
     QTest::addColumn<bool>("salvo");   // the operator was saved before the edit
     QTest::addColumn<int>("resposta"); // to "Salvar alterações?"
     QTest::addColumn<bool>("fechado");
     QTest::addColumn<QString>("nomeNaMatriz");
-    // clang-format off
-    QTest::newRow("cancelar")         << true  << int(platform::vbCancel) << false << "LAVRA TERCEIRIZADA LTDA";
-    QTest::newRow("sim grava")        << true  << int(platform::vbYes)    << false << "OUTRO NOME";
-    QTest::newRow("não, salvo antes") << true  << int(platform::vbNo)     << true  << "LAVRA TERCEIRIZADA LTDA";
-    QTest::newRow("não, nunca salvo") << false << int(platform::vbNo)     << true  << "";
-    // clang-format on
+    for (const bool janela : {false, true}) {
+        const char* forma = janela ? "title bar" : "Retornar";
+        // clang-format off
+        QTest::addRow("%s, cancelar", forma)         << janela << true  << int(platform::vbCancel) << false << "LAVRA TERCEIRIZADA LTDA";
+        QTest::addRow("%s, sim grava", forma)        << janela << true  << int(platform::vbYes)    << false << "OUTRO NOME";
+        QTest::addRow("%s, não, salvo antes", forma) << janela << true  << int(platform::vbNo)     << true  << "LAVRA TERCEIRIZADA LTDA";
+        QTest::addRow("%s, não, nunca salvo", forma) << janela << false << int(platform::vbNo)     << true  << "";
+        // clang-format on
+    }
 }
 
+// "Retornar" and the window's close alike ask about an edit not saved.
 void TstFrmCadastroOperadorMina::retornar()
 {
+    QFETCH(bool, janela);
     QFETCH(bool, salvo);
     QFETCH(int, resposta);
     QFETCH(bool, fechado);
@@ -672,7 +679,13 @@ void TstFrmCadastroOperadorMina::retornar()
         preencheEmpresa();
     }
     m_programa->mensagens().responde({resposta});
-    QTest::mouseClick(campo<QPushButton>(QStringLiteral("cmdRetornar")), Qt::LeftButton);
+    if (janela) {
+        // What the window system sends as the title bar's close button is pressed.
+        QCloseEvent fecho;
+        QCoreApplication::sendEvent(m_tela->dialogo->windowHandle(), &fecho);
+    } else {
+        QTest::mouseClick(campo<QPushButton>(QStringLiteral("cmdRetornar")), Qt::LeftButton);
+    }
     QStringList esperadas{QStringLiteral("32 Salvar alterações?")};
     if (resposta == platform::vbYes)
         esperadas << QStringLiteral("64 Registro alterado.");

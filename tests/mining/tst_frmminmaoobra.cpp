@@ -351,7 +351,8 @@ void TstFrmMinMaoObra::celulaTomaAsRegrasDaGrade()
     auto* visao = qobject_cast<QTableView*>(grade->visao());
     QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(visao->model()->index(0, 2)).center());
     Teclado::roteiro(teclas);
-    QVERIFY(!grade->isAncestorOf(QApplication::focusWidget()));
+    // Tab and Shift+Tab leave the cell for the next (the previous) one.
+    QVERIFY(!grade->emEdicao());
     QCOMPARE(grade->matriz()->texto(0, 2), gravado);
     QCOMPARE(m_tela->OperacaoForm, alterada ? 2 : 0);
     QCOMPARE(m_tela->blnAlteraCampo, alterada);

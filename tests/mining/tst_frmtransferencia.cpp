@@ -12,6 +12,7 @@
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/EstadoGlobal.h"
+#include "core/Numeros.h"
 #include "core/frmMsgExclusao.h"
 #include "mining/movimento/frmTransferencia.h"
 #include "unidades/terceiros/RegistrosTerceiros.h"
@@ -19,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +99,8 @@ private Q_SLOTS:
     void linhaMostradaDuranteNovo();
     void cadastrarUsina();
     void usinaRenomeadaNoCadastro();
+    void saidaComEntrada_data();
+    void saidaComEntrada();
 
 private:
     void abre(bool venda, const TotaisTransferencia& totais);
@@ -621,6 +625,56 @@ void TstFrmTransferencia::usinaRenomeadaNoCadastro()
     QVERIFY(grade().value(0).contains(QStringLiteral("Usina Alfa")));
     QVERIFY(!m_transf.alterada());
     QCOMPARE(m_alteracoes, 0);
+}
+
+void TstFrmTransferencia::saidaComEntrada_data()
+{
+    QTest::addColumn<bool>("guardada"); // the entry typed over a stored one, else a new one
+    QTest::addColumn<QString>("saida");
+    QTest::addColumn<int>("resposta"); // to "Salvar alterações?"
+    for (const bool guardada : {false, true})
+        for (const char* saida : {"Retornar", "title bar"}) {
+            const char* entrada = guardada ? "stored entry changed" : "new entry";
+            QTest::addRow("%s, %s, Não", entrada, saida)
+                << guardada << QString::fromLatin1(saida) << int(platform::vbNo);
+            QTest::addRow("%s, %s, Cancelar", entrada, saida)
+                << guardada << QString::fromLatin1(saida) << int(platform::vbCancel);
+        }
+    QTest::newRow("new entry, Esc drops it") << false << QStringLiteral("Esc") << 0;
+}
+
+// An entry typed and not saved is asked about on the way out by "Retornar" and the window's close; Esc drops it.
+void TstFrmTransferencia::saidaComEntrada()
+{
+    QFETCH(bool, guardada);
+    QFETCH(QString, saida);
+    QFETCH(int, resposta);
+    if (guardada)
+        TransferenciaGravada(12, 30, QStringLiteral("-1"));
+    abre(false, {0, 30, 0, 0});
+    if (!guardada)
+        escolhe(QStringLiteral("Usina A"));
+    quantidade(QStringLiteral("20"));
+    const double digitada = ValorNumerico(m_dialogo->txtQuantidade()->Text());
+    const QList<TransferenciaUsinaMP> antes = m_transf.matriz();
+    m_programa->mensagens().responde({resposta});
+    if (saida == u"Retornar") {
+        QTest::mouseClick(campo<QPushButton>(QStringLiteral("cmdRetornar")), Qt::LeftButton);
+    } else if (saida == u"title bar") {
+        // What the window system sends as the title bar's close button is pressed.
+        QCloseEvent fecho;
+        QCoreApplication::sendEvent(m_dialogo->windowHandle(), &fecho);
+    } else {
+        // From the plant list: the quantity takes no Esc.
+        QTest::keyClick(m_dialogo->cmbUsina()->cmbBox(), Qt::Key_Escape);
+    }
+    const bool pergunta = saida != u"Esc";
+    QCOMPARE(mensagens(), pergunta ? QStringList{kNaMina + QStringLiteral(" | Salvar alterações?")} : QStringList{});
+    QCOMPARE(m_dialogo->isVisible(), resposta == platform::vbCancel);
+    QCOMPARE(m_transf.matriz(), antes);
+    QCOMPARE(m_alteracoes, 0);
+    if (resposta == platform::vbCancel)
+        QCOMPARE(ValorNumerico(m_dialogo->txtQuantidade()->Text()), digitada);
 }
 
 QTEST_MAIN(TstFrmTransferencia)

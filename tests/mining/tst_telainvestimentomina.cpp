@@ -296,7 +296,8 @@ void TstTelaInvestimentoMina::celulaTomaAsRegrasDaGrade()
     QApplication::clipboard()->setText(colado);
     maos.clicaCelula(tela->GridInvestimento(), 1, cR);
     Teclado::roteiro(teclas);
-    QVERIFY(!tela->GridInvestimento()->isAncestorOf(QApplication::focusWidget()));
+    // Tab and Shift+Tab leave the cell for the next (the previous) one.
+    QVERIFY(!tela->GridInvestimento()->emEdicao());
     QCOMPARE(maos.celula(1, cR), gravado);
     QCOMPARE(tela->OperacaoForm, alterada ? 2 : 0);
     QCOMPARE(tela->blnAlteraCampo, alterada);

@@ -9,6 +9,7 @@
 #include "VerificaLayout.h"
 #include "controls/CampoMascara.h"
 #include "controls/GradeMatriz.h"
+#include "controls/NotaCampo.h"
 #include "controls/UCComboBox.h"
 #include "core/frmMsgExclusao.h"
 #include "mining/dadosbasicos/RegistroMina.h"
@@ -828,7 +829,8 @@ void TstTelaMinas::digitacao()
     QVERIFY(m.campo<QComboBox>(QStringLiteral("cmbMIMDBModMetodoLavra"))->hasFocus());
 
     m.mina()->SSTab1()->setTab(1);
-    // Delete in a list takes its choice away; any key in the productivity's unit goes on to the capacity.
+    // Delete in a list takes its choice away; any key in the productivity's unit goes on to the capacity, but for a
+    // character the list refuses, which stays there with its note.
     auto* grau = m.campo<QComboBox>(QStringLiteral("cmbGrauMecanizacao"));
     grau->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(grau, Qt::Key_Delete);
@@ -836,6 +838,10 @@ void TstTelaMinas::digitacao()
     auto* unidade = m.campo<QComboBox>(QStringLiteral("cmbUnidadeProdutividade"));
     unidade->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(unidade, Qt::Key_X);
+    QVERIFY(unidade->hasFocus());
+    QCOMPARE(NotaMostrada(unidade), QStringLiteral("Nenhum item desta lista começa com “x”."));
+    QTest::keyClick(unidade, Qt::Key_T);
+    QCOMPARE(unidade->currentText(), QStringLiteral("t/homem/hora"));
     QVERIFY(m.numero(QStringLiteral("txtCapacidadeTotalInstalada"))->txtValorMonetario()->hasFocus());
     m.digitaNumero(QStringLiteral("txtFrentesdeLavra"), QStringLiteral("1a2"));
     QCOMPARE(m.numero(QStringLiteral("txtFrentesdeLavra"))->Text(), QStringLiteral("12"));

@@ -82,6 +82,8 @@ private Q_SLOTS:
     void usinaRenomeadaNoCadastro();
     void gravadasComALinha();
     void usinaTrocadaNaoRecebe();
+    void retornarComEntrada_data();
+    void retornarComEntrada();
 
 private:
     AbridorTransfBeneficiada abridor()
@@ -385,6 +387,35 @@ void TstFrmBeneficiamentoTransferencia::usinaTrocadaNaoRecebe()
     QCOMPARE(linhasUnidas(Conexao(), QStringLiteral("SELECT count(*) FROM tb_Transferencia_entre_Usinas")),
              QStringList{QStringLiteral("0")});
     QCOMPARE(tela->OperacaoForm, 2);
+}
+
+void TstFrmBeneficiamentoTransferencia::retornarComEntrada_data()
+{
+    QTest::addColumn<bool>("pela");    // the plant picked, else the quantity typed
+    QTest::addColumn<int>("resposta"); // to "Salvar alterações?"
+    QTest::newRow("plant picked, Cancelar") << true << int(vbCancel);
+    QTest::newRow("quantity typed, Cancelar") << false << int(vbCancel);
+    QTest::newRow("quantity typed, Não") << false << int(vbNo);
+}
+
+// A new transfer typed and not saved, its plant picked or its quantity typed, is asked about on "Retornar".
+void TstFrmBeneficiamentoTransferencia::retornarComEntrada()
+{
+    QFETCH(bool, pela);
+    QFETCH(int, resposta);
+    AbridorTransfBeneficiada a = abridor();
+    Dialogo d(a);
+    d.show();
+    if (pela)
+        Escolhe(&d, QStringLiteral("USINA B"));
+    else
+        DigitaQuantidade(&d, QStringLiteral("10"));
+    m_programa->mensagens().responde({resposta});
+    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("cmdRetornar")), Qt::LeftButton);
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("Salvar alterações?")});
+    QCOMPARE(d.isVisible(), resposta == vbCancel);
+    QVERIFY(m_lista.isEmpty());
+    QCOMPARE(Barra(&d), QStringLiteral("0100"));
 }
 
 QTEST_MAIN(TstFrmBeneficiamentoTransferencia)

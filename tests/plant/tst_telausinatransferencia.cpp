@@ -345,11 +345,17 @@ void TstTelaUsinaTransferencia::estadosDaUsina_data()
     QTest::addColumn<QString>("titulo");
     QTest::addColumn<QString>("condicao");
     QTest::addColumn<bool>("restrita");
+    QTest::addColumn<qint64>("guardado");
+    QTest::addColumn<QString>("municipioGuardado");
     QTest::newRow("treated at the mine, under the declarant's responsibility")
-        << usina::kTituloTratamentoNaMina << QStringLiteral("R") << true;
+        << usina::kTituloTratamentoNaMina << QStringLiteral("R") << true << kItabira << QStringLiteral("Itabira");
+    // A municipality the title does not lie in, stored before: the list offers it besides the title's.
+    QTest::newRow("treated at the mine, stored off the title")
+        << usina::kTituloTratamentoNaMina << QStringLiteral("R") << true << kMariana << QStringLiteral("Mariana");
     QTest::newRow("treated at the mine, a third party's plant")
-        << usina::kTituloTratamentoNaMina << QStringLiteral("T") << false;
-    QTest::newRow("ore sent away") << usina::kTituloDestinoMinerio << QStringLiteral("C") << false;
+        << usina::kTituloTratamentoNaMina << QStringLiteral("T") << false << kItabira << QStringLiteral("Itabira");
+    QTest::newRow("ore sent away") << usina::kTituloDestinoMinerio << QStringLiteral("C") << false << kItabira
+                                   << QStringLiteral("Itabira");
 }
 
 void TstTelaUsinaTransferencia::estadosDaUsina()
@@ -357,8 +363,14 @@ void TstTelaUsinaTransferencia::estadosDaUsina()
     QFETCH(QString, titulo);
     QFETCH(QString, condicao);
     QFETCH(bool, restrita);
+    QFETCH(qint64, guardado);
+    QFETCH(QString, municipioGuardado);
     Proprietario(R1, kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"));
-    Usina(R1, kCnpjTerceiro, QStringLiteral("USINA VELHA"), condicao);
+    const qint64 id = Usina(R1, kCnpjTerceiro, QStringLiteral("USINA VELHA"), condicao);
+    {
+        Execucao ex;
+        QVERIFY(ex.executa(QStringLiteral("UPDATE tb_Usina SET IdMunicipio = ? WHERE IdUsina = ?"), {guardado, id}));
+    }
     abre(Linha(titulo));
     clicaDono(0);
     m_dialogo->tela()->SSTabCadUsinas()->setTab(1);
@@ -369,6 +381,16 @@ void TstTelaUsinaTransferencia::estadosDaUsina()
     // Title 1 lies in Itabira alone.
     QCOMPARE(uf->ListCount() == 1, restrita);
     QCOMPARE(municipio->ListCount() == 1, restrita);
+
+    // The stored plant, its row clicked: its municipality offered once, and chosen.
+    clicaUsina(0);
+    QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtUsina"))->text(), QStringLiteral("USINA VELHA"));
+    QStringList oferecidos;
+    for (int i = 0; i < municipio->ListCount(); ++i)
+        oferecidos << municipio->list(i);
+    QCOMPARE(oferecidos.count(municipioGuardado), 1);
+    QCOMPARE(municipio->Text(), municipioGuardado);
+    QCOMPARE(municipio->ItemData(municipio->ListIndex()), guardado);
 }
 
 void TstTelaUsinaTransferencia::layout()

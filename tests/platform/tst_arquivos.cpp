@@ -1,13 +1,20 @@
 // What the user is told when a file cannot be written or read, or a folder made: the cause in the program's
-// words, with the file or the folder, then the system's own text.
+// words, with the file or the folder, then the system's own text. And what killed writers leave: known by the record of
+// temporaries, never by a file's name; and the volume a path lies on, as the mount table tells it.
+#include "ProcessoMedido.h"
 #include "platform/Arquivos.h"
+#include "platform/TabelaMontagem.h"
+#include "platform/Volumes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
 
 using namespace zev::platform;
 
@@ -19,7 +26,10 @@ private Q_SLOTS:
     void pastaTemporariaLigada();
     void provisoriosAbandonados_data();
     void provisoriosAbandonados();
+    void registroNaoComum_data();
+    void registroNaoComum();
     void nomesDoChamador();
+    void tabelaDeMontagem();
 };
 
 void TestArquivos::causas_data()
@@ -110,38 +120,125 @@ void TestArquivos::provisoriosAbandonados_data()
     QTest::newRow("a file copied") << true;
 }
 
-// A writer killed before it put its file in place left it under a temporary name: the next file of the same kind (the
-// same name but for its figures, case aside) written beside it clears it, whoever writes it. What another writer is
-// still writing, what is left of files of other kinds, and the user's files named after one of the kind (a copy kept
-// as "….pdf.antigo"), stay.
+// Writers killed before they put their files in place (in processes of their own) left them under temporary names,
+// noted in the record of temporaries: the next start removes them, in any folder, and nothing else. What a writer
+// still writes stays noted; a file the user put under a noted name since is not the one written there, and is told;
+// a noted file whose folder is gone is forgotten; the user's files of that shape of name, of the same kinds as those
+// written, stay, and so does every other file. No file is cleared when the next one is written beside it.
 void TestArquivos::provisoriosAbandonados()
 {
     QFETCH(bool, copia);
     QTemporaryDir raiz;
     QVERIFY(raiz.isValid());
     const QDir pasta(raiz.path());
-    const auto deixa = [&pasta](const QString& nome) {
-        QFile arquivo(pasta.filePath(nome));
+    const QDir outraPasta(raiz.filePath(QStringLiteral("copias")));
+    const QDir apagada(raiz.filePath(QStringLiteral("apagada")));
+    QVERIFY(QDir().mkpath(outraPasta.path()) && QDir().mkpath(apagada.path()));
+    const auto deixa = [](const QString& caminho, const QByteArray& bytes) {
+        QFile arquivo(caminho);
         QVERIFY(arquivo.open(QIODevice::WriteOnly));
-        arquivo.write("cortado");
+        arquivo.write(bytes);
     };
-    for (const char* nome :
-         {"Resumo_(15122009_101010).pdf.~Ab12Cd", "RESUMO_(01012008_000000).PDF.~x9Y8z7",
-          "Pendencias_(15122009_101010).pdf.~Ab12Cd", "notas.pdf.~Ab12Cd", "Resumo_(15122009_101010).pdf.antigo",
-          "Resumo_(14122009_090000).pdf.Copia1", "ZEV2009.mdb.Copia1", "origem.txt"})
-        deixa(QString::fromLatin1(nome));
-    ArquivoProvisorio outro(pasta.filePath(QStringLiteral("Resumo_(16122009_150000).pdf")));
-    QVERIFY(outro.grava("em curso"));
+    const QStringList doUsuario{"Resumo_(15122009_101010).pdf.~Ab12Cd", "ZEV2009.entrega.~copia1",
+                                "zev2009.ENTREGA.~Backup", "Resumo_(16122009_143005).pdf.antigo"};
+    for (const QString& nome : doUsuario)
+        deixa(pasta.filePath(nome), "do usuário");
+    deixa(pasta.filePath(QStringLiteral("origem.txt")), "origem");
+    const QString registro = pasta.filePath(QStringLiteral("ZEV2009.provisorios"));
+    DefineRegistroProvisorios(registro);
+    const auto limpa = qScopeGuard([] { DefineRegistroProvisorios(QString()); });
+    // Each writer killed once it wrote its bytes: the temporary name it left.
+    const auto morto = [copia, &pasta](const QString& destino) {
+        return QString::fromUtf8(zev::teste::EmProcessoProprio([&] {
+                                     auto* arquivo = new ArquivoProvisorio(destino);
+                                     const bool escreveu =
+                                         copia ? arquivo->copiaDe(pasta.filePath(QStringLiteral("origem.txt")))
+                                               : arquivo->grava("cortado");
+                                     return escreveu && arquivo->conclui() ? arquivo->caminho().toUtf8() : QByteArray();
+                                 }).saida);
+    };
+    const QString impressao = morto(pasta.filePath(QStringLiteral("Resumo_(16122009_143005).pdf")));
+    const QString copiaCortada =
+        morto(outraPasta.filePath(QStringLiteral("F11222333000181(16-12-2009_14.30)2008.Bak")));
+    const QString trocada = morto(pasta.filePath(QStringLiteral("ZEV2009.old")));
+    const QString naApagada = morto(apagada.filePath(QStringLiteral("ZEV2009.entrega")));
+    for (const QString& largado : {impressao, copiaCortada, trocada, naApagada})
+        QVERIFY2(QFileInfo::exists(largado), qPrintable(largado));
+    // The user saves a file of his under that name: written whole beside it, then put in its place.
+    deixa(pasta.filePath(QStringLiteral("salvando")), "do usuário");
+    QCOMPARE(::rename(QFile::encodeName(pasta.filePath(QStringLiteral("salvando"))).constData(),
+                      QFile::encodeName(trocada).constData()),
+             0);
+    QVERIFY(QDir(apagada).removeRecursively());
+    ArquivoProvisorio escrevendo(pasta.filePath(QStringLiteral("Pendencias_(16122009_150000).pdf")));
+    QVERIFY(escrevendo.grava("em curso"));
+    // The next file of the same kind written beside them clears nothing.
     QString erro;
-    const QString destino = pasta.filePath(QStringLiteral("Resumo_(16122009_143005).pdf"));
-    QVERIFY2(copia ? CopiaArquivo(pasta.filePath(QStringLiteral("origem.txt")), destino, &erro)
-                   : GravaArquivo(destino, "novo", &erro),
+    QVERIFY2(copia ? CopiaArquivo(pasta.filePath(QStringLiteral("origem.txt")),
+                                  pasta.filePath(QStringLiteral("Resumo_(16122009_150500).pdf")), &erro)
+                   : GravaArquivo(pasta.filePath(QStringLiteral("Resumo_(16122009_150500).pdf")), "novo", &erro),
              qPrintable(erro));
-    QStringList restam = pasta.entryList(QDir::Files | QDir::Hidden);
-    QVERIFY(restam.removeOne(QFileInfo(outro.caminho()).fileName()));
-    QCOMPARE(restam, (QStringList{"notas.pdf.~Ab12Cd", "origem.txt", "Pendencias_(15122009_101010).pdf.~Ab12Cd",
-                                  "Resumo_(14122009_090000).pdf.Copia1", "Resumo_(15122009_101010).pdf.antigo",
-                                  "Resumo_(16122009_143005).pdf", "ZEV2009.mdb.Copia1"}));
+    QVERIFY(QFileInfo::exists(impressao));
+
+    QCOMPARE(RemoveProvisoriosRegistrados(), QStringList{trocada});
+    QVERIFY(!QFileInfo::exists(impressao));
+    QVERIFY(!QFileInfo::exists(copiaCortada));
+    QVERIFY(QFileInfo::exists(escrevendo.caminho()));
+    for (const QString& nome : doUsuario + QStringList{QFileInfo(trocada).fileName()}) {
+        QFile arquivo(pasta.filePath(nome));
+        QVERIFY2(arquivo.open(QIODevice::ReadOnly) && arquivo.readAll() == "do usuário", qPrintable(nome));
+    }
+    QCOMPARE(outraPasta.entryList(QDir::Files | QDir::Hidden), QStringList());
+    // What stays noted is what a writer still writes; once it is in place, nothing is.
+    QVERIFY2(escrevendo.coloca(), qPrintable(escrevendo.erro()));
+    QCOMPARE(RemoveProvisoriosRegistrados(), QStringList());
+    QVERIFY(!QFileInfo::exists(registro));
+    QCOMPARE(QFileInfo(pasta.filePath(QStringLiteral("Pendencias_(16122009_150000).pdf"))).size(), 8);
+}
+
+void TestArquivos::registroNaoComum_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::newRow("a pipe") << QStringLiteral("cano");
+    QTest::newRow("a link to a device") << QStringLiteral("ligacao");
+    QTest::newRow("a folder") << QStringLiteral("pasta");
+}
+
+// What stands under the name of the record of temporaries is not a file: the start reads nothing of it, and files are
+// written all the same, at once, the record kept nowhere; what stands there stays as it was.
+void TestArquivos::registroNaoComum()
+{
+    QFETCH(QString, tipo);
+    QTemporaryDir raiz;
+    QVERIFY(raiz.isValid());
+    const QString registro = raiz.filePath(QStringLiteral("ZEV2009.provisorios"));
+    const QByteArray nome = QFile::encodeName(registro);
+    if (tipo == QLatin1String("cano"))
+        QCOMPARE(::mkfifo(nome.constData(), 0600), 0);
+    else if (tipo == QLatin1String("ligacao"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), registro));
+    else
+        QVERIFY(QDir().mkpath(registro + QStringLiteral("/dentro")));
+    struct stat antes {};
+    QCOMPARE(::lstat(nome.constData(), &antes), 0);
+    const QString destino = raiz.filePath(QStringLiteral("Resumo.pdf"));
+    const zev::teste::Medida medida = zev::teste::EmProcessoProprio(
+        [&] {
+            DefineRegistroProvisorios(registro);
+            const QStringList alheios = RemoveProvisoriosRegistrados();
+            QString erro;
+            const bool gravou = GravaArquivo(destino, "resumo", &erro);
+            return QByteArray::number(alheios.size()) + ' ' + (gravou ? QByteArray("gravou") : erro.toUtf8());
+        },
+        10);
+    QVERIFY2(medida.terminou, "the write waited on what stands under the record's name");
+    QCOMPARE(medida.saida, QByteArray("0 gravou"));
+    QCOMPARE(QFileInfo(destino).size(), 6);
+    struct stat depois {};
+    QCOMPARE(::lstat(nome.constData(), &depois), 0);
+    QCOMPARE(depois.st_ino, antes.st_ino);
+    QCOMPARE(depois.st_mode, antes.st_mode);
+    QCOMPARE(depois.st_size, antes.st_size);
 }
 
 // A caller that records the names it writes under (a delivery) gives the temporary name itself: the file is written
@@ -181,6 +278,37 @@ void TestArquivos::nomesDoChamador()
     QVERIFY2(MudaNome(pasta.filePath(QStringLiteral("X.PRO.~Zz9Yy8")), pasta.filePath(QStringLiteral("Y.PRO")), &erro),
              qPrintable(erro));
     QCOMPARE(le(QStringLiteral("Y.PRO")), QByteArray("novo"));
+}
+
+// The volume a path lies on, read from the mount table alone, is the one the system gives a file there, for a path on
+// the root, on volumes mounted below it (the system's own, a folder of the machine's memory) and for a path not there
+// yet; a volume mounted where the path does not lie is not taken for its own. Asked of its volume, a path not there
+// lies where the links of the part of it that is lead.
+void TestArquivos::tabelaDeMontagem()
+{
+    QTemporaryDir raiz;
+    QVERIFY(raiz.isValid());
+    const auto dispositivo = [](const QString& caminho) {
+        struct stat estado {};
+        return ::stat(QFile::encodeName(caminho).constData(), &estado) == 0 ? quint64(estado.st_dev) : quint64(0);
+    };
+    for (const QString& caminho : {QStringLiteral("/"), QStringLiteral("/proc/self"), QStringLiteral("/dev/shm"),
+                                   QFileInfo(raiz.path()).canonicalFilePath()})
+        if (QFileInfo::exists(caminho))
+            QCOMPARE(DispositivoMontadoEm(caminho), std::optional(dispositivo(caminho)));
+    const QString ausente = QFileInfo(raiz.path()).canonicalFilePath() + QStringLiteral("/nao/existe");
+    QCOMPARE(DispositivoMontadoEm(ausente), std::optional(dispositivo(raiz.path())));
+    QVERIFY(MontadaOndeFica(PerguntaCaminho(ausente), dispositivo(raiz.path())));
+    QVERIFY(!MontadaOndeFica(PerguntaCaminho(ausente), dispositivo(QStringLiteral("/proc/self"))));
+    QTemporaryDir memoria(QStringLiteral("/dev/shm/zev-montagem-XXXXXX"));
+    QVERIFY(QFile::link(memoria.path(), raiz.filePath(QStringLiteral("ligada"))));
+    const EstadoCaminho ligada = PerguntaCaminho(raiz.filePath(QStringLiteral("ligada/nao/existe")));
+    QCOMPARE(ligada.erro, ENOENT);
+    QCOMPARE(ligada.canonico, QFileInfo(memoria.path()).canonicalFilePath() + QStringLiteral("/nao/existe"));
+    if (dispositivo(memoria.path()) != dispositivo(raiz.path())) {
+        QVERIFY(MontadaOndeFica(ligada, dispositivo(memoria.path())));
+        QVERIFY(!MontadaOndeFica(ligada, dispositivo(raiz.path())));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestArquivos)

@@ -521,18 +521,20 @@ void TestGabinete::tamanhoDoCabecalho_data()
     QTest::addColumn<int>("primeiroBloco"); // the bytes of the folder's first block (0: 32 KiB)
     QTest::addColumn<bool>("comprimido");
     QTest::addColumn<qint64>("antes");   // the folder's bytes before the member
-    QTest::addColumn<bool>("adiantado"); // told from the first blocks, before any file is made
+    QTest::addColumn<bool>("adiantado"); // told from the blocks up to the header, before any file is made
     QTest::newRow("pages of 4 KiB") << 4096 << 0 << true << qint64(0) << true;
     QTest::newRow("pages of 64 KiB, written as 1") << 65536 << 0 << true << qint64(0) << true;
     QTest::newRow("the header over the first blocks, packed each over the one before")
         << 4096 << 60 << true << qint64(0) << true;
     QTest::newRow("stored blocks, the header over the first ones") << 512 << 40 << false << qint64(0) << true;
-    QTest::newRow("a member that starts past what is read ahead") << 4096 << 0 << true << qint64(1 << 21) << false;
+    QTest::newRow("a member that starts 2 MiB into its folder") << 4096 << 0 << true << qint64(1 << 21) << true;
+    QTest::newRow("stored blocks, a member that starts 2 MiB into its folder")
+        << 512 << 0 << false << qint64(1 << 21) << true;
 }
 
-// A database member is as long as its header says: one a page longer or shorter is refused as damaged, from its first
-// blocks before anything of it is written (or once unpacked, when they do not tell it), and so is a header of a page
-// size the engine does not take, or of a page count it would not trust (which the program's engine always keeps).
+// A database member is as long as its header says: one a page longer or shorter is refused as damaged, from the blocks
+// that hold its header (wherever in its folder it starts) before anything of it is written, and so is a header of a
+// page size the engine does not take, or of a page count it would not trust (which the program's engine always keeps).
 void TestGabinete::tamanhoDoCabecalho()
 {
     QFETCH(int, pagina);
@@ -605,31 +607,36 @@ void TestGabinete::bombaTardia_data()
 {
     QTest::addColumn<int>("primeiroBloco"); // the bytes of the folder's first block (0: 32 KiB)
     QTest::addColumn<QString>("contagem");  // the header's page count: as written, far beyond the zeros, not trusted
-    QTest::newRow("the header in the first block") << 0 << QString();
-    QTest::newRow("the header over the first blocks") << 60 << QString();
-    QTest::newRow("a page count beyond the zeros") << 0 << QStringLiteral("enorme");
-    QTest::newRow("a page count valid for another change") << 0 << QStringLiteral("sem validade");
+    QTest::addColumn<qint64>("antes");      // the folder's bytes before the member
+    QTest::newRow("the header in the first block") << 0 << QString() << qint64(0);
+    QTest::newRow("the header over the first blocks") << 60 << QString() << qint64(0);
+    QTest::newRow("a page count beyond the zeros") << 0 << QStringLiteral("enorme") << qint64(0);
+    QTest::newRow("a page count valid for another change") << 0 << QStringLiteral("sem validade") << qint64(0);
+    QTest::newRow("the member 1.1 MB into its folder") << 0 << QString() << qint64(1100000);
 }
 
 // A database followed by 1.5 GB of zeros, in a cabinet of a few megabytes, is refused without its zeros being
-// unpacked, whatever page count its header gives: in a process of the test's own, which writes no more than the
-// database and a block, and takes a small part of the processor time that unpacking it whole takes (some seconds).
+// unpacked, whatever page count its header gives and wherever in its folder it starts: in a process of the test's own,
+// which writes no more than the database and a block, and takes a small part of the processor time that unpacking it
+// whole takes (some seconds).
 void TestGabinete::bombaTardia()
 {
     QFETCH(int, primeiroBloco);
     QFETCH(QString, contagem);
+    QFETCH(qint64, antes);
     QByteArray banco = BancoSqlite();
     if (contagem == QLatin1String("enorme"))
         banco = comBytes(banco, 28, QByteArray("\x7F\xFF\xFF\xFF", 4));
     else if (!contagem.isEmpty())
         banco = comBytes(banco, 95, QByteArray(1, char(banco[95] ^ 1)));
     constexpr int kBlocos = 49152;
-    QList<BlocoGabinete> blocos = blocosDoMembro(banco, primeiroBloco, 0);
+    QList<BlocoGabinete> blocos = blocosDoMembro(banco, primeiroBloco, antes);
     blocos.append({QByteArray(32768, '\0'), kBlocos});
     QTemporaryDir pasta;
     const QString gabinete = pasta.filePath(QStringLiteral("m.Bak"));
     FormaGabinete forma;
     forma.encadeado = true;
+    forma.inicio = antes;
     grava(gabinete, MontaGabinete(blocos, forma));
     const QString destino = pasta.filePath(QStringLiteral("m.mdb"));
     const Medida medida = EmProcessoProprio([&] {

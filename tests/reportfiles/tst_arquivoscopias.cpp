@@ -74,7 +74,8 @@ private Q_SLOTS:
 
 // The user agrees to replace a copy of the same name, and the process writing the new one is killed at a point
 // drawn at random (the same draws every run) while it writes, checks and puts the cabinet in place: after each
-// kill the folder holds one whole copy of the report, and nothing else; the next run leaves no trace of them.
+// kill the folder holds one whole copy of the report, and nothing else but what the killed runs noted in their record
+// of temporaries; the next start leaves no trace of them.
 void TstArquivosCopias::substituicaoInterrompidaDeixaUmaCopiaInteira()
 {
     ProgramaTeste programa;
@@ -97,6 +98,8 @@ void TstArquivosCopias::substituicaoInterrompidaDeixaUmaCopiaInteira()
     }
     const QString banco = Conexao().databaseName();
     FechaConexao();
+    platform::DefineRegistroProvisorios(programa.arquivo(QStringLiteral("ZEV2009.provisorios")));
+    const auto semRegistro = qScopeGuard([] { platform::DefineRegistroProvisorios(QString()); });
     QRandomGenerator sorteio(94);
     for (int morte = 0; morte < 40; ++morte) {
         int canal[2];
@@ -134,6 +137,7 @@ void TstArquivosCopias::substituicaoInterrompidaDeixaUmaCopiaInteira()
     GeracaoCopiaSeguranca geracao(programa.pasta(), pasta.path());
     geracao.confirmaSubstituicao = [](const QString&) { return true; };
     QVERIFY2(geracao.gera({kRelatorioA, kAno}, 1, kQuando), qPrintable(geracao.mensagem()));
+    QCOMPARE(platform::RemoveProvisoriosRegistrados(), QStringList());
     QCOMPARE(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), uma);
 }
 
@@ -174,8 +178,9 @@ void TstArquivosCopias::recuperaDePastaSomenteLeitura()
     QCOMPARE(Temporarios(programa), QStringList());
 }
 
-// Two programs back up into one shared folder at once: the run that starts clears what killed runs left there,
-// never the copy the other program is still writing (a file of its own, open apart, as another process holds it).
+// Two programs back up into one shared folder at once: a backup removes nothing of anyone's there, neither the copy the
+// other program is still writing (a file of its own, open apart, as another process holds it) nor a file under a
+// copy's temporary name that this program did not write (what another program left, or the user's).
 void TstArquivosCopias::copiaDeOutraExecucaoNaMesmaPasta()
 {
     ProgramaTeste programa;
@@ -192,12 +197,13 @@ void TstArquivosCopias::copiaDeOutraExecucaoNaMesmaPasta()
     morta.close();
 
     Copia(programa, pasta.path(), {kRelatorioA});
-    QVERIFY(!QFileInfo::exists(largada));
+    QCOMPARE(QFileInfo(largada).size(), 4096);
     QVERIFY(QFileInfo::exists(outra.caminho()));
     QVERIFY2(outra.grava(QByteArray(4096, 'c')) && outra.coloca(), qPrintable(outra.erro()));
     QCOMPARE(QFileInfo(dir.filePath(daOutra)).size(), 8192);
     QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-             QStringList({RadicalCopiaSeguranca({kRelatorioA, kAno}, kQuando) + QStringLiteral("1.Bak"), daOutra}));
+             QStringList({RadicalCopiaSeguranca({kRelatorioA, kAno}, kQuando) + QStringLiteral("1.Bak"), daOutra,
+                          daOutra + QStringLiteral(".~Ab12Cd")}));
 }
 
 void TstArquivosCopias::falhasDeArquivoDizemACausa_data()

@@ -7,6 +7,7 @@
 // the start says so naming the folder. A folder out of reach keeps its record; two failures in one delivery never
 // leave a receipt beside another delivery's file; a folder that cannot be synced is a failure.
 #include "ArquivosTeste.h"
+#include "ProcessoMedido.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
 #include "core/BancoDados.h"
@@ -23,6 +24,8 @@
 #include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,17 +62,29 @@ QString comoTexto(const MessageRequest& m)
 }
 
 // What the start says of a delivery it finished or undid in a folder: the new pair whole, or the files the folder held
-// before (none: nothing of the delivery stayed).
-QString ditoNaPasta(const QString& pasta, bool nova, const QStringList& antes)
+// before: those under their names again (none: nothing of the delivery stayed), those that stay aside, under the names
+// given, and those no longer there.
+QString ditoNaPasta(const QString& pasta, bool nova, const QStringList& antes, const QStringList& afastados = {},
+                    const QStringList& ausentes = {})
 {
     const QString inicio = QStringLiteral("A gravação do ZEV na pasta %1 foi interrompida").arg(pasta);
     if (nova)
         return inicio + QStringLiteral(" no fim: a entrega %1 está completa na pasta, com o seu recibo.").arg(kZev);
-    if (antes.isEmpty())
-        return inicio + QStringLiteral(", e nenhum arquivo dela ficou na pasta. Grave o ZEV para envio novamente.");
-    return inicio + QStringLiteral(": os arquivos que a pasta tinha antes (%1) foram mantidos. Grave o ZEV para envio "
-                                   "novamente.")
-                        .arg(antes.join(QStringLiteral(" e ")));
+    QString dito = antes.isEmpty()
+                       ? inicio + QStringLiteral(", e nenhum arquivo dela ficou na pasta.")
+                       : inicio + QStringLiteral(": os arquivos que a pasta tinha antes (%1) foram mantidos.")
+                                      .arg(antes.join(QStringLiteral(" e ")));
+    if (afastados.size() == 2)
+        dito += QStringLiteral(" Os arquivos anteriores da pasta %1 ficaram com os nomes %2 e %3.")
+                    .arg(pasta, afastados[0], afastados[1]);
+    else if (afastados.size() == 1)
+        dito += QStringLiteral(" O arquivo anterior da pasta %1 ficou com o nome %2.").arg(pasta, afastados[0]);
+    if (ausentes.size() == 2)
+        dito += QStringLiteral(" Os arquivos anteriores da pasta %1 (%2 e %3) não estão mais nela.")
+                    .arg(pasta, ausentes[0], ausentes[1]);
+    else if (ausentes.size() == 1)
+        dito += QStringLiteral(" O arquivo anterior da pasta %1 (%2) não está mais nela.").arg(pasta, ausentes[0]);
+    return dito + QStringLiteral(" Grave o ZEV para envio novamente.");
 }
 
 QString ditoInacessivel(const QString& pasta)
@@ -152,11 +167,15 @@ private Q_SLOTS:
     void entregaCortada();
     void pastaInacessivel_data();
     void pastaInacessivel();
+    void pastaApagada();
+    void pastaSemAcesso();
+    void registroNaPastaDoUsuario();
     void nomeTomadoPeloUsuario_data();
     void nomeTomadoPeloUsuario();
     void pastaEmOutroCaminho();
     void afastadoTrocado_data();
     void afastadoTrocado();
+    void anterioresApagados();
     void duasFalhas_data();
     void duasFalhas();
     void entregaMortaNaoDeixaRestos();
@@ -171,6 +190,10 @@ private:
     // `passo` takes; its exit code (kCortado when it was cut).
     int entregaCortada(const QString& destino, int n, const std::function<bool(const QString&, qint64)>& passo,
                        const MeioGravacao& meio = {});
+    // The earlier pair laid in the folder, beside the files given, and a delivery into it cut once both earlier files
+    // stand aside, before its new receipt is made (the folder then shows no delivery); kCortado when it was cut so.
+    int cortadaComAnterioresAfastados(const QString& destino, ArquivosDaPasta outros = {},
+                                      const MeioGravacao& meio = {});
     void relatorio()
     {
         RelatorioTeste(kChave).linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("N")}});
@@ -262,6 +285,18 @@ int TestEntregaInterrompida::entregaCortada(const QString& destino, int n,
         GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), destino);
         return geracao.GeraArquivoEnvio() ? 0 : 3;
     });
+}
+
+int TestEntregaInterrompida::cortadaComAnterioresAfastados(const QString& destino, ArquivosDaPasta outros,
+                                                           const MeioGravacao& meio)
+{
+    outros.insert(kZev, "entrega anterior");
+    outros.insert(kPro, "recibo anterior");
+    poe(destino, outros);
+    const QString recibo = QDir(destino).filePath(kPro);
+    return entregaCortada(
+        destino, 1, [recibo](const QString& caminho, qint64 tamanho) { return caminho == recibo && tamanho == 0; },
+        meio);
 }
 
 QString TestEntregaInterrompida::entregaSeguinte()
@@ -463,12 +498,7 @@ void TestEntregaInterrompida::pastaInacessivel()
     const QString destino = QDir(m_fora->path()).filePath(QStringLiteral("escolhida"));
     const QString fora = destino + QStringLiteral("-fora");
     const ArquivosDaPasta anteriores{{kZev, "entrega anterior"}, {kPro, "recibo anterior"}};
-    poe(destino, anteriores);
-    const QString recibo = QDir(destino).filePath(kPro);
-    QCOMPARE(
-        entregaCortada(destino, 1,
-                       [recibo](const QString& caminho, qint64 tamanho) { return caminho == recibo && tamanho == 0; }),
-        kCortado);
+    QCOMPARE(cortadaComAnterioresAfastados(destino), kCortado);
     const ArquivosDaPasta cortada = ArquivosDe(destino);
     QVERIFY(!cortada.contains(kZev) && !cortada.contains(kPro));
     QCOMPARE(cortada.value(kZev + QStringLiteral(".~anterior")), QByteArray("entrega anterior"));
@@ -477,8 +507,11 @@ void TestEntregaInterrompida::pastaInacessivel()
     const MeioGravacao semGravacao = [destino](const QString& caminho, qint64) {
         return caminho == destino || caminho.startsWith(destino + u'/') ? EROFS : 0;
     };
-    if (retirada)
+    // The drive taken out: its volume no longer mounted, the folder no longer at its path.
+    if (retirada) {
+        RetiraUnidadeNoRegistro(registro(), destino);
         QVERIFY(QDir().rename(destino, fora));
+    }
     const QString inacessivel = kTitulo + QStringLiteral("|48|") + ditoInacessivel(destino);
     QCOMPARE(reinicia([&] {
                  if (!retirada)
@@ -500,6 +533,82 @@ void TestEntregaInterrompida::pastaInacessivel()
     QVERIFY(!QFileInfo::exists(registro()));
 }
 
+// The delivery cut while both earlier files stand aside; the user then deletes the folder, the volume it lay on still
+// mounted. The start undoes the delivery and says so once: its record goes.
+void TestEntregaInterrompida::pastaApagada()
+{
+    relatorio();
+    const QString unidade = QDir(m_fora->path()).filePath(QStringLiteral("unidade"));
+    const QString destino = QDir(unidade).filePath(QStringLiteral("escolhida"));
+    QCOMPARE(cortadaComAnterioresAfastados(destino), kCortado);
+    QVERIFY(QDir(unidade).removeRecursively());
+    QCOMPARE(reinicia(), QStringList{kTitulo + QStringLiteral("|64|A pasta %1 não existe mais: a gravação interrompida "
+                                                              "nela foi desfeita.")
+                                                   .arg(destino)});
+    QVERIFY(!QFileInfo::exists(registro()));
+    QCOMPARE(reinicia(), QStringList());
+}
+
+// The delivery cut while both earlier files stand aside; the folder above it then refuses this user (its permissions
+// changed): the folder may be there, unseen. The start keeps the record and says the folder cannot be reached; once it
+// can, the next start puts the earlier pair back.
+void TestEntregaInterrompida::pastaSemAcesso()
+{
+    relatorio();
+    const QString acima = QDir(m_fora->path()).filePath(QStringLiteral("departamento"));
+    const QString destino = QDir(acima).filePath(QStringLiteral("escolhida"));
+    QCOMPARE(cortadaComAnterioresAfastados(destino), kCortado);
+    const ArquivosDaPasta cortada = ArquivosDe(destino);
+    const auto abre = [&acima] {
+        QFile::setPermissions(acima, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    };
+    QVERIFY(QFile::setPermissions(acima, QFileDevice::Permissions()));
+    auto aberta = qScopeGuard(abre);
+    // The start runs as a user whom the permissions bind (the superuser gives up what lets it pass them).
+    if (EmProcessoProprio([&destino] {
+            DeixaDePassarPermissoes();
+            return QByteArray::number(QFileInfo(destino).isDir());
+        }).saida != "0")
+        QSKIP("this process cannot give up passing the files' permissions");
+    QCOMPARE(reinicia(DeixaDePassarPermissoes),
+             QStringList{kTitulo + QStringLiteral("|48|") + ditoInacessivel(destino)});
+    QVERIFY(QFileInfo::exists(registro()));
+    abre();
+    aberta.dismiss();
+    QCOMPARE(ArquivosDe(destino), cortada);
+    QCOMPARE(reinicia(), QStringList{kTitulo + QStringLiteral("|64|") + ditoNaPasta(destino, false, {kZev, kPro})});
+    QCOMPARE(ArquivosDe(destino), (ArquivosDaPasta{{kZev, "entrega anterior"}, {kPro, "recibo anterior"}}));
+    QVERIFY(!QFileInfo::exists(registro()));
+}
+
+// A program folder that takes no file: the delivery keeps its record in the user's own data folder. Cut while both
+// earlier files stand aside, it is undone from that record at the next start, which says so.
+void TestEntregaInterrompida::registroNaPastaDoUsuario()
+{
+    relatorio();
+    const DadosDoUsuarioEm doUsuario(QDir(m_fora->path()).filePath(QStringLiteral("dados")));
+    const QString dados = doUsuario.pasta();
+    QVERIFY(dados.startsWith(m_fora->path()));
+    const QString programa = m_programa->pasta();
+    const MeioGravacao semPrograma = [programa](const QString& caminho, qint64) {
+        return caminho.startsWith(programa + u'/') ? EROFS : 0;
+    };
+    const QString destino = QDir(m_fora->path()).filePath(QStringLiteral("escolhida"));
+    const ArquivosDaPasta anteriores{{kZev, "entrega anterior"}, {kPro, "recibo anterior"}};
+    QCOMPARE(cortadaComAnterioresAfastados(destino, {}, semPrograma), kCortado);
+    const QString registroDados = QDir(dados).filePath(QStringLiteral("ZEV2009.entrega"));
+    QVERIFY(QFileInfo::exists(registroDados));
+    QVERIFY(!QFileInfo::exists(registro()));
+    QVERIFY(!ArquivosDe(destino).contains(kZev));
+
+    DefineMeioGravacao(semPrograma);
+    const Retomada retomada = RetomaEntregas(programa);
+    DefineMeioGravacao({});
+    QCOMPARE(retomada.mensagem, ditoNaPasta(destino, false, {kZev, kPro}));
+    QCOMPARE(ArquivosDe(destino), anteriores);
+    QVERIFY(!QFileInfo::exists(registroDados));
+}
+
 void TestEntregaInterrompida::nomeTomadoPeloUsuario_data()
 {
     QTest::addColumn<QString>("nome"); // the pair's name under which the user puts a file of his
@@ -516,21 +625,17 @@ void TestEntregaInterrompida::nomeTomadoPeloUsuario_data()
 
 // The delivery cut while both earlier files stand aside; the user then puts a file of his under one of the pair's
 // names. The start leaves his file as it is and puts back no earlier file beside it (a delivery file beside a receipt
-// not its own), keeping both aside, and says where.
+// not its own), keeping both aside, and says under which names, and why.
 void TestEntregaInterrompida::nomeTomadoPeloUsuario()
 {
     QFETCH(QString, nome);
     QFETCH(QString, dito);
     relatorio();
     const QString destino = QDir(m_fora->path()).filePath(QStringLiteral("escolhida"));
-    poe(destino, {{kZev, "entrega anterior"}, {kPro, "recibo anterior"}});
-    const QString recibo = QDir(destino).filePath(kPro);
-    QCOMPARE(
-        entregaCortada(destino, 1,
-                       [recibo](const QString& caminho, qint64 tamanho) { return caminho == recibo && tamanho == 0; }),
-        kCortado);
+    QCOMPARE(cortadaComAnterioresAfastados(destino), kCortado);
     EscreveArquivo(QDir(destino).filePath(nome), "do usuário");
-    QString esperado = ditoNaPasta(destino, false, {kZev, kPro});
+    QString esperado =
+        ditoNaPasta(destino, false, {}, {kZev + QStringLiteral(".~anterior"), kPro + QStringLiteral(".~anterior")});
     esperado.insert(esperado.indexOf(QStringLiteral(" Grave o ZEV")), dito);
     QCOMPARE(reinicia(), QStringList{kTitulo + QStringLiteral("|64|") + esperado});
     QCOMPARE(ArquivosDe(destino), (ArquivosDaPasta{{nome, "do usuário"},
@@ -555,6 +660,8 @@ void TestEntregaInterrompida::pastaEmOutroCaminho()
                  destino, 1,
                  [entrega](const QString& caminho, qint64 tamanho) { return caminho == entrega && tamanho == 0; }),
              kCortado);
+    // The drive mounted elsewhere: its volume no longer where the folder lay.
+    RetiraUnidadeNoRegistro(registro(), destino);
     QVERIFY(QDir().rename(unidade, unidade + u'1'));
     ProgramaTeste::executa(QStringLiteral("UPDATE tb_Minerador SET Nome = 'Corrigido'"));
     GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), outroCaminho);
@@ -566,7 +673,7 @@ void TestEntregaInterrompida::pastaEmOutroCaminho()
 
     const QString zevAfastado = kZev + QStringLiteral(".~anterior");
     const QString proAfastado = kPro + QStringLiteral(".~anterior");
-    QString esperado = ditoNaPasta(destino, false, {kZev, kPro});
+    QString esperado = ditoNaPasta(destino, false, {}, {zevAfastado, proAfastado});
     esperado.insert(esperado.indexOf(QStringLiteral(" Grave o ZEV")),
                     QStringLiteral(" O arquivo %1 ficou com esse nome, porque a pasta já tem outro arquivo chamado %2.")
                             .arg(proAfastado, kPro) +
@@ -586,21 +693,26 @@ void TestEntregaInterrompida::afastadoTrocado_data()
     QTest::addColumn<bool>("nova");       // cut once the new pair stands; else while both earlier files are aside
     QTest::addColumn<QString>("trocado"); // the earlier file aside under whose name the user then puts his own
     QTest::addColumn<ArquivosDaPasta>("depois"); // the folder after the start, but for the new pair
-    QTest::addColumn<QString>("dito");           // what the start says of the files it left
+    QTest::addColumn<QStringList>("antes");      // the earlier files back under their names, aside, no longer there
+    QTest::addColumn<QStringList>("afastados");
+    QTest::addColumn<QStringList>("ausentes");
+    QTest::addColumn<QString>("dito"); // what the start says of the files it left, and why
     const QString zevAfastado = kZev + QStringLiteral(".~anterior");
     const QString proAfastado = kPro + QStringLiteral(".~anterior");
     const QString mudado = QStringLiteral(" O arquivo %1 foi mudado depois da interrupção e ficou como está.");
     QTest::newRow("the earlier receipt aside, the new pair not in place")
         << false << proAfastado << ArquivosDaPasta{{proAfastado, "do usuário"}, {zevAfastado, "entrega anterior"}}
+        << QStringList() << QStringList{zevAfastado} << QStringList{kPro}
         << mudado.arg(proAfastado) +
                QStringLiteral(" O arquivo %1 ficou com esse nome, porque o recibo que estava com ele não está mais na "
                               "pasta.")
                    .arg(zevAfastado);
     QTest::newRow("the earlier delivery file aside, the new pair not in place")
         << false << zevAfastado << ArquivosDaPasta{{kPro, "recibo anterior"}, {zevAfastado, "do usuário"}}
-        << mudado.arg(zevAfastado);
+        << QStringList{kPro} << QStringList() << QStringList{kZev} << mudado.arg(zevAfastado);
     QTest::newRow("the earlier receipt aside, the new pair in place")
-        << true << proAfastado << ArquivosDaPasta{{proAfastado, "do usuário"}} << mudado.arg(proAfastado);
+        << true << proAfastado << ArquivosDaPasta{{proAfastado, "do usuário"}} << QStringList() << QStringList()
+        << QStringList() << mudado.arg(proAfastado);
 }
 
 // The delivery cut while the earlier files stand aside; the user then puts a file of his under the name of one of
@@ -610,6 +722,9 @@ void TestEntregaInterrompida::afastadoTrocado()
     QFETCH(bool, nova);
     QFETCH(QString, trocado);
     QFETCH(ArquivosDaPasta, depois);
+    QFETCH(QStringList, antes);
+    QFETCH(QStringList, afastados);
+    QFETCH(QStringList, ausentes);
     QFETCH(QString, dito);
     relatorio();
     const QString destino = QDir(m_fora->path()).filePath(QStringLiteral("escolhida"));
@@ -624,12 +739,28 @@ void TestEntregaInterrompida::afastadoTrocado()
     QCOMPARE(entregaCortada(destino, 1, corte), kCortado);
     QVERIFY(QFile::remove(pasta.filePath(trocado)));
     EscreveArquivo(pasta.filePath(trocado), "do usuário");
-    QString esperado = ditoNaPasta(destino, nova, {kZev, kPro});
+    QString esperado = ditoNaPasta(destino, nova, antes, afastados, ausentes);
     esperado.insert(nova ? esperado.size() : esperado.indexOf(QStringLiteral(" Grave o ZEV")), dito);
     QCOMPARE(reinicia(), QStringList{kTitulo + QStringLiteral("|64|") + esperado});
     const ArquivosDaPasta achados = ArquivosDe(destino);
     QCOMPARE(nova ? semPar(achados) : achados, depois);
     QCOMPARE(parNovo(achados), nova);
+    QVERIFY(!QFileInfo::exists(registro()));
+}
+
+// The delivery cut while both earlier files stand aside; the user then deletes both. The start says that the folder no
+// longer holds them, not that they were kept.
+void TestEntregaInterrompida::anterioresApagados()
+{
+    relatorio();
+    const QString destino = QDir(m_fora->path()).filePath(QStringLiteral("escolhida"));
+    const QDir pasta(destino);
+    QCOMPARE(cortadaComAnterioresAfastados(destino, {{QStringLiteral("notas.txt"), "do usuário"}}), kCortado);
+    for (const QString& nome : {kZev, kPro})
+        QVERIFY(QFile::remove(pasta.filePath(nome + QStringLiteral(".~anterior"))));
+    QCOMPARE(reinicia(),
+             QStringList{kTitulo + QStringLiteral("|64|") + ditoNaPasta(destino, false, {}, {}, {kZev, kPro})});
+    QCOMPARE(ArquivosDe(destino), (ArquivosDaPasta{{QStringLiteral("notas.txt"), "do usuário"}}));
     QVERIFY(!QFileInfo::exists(registro()));
 }
 
@@ -759,7 +890,7 @@ void TestEntregaInterrompida::entregaMortaNaoDeixaRestos()
         QCOMPARE(QDir(guarda()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         QStringList vistos = QDir(destino.path()).entryList(QDir::Files | QDir::Hidden);
         // ...the new files under their temporary names, which the record names.
-        vistos.removeIf([](const QString& nome) { return NomeProvisorio(nome); });
+        vistos.removeIf([](const QString& nome) { return NomeDeProvisorio(nome); });
         QVERIFY2(std::all_of(vistos.cbegin(), vistos.cend(), [&](const QString& n) { return entregues.contains(n); }),
                  qPrintable(vistos.join(u',')));
     }

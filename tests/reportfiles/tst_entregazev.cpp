@@ -244,10 +244,14 @@ QString SemSorteio(QString caminho)
 
 class MeioRecusandoSorteado {
 public:
-    MeioRecusandoSorteado(const QString& inicio, int codigo, bool naCriacao)
+    // The paths refused start so; several beginnings are parted by "|".
+    MeioRecusandoSorteado(const QString& inicios, int codigo, bool naCriacao)
     {
-        DefineMeioGravacao([=](const QString& caminho, qint64 tamanho) {
-            return SemSorteio(caminho).startsWith(inicio) && (naCriacao || tamanho > 0) ? codigo : 0;
+        DefineMeioGravacao([=, lista = inicios.split(u'|')](const QString& caminho, qint64 tamanho) {
+            const QString nome = SemSorteio(caminho);
+            const bool recusado = std::any_of(lista.cbegin(), lista.cend(),
+                                              [&nome](const QString& inicio) { return nome.startsWith(inicio); });
+            return recusado && (naCriacao || tamanho > 0) ? codigo : 0;
         });
     }
     ~MeioRecusandoSorteado() { DefineMeioGravacao({}); }
@@ -455,16 +459,8 @@ void TestEntregaZev::pastaDoUsuarioCriada()
 {
     RelatorioTeste(kChave).linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("N")}});
     QTemporaryDir casa;
-    const QByteArray anterior = qgetenv("XDG_DATA_HOME");
-    const bool tinha = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-    const auto repoe = qScopeGuard([&] {
-        if (tinha)
-            qputenv("XDG_DATA_HOME", anterior);
-        else
-            qunsetenv("XDG_DATA_HOME");
-    });
-    qputenv("XDG_DATA_HOME", QFile::encodeName(casa.filePath(QStringLiteral("dados"))));
-    const QString dados = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const DadosDoUsuarioEm doUsuario(casa.filePath(QStringLiteral("dados")));
+    const QString dados = doUsuario.pasta();
     QVERIFY(dados.startsWith(casa.path()) && !QFileInfo::exists(dados));
     const ArquivosDaPasta programa = ArquivosDe(m_programa->pasta());
     QTemporaryDir destino;
@@ -483,7 +479,7 @@ void TestEntregaZev::pastaDoUsuarioCriada()
 void TestEntregaZev::falhas_data()
 {
     QTest::addColumn<QString>("caso");
-    QTest::addColumn<QString>("recusados"); // the paths the medium refuses start so; empty: none
+    QTest::addColumn<QString>("recusados"); // the paths the medium refuses start so (parted by "|"); empty: none
     QTest::addColumn<int>("codigo");
     QTest::addColumn<bool>("naCriacao");
     QTest::addColumn<int>("tipo");
@@ -553,9 +549,17 @@ void TestEntregaZev::falhas_data()
                QStringLiteral("A pasta <destino>/removida não existe: não é possível gravar o arquivo "
                               "<destino>/removida/<stem>.ZEV.") +
                sistema(ENOENT) +
-               QStringLiteral("\nOs arquivos gerados não puderam ser mantidos.\nO caminho <guarda> é um arquivo, e não "
-                              "uma pasta: não é possível criar a pasta <guarda>.") +
+               QStringLiteral("\nNão foi possível manter os arquivos gerados em <guarda>: O caminho <guarda> é um "
+                              "arquivo, e não uma pasta: não é possível criar a pasta <guarda>.") +
                sistema(ENOTDIR)
+        << QStringList();
+    QTest::newRow("chosen folder and keeping folder on read-only media")
+        << QString() << QStringLiteral("<destino>/|<guarda>/") << EROFS << true << arquivo
+        << naPasta + QStringLiteral("A unidade é somente para leitura: não é possível gravar o arquivo ") +
+               arquivoNoDestino("ZEV") + QLatin1Char('.') + sistema(EROFS) +
+               QStringLiteral("\nNão foi possível manter os arquivos gerados em <guarda>: A unidade é somente para "
+                              "leitura: não é possível gravar o arquivo <guarda>/<stem>.ZEV.") +
+               sistema(EROFS)
         << QStringList();
     QTest::newRow("chosen folder full") << QString() << QStringLiteral("<destino>/") << ENOSPC << false << arquivo
                                         << naPasta +

@@ -216,7 +216,8 @@ void TestTelaCriticas::imprime()
     frmCriticasPendencias tela({kChave, QString(), m_programa->pasta()});
     tela.show();
     QTRY_VERIFY(!tela.executando());
-    // A printout killed before it took its name left its file under a temporary one: the next printout clears it.
+    // A file under a name of the shape a printout's temporary has, that the program did not write: no printout takes
+    // it for its own.
     const QString largada =
         m_programa->arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(15122009_101010).pdf.~Ab12Cd"));
     {
@@ -241,7 +242,7 @@ void TestTelaCriticas::imprime()
         QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(arquivo));
         QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
     }
-    QVERIFY(!QFileInfo::exists(largada));
+    QCOMPARE(QFileInfo(largada).size(), 8);
     QVERIFY(tela.isVisible());
 
     // A full disk is told as such, and leaves no file cut short.
@@ -255,7 +256,7 @@ void TestTelaCriticas::imprime()
              QStringLiteral("Não é possível imprimir. Erro: Não há espaço disponível em disco para gravar o arquivo ") +
                  m_programa->arquivo(QStringLiteral("Pendencias_11.222.333-0001-81_(16122009_143005)_3.pdf.")));
     QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbCritical));
-    QCOMPARE(QDir(m_programa->pasta()).entryList({QStringLiteral("*.pdf*")}).size(), arquivos.size());
+    QCOMPARE(QDir(m_programa->pasta()).entryList({QStringLiteral("*.pdf*")}).size(), arquivos.size() + 1);
 }
 
 // The paper holds the findings alone: the last page ends with the last finding's row, where the grid keeps empty rows

@@ -412,6 +412,11 @@ void TstTelaCessaoArrendamento::idNaGrade()
     QCOMPARE(u.titulares(0), titulares);
     if (!mensagens.isEmpty()) {
         QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+        // The cell refused stays current with the focus: the id typed again goes to it, not to the next cell.
+        const GradeMatriz* grade = u.grade(QStringLiteral("tdbgCessao"));
+        QVERIFY(grade->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(grade->linhaAtual(), linha);
+        QCOMPARE(grade->colunaAtual(), coluna);
         return;
     }
     // An accepted cell is a change of the condition, stored by Save.

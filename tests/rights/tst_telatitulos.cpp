@@ -11,9 +11,13 @@
 #include "controls/ValorMonetario.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QGroupBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QWindow>
 
 using namespace zev;
 using namespace zev::teste;
@@ -130,6 +134,8 @@ class TstTelaTitulos : public QObject {
     std::unique_ptr<PalcoTitulos> m_palco;
 
     RoteiroMensagens& mensagens() { return m_programa->mensagens(); }
+    // The group dialog of a stored group of two members, opened from its title and active, its number field focused.
+    frmGrupamentoMineiro* abreGrupamento();
 
 private Q_SLOTS:
     void init()
@@ -159,6 +165,8 @@ private Q_SLOTS:
     void grupamentoDeOutroRelatorio();
     void grupamentoEnterNoBotao_data();
     void grupamentoEnterNoBotao();
+    void grupamentoDescartaSemCriticar_data();
+    void grupamentoDescartaSemCriticar();
     void renumeracao();
     void renumeracaoParaNumeroCadastrado();
     void exclusao_data();
@@ -1273,17 +1281,8 @@ void TstTelaTitulos::grupamentoEnterNoBotao()
     QFETCH(QStringList, mensagens);
     QFETCH(bool, aberto);
     QFETCH(QStringList, itens);
-    inclui(Dados(QStringLiteral("500.001/2001"), direitos::kDiplomaGrupamentoMineiro, {1}),
-           {QStringLiteral("600.001/2001"), QStringLiteral("600.002/2001")});
-    frmDirCaracLegal* tela = m_palco->abre(R1);
-    Teclado t{tela};
-    t.clicaLinha(QStringLiteral("TDBGrid1"), 0);
-    clica(t.campo(QStringLiteral("cmdGrupamento")));
-    auto* dialogo = tela->findChild<frmGrupamentoMineiro*>();
-    QVERIFY(dialogo && dialogo->isVisible());
-    dialogo->activateWindow();
-    QVERIFY(QTest::qWaitFor([dialogo] { return QApplication::activeWindow() == dialogo; }));
-    dialogo->findChild<CampoMascara*>(QStringLiteral("MskVELM"))->setFocus(Qt::TabFocusReason);
+    frmGrupamentoMineiro* dialogo = abreGrupamento();
+    QVERIFY(dialogo != nullptr);
     // Tab to the list, its first member chosen as the keyboard chooses it, then Tab or Shift+Tab to the control.
     const QStringList ordem{"MskVELM",         "cmdIncluirSubstancia", "cmdExcluirSubstancia",
                             "lstVELMAgrupado", "cmdExcluirGM",         "cmdOK",
@@ -1305,6 +1304,57 @@ void TstTelaTitulos::grupamentoEnterNoBotao()
     QCOMPARE(Textos(this->mensagens()), mensagens);
     QCOMPARE(dialogo->isVisible(), aberto);
     QCOMPARE(Itens(dialogo->lstVELMAgrupado()), itens);
+}
+
+void TstTelaTitulos::grupamentoDescartaSemCriticar_data()
+{
+    QTest::addColumn<QString>("saida");
+    QTest::newRow("Cancelar") << QStringLiteral("Cancelar");
+    QTest::newRow("title bar") << QStringLiteral("title bar");
+    QTest::newRow("Esc") << QStringLiteral("Esc");
+}
+
+// The group's Cancel throws the number typed away without judging it, as its title bar and Esc do.
+void TstTelaTitulos::grupamentoDescartaSemCriticar()
+{
+    QFETCH(QString, saida);
+    const QPointer<frmGrupamentoMineiro> dialogo = abreGrupamento();
+    QVERIFY(dialogo != nullptr);
+    auto* numero = dialogo->findChild<CampoMascara*>(QStringLiteral("MskVELM"));
+    QTest::keyClicks(numero, QStringLiteral("6"));
+    mensagens().limpa();
+    if (saida == u"Cancelar") {
+        // As the window system gives the click, the button given the focus by its policy.
+        auto* botao = dialogo->findChild<QPushButton*>(QStringLiteral("cmdCancelar"));
+        QWindow* janela = dialogo->windowHandle();
+        QTest::mouseClick(janela, Qt::LeftButton, {},
+                          janela->mapFromGlobal(botao->mapToGlobal(botao->rect().center())));
+    } else if (saida == u"title bar") {
+        QCloseEvent fecho;
+        QCoreApplication::sendEvent(dialogo->windowHandle(), &fecho);
+    } else {
+        QTest::keyClick(numero, Qt::Key_Escape);
+    }
+    QVERIFY(QTest::qWaitFor([&dialogo] { return dialogo.isNull() || !dialogo->isVisible(); }, 2000));
+    QCOMPARE(Textos(mensagens()), QStringList{});
+}
+
+frmGrupamentoMineiro* TstTelaTitulos::abreGrupamento()
+{
+    inclui(Dados(QStringLiteral("500.001/2001"), direitos::kDiplomaGrupamentoMineiro, {1}),
+           {QStringLiteral("600.001/2001"), QStringLiteral("600.002/2001")});
+    frmDirCaracLegal* tela = m_palco->abre(R1);
+    Teclado t{tela};
+    t.clicaLinha(QStringLiteral("TDBGrid1"), 0);
+    clica(t.campo(QStringLiteral("cmdGrupamento")));
+    auto* dialogo = tela->findChild<frmGrupamentoMineiro*>();
+    if (dialogo == nullptr || !dialogo->isVisible())
+        return nullptr;
+    dialogo->activateWindow();
+    if (!QTest::qWaitFor([dialogo] { return QApplication::activeWindow() == dialogo; }))
+        return nullptr;
+    dialogo->findChild<CampoMascara*>(QStringLiteral("MskVELM"))->setFocus(Qt::TabFocusReason);
+    return dialogo;
 }
 
 QTEST_MAIN(TstTelaTitulos)

@@ -250,6 +250,7 @@ private Q_SLOTS:
     void usaBancoSozinho();
     void criticasEResumo();
     void ampulhetaSoNaJanela();
+    void sairComTelaEditada_data();
     void sairComTelaEditada();
     void enviaPelaInternet();
     void remetenteAusente();
@@ -610,47 +611,57 @@ void TestPrincipal::ampulhetaSoNaJanela()
     }
 }
 
+void TestPrincipal::sairComTelaEditada_data()
+{
+    QTest::addColumn<QString>("forma");
+    QTest::newRow("ZEV > Sair") << QStringLiteral("menu");
+    QTest::newRow("tool bar's Sair") << QStringLiteral("bar");
+    QTest::newRow("the window's close") << QStringLiteral("window");
+}
+
+// Every way out asks "Deseja sair do sistema?" first and only then closes the screen with its save question: No there
+// leaves the screen as it is, Cancel in the screen's question keeps it and the program, No in it ends the program.
 void TestPrincipal::sairComTelaEditada()
 {
+    QFETCH(QString, forma);
     teste::ProgramaTeste programa;
     JanelaComRelatorio j(programa, true);
     j.abreTelaEditada();
+    const QPointer<QWidget> tela = j.janela->ActiveForm();
+    const auto sai = [&j, &forma] {
+        if (forma == u"menu")
+            j.janela->menu(QStringLiteral("mnuZEVSair"))->trigger();
+        else if (forma == u"bar")
+            j.janela->botao(20)->trigger();
+        else
+            j.janela->close();
+    };
+    const auto textos = [&programa] {
+        QStringList t;
+        for (const MessageRequest& m : programa.mensagens().mostradas())
+            t << m.text;
+        programa.mensagens().limpa();
+        return t;
+    };
 
-    // The exit command asks first: No leaves the edited screen alone.
     programa.mensagens().responde({vbNo});
-    j.janela->menu(QStringLiteral("mnuZEVSair"))->trigger();
-    QCOMPARE(programa.mensagens().quantidade(), 1);
-    QCOMPARE(programa.mensagens().ultima().text, QStringLiteral("Deseja sair do sistema?"));
-    QCOMPARE(j.telas(), 1);
-    QVERIFY(qobject_cast<TelaCapitulo*>(j.janela->ActiveForm())->blnAlteraCampo);
+    sai();
+    QCOMPARE(textos(), QStringList{QStringLiteral("Deseja sair do sistema?")});
+    QCOMPARE(j.janela->ActiveForm(), tela.data());
+    QVERIFY(qobject_cast<TelaCapitulo*>(tela.data())->blnAlteraCampo);
 
-    // Yes, then Cancel in the screen's question: the program and the screen stay.
-    programa.mensagens().limpa();
     programa.mensagens().responde({vbYes, vbCancel});
-    j.janela->botao(20)->trigger();
+    sai();
+    QCOMPARE(textos(), (QStringList{QStringLiteral("Deseja sair do sistema?"), QStringLiteral("Salvar alterações?")}));
     QVERIFY(j.janela->isVisible());
-    QCOMPARE(programa.mensagens().quantidade(), 2);
-    QCOMPARE(programa.mensagens().ultima().text, QStringLiteral("Salvar alterações?"));
-    QCOMPARE(j.telas(), 1);
+    QCOMPARE(j.janela->ActiveForm(), tela.data());
+    QVERIFY(qobject_cast<TelaCapitulo*>(tela.data())->blnAlteraCampo);
     QCOMPARE(g.gstrMineradorCPF_CNPJ, kCNPJ);
 
-    // No there, then No to leaving: the screen of the same node opens again.
-    programa.mensagens().limpa();
-    programa.mensagens().responde({vbNo, vbNo});
-    QVERIFY(!j.janela->close());
-    QCOMPARE(programa.mensagens().quantidade(), 2);
-    QCOMPARE(programa.mensagens().mostradas().at(0).text, QStringLiteral("Salvar alterações?"));
-    QCOMPARE(programa.mensagens().mostradas().at(1).text, QStringLiteral("Deseja sair do sistema?"));
-    QCOMPARE(j.telas(), 1);
-    QCOMPARE(j.janela->ActiveForm()->objectName(), QStringLiteral("frmMinDadBas"));
-
-    // Yes, then No in the screen's question: the program ends without a second question.
-    j.abreTelaEditada();
-    programa.mensagens().limpa();
     programa.mensagens().responde({vbYes, vbNo});
-    j.janela->menu(QStringLiteral("mnuZEVSair"))->trigger();
+    sai();
+    QCOMPARE(textos(), (QStringList{QStringLiteral("Deseja sair do sistema?"), QStringLiteral("Salvar alterações?")}));
     QVERIFY(!j.janela->isVisible());
-    QCOMPARE(programa.mensagens().quantidade(), 2);
     QCOMPARE(j.telas(), 0);
 }
 

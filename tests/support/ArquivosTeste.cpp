@@ -10,7 +10,16 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace zev::teste {
 
@@ -35,6 +44,66 @@ ArquivosDaPasta ArquivosDe(const QString& pasta)
         arquivos.insert(nome, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
     }
     return arquivos;
+}
+
+DadosDoUsuarioEm::DadosDoUsuarioEm(const QString& pasta)
+    : m_anterior(qgetenv("XDG_DATA_HOME")), m_tinha(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+{
+    qputenv("XDG_DATA_HOME", QFile::encodeName(pasta));
+}
+
+DadosDoUsuarioEm::~DadosDoUsuarioEm()
+{
+    if (m_tinha)
+        qputenv("XDG_DATA_HOME", m_anterior);
+    else
+        qunsetenv("XDG_DATA_HOME");
+}
+
+QString DadosDoUsuarioEm::pasta() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+bool NomeDeProvisorio(const QString& nome)
+{
+    static const QRegularExpression forma(QStringLiteral("^.+\\.~[A-Za-z0-9]{6}$"));
+    return forma.match(nome).hasMatch();
+}
+
+void RetiraUnidadeNoRegistro(const QString& registro, const QString& pasta)
+{
+    // A device number no volume of this machine has.
+    const QString retirada = QStringLiteral("4094:1048574");
+    QFile tabela(QStringLiteral("/proc/self/mountinfo"));
+    QVERIFY(tabela.open(QIODevice::ReadOnly));
+    QVERIFY(!tabela.readAll().contains(' ' + retirada.toLatin1() + ' '));
+    QFile arquivo(registro);
+    QVERIFY(arquivo.open(QIODevice::ReadOnly));
+    QJsonObject raiz = QJsonDocument::fromJson(arquivo.readAll()).object();
+    arquivo.close();
+    QJsonArray entregas = raiz.value(QStringLiteral("entregas")).toArray();
+    for (qsizetype i = 0; i < entregas.size(); ++i) {
+        QJsonObject entrega = entregas[i].toObject();
+        if (entrega.value(QStringLiteral("pasta")).toString() != pasta)
+            continue;
+        entrega.insert(QStringLiteral("unidade"), retirada);
+        entregas.replace(i, entrega);
+    }
+    raiz.insert(QStringLiteral("entregas"), entregas);
+    EscreveArquivo(registro, QJsonDocument(raiz).toJson());
+}
+
+void DeixaDePassarPermissoes()
+{
+    __user_cap_header_struct cabecalho{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct poderes[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &cabecalho, poderes) != 0)
+        return;
+    for (const int poder : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+        for (__u32* conjunto : {&poderes[poder / 32].effective, &poderes[poder / 32].permitted})
+            *conjunto &= ~(1U << (poder % 32));
+    ::syscall(SYS_capset, &cabecalho, poderes);
 }
 
 void EscreveArquivo(const QString& caminho, const QByteArray& bytes)

@@ -23,11 +23,40 @@ public:
     MeioRecusando& operator=(const MeioRecusando&) = delete;
 };
 
+// Whether a file name has the shape the program's temporary names have (a target's name, a dot, a tilde and six letters
+// or digits): what a test expects a cut writer to leave, the program itself telling its own files by its records.
+bool NomeDeProvisorio(const QString& nome);
+
+// The user's own data folder (where the program keeps what it writes for itself when the program folder takes no file)
+// moved below a folder, for the life of the object.
+class DadosDoUsuarioEm {
+public:
+    explicit DadosDoUsuarioEm(const QString& pasta);
+    ~DadosDoUsuarioEm();
+    DadosDoUsuarioEm(const DadosDoUsuarioEm&) = delete;
+    DadosDoUsuarioEm& operator=(const DadosDoUsuarioEm&) = delete;
+    // The program's own folder of it (not made yet).
+    QString pasta() const;
+
+private:
+    QByteArray m_anterior;
+    bool m_tinha = false;
+};
+
+// This process, and those it starts, bound by the files' permissions as a user is: the superuser gives up what lets it
+// pass them (nothing changes for another user).
+void DeixaDePassarPermissoes();
+
 // The files of a folder, not below it, hidden ones too: each one's name and bytes.
 using ArquivosDaPasta = QMap<QString, QByteArray>;
 ArquivosDaPasta ArquivosDe(const QString& pasta);
 // Writes the bytes as the whole file; fails the running test when it cannot.
 void EscreveArquivo(const QString& caminho, const QByteArray& bytes);
+
+// The record of the deliveries under way (ZEV2009.entrega, at `registro`) made to say that the volume the folder lay on
+// is one no longer mounted: what the program finds there once the drive that held the folder was taken out. The
+// record's deliveries into other folders stay as they are.
+void RetiraUnidadeNoRegistro(const QString& registro, const QString& pasta);
 
 // What a folder holds, below it too: the folder's own time, then each entry with its size, time and bytes.
 QStringList ConteudoDaPasta(const QString& pasta);

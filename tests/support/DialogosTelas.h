@@ -126,6 +126,13 @@ inline JanelaVarrida ExclusaoComDependentes()
             {F::Botao, F::Janela}};
 }
 
+// A record dialog's way out asks about an entry typed and not saved: what the walks type there is left unsaved.
+inline JanelaVarrida SemGravar(JanelaVarrida janela)
+{
+    janela.respostasAoFechar = {platform::vbNo};
+    return janela;
+}
+
 // The dialogs of the screens, by the node that opens the screen, on the large report.
 inline QHash<QString, QList<JanelaVarrida>> DialogosDasTelas()
 {
@@ -138,8 +145,8 @@ inline QHash<QString, QList<JanelaVarrida>> DialogosDasTelas()
         PelaEscolha("Profissão", "cmbRespProfissao", "OUTRA", "Command1", "FrmEspecificaRespTecnico", "cmdCancelar"),
         PelaEscolha("Freqüência", "cmbFrequencia", "OUTRA", "Command2", "frmEspecificaFreqAssistencia", "cmdCancelar")};
     // The operator's dialog, once the mine is said to be operated by others; Esc there is Undo.
-    JanelaVarrida operador = PeloBotao("Executor da lavra", "cmdOperadorMina", "frmCadastroOperadorMina", "cmdRetornar",
-                                       {F::Botao, F::Janela});
+    JanelaVarrida operador = SemGravar(PeloBotao("Executor da lavra", "cmdOperadorMina", "frmCadastroOperadorMina",
+                                                 "cmdRetornar", {F::Botao, F::Janela}));
     operador.abre = [](QWidget* de) {
         QTabBar* abas = de->findChild<AbasTela*>(QStringLiteral("SSTab1"))->barra();
         QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(1).center());
@@ -171,21 +178,21 @@ inline QHash<QString, QList<JanelaVarrida>> DialogosDasTelas()
         {"C1.1.1.2", {PeloBotao("Detalhes", "cmdDetalhes", "frmDetalhesVEMLCaractOperacional", "cmdOk")}},
         {"C1.2.1.3", {minerio}},
         {"C1.2.1.5",
-         {PeloBotao("Alimentação das Usinas", "cmdTransferencia", "frmTransferencia", "cmdRetornar",
-                    {F::Botao, F::Esc, F::Janela}, {usina}),
+         {SemGravar(PeloBotao("Alimentação das Usinas", "cmdTransferencia", "frmTransferencia", "cmdRetornar",
+                              {F::Botao, F::Esc, F::Janela}, {usina})),
           PeloBotao("Detalhes de Lavra", "cmdDetalhesLavra", "frmMinaDetalhes", "cmdOk")}},
         {"C1.2.1.6.2", {PeloBotao("Uso", "cmdCadastrarUso_1", "frmCadastroUso", "cmdCancelar"), produtoBruto}},
         {"C1.2.1.10", {consolidado}},
         {"C1.3.1.2",
          {PeloBotao("Alimentação", "cmdDetalhesTransf", QStringLiteral("frmUsinaDetalhesdeTransferência"), "Command1"),
-          PeloBotao("Fornecedores", "cmdCadastrarFornecedor", "frmCadastroFornecedor", "cmdRetornar"),
+          SemGravar(PeloBotao("Fornecedores", "cmdCadastrarFornecedor", "frmCadastroFornecedor", "cmdRetornar")),
           minerioDaAlimentacao}},
         {"C1.3.1.2.2",
          {minerio,
           PeloBotao("Produto Beneficiado", "cmdCadastrarProdBeneficiado", "frmCadastroProdBeneficiado", {},
                     {F::Esc, F::Janela}),
-          PeloBotao("Alimentação das Usinas", "cmdTransferencia", "frmBeneficiamentoTransferencia", "cmdRetornar",
-                    {F::Botao, F::Esc, F::Janela}, {usina})}},
+          SemGravar(PeloBotao("Alimentação das Usinas", "cmdTransferencia", "frmBeneficiamentoTransferencia",
+                              "cmdRetornar", {F::Botao, F::Esc, F::Janela}, {usina}))}},
         {"C1.3.1.7", {consolidado}},
     };
 }

@@ -10,6 +10,9 @@
 #include "EntradaX.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QHash>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPoint>
@@ -71,9 +74,10 @@ public:
     void tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
     {
         if (m_x) {
-            // The left Ctrl or Alt held around the key.
+            // The left Ctrl, Alt or Shift held around the key.
             const uint32_t modificador = modificadores & Qt::ControlModifier ? 0xffe3
                                          : modificadores & Qt::AltModifier   ? 0xffe9
+                                         : modificadores & Qt::ShiftModifier ? 0xffe1
                                                                              : 0;
             if (modificador != 0)
                 m_entrada.tecla(modificador, true);
@@ -119,6 +123,45 @@ public:
         for (const QChar c : texto)
             tecla(Qt::Key(c.toUpper().unicode()));
     }
+    // A small letter typed after a dead key (the accent keys of a Brazilian keyboard: Qt::Key_Dead_Acute, _Tilde,
+    // _Circumflex, _Grave, _Diaeresis): on X the server's dead key, on a key of its own, then the letter, which the
+    // program's input method makes one accented character of; elsewhere, where no input method is, that character
+    // given to the control that has the focus as an input method gives it.
+    void acentua(Qt::Key morta, QChar letra)
+    {
+        if (m_x) {
+            // The X symbols of the dead keys stand in Qt's order from dead_grave's.
+            const uint32_t simbolo = 0xfe50 + static_cast<uint32_t>(morta - Qt::Key_Dead_Grave);
+            if (!m_entrada.teclaPropria(simbolo, true) || !m_entrada.teclaPropria(simbolo, false))
+                qFatal("the X server's keyboard has no key free for the dead key");
+            assenta();
+            tecla(Qt::Key(letra.toUpper().unicode()));
+            return;
+        }
+        static const QHash<int, QChar> marcas{{Qt::Key_Dead_Grave, QChar(0x300)},
+                                              {Qt::Key_Dead_Acute, QChar(0x301)},
+                                              {Qt::Key_Dead_Circumflex, QChar(0x302)},
+                                              {Qt::Key_Dead_Tilde, QChar(0x303)},
+                                              {Qt::Key_Dead_Diaeresis, QChar(0x308)}};
+        QInputMethodEvent composto;
+        composto.setCommitString((QString(letra) + marcas.value(morta)).normalized(QString::NormalizationForm_C));
+        if (QObject* foco = QGuiApplication::focusObject())
+            QCoreApplication::sendEvent(foco, &composto);
+        assenta();
+    }
+    // The top-level window closed as the window system closes it on its title bar's close button or Alt+F4: on X the
+    // window manager's message, which no window manager sends on the test's server; elsewhere the close event the
+    // platform hands the window.
+    void fechaJanela(const QWidget* janela)
+    {
+        if (m_x) {
+            m_entrada.pedeFechamento(static_cast<uint32_t>(janela->window()->winId()));
+        } else {
+            QCloseEvent fecho;
+            QCoreApplication::sendEvent(janela->window()->windowHandle(), &fecho);
+        }
+        assenta();
+    }
 
 private:
     static uint32_t simbolo(Qt::Key tecla)
@@ -130,6 +173,10 @@ private:
             return 0xffe9;
         case Qt::Key_F2:
             return 0xffbf;
+        case Qt::Key_F4:
+            return 0xffc1;
+        case Qt::Key_Backtab:
+            return 0xff09;
         case Qt::Key_Tab:
             return 0xff09;
         case Qt::Key_Return:

@@ -57,4 +57,35 @@ void RoteiroMensagens::mostraAsDaFila()
         QCoreApplication::sendPostedEvents();
 }
 
+class RespostasPorTexto::Tratador : public MessageHandler {
+public:
+    Tratador(QHash<QString, int> respostas, QStringList& textos) : m_respostas(std::move(respostas)), m_textos(textos)
+    {
+    }
+    int show(const MessageRequest& request) override
+    {
+        m_textos << request.text;
+        if (const auto resposta = m_respostas.constFind(request.text); resposta != m_respostas.cend())
+            return *resposta;
+        return anterior->show(request);
+    }
+    std::unique_ptr<MessageHandler> anterior;
+
+private:
+    QHash<QString, int> m_respostas;
+    QStringList& m_textos;
+};
+
+RespostasPorTexto::RespostasPorTexto(QHash<QString, int> respostas)
+{
+    auto tratador = std::make_unique<Tratador>(std::move(respostas), m_textos);
+    m_tratador = tratador.get();
+    m_tratador->anterior = setMessageHandler(std::move(tratador));
+}
+
+RespostasPorTexto::~RespostasPorTexto()
+{
+    setMessageHandler(std::move(m_tratador->anterior));
+}
+
 } // namespace zev::teste

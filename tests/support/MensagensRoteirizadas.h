@@ -3,7 +3,10 @@
 
 #include "platform/Mensagens.h"
 
+#include <QHash>
 #include <QList>
+#include <QString>
+#include <QStringList>
 
 namespace zev::teste {
 
@@ -47,6 +50,23 @@ private:
 
     std::shared_ptr<MensagensRoteirizadas::Registro> m_registro;
     std::unique_ptr<platform::MessageHandler> m_anterior;
+};
+
+// While it lives, the texts of the messages told, and the answers given by their texts: a message whose text it is
+// given is answered so, any other as the handler it stands over answers it (a test program's script).
+class RespostasPorTexto {
+public:
+    explicit RespostasPorTexto(QHash<QString, int> respostas);
+    ~RespostasPorTexto();
+    RespostasPorTexto(const RespostasPorTexto&) = delete;
+    RespostasPorTexto& operator=(const RespostasPorTexto&) = delete;
+
+    const QStringList& textos() const { return m_textos; }
+
+private:
+    class Tratador;
+    QStringList m_textos;
+    Tratador* m_tratador = nullptr;
 };
 
 } // namespace zev::teste

@@ -71,6 +71,14 @@ struct Palco {
 
     // The screen as the chapter dispatcher opens it, in the main window's work area.
     TelaCapitulo* abre(const char* nome) { return janela->mostra(registro.cria(QString::fromLatin1(nome), QString())); }
+    // The closing of every modal window that shows turned on or off (off while a walk opens the dialogs).
+    void recusaModais(bool recusa)
+    {
+        if (recusa)
+            fecha.emplace();
+        else
+            fecha.reset();
+    }
 
 private:
     void abreJanela(const ChaveRelatorio& chave)
@@ -94,12 +102,44 @@ inline QList<std::pair<QString, QList<JanelaVarrida>>> DialogosDaTela(const char
     return nos;
 }
 
+// The screen opened from a node of the chapter tree as the walks open it (its tip closed), with the dialogs opened from
+// it while it is open, and closed again with its window's close, the changes the dialogs left not saved.
+inline JanelaVarrida TelaComDialogos(JanelaTeste& janela, const RegistroTelas& registro, const QString& no,
+                                     const QString& tela, QList<JanelaVarrida> dialogos)
+{
+    JanelaVarrida pelaTela{
+        tela,
+        [&janela, &registro, no](QWidget*) { AbreTelaDoNo(*janela.area, registro, no, g.gstrMineradorCPF_CNPJ); },
+        tela,
+        {},
+        {Fechamento::Janela}};
+    pelaTela.aoAbrir = janelas::DicaAoAbrir(no, tela);
+    pelaTela.internas = std::move(dialogos);
+    pelaTela.respostasAoFechar = {platform::vbNo};
+    return pelaTela;
+}
+
+// The windows walked (VarreduraJanelas), `trabalho` working in each dialog of the screen named once it shows, given its
+// window and its path ("frmX > Dialog"). `recusaModais` turns off the closing of every dialog that shows, for the walk.
+// Returns what the walk could not do (a dialog that did not open or close).
+template <class Trabalho>
+QStringList VarreDialogos(RoteiroMensagens& mensagens, const QString& tela, const QList<JanelaVarrida>& telas,
+                          const std::function<void(bool)>& recusaModais, Trabalho trabalho)
+{
+    recusaModais(false);
+    VarreduraJanelas varredura(mensagens);
+    varredura.aoTrabalhar([&trabalho, &tela](QWidget* j, const QString& caminho) {
+        if (caminho.startsWith(tela + QStringLiteral(" > ")) && !caminho.endsWith(QStringLiteral(" > dica")))
+            trabalho(j, caminho);
+    });
+    varredura.varre(telas);
+    recusaModais(true);
+    return varredura.falhas();
+}
+
 // The dialogs the screen opens from its buttons and choices (the window walks' list): the screen opened from each node
-// that opens them (its tip closed) and closed again with its window's close, the changes the dialogs left not saved,
-// each dialog opened from it as the user opens it and closed its first way, with the windows it opens in turn.
-// `trabalho` works in each dialog once it shows, given its window and its path ("frmX > Dialog"). `recusaModais`
-// turns off the closing of every dialog that shows, for the walk. Returns what the walk could not do (a dialog that
-// did not open or close).
+// that opens them (TelaComDialogos), each dialog opened from it as the user opens it and closed its first way, with the
+// windows it opens in turn. `trabalho` works in each dialog once it shows (VarreDialogos).
 template <class Trabalho>
 QStringList CadaDialogo(JanelaTeste& janela, const RegistroTelas& registro, RoteiroMensagens& mensagens,
                         const char* nome, const std::function<void(bool)>& recusaModais, Trabalho trabalho)
@@ -112,43 +152,19 @@ QStringList CadaDialogo(JanelaTeste& janela, const RegistroTelas& registro, Rote
     };
     const QString tela = QString::fromLatin1(nome);
     QList<JanelaVarrida> telas;
-    for (const auto& [no, dialogos] : DialogosDaTela(nome)) {
-        JanelaVarrida pelaTela{tela,
-                               [&janela, &registro, no = no](QWidget*) {
-                                   AbreTelaDoNo(*janela.area, registro, no, g.gstrMineradorCPF_CNPJ);
-                               },
-                               tela,
-                               {},
-                               {Fechamento::Janela}};
-        pelaTela.aoAbrir = janelas::DicaAoAbrir(no, tela);
-        pelaTela.internas = dialogos;
-        for (JanelaVarrida& dialogo : pelaTela.internas)
+    for (auto [no, dialogos] : DialogosDaTela(nome)) {
+        for (JanelaVarrida& dialogo : dialogos)
             primeiraForma(dialogo, primeiraForma);
-        pelaTela.respostasAoFechar = {platform::vbNo};
-        telas << pelaTela;
+        telas << TelaComDialogos(janela, registro, no, tela, dialogos);
     }
-    recusaModais(false);
-    VarreduraJanelas varredura(mensagens);
-    varredura.aoTrabalhar([&trabalho, &tela](QWidget* j, const QString& caminho) {
-        if (caminho.startsWith(tela + QStringLiteral(" > ")) && !caminho.endsWith(QStringLiteral(" > dica")))
-            trabalho(j, caminho);
-    });
-    varredura.varre(telas);
-    recusaModais(true);
-    return varredura.falhas();
+    return VarreDialogos(mensagens, tela, telas, recusaModais, std::move(trabalho));
 }
 
 template <class Trabalho> QStringList CadaDialogo(Palco& palco, const char* nome, Trabalho trabalho)
 {
     return CadaDialogo(
         *palco.janela, palco.registro, palco.programa.mensagens(), nome,
-        [&palco](bool recusa) {
-            if (recusa)
-                palco.fecha.emplace();
-            else
-                palco.fecha.reset();
-        },
-        trabalho);
+        [&palco](bool recusa) { palco.recusaModais(recusa); }, trabalho);
 }
 
 inline bool AceitaFoco(const GradeMatriz* g, int c)
@@ -159,6 +175,27 @@ inline bool AceitaFoco(const GradeMatriz* g, int c)
 inline bool Digitavel(const GradeMatriz* g, int c)
 {
     return AceitaFoco(g, c) && g->coluna(c).editavel() && g->coluna(c).tipo == ColunaGrade::Tipo::Texto;
+}
+
+// A cell Tab stops at: one that takes the user's keys (a column the user may change and that takes the focus, in a row
+// shown, the cell not kept from the user by its screen), of a grid that is not read only.
+inline bool ParadaTab(const GradeMatriz* g, int linha, int coluna)
+{
+    return !g->somenteLeitura() && AceitaFoco(g, coluna) && g->coluna(coluna).editavel() && g->linhaVisivel(linha) &&
+           !g->celulaTravada(linha, coluna);
+}
+
+// The cell Tab leads to from a cell (Shift+Tab when not `adiante`): the next it stops at, row after row; none, {-1,
+// -1}, past the grid's last (first).
+inline std::pair<int, int> DestinoTab(const GradeMatriz* g, int linha, int coluna, bool adiante)
+{
+    const int passo = adiante ? 1 : -1;
+    int c = coluna + passo;
+    for (int l = linha; l >= 0 && l < g->quantidadeLinhas(); l += passo, c = adiante ? 0 : g->quantidadeColunas() - 1)
+        for (; c >= 0 && c < g->quantidadeColunas(); c += passo)
+            if (ParadaTab(g, l, c))
+                return {l, c};
+    return {-1, -1};
 }
 
 inline int PrimeiraLinha(const GradeMatriz* g)

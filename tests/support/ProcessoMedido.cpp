@@ -1,7 +1,11 @@
 #include "ProcessoMedido.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 
+#include <csignal>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,9 +26,14 @@ qint64 bytesEscritos()
     return -1;
 }
 
+double segundosDe(const timeval& tempo)
+{
+    return double(tempo.tv_sec) + double(tempo.tv_usec) / 1e6;
+}
+
 } // namespace
 
-Medida EmProcessoProprio(const std::function<QByteArray()>& operacao)
+Medida EmProcessoProprio(const std::function<QByteArray()>& operacao, int limiteSegundos)
 {
     int canal[2];
     if (::pipe(canal) != 0)
@@ -35,9 +44,13 @@ Medida EmProcessoProprio(const std::function<QByteArray()>& operacao)
     if (filho == 0) {
         ::close(canal[0]);
         const qint64 antes = bytesEscritos();
+        QElapsedTimer relogio;
+        relogio.start();
         const QByteArray resultado = operacao();
+        const qint64 duracao = relogio.nsecsElapsed();
         const qint64 depois = bytesEscritos();
-        const QByteArray saida = QByteArray::number(antes < 0 || depois < 0 ? -1 : depois - antes) + '\n' + resultado;
+        const QByteArray saida = QByteArray::number(antes < 0 || depois < 0 ? -1 : depois - antes) + '\n' +
+                                 QByteArray::number(double(duracao) / 1e9, 'f', 6) + '\n' + resultado;
         for (qsizetype i = 0; i < saida.size();) {
             const ssize_t n = ::write(canal[1], saida.constData() + i, size_t(saida.size() - i));
             if (n <= 0)
@@ -47,22 +60,44 @@ Medida EmProcessoProprio(const std::function<QByteArray()>& operacao)
         ::_exit(0);
     }
     ::close(canal[1]);
+    const QDeadlineTimer prazo =
+        limiteSegundos > 0 ? QDeadlineTimer(std::chrono::seconds(limiteSegundos)) : QDeadlineTimer::Forever;
     QByteArray lido;
-    char bloco[4096];
-    for (ssize_t n; (n = ::read(canal[0], bloco, sizeof bloco)) > 0;)
-        lido.append(bloco, n);
+    bool fim = false;
+    while (!fim) {
+        pollfd espera{canal[0], POLLIN, 0};
+        const int pronto = ::poll(&espera, 1, prazo.isForever() ? -1 : int(prazo.remainingTime()));
+        if (pronto == 0)
+            break;
+        if (pronto < 0)
+            continue;
+        char bloco[4096];
+        const ssize_t n = ::read(canal[0], bloco, sizeof bloco);
+        if (n > 0)
+            lido.append(bloco, n);
+        fim = n == 0 || (n < 0 && errno != EINTR);
+    }
     ::close(canal[0]);
+    Medida m;
+    m.terminou = fim;
     int estado = 0;
     rusage uso{};
-    ::wait4(filho, &estado, 0, &uso);
-    Medida m;
-    const qsizetype quebra = lido.indexOf('\n');
-    if (quebra >= 0) {
-        m.escritos = lido.left(quebra).toLongLong();
-        m.saida = lido.mid(quebra + 1);
+    if (fim) {
+        ::wait4(filho, &estado, 0, &uso);
+    } else {
+        // A child stuck in the system ends only when what holds it lets go; the test does not wait for it.
+        ::kill(filho, SIGKILL);
+        for (int i = 0; i < 20 && ::wait4(filho, &estado, WNOHANG, &uso) == 0; ++i)
+            ::usleep(50000);
+        return m;
     }
-    m.segundosCpu =
-        double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) + double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+    const QList<QByteArray> partes = lido.split('\n');
+    if (partes.size() >= 3) {
+        m.escritos = partes[0].toLongLong();
+        m.segundos = partes[1].toDouble();
+        m.saida = lido.mid(partes[0].size() + partes[1].size() + 2);
+    }
+    m.segundosCpu = segundosDe(uso.ru_utime) + segundosDe(uso.ru_stime);
     return m;
 }
 

@@ -88,6 +88,8 @@ QString nomeForma(Fechamento forma)
         return QStringLiteral("Esc");
     case Fechamento::Janela:
         return QStringLiteral("window close");
+    case Fechamento::PeloTrabalho:
+        return QStringLiteral("the work");
     }
     return {};
 }
@@ -301,6 +303,8 @@ void VarreduraJanelas::fecha(QWidget* janela, Fechamento forma, const QString& b
         } else {
             janela->close();
         }
+        break;
+    case Fechamento::PeloTrabalho:
         break;
     }
 }

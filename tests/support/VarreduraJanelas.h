@@ -33,6 +33,8 @@ enum class Fechamento {
     Botao,  // the window's own close or cancel button
     Esc,    // the Esc key in the control that has the focus
     Janela, // the window's close, as the title bar's button asks it
+    // The work done in the window closes it (aoTrabalhar): the walk waits for it to be gone. For a window worked once.
+    PeloTrabalho,
 };
 
 struct JanelaVarrida {

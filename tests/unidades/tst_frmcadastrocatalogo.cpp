@@ -1,7 +1,8 @@
 // The use and raw-product dialogs as a user works them from a buyers screen (here a stand-in window with the
 // controls the dialogs read and refill by name): the market the dialog works on is taken when it loads, a name
 // is typed in upper case without quotes, refusals word for word, the entry stored and then chosen in the
-// opener's refilled list, one dialog at a time; and the ore dialog with no screen to receive its ore.
+// opener's refilled list of the market, and offered at once by the other market's list, one dialog at a time; and the
+// ore dialog with no screen to receive its ore.
 #include "AjudaTela.h"
 #include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
@@ -109,6 +110,9 @@ void TstFrmCadastroCatalogo::usoDestinacao()
     opener.externo->setChecked(true);
     UCComboBox* externo = opener.combo(QStringLiteral("cmbUso_1"));
     externo->preencheCombo();
+    UCComboBox* interno = opener.combo(QStringLiteral("cmbUso_0"));
+    interno->preencheCombo();
+    interno->setText(QStringLiteral("Concreto"));
     QPointer<frmCadastroUso> dialogo = frmCadastroUso::Mostra(&opener.janela, TipoMercado::Mina);
     QCOMPARE(dialogo->indiceMercado(), 1);
     QVERIFY(!dialogo->isModal());
@@ -134,7 +138,10 @@ void TstFrmCadastroCatalogo::usoDestinacao()
                  .toString(),
              QStringLiteral("BRITA ZERO"));
     QCOMPARE(externo->Text(), QStringLiteral("BRITA ZERO"));
-    QCOMPARE(opener.combo(QStringLiteral("cmbUso_0"))->ListCount(), 0);
+    // The other market's list offers it at once, and keeps its choice.
+    QVERIFY(interno->setText(QStringLiteral("BRITA ZERO")));
+    interno->setText(QStringLiteral("Concreto"));
+    QCOMPARE(interno->ListCount(), externo->ListCount());
     QTRY_VERIFY(dialogo.isNull());
     QCOMPARE(mensagens().size(), 2);
 }
@@ -192,6 +199,12 @@ void TstFrmCadastroCatalogo::produtoBruto()
              QStringLiteral("t|1"));
     QCOMPARE(interno->Text(), QStringLiteral("ITABIRITO COMPACTO"));
     QTRY_VERIFY(dialogo.isNull());
+    // The external market's list, never filled before, offers it at once: its name typed there chooses it.
+    UCComboBox* externo = opener.combo(QStringLiteral("cmbProdBruto_1"));
+    QCOMPARE(externo->ListIndex(), -1);
+    externo->setFocus();
+    QTest::keyClicks(externo->cmbBox(), QStringLiteral("itabirito compacto"));
+    QCOMPARE(externo->Text(), QStringLiteral("ITABIRITO COMPACTO"));
 }
 
 void TstFrmCadastroCatalogo::minerioSemTela()

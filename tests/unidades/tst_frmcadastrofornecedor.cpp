@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -101,7 +102,8 @@ private Q_SLOTS:
     void critica_data();
     void critica();
     void incluirMunicipioSemEscolha();
-    void retornarSemSalvar();
+    void retornarComEntrada_data();
+    void retornarComEntrada();
     void ultimoExcluido();
     void abertoComFornecedores();
     void cliqueEDesfazer();
@@ -556,18 +558,57 @@ void TstFrmCadastroFornecedor::incluirMunicipioSemEscolha()
     QCOMPARE(campo<ValorMonetario>(QStringLiteral("txtQtdProdBruto"))->Text(), QStringLiteral("1"));
 }
 
-void TstFrmCadastroFornecedor::retornarSemSalvar()
+void TstFrmCadastroFornecedor::retornarComEntrada_data()
 {
+    QTest::addColumn<bool>("janela");
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<bool>("fica");
+    QTest::addColumn<int>("linhas");
+    for (const bool janela : {false, true}) {
+        const char* forma = janela ? "title bar" : "Retornar";
+        QTest::addRow("%s, Não drops it", forma) << janela << int(platform::vbNo) << false << 1;
+        QTest::addRow("%s, Cancelar keeps it", forma) << janela << int(platform::vbCancel) << true << 1;
+        QTest::addRow("%s, Sim saves it and stays", forma) << janela << int(platform::vbYes) << true << 2;
+    }
+}
+
+// A supplier typed and not saved is asked about on the way out, by "Retornar" and by the window's close alike.
+void TstFrmCadastroFornecedor::retornarComEntrada()
+{
+    QFETCH(bool, janela);
+    QFETCH(int, resposta);
+    QFETCH(bool, fica);
+    QFETCH(int, linhas);
     abre(601, m_tela.carrega(1));
     botao(frmCadastroFornecedor::BotaoNovo);
     identifica(QStringLiteral("11222333000181"));
     digita(QStringLiteral("txtNomeFornecedor"), QStringLiteral("nao salvo"));
-    QTest::mouseClick(campo<QPushButton>(QStringLiteral("cmdRetornar")), Qt::LeftButton);
-    QVERIFY(!m_dialogo->isVisible());
-    QCOMPARE(m_tela.matriz.quantidade(), 1);
-    QCOMPARE(m_tela.alteracoes, 0);
-    QVERIFY(mensagens().isEmpty());
-    if (const QString pasta = qEnvironmentVariable("ZEV_CAPTURAS"); !pasta.isEmpty()) {
+    incluiMunicipio(QStringLiteral("MG"), QStringLiteral("Mariana"));
+    quantidade(QStringLiteral("10"));
+    m_programa->mensagens().responde({resposta});
+    if (janela) {
+        // What the window system sends as the title bar's close button is pressed.
+        QCloseEvent fecho;
+        QCoreApplication::sendEvent(m_dialogo->windowHandle(), &fecho);
+    } else {
+        QTest::mouseClick(campo<QPushButton>(QStringLiteral("cmdRetornar")), Qt::LeftButton);
+    }
+    QStringList esperadas{QStringLiteral("32 Salvar alterações?")};
+    if (resposta == platform::vbYes)
+        esperadas << QStringLiteral("title ZEV: ") << QStringLiteral("64 Registro incluído.");
+    QCOMPARE(mensagens(), esperadas);
+    QCOMPARE(m_dialogo->isVisible(), fica);
+    QCOMPARE(m_tela.matriz.quantidade(), linhas);
+    QCOMPARE(m_tela.alteracoes, linhas - 1);
+    if (resposta == platform::vbCancel)
+        QCOMPARE(campo<QLineEdit>(QStringLiteral("txtNomeFornecedor"))->text(), QStringLiteral("NAO SALVO"));
+    // Once the entry is stored or dropped, leaving asks nothing more.
+    if (fica && resposta == platform::vbYes) {
+        QTest::mouseClick(campo<QPushButton>(QStringLiteral("cmdRetornar")), Qt::LeftButton);
+        QVERIFY(!m_dialogo->isVisible());
+        QVERIFY(mensagens().isEmpty());
+    }
+    if (const QString pasta = qEnvironmentVariable("ZEV_CAPTURAS"); !pasta.isEmpty() && resposta == platform::vbNo) {
         abre(601, 2);
         clicaLinha(1);
         m_dialogo->grab().save(QDir(pasta).filePath(QStringLiteral("frmCadastroFornecedor.png")));

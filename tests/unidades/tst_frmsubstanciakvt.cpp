@@ -552,11 +552,13 @@ void TstFrmSubstanciaKVT::cancelarEFechar()
     QCOMPARE(m_chamadas, QStringList{QStringLiteral("Habilita_Botao_KVT")});
     QCOMPARE(TodasCorrelacoes(), antes);
 
+    // The window's close is the Cancel: the opener's button given back, nothing stored, nothing judged.
     m_chamadas.clear();
     abre(OrigemKVT::Reserva, ChaveReserva(), ListaIdsKVT({kBerilo}));
     incluir(QStringLiteral("Kvt C"), QStringLiteral("40"));
     m_dialogo->close();
-    QCOMPARE(m_chamadas, QStringList());
+    QCOMPARE(m_dialogo->result(), int(QDialog::Rejected));
+    QCOMPARE(m_chamadas, QStringList{QStringLiteral("Habilita_Botao_KVT")});
     QCOMPARE(TodasCorrelacoes(), antes);
     QCOMPARE(mensagens(), QStringList());
 }

@@ -689,20 +689,25 @@ void frmCadastroOperadorMina::RecarregaAposExcluir()
 
 void frmCadastroOperadorMina::cmdRetornar_Click()
 {
+    Retorna();
+}
+
+void frmCadastroOperadorMina::AntesDeRetornar()
+{
     if (!mskCPFCNPJ()->texto().contains(u'.'))
         mskCPFCNPJ_LostFocus();
-    if (estado() == EstadoBarra::Editado) {
-        const int resposta = MsgBox(TextoMensagem(105), vbQuestion + vbYesNoCancel, kLegenda);
-        if (resposta == vbCancel)
-            return;
-        if (resposta == vbYes) {
-            ExecutaComando(BotaoSalvar);
-            return;
-        }
-    }
+}
+
+bool frmCadastroOperadorMina::EntradaPendente() const
+{
+    return estado() == EstadoBarra::Editado;
+}
+
+void frmCadastroOperadorMina::AoRetornar()
+{
+    // An operator typed and not saved leaves nothing behind in the row.
     if (mskCPFCNPJ()->isEnabled())
         LimpaCampos();
-    accept();
 }
 
 void frmCadastroOperadorMina::preencheDe(const QSqlRecord& registro, bool operadorCadastrado)

@@ -69,6 +69,10 @@ protected:
     void AjustaBotoes(EstadoBarra estado) override;
 
     void AoMostrar() override { Form_Activate(); }
+    // "Retornar" and the window's close: the id checked first, the question while the edit state lasts.
+    void AntesDeRetornar() override;
+    bool EntradaPendente() const override;
+    void AoRetornar() override;
     void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 

@@ -2,6 +2,7 @@
 // recovery, the lists of methods, phases and positions, the operator, and the save check's table.
 #include "controls/AbasTela.h"
 #include "controls/CampoMascara.h"
+#include "controls/DigitacaoLista.h"
 #include "controls/FocoCampo.h"
 #include "controls/GradeMatriz.h"
 #include "controls/Poligono.h"
@@ -215,9 +216,11 @@ bool frmMinDadBas::eventFilter(QObject* objeto, QEvent* evento)
             SetaTooBox(combo);
             return true;
         }
-        // Any key in the productivity's unit goes on to the capacity.
+        // Any key in the productivity's unit goes on to the capacity, once the list has taken its character as every
+        // list takes one: a character the list refuses keeps the focus there, its note told.
         if (combo->objectName() == QLatin1String("cmbUnidadeProdutividade") && teclado::CodigoCaractere(tecla) != 0) {
-            controle(QStringLiteral("txtCapacidadeTotalInstalada"))->setFocus(Qt::TabFocusReason);
+            if (EscolhaPorDigitacao::Da(combo)->digita(tecla) != EscolhaPorDigitacao::Tecla::Recusada)
+                controle(QStringLiteral("txtCapacidadeTotalInstalada"))->setFocus(Qt::TabFocusReason);
             return true;
         }
     }

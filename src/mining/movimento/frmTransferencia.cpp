@@ -176,6 +176,7 @@ void frmTransferencia::ligaCampos()
     ligaNumero(txtQuantidade(), {{}, true}, [this] { SetaTooBox(); });
     UCComboBox* usina = cmbUsina();
     connect(usina, &UCComboBox::Click, this, &frmTransferencia::cmbUsina_Click);
+    connect(usina, &UCComboBox::Escolha, this, [this] { SetaTooBox(); });
     ligaEnter(usina);
     usina->cmbBox()->installEventFilter(this);
     caixa(kMinerio)->installEventFilter(this);
@@ -663,9 +664,13 @@ void frmTransferencia::LimpaCampos()
 
 void frmTransferencia::SetaTooBox()
 {
-    // A new entry keeps the buttons it has (Undo stays off while nothing is listed).
-    if (preenchendo() || OperacaoForm == 1)
+    if (preenchendo())
         return;
+    // A new entry keeps the buttons it has (Undo stays off while nothing is listed); leaving asks about it.
+    if (OperacaoForm == 1) {
+        blnAlteraCampo = true;
+        return;
+    }
     habilitaAlteracao();
 }
 
@@ -715,7 +720,7 @@ void frmTransferencia::cmdUsina_Click()
 
 void frmTransferencia::cmdRetornar_Click()
 {
-    accept();
+    Retorna();
 }
 
 // ---- helpers --------------------------------------------------------------------------------------------------

@@ -82,12 +82,19 @@ frmBeneficiamentoTransferencia::frmBeneficiamentoTransferencia(AbridorTransfBene
     botaoTela(QStringLiteral("cmdUsina"))->setToolTip(QStringLiteral("Cadastrar Usina"));
     botaoTela(QStringLiteral("cmdUsina"))->setVisible(static_cast<bool>(g_cadastroUsina));
 
-    // The quantity takes digits only; every key starts the change of the transfer shown.
+    // The quantity takes digits only; every key starts the change of the transfer shown. A new entry keeps the buttons
+    // it has; leaving asks about it.
     ligaNumero(txtQuantidade(), {}, [this] {
-        if (OperacaoForm != 1)
+        if (OperacaoForm == 1)
+            blnAlteraCampo = true;
+        else
             habilitaAlteracao();
     });
     ligaEnter(cmbUsina());
+    connect(cmbUsina(), &UCComboBox::Escolha, this, [this] {
+        if (OperacaoForm == 1)
+            blnAlteraCampo = true;
+    });
     cmbUsina()->cmbBox()->installEventFilter(this);
     connect(cmbUsina(), &UCComboBox::Click, this, [this] {
         const qsizetype posicao = posicaoUsina(usinaEscolhida().idUsina);
@@ -99,7 +106,8 @@ frmBeneficiamentoTransferencia::frmBeneficiamentoTransferencia(AbridorTransfBene
     semBotaoPadrao();
     connect(botaoTela(QStringLiteral("cmdUsina")), &QPushButton::clicked, this,
             &frmBeneficiamentoTransferencia::cmdUsina_Click);
-    connect(botaoTela(QStringLiteral("cmdRetornar")), &QPushButton::clicked, this, &QDialog::accept);
+    connect(botaoTela(QStringLiteral("cmdRetornar")), &QPushButton::clicked, this,
+            &frmBeneficiamentoTransferencia::Retorna);
     connect(grade, &GradeFlex::Click, this, &frmBeneficiamentoTransferencia::msfgTransferencia_Click);
 
     carregaUsinas();

@@ -81,7 +81,6 @@ void frmComposicaoSocietaria::criaGrades()
     socios->setTitulo(QString(std::max(0, antes / medida.horizontalAdvance(QLatin1Char(' '))), QLatin1Char(' ')) +
                       kOrigemDoCapital);
     socios->setSeletoresRegistro(true);
-    socios->setAcaoTab(GradeMatriz::AcaoTab::ProximaCelula);
     socios->setMatriz(m_xaComposicao);
     connect(socios, &GradeMatriz::AntesEditarCelula, this, &frmComposicaoSocietaria::TdbgComposicao_AntesEditarCelula);
     connect(socios, &GradeMatriz::AntesGravarCelula, this, &frmComposicaoSocietaria::TdbgComposicao_AntesGravarCelula);

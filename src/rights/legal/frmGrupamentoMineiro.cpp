@@ -1,6 +1,7 @@
 #include "rights/legal/frmGrupamentoMineiro.h"
 
 #include "controls/CampoMascara.h"
+#include "controls/FocoCampo.h"
 #include "controls/Icones.h"
 #include "controls/MarcasFalha.h"
 #include "controls/Teclado.h"
@@ -85,6 +86,8 @@ frmGrupamentoMineiro::frmGrupamentoMineiro(frmDirCaracLegal* tela)
             &frmGrupamentoMineiro::cmdExcluirSubstancia_Click);
     connect(botao("cmdExcluirGM"), &QPushButton::clicked, this, &frmGrupamentoMineiro::cmdExcluirGM_Click);
     connect(botao("cmdOK"), &QPushButton::clicked, this, &frmGrupamentoMineiro::cmdOK_Click);
+    // Cancel throws the number typed away: it does not judge it as leaving the field would.
+    BotaoDescarta(botao("cmdCancelar"));
     connect(botao("cmdCancelar"), &QPushButton::clicked, this, &frmGrupamentoMineiro::cmdCancelar_Click);
     connect(MskVELM(), &CampoMascara::LostFocus, this, &frmGrupamentoMineiro::MskVELM_LostFocus);
     tela->UCcmbDiplomaLegal_LostFocus();

@@ -162,6 +162,23 @@ void frmCadastroCatalogo::refaz(UCComboBox* lista) const
         mensagem(TextoErro(lista->erro()), vbCritical);
 }
 
+void frmCadastroCatalogo::refazMercados(const QWidget* tela, const QString& nomes, int indice,
+                                        const QString& entrada) const
+{
+    for (const int k : {0, 1}) {
+        UCComboBox* lista = listaDe(tela, nomes.arg(k));
+        if (lista == nullptr)
+            continue;
+        // Filled again by code: a choice the list keeps is no pick of the user's.
+        const QVariant escolhido = lista->Codigo();
+        refaz(lista);
+        if (k == indice)
+            lista->setText(entrada);
+        else
+            lista->setCodigo(escolhido);
+    }
+}
+
 void frmCadastroCatalogo::mensagem(const QString& texto, int icone) const
 {
     MsgBox(texto, icone, windowTitle());
@@ -260,11 +277,9 @@ void frmCadastroUso::Grava()
     case ResultadoCatalogo::Incluido:
         break;
     }
-    if (lista != nullptr) {
-        refaz(lista);
-        // The buyers' lists show the group before the use: the new use may be in none of their items.
-        lista->setText(nome);
-    }
+    // The buyers' lists show the group before the use: the new use may be in none of their items.
+    if (lista != nullptr)
+        refazMercados(m_tela, QStringLiteral("cmbUso_%1"), m_indice, nome);
     close();
 }
 
@@ -328,10 +343,7 @@ void frmCadastroProdBruto::Grava()
         mensagem(TextoErro(erro), vbCritical);
         return;
     }
-    if (lista != nullptr) {
-        refaz(lista);
-        lista->setText(nome);
-    }
+    refazMercados(m_tela, QStringLiteral("cmbProdBruto_%1"), m_indice, nome);
     close();
 }
 

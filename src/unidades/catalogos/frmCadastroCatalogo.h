@@ -4,7 +4,8 @@
 // and an ore with its unit (frmCadastroMinerio, from the geology tab of the mineral-resources screen and from
 // the plant feed screen). They are one design: a name box (and the ore's unit list below it), "&Salvar" and
 // "&Cancelar", in that tab order; Save checks the name, stores the row, refills the opener's list so that it holds
-// the entry, selects the entry there and closes. No button is the default one: Enter presses the button that has the
+// the entry (on a buyers screen every market's list of the entry's kind, each offering it at once), selects the entry
+// in the market's own and closes. No button is the default one: Enter presses the button that has the
 // focus, and does nothing in the name box or the unit list.
 //
 // A dialog does not block its opener and exists once: pressing the opener's button again brings the same
@@ -60,6 +61,10 @@ protected:
     template <class T> static T* controleDe(const QString& tela, const QString& controle);
     // Empties an opener's list and fills it again with its own query.
     void refaz(UCComboBox* lista) const;
+    // The buyers screen's lists of the entry's kind, one in each market's frame (`nomes` with the market's element,
+    // "cmbUso_%1"), filled again, so that each offers the entry at once: the market's own (`indice`) chooses it, the
+    // other keeps its choice.
+    void refazMercados(const QWidget* tela, const QString& nomes, int indice, const QString& entrada) const;
     void mensagem(const QString& texto, int icone) const;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;

@@ -89,9 +89,6 @@ void TelaCFEM::criaGrades()
     apuracao->setLinhasCabecalho(2);
     apuracao->setRodapesVisiveis(true);
     apuracao->setSeletoresRegistro(false);
-    // Tab walks the months' cells and, from December's last, on to the next control (Shift+Tab from January's
-    // first back to the one before): going round to January again, Tab would never let the keyboard out.
-    apuracao->setAcaoTab(GradeMatriz::AcaoTab::ProximaCelula);
     apuracao->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaLinha);
     apuracao->setMatriz(m_apuracao);
     apuracao->setEnabled(false);

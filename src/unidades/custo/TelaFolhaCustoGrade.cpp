@@ -87,6 +87,8 @@ void TelaFolhaCusto::preenchegrid()
     }
     for (GradeMatriz* grade : {TDBGrid2(), TDBGrid3(), msfgCustoMedioTotal()})
         semCabecalho(grade);
+    // The subtotals are the sheet's sums: their cells take no key, and Tab passes them over.
+    TDBGrid1()->defineCelulaTravada([this](int linha, int) { return linhaSubtotal(linha); });
     TDBGrid1()->setEstiloLinhaAtivo(true);
     connect(TDBGrid1(), &GradeMatriz::EstiloLinha, this, [this, cinza](int linha, EstiloGrade& estilo) {
         if (linhaSubtotal(linha))
@@ -163,9 +165,7 @@ void TelaFolhaCusto::TDBGrid1_TeclaDigitada(int& codigo)
     if (codigo != teclado::vbKeyReturn)
         SetaTooBox(grade);
     grade->setCorFundoColuna(cValor, CorFundoCampo(grade));
-    if (linhaSubtotal(grade->linhaAtual())) {
-        codigo = 0;
-    } else if (codigo == teclado::vbKeyReturn) {
+    if (codigo == teclado::vbKeyReturn) {
         codigo = 0;
         grade->confirmaEdicao();
         somagrid();

@@ -68,7 +68,6 @@ PerfilItensUnidade PerfilMaquinasMinaUsina(const unidades::TabelasItensUnidade& 
     p.nomeRotuloUnidade = QStringLiteral("lblMina");
     p.rotuloTerceiros = QStringLiteral("Label1");
     p.enterADireita = true;
-    p.tabPelasCelulas = true;
     p.excluirPeloFocoDaGrade = true;
     return p;
 }

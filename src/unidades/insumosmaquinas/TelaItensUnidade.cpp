@@ -200,8 +200,6 @@ void TelaItensUnidade::criaGrade()
     g->defineColunas(colunas);
     g->setSeletoresRegistro(m_perfil.seletoresRegistro);
     g->setDirecaoEnter(GradeMatriz::DirecaoEnter::Nenhuma);
-    if (m_perfil.tabPelasCelulas)
-        g->setAcaoTab(GradeMatriz::AcaoTab::ProximaCelula);
     g->setMatriz(m_matriz);
     connect(g, &GradeMatriz::TeclaDigitada, this, &TelaItensUnidade::grade_TeclaDigitada);
     connect(g, &GradeMatriz::TeclaPressionada, this, &TelaItensUnidade::grade_TeclaPressionada);

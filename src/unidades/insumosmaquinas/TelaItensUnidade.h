@@ -81,8 +81,6 @@ struct PerfilItensUnidade {
     // Enter moves a machines grid to the next quantity on the right (the row's last leads to the next row's first);
     // else only the row's last quantity moves on.
     bool enterADireita = false;
-    // Tab moves a machines grid through its cells, row after row, and leaves it from the last; else Tab leaves it.
-    bool tabPelasCelulas = false;
     // Delete follows the grid's focus: off when the focus leaves the grid, on when it comes back to a unit shown
     // with stored rows and nothing typed.
     bool excluirPeloFocoDaGrade = false;

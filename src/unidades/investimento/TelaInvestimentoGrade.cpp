@@ -117,10 +117,6 @@ void TelaInvestimento::criaGrades()
     // After the record selectors (16 pixels), the name and the type.
     projetos->setTitulo(
         tituloPeriodo(projetos->fontMetrics(), 16 + px(nome) + px(tipo), px(anoInicial) + px(anoFinal)));
-    // The mine's and the plant's projects take Tab along the row and out of the grid after the situation; the
-    // complex's go on to the next project's name.
-    projetos->setAcaoTab(doTipo({GradeMatriz::AcaoTab::ProximaColuna, GradeMatriz::AcaoTab::ProximaColuna,
-                                 GradeMatriz::AcaoTab::ProximaCelula}));
     projetos->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaCelula);
     DefinirTamanhoGridProjetos();
     m_xaProjetos->redimensiona(m_intLinhasProjetos + 1, kColunasProjetos);
@@ -237,13 +233,15 @@ void TelaInvestimento::TdbgProjetosInv_TeclaDigitada(int& codigo)
         if (codigo == teclado::vbKeyReturn)
             grade->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
     } else {
+        // The kind and the situation are chosen in their lists, where the grid takes the text typed as the item it
+        // starts; the years take digits.
         const bool lista = coluna == cTipo || coluna == cSituacao;
         if (codigo == teclado::vbKeyReturn)
             grade->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
-        else if (codigo != teclado::vbKeyBack && (lista || !digito(codigo)))
+        else if (codigo != teclado::vbKeyBack && !lista && !digito(codigo))
             codigo = 0;
-        // The situation closes a project line: the next key starts the next line at its name.
-        if (coluna == cSituacao && m_lngColunaGrade == cSituacao) {
+        // Enter in the situation closes a project line: on to the next line's name.
+        if (codigo == teclado::vbKeyReturn && coluna == cSituacao && m_lngColunaGrade == cSituacao) {
             grade->confirmaEdicao();
             grade->setCelulaAtual(std::min(grade->linhaAtual() + 1, m_xaProjetos->linhas() - 1), cNome);
             codigo = 0;

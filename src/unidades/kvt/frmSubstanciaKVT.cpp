@@ -1,6 +1,7 @@
 #include "unidades/kvt/frmSubstanciaKVT.h"
 
 #include "controls/DigitacaoFigura.h"
+#include "controls/FocoCampo.h"
 #include "controls/GradeMatriz.h"
 #include "controls/RegraCritica.h"
 #include "controls/RegraDigitacao.h"
@@ -112,8 +113,10 @@ frmSubstanciaKVT::frmSubstanciaKVT(AbridorKVT abridor, QWidget* parent)
     connect(incluir, &QPushButton::clicked, this, &frmSubstanciaKVT::Incluir_Linha);
     connect(excluir, &QPushButton::clicked, this, &frmSubstanciaKVT::Excluir_Linha);
     connect(cmdOk(), &QPushButton::clicked, this, &frmSubstanciaKVT::cmdOk_Click);
-    connect(m_layout.controle<QPushButton>(QStringLiteral("cmdCancelar")), &QPushButton::clicked, this,
-            &frmSubstanciaKVT::cmdCancelar_Click);
+    // Cancel throws the rows typed away unjudged; the window's close and Esc are Cancel too (reject).
+    auto* cancelar = m_layout.controle<QPushButton>(QStringLiteral("cmdCancelar"));
+    BotaoDescarta(cancelar);
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(UCcmbSubstancia(), &UCComboBox::Click, this, &frmSubstanciaKVT::UCcmbSubstancia_Click);
     GradeMatriz* grade = tdbgSubstancia();
     connect(grade, &GradeMatriz::TeclaDigitada, this, &frmSubstanciaKVT::tdbgSubstancia_TeclaDigitada);
@@ -342,11 +345,11 @@ void frmSubstanciaKVT::cmdOk_Click()
     accept();
 }
 
-void frmSubstanciaKVT::cmdCancelar_Click()
+void frmSubstanciaKVT::reject()
 {
     if (m_abridor.Habilita_Botao_KVT)
         m_abridor.Habilita_Botao_KVT();
-    reject();
+    QDialog::reject();
 }
 
 void frmSubstanciaKVT::keyPressEvent(QKeyEvent* evento)

@@ -50,6 +50,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     // Enter presses the button that has the focus, and none from another control.
     void keyPressEvent(QKeyEvent* evento) override;
+    // Cancel, Esc and the window's close: the opener's button given back, nothing stored.
+    void reject() override;
 
 private:
     // The rows of the grid (MatrizSubstancia) as they stand.
@@ -60,7 +62,6 @@ private:
     // The check before storing: shows the refusal and returns false.
     bool CriticaCampos();
     void cmdOk_Click();
-    void cmdCancelar_Click();
     UCComboBox* UCcmbSubstancia() const;
     UCComboBox* UCcmbKVT() const;
     QLineEdit* txtPercentual() const;

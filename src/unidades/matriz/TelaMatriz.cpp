@@ -257,7 +257,6 @@ void TelaMatriz::criaGrades()
         balanco, colunas, energia ? QStringLiteral("Projeção de Geração e Demanda") : QStringLiteral("Projeção")));
     balanco->setRodapesVisiveis(energia);
     balanco->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaCelula);
-    balanco->setAcaoTab(GradeMatriz::AcaoTab::ProximaCelula);
     balanco->setMatriz(m_balanco);
 
     QVector<ItemValor> tipos;
@@ -341,7 +340,8 @@ bool TelaMatriz::celulaFigura(GradeMatriz* grade, int coluna) const
            (m_colunas.capacidade >= 0 && coluna == m_colunas.capacidade);
 }
 
-// Figures are whole numbers: digits and Backspace; the kind of a source is picked from its list, never typed.
+// Figures are whole numbers: digits and Backspace. The kind of a source is chosen in its list, where the grid takes the
+// text typed as the item it starts; the choice marks the change once the cell is written.
 void TelaMatriz::teclaValor(GradeMatriz* grade, int& codigo)
 {
     const bool fontes = grade == TDBGridOrigemGeracao();
@@ -355,8 +355,9 @@ void TelaMatriz::teclaValor(GradeMatriz* grade, int& codigo)
             enterBalanco(codigo);
         return;
     }
-    const bool tipo = fontes && grade->colunaAtual() == kColunaTipoFonte;
-    if (tipo || (codigo != teclado::vbKeyBack && !eDigito(codigo))) {
+    if (fontes && grade->colunaAtual() == kColunaTipoFonte)
+        return;
+    if (codigo != teclado::vbKeyBack && !eDigito(codigo)) {
         codigo = 0;
         return;
     }

@@ -592,7 +592,7 @@ void frmCadastroFornecedor::Verifica_Fornecedor_MovBruta()
 
 void frmCadastroFornecedor::cmdRetornar_Click()
 {
-    accept();
+    Retorna();
 }
 
 void frmCadastroFornecedor::habilitaIdSeVazio()
