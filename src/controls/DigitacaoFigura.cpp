@@ -1,5 +1,6 @@
 #include "controls/DigitacaoFigura.h"
 
+#include "controls/Teclado.h"
 #include "core/Numeros.h"
 
 #include <Qt>
@@ -170,7 +171,7 @@ QString semPontos(const QString& texto)
 
 bool CaractereDeFigura(int caractere)
 {
-    return caractere < 0x10000 && (digito(QChar(caractere)) || separador(QChar(caractere)));
+    return caractere < 0x10000 && daFigura(QChar(caractere));
 }
 
 QString NotaSemDecimais()
@@ -354,21 +355,10 @@ void DigitacaoFigura::colou(const QString& colado, bool inteiro)
 
 bool DigitacaoFigura::semCaractere(int tecla)
 {
-    switch (tecla) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
+    if (teclado::SoModificador(tecla))
         return false;
-    default:
-        m_recusa = false;
-        return true;
-    }
+    m_recusa = false;
+    return true;
 }
 
 void DigitacaoFigura::recomeca()

@@ -65,8 +65,9 @@ struct JuizoTecla {
 // leaves to the control), judged on its own.
 JuizoTecla JulgaTecla(const TextoDigitado& texto, QChar caractere);
 
-// A digit, the decimal comma or the point (a character code, as key handlers get it): what a figure is written with,
-// which a screen's key handler leaves to the control of figures to judge.
+// A digit, the decimal comma, the point or the minus sign (a character code, as key handlers get it): what a figure is
+// written with, which a screen's key handler leaves to the control of figures to judge (a minus it takes no negative
+// figure with is refused there and told, not dropped unseen).
 bool CaractereDeFigura(int caractere);
 
 // The keys typed into one control, each judged as JulgaTecla does and as the keys before it left the control.

@@ -351,8 +351,9 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
     const int digitado = caractere;
     Q_EMIT TeclaDigitada(caractere);
     // A cell of figures refuses a second comma and a decimal past its column's, and where it takes none the comma and
-    // the digits after it, as the numeric box does, whatever the screen made of the comma (DigitacaoFigura).
-    if (recusaNaFigura(digitado == u',' ? digitado : caractere, noEditor))
+    // the digits after it, and the minus, as the numeric box does, whatever the screen made of the comma or the minus
+    // (DigitacaoFigura).
+    if (recusaNaFigura(digitado == u',' || digitado == u'-' ? digitado : caractere, noEditor))
         return true;
     if (caractere == 0)
         return true;

@@ -321,10 +321,11 @@ bool ValorMonetario::teclaPressionada(QKeyEvent* evento)
     const int digitado = keyAscii;
     Q_EMIT TeclaDigitada(keyAscii);
     const QScopedValueRollback<bool> digitando(m_digitando, true);
-    // A box of whole figures refuses the comma whatever the screen's handler made of it, and says so.
-    if (digitado == u',' && casas() == 0 && !Locked()) {
+    // A box of whole figures refuses the comma, and every box the minus (it takes no negative figure typed), whatever
+    // the screen's handler made of the key, and says so.
+    if (((digitado == u',' && casas() == 0) || digitado == u'-') && !Locked()) {
         m_corrida = false;
-        julgaNaFigura(u',', false);
+        julgaNaFigura(QChar(digitado), false);
         return true;
     }
     filtraCaractere(keyAscii);

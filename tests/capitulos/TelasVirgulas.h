@@ -72,8 +72,8 @@ inline QList<Linha> LinhasDaCaixa(int decimais)
 
 // What a control of figures holds before a row's text goes in: nothing; a figure typed ("80,5") and completed as the
 // control was left; that figure saved and the stored record shown again; the zero the screen shows for a figure not
-// given.
-enum class Antes { Vazio, Completada, Guardada, Zero };
+// given; a figure given with a decimal more than the control shows (stored so before, or imported).
+enum class Antes { Vazio, Completada, Guardada, Zero, Mais };
 // Where the text goes in: where the caret stands as the control is entered; after End; after a click at the end of
 // the text; after Home; over what a double click on the comma selects.
 enum class Onde { Entrada, Fim, CliqueNoFim, Inicio, DuploClique };
@@ -87,7 +87,7 @@ struct LinhaEscrita {
     QString nome() const
     {
         static const char* const antes[] = {"empty", "holding its figure completed", "holding its figure stored",
-                                            "showing its 0"};
+                                            "showing its 0", "holding a figure of a decimal more"};
         static const char* const onde[] = {"", ", End", ", a click at the end", ", Home",
                                            ", a double click on the comma"};
         return QStringLiteral("\"%1\" into the control %2%3")
@@ -98,8 +98,11 @@ struct LinhaEscrita {
 inline QList<LinhaEscrita> LinhasEscritas()
 {
     QList<LinhaEscrita> linhas;
-    for (const char* texto : {"1.000", "1.000,5", "48.000,50", "80.5", "12.5", "1.0.0", "0,507"})
+    for (const char* texto :
+         {"1.000", "1.000,5", "48.000,50", "80.5", "12.5", "1.0.0", "0,507", "1.500", "0,500", "-5"})
         linhas << LinhaEscrita{QString::fromLatin1(texto)};
+    // Entered and left with no key.
+    linhas << LinhaEscrita{QString(), Antes::Mais};
     for (const Antes antes : {Antes::Completada, Antes::Guardada, Antes::Zero})
         linhas << LinhaEscrita{QStringLiteral(",5"), antes, Onde::Fim}
                << LinhaEscrita{QStringLiteral("80,5"), antes, Onde::Fim}
@@ -109,16 +112,28 @@ inline QList<LinhaEscrita> LinhasEscritas()
     return linhas;
 }
 
+// The figure of a decimal more than a control of `casas` decimals shows (kCasasLivres: it shows them all).
+inline QString FiguraDeCasaAMais(int casas)
+{
+    return QStringLiteral("0,5") + QString(std::max(casas, 2) - 1, u'0') + u'7';
+}
+
 // What a row must leave in a control of `casas` decimals (kCasasLivres: as many as typed) that showed `mostrado` as it
 // was entered: the figure it holds once left (none: nothing), and the first of its keys refused and told (a paste is
-// one key; -1: none).
+// one key; -1: none). `sinal`: the minus, which a control that takes no negative figure refuses and told, the figure
+// then nothing, and one that takes it keeps.
 struct Esperada {
     std::optional<double> figura;
     int recusada = -1;
+    bool sinal = false;
 };
 
 inline Esperada Espera(const LinhaEscrita& l, int casas, const QString& mostrado, bool colada)
 {
+    if (l.antes == Antes::Mais)
+        return {LeNumero(FiguraDeCasaAMais(casas))};
+    if (l.texto == u"-5")
+        return {-5, -1, true};
     // A text the control edits as it stands: its figure kept, pasted or typed where a key refuses.
     const bool editado = l.antes == Antes::Completada || l.antes == Antes::Guardada;
     if (!editado || l.onde == Onde::DuploClique) {
@@ -135,6 +150,8 @@ inline Esperada Espera(const LinhaEscrita& l, int casas, const QString& mostrado
             {QStringLiteral("80.5"), 80.5},
             {QStringLiteral("12.5"), 12.5},
             {QStringLiteral("0,507"), 0.507},
+            {QStringLiteral("1.500"), 1500},
+            {QStringLiteral("0,500"), 0.5},
             {QStringLiteral(",5"), 0.5},
             {QStringLiteral("80,5"), 80.5},
         };

@@ -15,9 +15,11 @@
 //
 // A figure is the text the user writes: into every box, field and column with decimals the texts of figures
 // (LinhasEscritas) are typed key by key and pasted whole, into it empty ("1.000", "1.000,5", "48.000,50", "80.5",
-// "12.5", "1.0.0", "0,507"), and into it holding "80,5" completed, holding it saved and shown again as stored, and
-// showing the screen's zero (",5" after End, "80,5" after End, a click at the end, Home and a double click on the
-// comma), each left with Tab and the record saved, the figure stored read back. Each gives the figure a paste of its
+// "12.5", "1.0.0", "0,507", "1.500", "0,500", "-5"), and into it holding "80,5" completed, holding it saved and shown
+// again as stored, and showing the screen's zero (",5" after End, "80,5" after End, a click at the end, Home and a
+// double click on the comma), each left with Tab and the record saved, the figure stored read back; a figure given
+// with a decimal more than the control shows, the control entered and left with no key, keeps it whole. The minus
+// either stands, typed and pasted, or is refused at once and told. Each gives the figure a paste of its
 // text gives, the keys before one refused standing, and the refusal told at the control (the first key refused where
 // the text stops being a figure the control takes, its note on view); a key refused earlier, by the control's length or
 // the screen's own rule (a share above 100), tells its refusal, and what the keys left then is the rule's. Into the
@@ -787,6 +789,8 @@ std::pair<QString, int> Varredura::escreve(const Escrito& e, const LinhaEscrita&
         }
     } else if (l.antes == Antes::Zero) {
         e.da(QStringLiteral("0"));
+    } else if (l.antes == Antes::Mais) {
+        e.da(FiguraDeCasaAMais(e.casas));
     }
     QLineEdit* campo = e.entra(l.antes != Antes::Vazio);
     if (campo == nullptr && l.antes != Antes::Vazio)
@@ -855,14 +859,18 @@ std::pair<QString, int> Varredura::escreve(const Escrito& e, const LinhaEscrita&
     const QString como = (colada ? QStringLiteral("pasted ") : QStringLiteral("typed ")) + l.nome();
     // Where the control holds a figure other than it was given to start from (the save refused before it, or the
     // screen's own rule), the row has nothing of its own to look at.
-    const bool dado = l.antes == Antes::Vazio || l.antes == Antes::Zero || LeNumero(mostrado) == 80.5;
+    const bool dado =
+        l.antes == Antes::Vazio || l.antes == Antes::Zero || l.antes == Antes::Mais || LeNumero(mostrado) == 80.5;
     if (!dado) {
         qInfo("%s/%s: %s: it holds '%s' to start from", qPrintable(m_j.nome), qPrintable(e.onde), qPrintable(como),
               qPrintable(mostrado));
         return {figura, recusada};
     }
-    const Esperada esperada = Espera(l, e.casas, mostrado, colada);
+    Esperada esperada = Espera(l, e.casas, mostrado, colada);
     const std::optional<double> lida = figura.trimmed().isEmpty() ? std::nullopt : LeNumero(figura);
+    // The minus a control that takes no negative figure refuses at once, and tells.
+    if (esperada.sinal && (recusada == 0 || lida != esperada.figura))
+        esperada = {std::nullopt, 0};
     // Where the control holds nothing the screen may show its zero.
     const std::optional<double> vista = esperada.figura ? esperada.figura : lida == 0 ? lida : std::nullopt;
     const bool igual = lida.has_value() == vista.has_value() && (!lida || Iguais(*lida, *vista));
@@ -879,6 +887,9 @@ std::pair<QString, int> Varredura::escreve(const Escrito& e, const LinhaEscrita&
                         esperada.figura ? QString::number(*esperada.figura, 'f', 3) : QStringLiteral("nothing")));
     else if (esperada.recusada >= 0 && recusada < 0)
         achado(e.onde, QStringLiteral("%1 holds '%2' and tells no refusal").arg(como, figura));
+    else if (l.texto == u"0,500" && recusada >= 0)
+        achado(e.onde,
+               QStringLiteral("%1 holds '%2' and tells a refusal at key %3").arg(como, figura).arg(recusada + 1));
     // A figure stored is read back; nothing, or the zero shown for it, a screen may store as nothing.
     if (destino != nullptr && lida && *lida != 0) {
         maquinaDe(e.controle)->habilitaAlteracao();
@@ -901,6 +912,10 @@ void Varredura::naEscritas(const Escrito& e, const std::function<QString(const Q
     // double click.
     QList<LinhaEscrita> linhas;
     for (const LinhaEscrita& l : LinhasEscritas()) {
+        // A figure stored with more decimals than the control shows is walked in grid columns, whose cells show it
+        // rounded and whose edit opens on what the cell shows.
+        if (l.antes == Antes::Mais && e.tipo != Contagem::Coluna)
+            continue;
         // What the row writes: its text into the empty control, the figure held and more before it at Home.
         const qsizetype escrito = l.antes == Antes::Vazio ? l.texto.size() : l.onde == Onde::Inicio ? 8 : 0;
         const Esperada maior = Espera(l, e.casas, QStringLiteral("80,50"), false);
@@ -914,6 +929,9 @@ void Varredura::naEscritas(const Escrito& e, const std::function<QString(const Q
     for (const bool colada : {false, true})
         for (qsizetype i = 0; i < linhas.size(); ++i) {
             const LinhaEscrita& l = linhas.at(i);
+            // A row of no key has nothing to paste.
+            if (colada && l.texto.isEmpty())
+                continue;
             const qsizetype antes = m_j.achados.size();
             const std::pair<QString, int> feita = escreve(e, l, colada, destino ? &*destino : nullptr);
             ++m_conta.escritas[e.tipo];

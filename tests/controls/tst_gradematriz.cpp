@@ -1361,6 +1361,13 @@ void TestGradeMatriz::decimaisAteAsMostradas_data()
     QTest::newRow("sem casas") << QStringLiteral("#,##0") << QString() << QStringLiteral("12,5")
                                << QStringLiteral("12");
     QTest::newRow("sem formato") << QString() << QString() << QStringLiteral("1,2345") << QStringLiteral("1,2345");
+    QTest::newRow("zero além das casas") << duas << QString() << QStringLiteral("0,500") << QStringLiteral("0,500");
+    QTest::newRow("zero além das casas, colado")
+        << duas << QString() << QStringLiteral("^V0,500") << QStringLiteral("0,5");
+    // Stored with a decimal more than the column shows (stored before, or imported): opened as shown, and left with no
+    // key typed the figure stored stays whole.
+    QTest::newRow("guardada com casa a mais, sem tecla")
+        << duas << QStringLiteral("0,507") << QStringLiteral("F2") << QStringLiteral("0,507");
 }
 
 void TestGradeMatriz::decimaisAteAsMostradas()
@@ -1378,6 +1385,7 @@ void TestGradeMatriz::decimaisAteAsMostradas()
     if (teclas.startsWith(u"F2")) {
         tecla(Qt::Key_F2);
         teclas.remove(0, 2);
+        QCOMPARE(m_grade->textoEdicao(), m_grade->textoCelula(0, 1));
     }
     if (teclas.startsWith(u"^V")) {
         QApplication::clipboard()->setText(teclas.mid(2));
