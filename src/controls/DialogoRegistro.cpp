@@ -38,6 +38,26 @@ void DialogoRegistro::showEvent(QShowEvent* evento)
     }
 }
 
+void DialogoRegistro::DefineListaRegistros(GradeFlex* lista, int colunaChave, const std::function<void()>& mostra)
+{
+    connect(lista, &GradeFlex::LinhaEscolhida, this, mostra);
+    connect(lista, &GradeFlex::Click, this, [this, mostra] {
+        if (MostraPeloClique())
+            mostra();
+    });
+    lista->defineConferencia([this, lista, colunaChave](int linha) {
+        const QString chave = lista->texto(linha, colunaChave);
+        return MudaRegistro(linha, [lista, colunaChave, chave, linha]() -> std::optional<int> {
+            if (lista->texto(linha, colunaChave) == chave)
+                return linha;
+            for (int l = lista->linhasFixas(); l < lista->linhas(); ++l)
+                if (lista->texto(l, colunaChave) == chave)
+                    return l;
+            return std::nullopt;
+        });
+    });
+}
+
 bool DialogoRegistro::podeRetornar()
 {
     AntesDeRetornar();
@@ -45,15 +65,12 @@ bool DialogoRegistro::podeRetornar()
         return false;
     if (!EntradaPendente())
         return true;
-    switch (MsgBox(TextoMensagem(105), vbQuestion + vbYesNoCancel, windowTitle())) {
-    case vbNo:
-        return true;
-    case vbYes:
+    // Sim keeps the dialog open on what the save left: the entry stored, or its check's refusal.
+    const auto salvaEFica = [this] {
         ExecutaComando(BotaoSalvar);
         return false;
-    default:
-        return false;
-    }
+    };
+    return PerguntaGravacao(salvaEFica) == Alteracoes::Descartadas;
 }
 
 void DialogoRegistro::Retorna()

@@ -55,6 +55,8 @@ protected:
     virtual void AntesDeRetornar() {}
     virtual void AoRetornar() {}
     void closeEvent(QCloseEvent* evento) override;
+    // The dialog asks under the title it shows, which may name what the entries are for.
+    QString TituloPerguntaGravacao() const override { return windowTitle(); }
 
     // The controls of the table by name, of each kind.
     QLineEdit* caixa(const QString& nome) const;
@@ -74,6 +76,12 @@ protected:
     void ligaEnter(UCComboBox* lista);
     // Enter belongs to the fields: no button is a default button.
     void semBotaoPadrao();
+    // The grid that lists the dialog's entries, whose current row is the entry shown: every move of the user's to
+    // another row (a click, a key) asks about what the entry shown holds unsaved first, as a screen's list does
+    // (MudaRegistro), and `mostra` shows the row's entry once the row changed; a click on the current row shows its
+    // entry too while a new one is typed, asking first about what was typed. An entry is named by its text in the
+    // key column: saved, the entry chosen is found again by it.
+    void DefineListaRegistros(GradeFlex* lista, int colunaChave, const std::function<void()>& mostra);
 
     LayoutTela m_layout;
 

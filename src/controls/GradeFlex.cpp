@@ -10,10 +10,12 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace zev {
 
@@ -148,7 +150,13 @@ GradeFlex::GradeFlex(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_visao);
     setFocusProxy(m_visao);
 
-    connect(m_visao, &QTableView::clicked, this, [this] { Q_EMIT Click(); });
+    connect(m_visao, &QTableView::clicked, this, [this] {
+        // A press whose move was refused (the user stayed on the entry shown) is no click.
+        if (!std::exchange(m_recusada, false))
+            Q_EMIT Click();
+    });
+    connect(m_visao->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& atual, const QModelIndex& anterior) { linhaMudou(atual, anterior); });
     connect(m_visao, &QTableView::doubleClicked, this, [this] { Q_EMIT DblClick(); });
     // The headings are the first fixed row: a double click there is the grid's, over that column.
     connect(m_visao->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int coluna) {
@@ -194,6 +202,7 @@ void GradeFlex::setFormatString(const QString& formato)
 
 void GradeFlex::setLinhas(int linhas)
 {
+    const QScopedValueRollback<int> porCodigo(m_porCodigo, m_porCodigo + 1);
     linhas = std::max(0, linhas);
     const int antes = this->linhas();
     if (linhas == antes)
@@ -257,6 +266,7 @@ int GradeFlex::linhaDaGrade(int linhaVisao) const
 
 void GradeFlex::reconstroi()
 {
+    const QScopedValueRollback<int> porCodigo(m_porCodigo, m_porCodigo + 1);
     m_modelo->reinicia();
     QHeaderView* cabecalho = m_visao->horizontalHeader();
     cabecalho->setVisible(m_linhasFixas > 0 && alturaLinha(0) != 0);
@@ -418,6 +428,7 @@ int GradeFlex::colunaAtual() const
 
 void GradeFlex::setLinhaAtual(int linha)
 {
+    const QScopedValueRollback<int> porCodigo(m_porCodigo, m_porCodigo + 1);
     const int v = linhaDaVisao(linha);
     if (v < 0 || v >= m_modelo->rowCount())
         return;
@@ -429,6 +440,7 @@ void GradeFlex::setLinhaAtual(int linha)
 
 void GradeFlex::setColunaAtual(int coluna)
 {
+    const QScopedValueRollback<int> porCodigo(m_porCodigo, m_porCodigo + 1);
     const QModelIndex atual = m_visao->currentIndex();
     if (coluna < 0 || coluna >= colunas() || m_modelo->rowCount() == 0)
         return;
@@ -436,8 +448,42 @@ void GradeFlex::setColunaAtual(int coluna)
                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+void GradeFlex::linhaMudou(const QModelIndex& atual, const QModelIndex& anterior)
+{
+    if (m_porCodigo > 0 || !atual.isValid() || (anterior.isValid() && anterior.row() == atual.row()))
+        return;
+    const int deixada = anterior.isValid() ? linhaDaGrade(anterior.row()) : -1;
+    int linha = linhaDaGrade(atual.row());
+    if (m_confere) {
+        // While the dialog asks about the entry shown, the grid stands on it: a save reads that entry's row.
+        if (anterior.isValid())
+            setLinhaAtual(deixada);
+        const std::optional<int> destino = m_confere(linha);
+        if (!destino || linhaDaVisao(*destino) < 0 || linhaDaVisao(*destino) >= m_modelo->rowCount()) {
+            m_recusada = m_pressionada;
+            return;
+        }
+        linha = *destino;
+        setLinhaAtual(linha);
+    }
+    Q_EMIT LinhaEscolhida(deixada);
+}
+
 bool GradeFlex::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (objeto == m_visao->viewport() && evento->type() == QEvent::MouseButtonPress) {
+        m_pressionada = true;
+        m_recusada = false;
+    } else if (objeto == m_visao->viewport() && evento->type() == QEvent::MouseMove && m_recusada &&
+               (static_cast<QMouseEvent*>(evento)->buttons() & Qt::LeftButton)) {
+        // The view would take the row under the pointer as it drags on from a refused press: the move goes nowhere.
+        return true;
+    } else if (objeto == m_visao->viewport() && evento->type() == QEvent::MouseButtonRelease) {
+        m_pressionada = false;
+        // The view selects the row pressed after asking for its move: a refused one leaves the entry's row selected.
+        if (m_recusada)
+            setLinhaAtual(linhaAtual());
+    }
     if (objeto == m_visao->viewport() &&
         (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseMove ||
          evento->type() == QEvent::MouseButtonDblClick)) {
@@ -470,6 +516,7 @@ void GradeFlex::ordena(int coluna)
 
 void GradeFlex::ordena(const std::function<bool(int a, int b)>& antes)
 {
+    const QScopedValueRollback<int> porCodigo(m_porCodigo, m_porCodigo + 1);
     if (linhas() <= m_linhasFixas)
         return;
     QVector<int> ordem;

@@ -21,7 +21,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
+class QModelIndex;
 class QTableView;
 
 namespace zev {
@@ -73,6 +75,10 @@ public:
     int colunaAtual() const;
     void setLinhaAtual(int linha);
     void setColunaAtual(int coluna);
+    // Asked before the user's move of the current row to another (a click, a key) is told (LinhaEscolhida): the row
+    // the move goes on to, the one asked or where its entry stands once the grid was filled again on the way (a save);
+    // none, the move raises nothing and the grid stays on the row it was on.
+    void defineConferencia(std::function<std::optional<int>(int linha)> confere) { m_confere = std::move(confere); }
     // The cell under the mouse at the last mouse event (-1 outside the cells); a heading double-clicked is
     // the first fixed row's cell of its column.
     int linhaMouse() const { return m_linhaMouse; }
@@ -92,8 +98,11 @@ public:
     QWidget* visao() const;
 
 Q_SIGNALS:
+    // A click on a cell; not one whose move to another row was refused.
     void Click();
     void DblClick();
+    // The user took the current row to another one, with a click or a key: the row left (-1 for none).
+    void LinhaEscolhida(int anterior);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -107,6 +116,8 @@ private:
     };
 
     QString textoExibido(int linha, int coluna) const;
+    // The view's current row moved: a move of the user's is asked about (m_confere) and told.
+    void linhaMudou(const QModelIndex& atual, const QModelIndex& anterior);
     int linhaDaVisao(int linha) const;
     int linhaDaGrade(int linhaVisao) const;
     void reconstroi();
@@ -122,6 +133,12 @@ private:
     int m_linhasFixas = 1;
     int m_colunasFixas = 1;
     int m_colunaMarca = -1;
+    std::function<std::optional<int>(int linha)> m_confere;
+    // Held while the grid moves its current row itself (a row set, the rows read again): no move of the user's.
+    int m_porCodigo = 0;
+    // A button is down over the rows; the move its press made was refused.
+    bool m_pressionada = false;
+    bool m_recusada = false;
     int m_linhaMouse = -1;
     int m_colunaMouse = -1;
     QColor m_corFundo;

@@ -2,6 +2,7 @@
 
 #include "controls/DelegadoGrade.h"
 #include "controls/LargurasColunas.h"
+#include "controls/ListaRegistros.h"
 #include "controls/SeletoresLinha.h"
 #include "core/ErroBanco.h"
 #include "core/Numeros.h"
@@ -15,6 +16,7 @@
 #include <QJsonValue>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QSqlQuery>
@@ -575,10 +577,23 @@ GradeLista::GradeLista(QWidget* parent) : QWidget(parent)
             [this](const QModelIndex& atual, const QModelIndex& anterior) {
                 if (m_sincronizando || !atual.isValid())
                     return;
+                // A move to another row is asked about before anything is told of it: refused, the view is back on
+                // the record shown.
+                int linha = atual.row();
+                if (linha != m_posicao && m_emissoes == 0) {
+                    if (!confere(linha))
+                        return;
+                    if (m_visao->currentIndex().row() != linha) {
+                        const QScopedValueRollback<bool> sincronizando(m_sincronizando, true);
+                        m_visao->selectionModel()->setCurrentIndex(m_modelo->index(linha, atual.column()),
+                                                                   QItemSelectionModel::ClearAndSelect |
+                                                                       QItemSelectionModel::Rows);
+                    }
+                }
                 Q_EMIT MudancaCelulaAtual(anterior.isValid() ? anterior.row() : -1,
                                           anterior.isValid() ? anterior.column() : 0);
-                if (atual.row() != m_posicao)
-                    posiciona(atual.row(), adRsnMove);
+                if (linha != m_posicao)
+                    vai(linha, adRsnMove);
             });
     // Click comes from a left click anywhere in the list, on a row or not: the list's own clicked signal
     // knows only clicks on a cell.
@@ -608,9 +623,18 @@ bool GradeLista::eventFilter(QObject* objeto, QEvent* evento)
     }
     if (evento->type() == QEvent::MouseButtonPress) {
         m_pressionada = static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton;
+        m_recusada = false;
+    } else if (evento->type() == QEvent::MouseMove && m_recusada &&
+               (static_cast<QMouseEvent*>(evento)->buttons() & Qt::LeftButton)) {
+        // The view would take the row under the pointer as it drags on from a refused press: the move goes nowhere.
+        return true;
     } else if (evento->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(evento);
-        if (mouse->button() == Qt::LeftButton && std::exchange(m_pressionada, false) &&
+        // A press whose move the frame refused (the user stayed on the record shown) is no click on the list, and
+        // leaves no row selected but the record's: the view selects the row pressed after asking for its move.
+        if (m_recusada && mouse->button() == Qt::LeftButton)
+            marcaLinhaAtual();
+        if (mouse->button() == Qt::LeftButton && std::exchange(m_pressionada, false) && !m_recusada &&
             m_visao->viewport()->rect().contains(mouse->position().toPoint()))
             Q_EMIT CliqueGrade();
     }
@@ -768,6 +792,21 @@ QVariantList GradeLista::valoresChave(int linha) const
     return valores;
 }
 
+std::optional<int> GradeLista::linhaDaChave(const QVariantList& valores, int perto) const
+{
+    if (m_chave.isEmpty() || valores.size() != m_chave.size())
+        return std::nullopt;
+    const auto mesma = [this, &valores](int linha) { return MesmoRegistro(valoresChave(linha), valores); };
+    // A list read again in the same order holds the record where it was.
+    if (perto >= 0 && m_modelo->alcanca(perto) && mesma(perto))
+        return perto;
+    const int total = totalRegistros();
+    for (int l = 0; l < total && m_modelo->alcanca(l); ++l)
+        if (l != perto && mesma(l))
+            return l;
+    return std::nullopt;
+}
+
 bool GradeLista::aindaListado(int linha, bool& listado)
 {
     // A list that names no key cannot tell: its rows count as listed.
@@ -840,12 +879,14 @@ void GradeLista::movePrevious()
 
 void GradeLista::moveTo(int linha, int motivo)
 {
+    const QScopedValueRollback<bool> porCodigo(m_porCodigo, true);
     m_modelo->alcanca(linha);
     posiciona(std::clamp(linha, -1, registrosContados()), motivo);
 }
 
 bool GradeLista::localiza(const QString& nomeCampo, const QVariant& valor)
 {
+    const QScopedValueRollback<bool> porCodigo(m_porCodigo, true);
     const int coluna = indiceCampo(nomeCampo);
     const QString procurado = valor.toString();
     for (int l = std::max(0, m_posicao); coluna >= 0 && m_modelo->alcanca(l); ++l)
@@ -857,16 +898,35 @@ bool GradeLista::localiza(const QString& nomeCampo, const QVariant& valor)
     return false;
 }
 
-void GradeLista::posiciona(int linha, int motivo)
+bool GradeLista::confere(int& linha)
 {
-    // A row the user (or code as the user) goes to is shown only while its record is still there.
-    if (motivo == adRsnMove && m_confere && m_emissoes == 0 && linha >= 0 && linha < registrosContados() &&
-        !m_confere(linha)) {
-        // A list not read again on the way keeps the record shown current, as the user sees it.
+    if (!m_confere || linha < 0 || linha >= registrosContados())
+        return true;
+    // While the frame asks about the record shown, the list stands on it, as the user sees it then.
+    if (m_visao->currentIndex().row() != m_posicao)
+        marcaLinhaAtual();
+    const std::optional<int> destino = m_confere(linha);
+    if (!destino || *destino < 0 || *destino >= registrosContados()) {
         if (m_visao->currentIndex().row() != m_posicao)
             marcaLinhaAtual();
-        return;
+        m_recusada = m_pressionada;
+        return false;
     }
+    linha = *destino;
+    return true;
+}
+
+void GradeLista::posiciona(int linha, int motivo)
+{
+    // A row the user (or code as the user) goes to is shown only once the frame let the move go on: its record is
+    // still there, and what the record shown holds was dealt with.
+    if (motivo == adRsnMove && m_emissoes == 0 && !confere(linha))
+        return;
+    vai(linha, motivo);
+}
+
+void GradeLista::vai(int linha, int motivo)
+{
     m_posicao = linha;
     marcaLinhaAtual();
     // A handler that moves or refills the list again is already running: no nested event.

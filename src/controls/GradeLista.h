@@ -33,6 +33,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QTableView;
 
@@ -119,9 +120,16 @@ public:
     // Whether the list still lists the record of a row it holds: its statement, run again for that row's key alone,
     // gives it. False on a failed read (ultimoErro() tells why).
     bool aindaListado(int linha, bool& listado);
-    // Asked before a move to a row shows it (the user's, or code's with adRsnMove): false, the row's record is
-    // dealt with otherwise (told gone, the list read again) and the move raises no RegistroMovido.
-    void defineConferencia(std::function<bool(int linha)> confere) { m_confere = std::move(confere); }
+    // Asked before a move to a row shows it (the user's, or code's with adRsnMove): the row the move goes on to, the
+    // one asked or where its record stands once the list was read again on the way (a save); none, the move raises
+    // no RegistroMovido and the list stays on the record the screen shows (the row's record was dealt with otherwise:
+    // told gone, or the user stayed on the record shown).
+    void defineConferencia(std::function<std::optional<int>(int linha)> confere) { m_confere = std::move(confere); }
+    // The move asked about is code's (moveTo, localiza), not the user's gesture on the list.
+    bool movePorCodigo() const { return m_porCodigo; }
+    // The row of the list whose key (chave()) has these values, looked for from a row on; none when the list holds
+    // none such.
+    std::optional<int> linhaDaChave(const QVariantList& valores, int perto = 0) const;
 
     // A column of the current record (null without one) or of any row.
     QVariant campo(const QString& nome) const;
@@ -143,7 +151,8 @@ public:
 
 Q_SIGNALS:
     void RegistroMovido(int motivo);
-    // A left click anywhere in the list: on a row, below the last one, in an empty list.
+    // A left click anywhere in the list: on a row, below the last one, in an empty list; not one whose move to
+    // another row was refused.
     void CliqueGrade();
     void DuploCliqueGrade();
     void MudancaCelulaAtual(int linhaAnterior, int colunaAnterior);
@@ -153,6 +162,11 @@ protected:
 
 private:
     void posiciona(int linha, int motivo);
+    // The frame asked about a move to the row (defineConferencia): false, the move is refused; else the row it goes
+    // on to.
+    bool confere(int& linha);
+    // The row made the current record's, and the move told.
+    void vai(int linha, int motivo);
     // The view's current row made the current record's, without a move.
     void marcaLinhaAtual();
     void aplicaColunas();
@@ -167,12 +181,14 @@ private:
     // Whether what the list was opened on still gives a row with the key's values (the row's group given).
     std::function<bool(const QVariantList& valores, const QVariant& grupo, QSqlError& erro)> m_listado;
     QStringList m_chave;
-    std::function<bool(int linha)> m_confere;
+    std::function<std::optional<int>(int linha)> m_confere;
     QSqlError m_erro;
     int m_posicao = -1;
     int m_emissoes = 0;
     bool m_sincronizando = false;
     bool m_pressionada = false; // the left button went down in the list
+    bool m_recusada = false;    // the move that press made was refused
+    bool m_porCodigo = false;   // the row is moved by moveTo or localiza
 };
 
 } // namespace zev

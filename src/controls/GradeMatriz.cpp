@@ -186,6 +186,7 @@ void GradeMatriz::setMatriz(PonteiroMatriz matriz)
 void GradeMatriz::reassocia()
 {
     confirmaEdicao();
+    ++m_preenchimentos;
     const int linha = linhaAtual();
     const int coluna = colunaAtual();
     m_silenciaMudanca = true;
@@ -207,6 +208,7 @@ void GradeMatriz::reassocia()
 
 void GradeMatriz::atualiza()
 {
+    ++m_preenchimentos;
     m_modelo->tudoMudou();
     m_visao->viewport()->update();
     m_barraRodape->update();

@@ -52,6 +52,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QComboBox;
@@ -168,10 +169,13 @@ public:
     void ultimaLinha();
     void proximaLinha();
     int quantidadeLinhas() const;
-    // Asked before a move of the user's (a click, a key) to another row is told (MudancaCelulaAtual): false, the
-    // row's record was dealt with otherwise (told gone, the list read again) and the move raises nothing. The
-    // moves above, the screen's own, are not asked about.
-    void defineConferencia(std::function<bool(int linha)> confere) { m_confere = std::move(confere); }
+    // Asked before a move of the user's (a click, a key) to another row is told (MudancaCelulaAtual), once the cell
+    // being typed was written: the row the move goes on to, the one asked or where its record stands once the grid
+    // was filled again on the way (a save); none, the move raises nothing and the grid stays on the record the screen
+    // shows (the row's record was dealt with otherwise: told gone, or the user stayed on the record shown). A cell
+    // whose check refused what was typed stops the move so too. The moves above, the screen's own, are not asked
+    // about.
+    void defineConferencia(std::function<std::optional<int>(int linha)> confere) { m_confere = std::move(confere); }
 
     // ---- look and behaviour -------------------------------------------------------------------
     void setLinhasCabecalho(int linhas);
@@ -355,7 +359,13 @@ private:
     bool m_temPendente = false;
     bool m_silenciaMudanca = false;
     bool m_movePorCodigo = false; // the current cell is moved by the screen, not by the user
-    std::function<bool(int linha)> m_confere;
+    std::function<std::optional<int>(int linha)> m_confere;
+    // The view handles a press of the left button; the move that press made was refused, so its release is no click.
+    bool m_pressionando = false;
+    bool m_cliqueRecusado = false;
+    // Counts the fills of the grid from its array, so that a move can tell whether the screen filled it again
+    // meanwhile.
+    quint64 m_preenchimentos = 0;
     std::function<bool(int linha, int coluna)> m_celulaTravada;
     bool m_porTecla = false;             // the editor's text is being changed by a key or by the grid itself
     QString m_textoEditor;               // the editor's text before the change being reported

@@ -92,8 +92,9 @@ void GradeMatriz::proximaLinha()
 void GradeMatriz::celulaMudou(const QModelIndex& atual, const QModelIndex& anterior)
 {
     m_digitacao.recomeca();
+    bool escrita = true;
     if (m_editando && (atual.row() != m_linhaEdicao || atual.column() != m_colunaEdicao))
-        confirmaEdicao();
+        escrita = confirmaEdicao();
     const int inicio = std::min(atual.isValid() ? atual.row() : 0, anterior.isValid() ? anterior.row() : 0);
     const int fim = std::max(atual.row(), anterior.row());
     if (fim >= 0)
@@ -102,12 +103,29 @@ void GradeMatriz::celulaMudou(const QModelIndex& atual, const QModelIndex& anter
     if (m_silenciaMudanca || !atual.isValid())
         return;
     const int linhaAnterior = anterior.isValid() ? anterior.row() : -1;
-    if (m_confere && !m_movePorCodigo && atual.row() != linhaAnterior && !m_confere(atual.row())) {
-        // A grid not filled again on the way keeps the cell of the record shown current, as the user sees it.
-        if (m_visao->currentIndex() == atual && anterior.isValid()) {
+    if (m_confere && !m_movePorCodigo && atual.row() != linhaAnterior) {
+        // While the frame asks about the record shown, the grid stands on it: a save reads that record's row.
+        if (anterior.isValid()) {
             const QScopedValueRollback<bool> silencio(m_silenciaMudanca, true);
             m_visao->setCurrentIndex(anterior);
         }
+        const quint64 preenchimentos = m_preenchimentos;
+        const std::optional<int> destino = escrita ? m_confere(atual.row()) : std::nullopt;
+        const bool preenchida = m_preenchimentos != preenchimentos;
+        if (!destino || *destino < 0 || *destino >= m_modelo->rowCount()) {
+            // The grid stays on the record shown, or where the screen put it as it filled the grid again.
+            m_cliqueRecusado = m_pressionando;
+            return;
+        }
+        // Filled again on the way (the record shown saved), the grid goes on to where the record chosen is now, from
+        // the row it was left on.
+        const int deixada = !preenchida ? linhaAnterior : linhaAtual() != *destino ? linhaAtual() : -1;
+        {
+            const QScopedValueRollback<bool> silencio(m_silenciaMudanca, true);
+            m_visao->setCurrentIndex(m_modelo->index(*destino, std::max(0, atual.column())));
+        }
+        m_visao->scrollTo(m_visao->currentIndex());
+        Q_EMIT MudancaCelulaAtual(deixada, anterior.isValid() && !preenchida ? anterior.column() : atual.column());
         return;
     }
     Q_EMIT MudancaCelulaAtual(linhaAnterior, anterior.isValid() ? anterior.column() : 0);

@@ -321,8 +321,10 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
         }
         // In an editor: Right at the end of the text and Left at its start end the edit and move the current cell as
         // the grid's own arrows do, where those lead to another cell; inside the text they move the caret.
+        // A cell whose check refused what was typed stays current, with the keys typed next, as on Tab and Enter.
         if (!lista && setaDeixaCelula(evento)) {
-            confirmaEdicao();
+            if (!confirmaEdicao())
+                return true;
             const QModelIndex destino = m_visao->destinoTecla(tecla);
             mudaCelula(destino.row(), destino.column());
             return true;
@@ -331,7 +333,8 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
         if (lista ||
             (tecla != Qt::Key_Up && tecla != Qt::Key_Down && tecla != Qt::Key_PageUp && tecla != Qt::Key_PageDown))
             return false;
-        confirmaEdicao();
+        if (!confirmaEdicao())
+            return true;
         const QModelIndex destino = m_visao->destinoTecla(tecla);
         mudaCelula(destino.row(), destino.column());
         return true;
@@ -654,7 +657,8 @@ void GradeMatriz::teclaSolta(QKeyEvent* evento)
 
 void GradeMatriz::cliqueSolto(QMouseEvent* evento)
 {
-    if (evento->button() != Qt::LeftButton)
+    // A press whose move the frame refused (the user stayed on the record shown) is no click on the grid.
+    if (evento->button() != Qt::LeftButton || std::exchange(m_cliqueRecusado, false))
         return;
     const QModelIndex indice = m_visao->indexAt(evento->position().toPoint());
     if (indice.isValid() && indice == m_visao->currentIndex()) {
@@ -694,7 +698,11 @@ void GradeMatriz::focoMudou(QWidget* anterior, QWidget* atual)
         if (!EntraOuSaiDe(this, atual))
             return;
         m_digitacao.recomeca();
-        confirmaEdicao();
+        // An edit the cell's check refuses stops the click that took the focus away, as a press on a control that takes
+        // no focus finds it (eventFilter): it does nothing more (a node of the chapter tree chosen would close the
+        // screen), the focus staying where the press put it.
+        if (!confirmaEdicao())
+            RecusaClique();
         Q_EMIT LostFocus();
     } else if (!tinha && tem) {
         Q_EMIT AjusteEstiloGrade();

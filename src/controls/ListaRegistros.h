@@ -34,4 +34,15 @@ struct ListaRegistros {
     std::function<void()> reconsulta;
 };
 
+// Whether two rows name one record: their key's values, as the lists read them (a number may come back as a text).
+inline bool MesmoRegistro(const QVariantList& a, const QVariantList& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a.at(i).isNull() != b.at(i).isNull() || a.at(i).toString() != b.at(i).toString())
+            return false;
+    return true;
+}
+
 } // namespace zev

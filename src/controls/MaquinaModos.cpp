@@ -318,19 +318,53 @@ bool MaquinaModos::EscreveCelulasAbertas()
     return true;
 }
 
-bool MaquinaModos::PodeFechar()
+MaquinaModos::Alteracoes MaquinaModos::PerguntaGravacao()
 {
     if (!temAlteracoes())
-        return true;
-    switch (MsgBox(TextoMensagem(105), vbQuestion + vbYesNoCancel, m_legenda)) {
+        return Alteracoes::Nenhuma;
+    return PerguntaGravacao([this] { return ExecutaComando(BotaoSalvar); });
+}
+
+MaquinaModos::Alteracoes MaquinaModos::PerguntaGravacao(const std::function<bool()>& grava)
+{
+    switch (MsgBox(TextoMensagem(105), vbQuestion + vbYesNoCancel, TituloPerguntaGravacao())) {
     case vbNo:
-        return true;
+        return Alteracoes::Descartadas;
     case vbYes:
-        // Closes only when the record was stored; a refused or failed save keeps the editor as it is.
-        return ExecutaComando(BotaoSalvar);
+        // Stored, or kept as they are: a refused or failed save keeps the editor as it is.
+        return grava() ? Alteracoes::Gravadas : Alteracoes::Mantidas;
     default:
-        return false;
+        return Alteracoes::Mantidas;
     }
+}
+
+std::optional<int> MaquinaModos::MostraPeloClique(int linha, const std::function<std::optional<int>()>& acha)
+{
+    if (OperacaoForm == 2 && temAlteracoes())
+        return std::nullopt;
+    return MudaRegistro(linha, acha);
+}
+
+std::optional<int> MaquinaModos::MudaRegistro(int linha, const std::function<std::optional<int>()>& acha)
+{
+    if (m_executando || m_preenchendo)
+        return linha;
+    if (!EscreveCelulasAbertas())
+        return std::nullopt;
+    switch (DeixaRegistro()) {
+    case Alteracoes::Mantidas:
+        return std::nullopt;
+    case Alteracoes::Gravadas:
+        return acha ? acha() : linha;
+    case Alteracoes::Descartadas:
+        OperacaoForm = 0;
+        blnAlteraCampo = false;
+        DefineEstado(EstadoBarra::Navegacao);
+        return linha;
+    case Alteracoes::Nenhuma:
+        break;
+    }
+    return linha;
 }
 
 int MaquinaModos::MostraFalha(const Falha& falha)

@@ -70,11 +70,28 @@ public:
     // What the open cell edits of the editor's grids hold is written into their cells, as leaving the cell does, each
     // through its grid's check: false when a check refused one (its message told), which stops what was to follow. A
     // figure being typed into one of its fields is written as leaving the field writes it. Save does it first, and so
-    // does closing, before it asks what to do with the changes.
+    // do closing and a move to another record, before they ask what to do with the changes.
     bool EscreveCelulasAbertas();
-    // The question on closing with unsaved changes ("Salvar alterações?"): Yes saves and allows closing only
-    // when the save went through, No allows closing, Cancel keeps the editor open.
-    bool PodeFechar();
+    // What became of the unsaved changes as the editor leaves the record shown (closing, or showing another).
+    enum class Alteracoes {
+        Nenhuma,     // there were none
+        Gravadas,    // Yes: the save went through
+        Descartadas, // No: they go with the record
+        Mantidas,    // Cancel, or a save that stopped (a refused check, a failed write, its own question answered No)
+    };
+    // The question on leaving the record shown with unsaved changes ("Salvar alterações?"): Yes saves, No lets the
+    // changes go, Cancel keeps them.
+    Alteracoes PerguntaGravacao();
+    // The question on closing: closing is allowed unless the changes are kept.
+    bool PodeFechar() { return PerguntaGravacao() != Alteracoes::Mantidas; }
+    // The user's move to another record of the editor (a row of its list, an item of its chooser), asked before the
+    // record is shown: a grid cell's open edit is written and checked first, as leaving the cell does (a refusal keeps
+    // the record shown), then the unsaved changes are dealt with as on leaving (DeixaRegistro). Changes let go are
+    // dropped: the editor browses, unchanged, until the move shows the other record. Returns the row the move goes on
+    // to: `linha`, or, the changes saved, the row `acha` finds the record chosen at (a save may read the list again;
+    // none when the record chosen is gone, the saved one staying shown); none to stay on the record shown. A move the
+    // program makes while it runs a command or fills the fields asks nothing.
+    std::optional<int> MudaRegistro(int linha, const std::function<std::optional<int>()>& acha);
 
     // Shows a refused check and marks what it names; the title is the editor's caption unless the failure has
     // its own. Returns the message box's answer.
@@ -132,6 +149,7 @@ protected:
     virtual QString TituloPerguntaExclusao() const { return m_legenda; }
     virtual QString TituloAvisoExclusao() const { return m_legenda; }
     virtual QString TituloAvisoGravacao() const { return m_legenda; }
+    virtual QString TituloPerguntaGravacao() const { return m_legenda; }
     // Whether the notices "Registro incluído." / "Registro alterado." follow a save in that mode.
     virtual bool AvisaGravacao(int /*modo*/) const { return true; }
     // Whether the notice "Registro excluído." follows a committed delete.
@@ -159,6 +177,19 @@ protected:
     virtual void EntraEstadoVazio() {}
     // The editor's adjustments to the buttons after the standard states.
     virtual void AjustaBotoes(EstadoBarra /*estado*/) {}
+    // The question itself, over changes the editor knows of (its own, its tabs'): Yes runs `grava`, and the changes
+    // count as saved once it stored them.
+    Alteracoes PerguntaGravacao(const std::function<bool()>& grava);
+    // A click on the list of the records that shows its current row's record though the row did not change (a new
+    // record is typed, or the list's row stands for another): the row to show once the screen may show it, what the
+    // record shown holds dealt with as for a move to another row (MudaRegistro); none when the user stays, and when
+    // the row is the record shown with its changes, which a click on its own row keeps.
+    std::optional<int> MostraPeloClique(int linha, const std::function<std::optional<int>()>& acha);
+    bool MostraPeloClique() { return MostraPeloClique(0, {}).has_value(); }
+    // The unsaved changes dealt with as the editor leaves the record shown for another or closes: the question
+    // (PerguntaGravacao), unless the editor holds more than its machine tells (tabs with machines of their own) or
+    // some changes are worth no question.
+    virtual Alteracoes DeixaRegistro() { return PerguntaGravacao(); }
     // The editor is about to give its fields their texts by code (PreenchimentoPorCodigo, MostraRegistro): what the
     // keys typed before leave for the next one ends there, also in a field given the text it shows.
     virtual void AoPreencher() {}

@@ -1,8 +1,11 @@
 #include "controls/RodaMouse.h"
 
+#include "platform/Mensagens.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWheelEvent>
@@ -17,6 +20,9 @@ bool ControleDeValor(const QObject* objeto)
     return qobject_cast<const QComboBox*>(objeto) != nullptr ||
            qobject_cast<const QAbstractSpinBox*>(objeto) != nullptr;
 }
+
+// How long after a notch the next one still belongs to the same turn of the wheel.
+constexpr int kPausaDoGiroMs = 400;
 
 // The focus a notch of the wheel gives a widget, over the focus its Tab and its click give it.
 constexpr int kFocoPelaRoda = Qt::WheelFocus & ~Qt::StrongFocus;
@@ -45,6 +51,9 @@ public:
             semFocoPelaRoda(static_cast<QWidget*>(objeto));
             return false;
         }
+        // A key or a button pressed ends the turn the wheel was given.
+        if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::MouseButtonPress)
+            m_calado = nullptr;
         if (evento->type() != QEvent::Wheel || !ControleDeValor(objeto))
             return false;
         auto* controle = static_cast<QWidget*>(objeto);
@@ -62,6 +71,12 @@ public:
             return true;
         }
         roda->accept();
+        // A turn whose step asked or told the user something (a move to another record with changes typed) goes no
+        // further: its notches after it are dropped, those of the same event and those that follow it closely.
+        if (m_calado == controle && !m_calando.hasExpired()) {
+            m_calando.setRemainingTime(kPausaDoGiroMs);
+            return true;
+        }
         passos(controle, roda);
         return true;
     }
@@ -91,8 +106,15 @@ private:
         while (m_resto >= QWheelEvent::DefaultDeltasPerStep || m_resto <= -QWheelEvent::DefaultDeltasPerStep) {
             const bool sobe = m_resto > 0;
             m_resto += sobe ? -QWheelEvent::DefaultDeltasPerStep : QWheelEvent::DefaultDeltasPerStep;
+            const quint64 mensagens = platform::MensagensMostradas();
             if (!seta(sobe ? Qt::Key_Up : Qt::Key_Down) || !alvo || !TemFoco(alvo)) {
                 m_resto = 0;
+                break;
+            }
+            if (platform::MensagensMostradas() != mensagens) {
+                m_resto = 0;
+                m_calado = controle;
+                m_calando.setRemainingTime(kPausaDoGiroMs);
                 break;
             }
         }
@@ -118,6 +140,9 @@ private:
 
     QPointer<QWidget> m_controle;
     int m_resto = 0;
+    // The control whose turn asked the user something, and until when a notch over it still belongs to that turn.
+    QPointer<QWidget> m_calado;
+    QDeadlineTimer m_calando;
 };
 
 } // namespace

@@ -72,6 +72,40 @@ bool registroListado(const ListaRegistros& lista, const QVariantList& registro, 
     return ex.entregaErro(&erro);
 }
 
+// How the record of a list's row is found once a save read the list again: by the row's key (a list that names none
+// keeps its rows where they were).
+std::function<std::optional<int>()> AchaNaLista(GradeLista* lista, int linha)
+{
+    const bool listada = linha >= 0 && linha < lista->registrosContados();
+    const QVariantList chave = listada ? lista->valoresChave(linha) : QVariantList();
+    return [lista, chave, linha]() -> std::optional<int> {
+        if (chave.isEmpty())
+            return linha;
+        return lista->linhaDaChave(chave, linha);
+    };
+}
+
+// The row of a list the screen fills itself whose record is `registro`, looked for from a row on; none when it lists
+// it no more.
+std::optional<int> LinhaDoRegistro(const ListaRegistros& lista, const QVariantList& registro, int perto)
+{
+    int linhas = 0;
+    if (const auto* grade = qobject_cast<const GradeMatriz*>(lista.controle))
+        linhas = grade->quantidadeLinhas();
+    else if (const auto* itens = qobject_cast<const UCComboBox*>(lista.controle))
+        linhas = itens->ListCount();
+    const auto mesmo = [&lista, &registro](int linha) {
+        const std::optional<QVariantList> daLinha = lista.daLinha(linha);
+        return daLinha && MesmoRegistro(*daLinha, registro);
+    };
+    if (perto >= 0 && perto < linhas && mesmo(perto))
+        return perto;
+    for (int l = 0; l < linhas; ++l)
+        if (l != perto && mesmo(l))
+            return l;
+    return std::nullopt;
+}
+
 } // namespace
 
 JanelaPrincipal* PrincipalDe(const QWidget* widget)
@@ -165,30 +199,67 @@ void TelaCapitulo::DefineListaRegistros(const ListaRegistros& dada, const QStrin
         combo->defineConferencia(confere);
 }
 
-bool TelaCapitulo::confereLinhaPropria(const ListaRegistros& lista, int linha)
+std::optional<int> TelaCapitulo::confereLinhaPropria(const ListaRegistros& lista, int linha)
 {
+    // A new record typed while its chooser names nothing takes the pick as its own: no record is left.
+    if (const auto* itens = qobject_cast<const UCComboBox*>(lista.controle);
+        itens != nullptr && itens->ListIndex() < 0 && OperacaoForm == 1)
+        return linha;
     const std::optional<QVariantList> registro = lista.daLinha ? lista.daLinha(linha) : std::nullopt;
-    if (!registro)
-        return true;
-    bool listado = true;
-    QSqlError erro;
-    // A list that cannot be read says so; the row is then left to the screen's own read.
-    if (!registroListado(lista, *registro, listado, erro))
-        MostraErro(erro);
-    if (!listado)
-        RegistroPedidoAusente();
-    return listado;
+    if (registro) {
+        bool listado = true;
+        QSqlError erro;
+        // A list that cannot be read says so; the row is then left to the screen's own read.
+        if (!registroListado(lista, *registro, listado, erro))
+            MostraErro(erro);
+        if (!listado) {
+            RegistroPedidoAusente();
+            return std::nullopt;
+        }
+    }
+    return MudaRegistro(linha, [&lista, registro, linha]() -> std::optional<int> {
+        if (!registro)
+            return linha;
+        return LinhaDoRegistro(lista, *registro, linha);
+    });
 }
 
-bool TelaCapitulo::confereLinha(GradeLista* lista, int linha)
+std::optional<int> TelaCapitulo::confereLinha(GradeLista* lista, int linha)
 {
     bool listado = true;
     // A list that cannot be read says so; the row is then left to the screen's own read.
     if (!lista->aindaListado(linha, listado))
         MostraErro(lista->ultimoErro());
-    if (!listado)
+    if (!listado) {
         RegistroPedidoAusente();
-    return listado;
+        return std::nullopt;
+    }
+    // The screen's own move (to a stored record it offered and the user took, to the user's row once asked) leaves
+    // what was typed to the screen.
+    if (lista->movePorCodigo())
+        return linha;
+    return MudaRegistro(linha, AchaNaLista(lista, linha));
+}
+
+bool TelaCapitulo::MostraPeloClique(GradeLista* lista)
+{
+    // A click on an empty list shows no record: what is typed stays, unasked.
+    if (lista->vazia())
+        return true;
+    const std::optional<int> destino = MostraPeloClique(lista->linhaAtual(), AchaNaLista(lista, lista->linhaAtual()));
+    if (!destino)
+        return false;
+    if (*destino != lista->linhaAtual())
+        lista->moveTo(*destino);
+    return true;
+}
+
+MaquinaModos::Alteracoes TelaCapitulo::DeixaRegistro()
+{
+    // Changes worth no question (nothing of a record typed) go unasked, as on closing.
+    if (temAlteracoes() && !PodePerguntarGravacao())
+        return Alteracoes::Descartadas;
+    return MaquinaModos::DeixaRegistro();
 }
 
 void TelaCapitulo::RegistroPedidoAusente()
@@ -271,14 +342,20 @@ void TelaCapitulo::PosicionaBarra(int left, int top, int largura, int altura, bo
     m_barra->setGeometry(px(left + largura) - l, cresceParaCima ? px(top + altura) - a : px(top), l, a);
 }
 
+TelaCapitulo* TelaCapitulo::TelaDaAba() const
+{
+    for (QWidget* pai = parentWidget(); pai != nullptr; pai = pai->parentWidget())
+        if (auto* tela = qobject_cast<TelaCapitulo*>(pai))
+            return tela;
+    return nullptr;
+}
+
 void TelaCapitulo::TeclaEsc()
 {
     // A frame placed on another screen (one of its tabs) leaves Esc to that screen.
-    for (QWidget* pai = parentWidget(); pai != nullptr; pai = pai->parentWidget()) {
-        if (auto* tela = qobject_cast<TelaCapitulo*>(pai)) {
-            tela->Esc();
-            return;
-        }
+    if (TelaCapitulo* tela = TelaDaAba()) {
+        tela->Esc();
+        return;
     }
     ToolbarZEV_ButtonClick(BotaoCancelar);
 }
@@ -696,7 +773,7 @@ void TelaCapitulo::keyPressEvent(QKeyEvent* evento)
 
 void TelaCapitulo::closeEvent(QCloseEvent* evento)
 {
-    if (!temAlteracoes() || !PodePerguntarGravacao() || PodeFechar())
+    if (DeixaRegistro() != Alteracoes::Mantidas)
         evento->accept();
     else
         evento->ignore();

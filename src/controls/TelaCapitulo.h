@@ -111,21 +111,27 @@ public:
 
     // The list of the stored records: a move to one of its rows by the user shows that record, browsing it (or,
     // the list empty, a new record in the empty state); nothing is shown while ocupado is set, which stays set
-    // while the record is shown.
+    // while the record is shown. The list is handed to the frame as well (DefineListaRegistros).
     void LigaListaRegistros(GradeLista* lista, bool& ocupado, const std::function<void()>& mostra);
     // A list of the stored records, whose current row is (part of) the record shown but while a new one is typed;
     // its key (GradeLista::defineChave) names a row's record. Before a row is shown, and before the record shown is
     // saved, deleted or shown again (Undo), the frame makes sure the list still lists it: a record gone meanwhile
     // (another screen deleted it, or the unit it belongs to) is told ("Registro não encontrado.", or the text given),
     // the lists read again and what it then holds shown as after a delete (RecarregaAposExcluir), so nothing of the
-    // gone record stays on screen and no command acts on another one.
+    // gone record stays on screen and no command acts on another one. Every move of the user's to another row (a
+    // click, the arrow, page and Ctrl+Home/End keys) with the record shown holding unsaved changes asks first, as
+    // closing the screen does (MudaRegistro): Sim saves and shows the row's record, found again by its key; Não
+    // drops the changes and shows it; Cancelar stays, the list's row put back.
     void DefineListaRegistros(GradeLista* lista, const QString& ausente = {});
     // The same for a list the screen fills itself (an array grid, a drop-down list of units, a screen's only record):
     // its statement is asked for the key of the user's row or pick before the screen hears of it, and for the record
-    // shown before it is saved, deleted or shown again.
+    // shown before it is saved, deleted or shown again; a move to another row or item (a click, a key, a pick, the
+    // wheel) asks about the unsaved changes first.
     void DefineListaRegistros(const ListaRegistros& lista, const QString& ausente = {});
     // The lists the screen fills itself, as handed over.
     const QList<ListaRegistros>& ListasRegistrosProprias() const { return m_listasProprias; }
+    // The screen this frame is placed on as one of its tabs; none for a screen of its own.
+    TelaCapitulo* TelaDaAba() const;
 
 protected:
     // The save check runs the screen's table of rules; a screen that checks more overrides it (its pure
@@ -133,8 +139,10 @@ protected:
     bool CriticaGravacao() override;
     // A special rule of the save-check table: true when it fails.
     virtual bool RegraEspecialFalha(const RegraCritica& /*regra*/) const { return false; }
-    // Extra condition before the save question is asked on closing.
+    // Extra condition before the save question is asked on closing or on a move to another record: without it, the
+    // changes go unasked.
     virtual bool PodePerguntarGravacao() const { return true; }
+    Alteracoes DeixaRegistro() override;
     // Esc pressed on the screen, after the focused field's own handling of the key: Undo, unless the screen
     // handles it otherwise (or not at all). The frame runs it through MostraArmazenado: an Esc that shows the
     // stored record again by code ends browsing it, without the marks of a refused check.
@@ -166,6 +174,10 @@ protected:
     // Each time the screen becomes the main window's active chapter screen (not after its own dialogs).
     virtual void Form_Activate() {}
     bool ConfereRegistroMostrado() override;
+    // A click on a list grid's current row (MaquinaModos::MostraPeloClique), the list back on the row's record once a
+    // save read it again.
+    using MaquinaModos::MostraPeloClique;
+    bool MostraPeloClique(GradeLista* lista);
     // The fields of figures start their typing afresh: a comma refused before the fill refuses no digit after it.
     void AoPreencher() override;
     // The record the screen was showing or about to show is not stored any more: told, the list of the records
@@ -207,8 +219,10 @@ private:
         std::function<void()> fecha;
     };
 
-    bool confereLinha(GradeLista* lista, int linha);
-    bool confereLinhaPropria(const ListaRegistros& lista, int linha);
+    // The user's move to a row of a list of the records: its record still listed, and the changes of the record
+    // shown dealt with (MudaRegistro); the row the move goes on to, or none.
+    std::optional<int> confereLinha(GradeLista* lista, int linha);
+    std::optional<int> confereLinhaPropria(const ListaRegistros& lista, int linha);
     // The record of a row the user picked is gone: told, and dealt with as RegistroAusente unless the screen holds
     // typing of its own record.
     void RegistroPedidoAusente();

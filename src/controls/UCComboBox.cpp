@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardItemModel>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -247,23 +248,38 @@ UCComboBox::UCComboBox(QWidget* parent, const QString& nome) : QWidget(parent), 
     new EscolhaPorDigitacao(m_cmb, this);
     m_cmb->installEventFilter(this);
     setFocusProxy(m_cmb);
-    connect(m_cmb, &QComboBox::currentIndexChanged, this,
-            [this](int indice) { m_indiceAnterior = std::exchange(m_indiceAtual, indice); });
+    connect(m_cmb, &QComboBox::currentIndexChanged, this, [this](int indice) {
+        m_indiceAnterior = std::exchange(m_indiceAtual, indice);
+        // The list tells a pick of another item by the change of its item in the same turn of the event loop; the
+        // item chosen picked again changes none.
+        if (!std::exchange(m_mudouNestaVolta, true))
+            QTimer::singleShot(0, this, [this] { m_mudouNestaVolta = false; });
+    });
     QAbstractItemModel* itens = m_cmb->model();
     connect(itens, &QAbstractItemModel::rowsInserted, this, [this] { ++m_leituras; });
     connect(itens, &QAbstractItemModel::rowsRemoved, this, [this] { ++m_leituras; });
     connect(itens, &QAbstractItemModel::modelReset, this, [this] { ++m_leituras; });
     connect(m_cmb, &QComboBox::activated, this, [this](int indice) {
-        const quint64 leituras = m_leituras;
-        if (m_confere && !m_confere(indice)) {
-            // A list read again shows the item the screen chose in it, the record it shows: the index it had before
-            // the pick names another item now, or none.
-            if (m_leituras == leituras && m_cmb->currentIndex() == indice && indice != m_indiceAnterior) {
+        if (m_confere && std::exchange(m_mudouNestaVolta, false)) {
+            const int antes = m_indiceAnterior;
+            // While the frame asks about the record shown, the list shows it: a save reads that record's item.
+            if (m_cmb->currentIndex() == indice && indice != antes) {
                 const QSignalBlocker silencio(m_cmb);
-                m_cmb->setCurrentIndex(m_indiceAnterior);
+                m_cmb->setCurrentIndex(antes);
                 m_indiceAtual = m_cmb->currentIndex();
             }
-            return;
+            const quint64 leituras = m_leituras;
+            const std::optional<int> destino = m_confere(indice);
+            // Refused, a list read again shows the item the screen chose in it, the record it shows; one not read
+            // again, the item chosen before the pick.
+            if (!destino || *destino < 0 || *destino >= m_cmb->count())
+                return;
+            if (m_cmb->currentIndex() != *destino) {
+                const QSignalBlocker silencio(m_cmb);
+                m_cmb->setCurrentIndex(*destino);
+                m_indiceAnterior = m_leituras == leituras ? antes : -1;
+                m_indiceAtual = m_cmb->currentIndex();
+            }
         }
         Q_EMIT Click();
         Q_EMIT Escolha();

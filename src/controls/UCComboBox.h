@@ -26,6 +26,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QSqlDatabase;
@@ -107,10 +108,11 @@ public:
     int NewIndex() const { return m_newIndex; }
     void RemoveItem(int indice);
 
-    // Asked before the user's pick of an item is told (Click, Escolha): false, the item's record was dealt with
-    // otherwise (told gone, the list read again) and the pick raises nothing; a list not read again shows the item
-    // chosen before the pick, one read again the item the screen chose in it.
-    void defineConferencia(std::function<bool(int indice)> confere) { m_confere = std::move(confere); }
+    // Asked before the user's pick of an item is told (Click, Escolha): the item the pick goes on to, the one picked
+    // or where its record stands once the list was read again on the way (a save); none, the pick raises nothing (the
+    // item's record was dealt with otherwise: told gone, or the user stayed on the record shown), and a list not read
+    // again shows the item chosen before the pick, one read again the item the screen chose in it.
+    void defineConferencia(std::function<std::optional<int>(int indice)> confere) { m_confere = std::move(confere); }
 
     void LePropriedades(const QVariantHash& propriedades);
     QVariantHash GravaPropriedades() const;
@@ -144,10 +146,12 @@ private:
     int m_borderStyle = 0;
     int m_newIndex = -1;
     bool m_reenviando = false;
-    std::function<bool(int indice)> m_confere;
+    std::function<std::optional<int>(int indice)> m_confere;
     // The item chosen before the one the list shows now, and that one.
     int m_indiceAnterior = -1;
     int m_indiceAtual = -1;
+    // The item changed in this turn of the event loop: a pick now is of another item.
+    bool m_mudouNestaVolta = false;
     // Counts the changes of the items, so that a pick can tell whether the list was read again meanwhile.
     quint64 m_leituras = 0;
     QSqlError m_erro;

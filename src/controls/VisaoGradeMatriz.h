@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -100,19 +101,39 @@ protected:
 
     void mousePressEvent(QMouseEvent* evento) override
     {
+        m_grade->m_cliqueRecusado = false;
+        const QScopedValueRollback<bool> pressionando(m_grade->m_pressionando, evento->button() == Qt::LeftButton);
         const QModelIndex indice = indexAt(evento->position().toPoint());
         if (indice.isValid() && !m_grade->colunaAceitaFoco(indice.column())) {
             evento->accept();
             const int destino = m_grade->coluna(indice.column()).colunaDoClique;
             if (evento->button() == Qt::LeftButton && m_grade->isEnabled() && m_grade->colunaAceitaFoco(destino)) {
-                m_grade->confirmaEdicao();
+                if (!m_grade->confirmaEdicao()) {
+                    m_grade->m_cliqueRecusado = true;
+                    return;
+                }
                 setFocus(Qt::MouseFocusReason);
                 m_grade->mudaCelula(indice.row(), destino);
             }
             return;
         }
-        m_grade->confirmaEdicao();
+        // A cell whose check refused what was typed stays current: the press does nothing more.
+        if (!m_grade->confirmaEdicao()) {
+            m_grade->m_cliqueRecusado = true;
+            evento->accept();
+            return;
+        }
         QTableView::mousePressEvent(evento);
+    }
+
+    void mouseMoveEvent(QMouseEvent* evento) override
+    {
+        // The view would take the cell under the pointer as it drags on from a press whose move was refused.
+        if (m_grade->m_cliqueRecusado && (evento->buttons() & Qt::LeftButton)) {
+            evento->accept();
+            return;
+        }
+        QTableView::mouseMoveEvent(evento);
     }
 
     void mouseReleaseEvent(QMouseEvent* evento) override

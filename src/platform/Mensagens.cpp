@@ -77,10 +77,22 @@ private:
 
 } // namespace
 
+namespace {
+
+quint64 g_mostradas = 0;
+
+} // namespace
+
 int MsgBox(const QString& text, int style, const QString& title, int helpContext)
 {
+    ++g_mostradas;
     MessageRequest request{text, style, title.isNull() ? kTituloPadrao : title, helpContext, helpFilePath()};
     return installed()->show(request);
+}
+
+quint64 MensagensMostradas()
+{
+    return g_mostradas;
 }
 
 void setHelpFile(const QString& path)

@@ -4,6 +4,7 @@
 // and a help context. Tests install a scripted handler and read back what was shown.
 
 #include <QString>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -57,6 +58,10 @@ public:
 // Shows a message through the installed handler (a real message box unless a test installed another).
 // A null title gives the application's title; an empty one an empty title.
 int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString(), int helpContext = 0);
+
+// How many messages the program has shown so far: what a step that may ask or tell the user something looks at to
+// know whether it did.
+quint64 MensagensMostradas();
 
 // The help file that messages with a Help button refer to.
 void setHelpFile(const QString& path);

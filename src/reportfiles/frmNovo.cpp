@@ -55,13 +55,13 @@ QString retiraFormato(const QString& t)
 }
 
 // Closes the chapter screens still open, each with its save question, and the windows that serve them (a report may
-// have been opened under this dialog), so that none goes on showing a report under another report's key. False when
-// one stays open.
+// have been opened under this dialog), so that none goes on showing a report under another report's key. A screen that
+// is the tab of another goes with it, under its question. False when one stays open.
 bool fechaTelasCapitulo()
 {
     for (QWidget* w : QApplication::allWidgets()) {
         auto* tela = qobject_cast<TelaCapitulo*>(w);
-        if (tela == nullptr || tela->isHidden())
+        if (tela == nullptr || tela->isHidden() || tela->TelaDaAba() != nullptr)
             continue;
         auto* janela = qobject_cast<QMdiSubWindow*>(tela->parentWidget());
         if (!(janela != nullptr ? janela->close() : tela->close()))

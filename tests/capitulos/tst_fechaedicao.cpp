@@ -4,10 +4,11 @@
 // the report whose screens all show a stored record, in every grid that takes input (on
 // each tab, and under each answer that opens more), a text is typed into its first cell the user types into and left
 // in the cell's edit, the screen otherwise as it showed, and the screen is closed: by its title bar's close button,
-// ZEV > Fechar, ZEV > Sair, Sair's shortcut (Ctrl+S), the tool bar's Sair, and the main window's close (its title bar
-// and Alt+F4 both: the window manager's close message). The ways out of the program ask "Deseja sair do sistema?"
-// first, answered Sim; then "Salvar alterações?" is asked, answered Cancelar, and the screen, the program and the text
-// typed stay, or the cell's own check refuses the text (its message told) and the screen stays without a question. A
+// ZEV > Fechar, ZEV > Sair, Sair's shortcut (Ctrl+S), the tool bar's Sair, the main window's close (its title bar
+// and Alt+F4 both: the window manager's close message), and a click on another screen's node of the chapter tree. The
+// ways out of the program ask "Deseja sair do sistema?" first, answered Sim; then "Salvar alterações?" is asked,
+// answered Cancelar, and the screen, the program and the text typed stay, or the cell's own check refuses the text (its
+// message told) and the screen stays without a question; the tree stays on the screen's node either way. A
 // column refused so is followed by the grid's next column the user types into, for the same way. Each screen tells its
 // pairs of a grid's column and a way by outcome, the test the counts of all the screens it walked.
 //
@@ -56,12 +57,13 @@ const QString kSalvar = QStringLiteral("Salvar alterações?");
 
 // The ways a screen is closed, in the order each pair tries them.
 const QStringList kFormas{QStringLiteral("title bar"), QStringLiteral("ZEV > Fechar"),  QStringLiteral("ZEV > Sair"),
-                          QStringLiteral("Ctrl+S"),    QStringLiteral("tool bar Sair"), QStringLiteral("window close")};
+                          QStringLiteral("Ctrl+S"),    QStringLiteral("tool bar Sair"), QStringLiteral("window close"),
+                          QStringLiteral("tree")};
 
 // Whether the way leaves the program: it asks "Deseja sair do sistema?" first.
 bool SaiDoPrograma(const QString& forma)
 {
-    return forma != u"title bar" && forma != u"ZEV > Fechar";
+    return forma != u"title bar" && forma != u"ZEV > Fechar" && forma != u"tree";
 }
 
 // The centre of the close button on the title bar of a screen's window in the work area, laid out as the window lays
@@ -154,7 +156,9 @@ private:
         }
         g_maos->naJanela(m_principal.get());
         if (!m_no.isEmpty()) {
+            // As the user's click on the node opens it, the node selected.
             m_principal->AbreNo(m_no);
+            m_principal->SelecionaNo(m_no);
         } else {
             // A screen no node of the tree opens stands in the work area as the dispatcher places a screen there.
             QMdiSubWindow* sub = m_principal->mdiArea()->addSubWindow(m_principal->telas().cria(m_nome, QString()));
@@ -287,7 +291,11 @@ private:
         // The text stays in the cell's edit, or was written into the cell.
         const bool ficou =
             grade->emEdicao() ? grade->textoEdicao() == digitado : grade->textoCelula(linha, coluna) != mostrado;
-        if (perguntou && ficou) {
+        const QString no = m_principal->treSubGrupos()->ChaveSelecionada();
+        if (forma == u"tree" && !m_no.isEmpty() && no != m_no) {
+            m_achados << par + QStringLiteral(": %1, the tree left on %2").arg(ditos, no);
+            ++m_conta.achados;
+        } else if (perguntou && ficou) {
             ++m_conta.perguntou;
         } else if (recusou) {
             ++m_conta.recusou;
@@ -361,11 +369,34 @@ private:
         } else if (forma == u"tool bar Sair") {
             const QWidget* sair = p.Toolbar1()->widgetForAction(p.botao(20));
             clica(sair, sair->rect().center());
+        } else if (forma == u"tree") {
+            ArvoreCapitulos* arvore = p.treSubGrupos();
+            QTreeWidgetItem* outro = NoDeOutraTela(*arvore);
+            if (outro == nullptr)
+                return QStringLiteral("no node of another screen in the tree");
+            clica(arvore->viewport(), arvore->visualItemRect(outro).center());
         } else {
             g_maos->fechaJanela(&p);
         }
         QTest::qWait(20);
         return {};
+    }
+
+    // A node of the tree that opens another screen than the row's, none of the row's node's branches, on view.
+    QTreeWidgetItem* NoDeOutraTela(ArvoreCapitulos& arvore) const
+    {
+        for (const QString& chave : arvore.Chaves()) {
+            const QString tela = TelaDoNo(chave, figuras::kRelatorio.declarante);
+            if (tela.isEmpty() || tela == m_nome || (!m_no.isEmpty() && m_no.startsWith(chave)))
+                continue;
+            QTreeWidgetItem* item = arvore.No(chave);
+            for (QTreeWidgetItem* pai = item->parent(); pai != nullptr; pai = pai->parent())
+                pai->setExpanded(true);
+            arvore.scrollToItem(item);
+            if (!arvore.visualItemRect(item).isEmpty())
+                return item;
+        }
+        return nullptr;
     }
 
     const QString m_nome;

@@ -10,6 +10,7 @@
 // CTest runs the screens in shares (PartesVarredura.h): ZEV_PARTE=k/n, the k-th of n.
 #include "AjudaTela.h"
 #include "JanelaTeste.h"
+#include "MostradoTela.h"
 #include "PartesVarredura.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
@@ -411,42 +412,6 @@ void RemoveTabelas(const QMap<QString, QStringList>& tabelas, const QString& sql
                 {kRelatorio.declarante, kRelatorio.anoBase});
     }
     Sql(QStringLiteral("PRAGMA foreign_keys = ON"));
-}
-
-// What a screen shows a user, control by control: the texts, choices, ticks and grid cells on view that hold
-// something, each named with the control it is part of.
-QStringList Mostrado(QWidget* tela)
-{
-    QStringList mostrado;
-    const auto guarda = [&mostrado](QWidget* w, const QString& valor) {
-        if (valor.isEmpty())
-            return;
-        QString nome = w->objectName();
-        if (const QWidget* pai = w->parentWidget(); pai != nullptr && !pai->objectName().isEmpty())
-            nome = pai->objectName() + u'.' + nome;
-        mostrado << nome + u'=' + valor;
-    };
-    for (QWidget* w : tela->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(tela) || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        if (auto* caixa = qobject_cast<QLineEdit*>(w); caixa && !qobject_cast<QComboBox*>(w->parentWidget()))
-            guarda(w, caixa->text());
-        else if (auto* combo = qobject_cast<QComboBox*>(w))
-            guarda(w, combo->currentText());
-        else if (auto* botao = qobject_cast<QAbstractButton*>(w); botao && botao->isCheckable())
-            guarda(w, botao->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-        else if (auto* texto = qobject_cast<QPlainTextEdit*>(w))
-            guarda(w, texto->toPlainText());
-        else if (auto* texto = qobject_cast<QTextEdit*>(w))
-            guarda(w, texto->toPlainText());
-        else if (auto* grade = qobject_cast<GradeMatriz*>(w))
-            for (int l = 0; l < grade->quantidadeLinhas(); ++l)
-                for (int c = 0; c < grade->quantidadeColunas(); ++c)
-                    if (const QString celula = grade->textoCelula(l, c); !celula.isEmpty())
-                        mostrado << QStringLiteral("%1[%2,%3]=%4").arg(w->objectName()).arg(l).arg(c).arg(celula);
-    }
-    mostrado.sort();
-    return mostrado;
 }
 
 // Brings forward the tabs a control lies in.

@@ -434,9 +434,9 @@ void TestGradeMatriz::tabPelasCelulasDigitaveis()
     }
 }
 
-// Tab, Shift+Tab and Enter from a cell whose figure the screen's check refuses (its message told once) leave the cell
-// current with the focus in the grid, also from the grid's last cell: the keys typed next go to the cell refused, not
-// to the next one nor out of the grid. The cell keeps its value.
+// Tab, Shift+Tab, Enter, the arrows, the page keys and a click on another cell from a cell whose figure the screen's
+// check refuses (its message told once) leave the cell current with the focus in the grid, also from the grid's last
+// cell: the keys typed next go to the cell refused, not to another one nor out of the grid. The cell keeps its value.
 void TestGradeMatriz::recusaNaoDeixaACelula_data()
 {
     QTest::addColumn<int>("linha");
@@ -449,6 +449,11 @@ void TestGradeMatriz::recusaNaoDeixaACelula_data()
     QTest::newRow("Tab from the last cell") << 11 << 2 << int(Qt::Key_Tab);
     QTest::newRow("Shift+Tab from the first cell") << 0 << 1 << int(Qt::Key_Backtab);
     QTest::newRow("Enter from the last cell") << 11 << 2 << int(Qt::Key_Return);
+    QTest::newRow("Right") << 4 << 1 << int(Qt::Key_Right);
+    QTest::newRow("Down") << 4 << 1 << int(Qt::Key_Down);
+    QTest::newRow("Up") << 4 << 2 << int(Qt::Key_Up);
+    QTest::newRow("PageDown") << 4 << 1 << int(Qt::Key_PageDown);
+    QTest::newRow("a click on the next row") << 4 << 1 << 0;
 }
 
 void TestGradeMatriz::recusaNaoDeixaACelula()
@@ -465,8 +470,12 @@ void TestGradeMatriz::recusaNaoDeixaACelula()
     });
     m_grade->setCelulaAtual(linha, coluna);
     digita(QStringLiteral("999"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla),
-                    tecla == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    if (auto* visao = qobject_cast<QTableView*>(m_grade->visao()); tecla == 0)
+        QTest::mouseClick(visao->viewport(), Qt::LeftButton, {},
+                          visao->visualRect(visao->model()->index(linha + 1, coluna)).center());
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla),
+                        tecla == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
 
     QCOMPARE(conferencias, 1);
     QCOMPARE(QApplication::focusWidget(), m_grade->visao());
@@ -709,8 +718,9 @@ void TestGradeMatriz::setasNaCelulaEmEdicao_data()
                                        << "0,2" << false << QStringList{"1", z, z};
     QTest::newRow("back onto a value list") << QStringLiteral("lista") << 3 << "5h<"
                                             << "0,2" << false << QStringList{z, z, "5"};
+    // The refused cell stays current, as on Tab and Enter: the key typed next mends it.
     QTest::newRow("a figure refused") << QStringLiteral("recusa") << 1 << "999>5"
-                                      << "0,2" << true << QStringList{z, "5", z};
+                                      << "0,1" << true << QStringList{"5", z, z};
 }
 
 void TestGradeMatriz::setasNaCelulaEmEdicao()

@@ -5,6 +5,8 @@
 
 #include "controls/CampoMascara.h"
 #include "controls/DialogoRegistro.h"
+#include "controls/GradeFlex.h"
+#include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
 #include "controls/LayoutTela.h"
 #include "controls/TelaCapitulo.h"
@@ -25,8 +27,11 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <memory>
 
 using namespace zev;
@@ -317,7 +322,36 @@ QStringList nomesGravados()
     return nomes;
 }
 
-// The screen shown as a child window of a work area that has the focus, as the main window shows it.
+// tb_Teste_Tela holding the names given, numbered from 1. A record renamed "Solo" is left alone in it, as when
+// another window deleted the others meanwhile.
+void CriaNomes(const QStringList& nomes)
+{
+    teste::ProgramaTeste::executa(QStringLiteral(
+        "CREATE TABLE tb_Teste_Tela (Id INTEGER PRIMARY KEY, Nome TEXT NOT NULL CHECK (Nome <> 'FALHA'))"));
+    teste::ProgramaTeste::executa(
+        QStringLiteral("CREATE TRIGGER tr_Teste_Tela_Solo AFTER UPDATE ON tb_Teste_Tela WHEN NEW.Nome = 'Solo' "
+                       "BEGIN DELETE FROM tb_Teste_Tela WHERE Id <> NEW.Id; END"));
+    for (const QString& nome : nomes) {
+        QSqlQuery q(Conexao());
+        q.prepare(QStringLiteral("INSERT INTO tb_Teste_Tela (Nome) VALUES (?)"));
+        q.addBindValue(nome);
+        q.exec();
+    }
+}
+
+// The screen shown as a child window of a work area that has the focus, as the main window shows it: its window.
+QMdiSubWindow* MostraNaArea(QMdiArea& area, QWidget* tela)
+{
+    area.resize(800, 600);
+    QMdiSubWindow* janela = area.addSubWindow(tela);
+    area.show();
+    janela->show();
+    area.activateWindow();
+    if (!QTest::qWaitForWindowActive(&area))
+        qWarning("work area not active");
+    return janela;
+}
+
 struct Palco {
     QMdiArea area;
     QPointer<TelaTeste> tela;
@@ -325,22 +359,9 @@ struct Palco {
 
     explicit Palco(const QStringList& nomes)
     {
-        teste::ProgramaTeste::executa(QStringLiteral(
-            "CREATE TABLE tb_Teste_Tela (Id INTEGER PRIMARY KEY, Nome TEXT NOT NULL CHECK (Nome <> 'FALHA'))"));
-        for (const QString& nome : nomes) {
-            QSqlQuery q(Conexao());
-            q.prepare(QStringLiteral("INSERT INTO tb_Teste_Tela (Nome) VALUES (?)"));
-            q.addBindValue(nome);
-            q.exec();
-        }
-        area.resize(800, 600);
+        CriaNomes(nomes);
         tela = new TelaTeste;
-        janela = area.addSubWindow(tela);
-        area.show();
-        janela->show();
-        area.activateWindow();
-        if (!QTest::qWaitForWindowActive(&area))
-            qWarning("work area not active");
+        janela = MostraNaArea(area, tela);
     }
 
     void digita(const QString& texto)
@@ -387,6 +408,15 @@ private Q_SLOTS:
     void fechaComCelulaAberta();
     void comandoDescartaCelulaAberta_data();
     void comandoDescartaCelulaAberta();
+    void mudaRegistro_data();
+    void mudaRegistro();
+    void cliqueRecusadoNaoConta();
+    void rodaPerguntaUmaVez_data();
+    void rodaPerguntaUmaVez();
+    void celulaAbertaAntesDeMudar_data();
+    void celulaAbertaAntesDeMudar();
+    void dialogoMudaEntrada_data();
+    void dialogoMudaEntrada();
 };
 
 // clang-format off
@@ -1356,6 +1386,476 @@ void TestTelaCapitulo::comandoDescartaCelulaAberta()
     QVERIFY(!tela.grade->emEdicao());
     QCOMPARE(tela.matriz->texto(0, 0), depois);
     QCOMPARE(tela.gravado, QStringLiteral("7"));
+}
+
+namespace {
+
+// The kinds of list a screen moves its records in: a list grid over a statement, and lists the screen fills itself,
+// an array grid and a drop-down list.
+enum class TipoLista { Grade, Matriz, Escolha };
+
+// A screen over tb_Teste_Tela whose list shows its records sorted by name, the name of the row's record in the field
+// beside it; the list is read again after a save, so a record renamed moves in it. The name "FALHA" fails in the
+// database; a note of "X" in the grid beside the field is refused by the grid's check.
+class TelaLista : public TelaCapitulo {
+public:
+    QLineEdit* txtNome = nullptr;
+    GradeLista* grade = nullptr;
+    GradeMatriz* matriz = nullptr;
+    UCComboBox* escolha = nullptr;
+    GradeMatriz* notas = nullptr;
+    PonteiroMatriz linhas = std::make_shared<MatrizGrade>(0, 2);
+    PonteiroMatriz linhasNotas = std::make_shared<MatrizGrade>(1, 1);
+    QList<qint64> ids;
+    qint64 mostrado = 0;
+
+    explicit TelaLista(TipoLista tipo) : TelaCapitulo(QStringLiteral("frmLista"), QStringLiteral("Tela de Lista"))
+    {
+        txtNome = new QLineEdit(this);
+        txtNome->setObjectName(QStringLiteral("txtNome"));
+        txtNome->setGeometry(10, 40, 200, 24);
+        MonitoraCampo(txtNome);
+        notas = new GradeMatriz(this);
+        notas->setObjectName(QStringLiteral("grdNotas"));
+        notas->setGeometry(230, 40, 200, 80);
+        notas->defineColunas({ColunaGrade(QStringLiteral("Nota"), 1500)});
+        notas->setMatriz(linhasNotas);
+        connect(notas, &GradeMatriz::EdicaoCelula, this, [this] { habilitaAlteracao(); });
+        connect(notas, &GradeMatriz::AntesGravarCelula, this, [this](int, const QVariant&, bool& cancelar) {
+            cancelar = notas->valor(0).toString() == QLatin1String("X");
+            if (cancelar)
+                MsgBox(QStringLiteral("Nota recusada."), vbCritical, Legenda());
+        });
+        const QRect onde(10, 140, 300, 150);
+        switch (tipo) {
+        case TipoLista::Grade:
+            grade = new GradeLista(this);
+            grade->setGeometry(onde);
+            grade->defineChave({QStringLiteral("Id")});
+            DefineListaRegistros(grade);
+            LigaListaRegistros(grade, m_ocupado, [this] { mostra(grade->campo(QStringLiteral("Id")).toLongLong()); });
+            break;
+        case TipoLista::Matriz:
+            matriz = new GradeMatriz(this);
+            matriz->setGeometry(onde);
+            matriz->defineColunas(
+                {ColunaGrade(QStringLiteral("Id"), 600).oculta().trava(), ColunaGrade(QStringLiteral("Nome"), 2000)});
+            matriz->setMatriz(linhas);
+            connect(matriz, &GradeMatriz::EdicaoCelula, this, [this] { habilitaAlteracao(); });
+            connect(matriz, &GradeMatriz::AntesGravarCelula, this, [this](int, const QVariant&, bool& cancelar) {
+                cancelar = matriz->valor(1).toString() == QLatin1String("X");
+            });
+            connect(matriz, &GradeMatriz::MudancaCelulaAtual, this, [this](int anterior) {
+                if (matriz->linhaAtual() != anterior && matriz->linhaAtual() >= 0)
+                    mostraNavegando(ids.value(matriz->linhaAtual()));
+            });
+            break;
+        case TipoLista::Escolha:
+            escolha = new UCComboBox(this, QStringLiteral("cmbNomes"));
+            escolha->setGeometry(onde.x(), onde.y(), 200, 24);
+            connect(escolha, &UCComboBox::Click, this,
+                    [this] { mostraNavegando(escolha->ItemData(escolha->ListIndex())); });
+            break;
+        }
+        if (grade == nullptr) {
+            ListaRegistros propria;
+            propria.controle = matriz != nullptr ? static_cast<QWidget*>(matriz) : escolha;
+            propria.consulta = [] { return ConsultaLista{QStringLiteral("SELECT Id FROM tb_Teste_Tela"), {}}; };
+            propria.chave = {QStringLiteral("Id")};
+            if (matriz != nullptr)
+                propria.daLinha = [this](int linha) -> std::optional<QVariantList> {
+                    if (linha < 0 || linha >= ids.size())
+                        return std::nullopt;
+                    return QVariantList{ids.at(linha)};
+                };
+            DefineListaRegistros(propria);
+        }
+        leLista();
+    }
+
+    // The row of the list's current record, and the name the list shows there.
+    int linhaAtual() const
+    {
+        if (grade != nullptr)
+            return grade->linhaAtual();
+        return matriz != nullptr ? matriz->linhaAtual() : escolha->ListIndex();
+    }
+    QString nomeNaLista() const
+    {
+        if (grade != nullptr)
+            return grade->campo(QStringLiteral("Nome")).toString();
+        return matriz != nullptr ? linhas->texto(matriz->linhaAtual(), 1) : escolha->Text();
+    }
+    QWidget* lista() const
+    {
+        if (grade != nullptr)
+            return grade->visao();
+        return matriz != nullptr ? matriz->visao() : static_cast<QWidget*>(escolha->cmbBox());
+    }
+
+protected:
+    bool AlterarRegistro() override
+    {
+        Execucao ex;
+        ex.executa(QStringLiteral("UPDATE tb_Teste_Tela SET Nome = ? WHERE Id = ?"), {txtNome->text(), mostrado});
+        if (!ex.ok())
+            RegistraErro(ex.erro());
+        return ex.ok();
+    }
+    void AposGravar(int) override { leLista(); }
+    void MontaTela() override { txtNome->setText(nome(mostrado)); }
+    int QuantidadeRegistros() const override { return static_cast<int>(ids.size()); }
+
+private:
+    static QString nome(qint64 id)
+    {
+        Execucao ex;
+        return ex.valor(QStringLiteral("SELECT Nome FROM tb_Teste_Tela WHERE Id = ?"), {id}).toString();
+    }
+    void mostraNavegando(qint64 id)
+    {
+        if (m_ocupado)
+            return;
+        mostra(id);
+    }
+    void mostra(qint64 id)
+    {
+        mostrado = id;
+        {
+            const auto mostrando = MostraRegistro();
+            MontaTela();
+        }
+        OperacaoForm = 0;
+        blnAlteraCampo = false;
+        DefineEstado(EstadoBarra::Navegacao);
+    }
+    // The list read again in the order of the names, its row on the record shown (the first one at the start).
+    void leLista()
+    {
+        const QScopedValueRollback<bool> ocupado(m_ocupado, true);
+        const auto preenchendo = PreenchimentoPorCodigo();
+        QSqlQuery q(Conexao());
+        q.exec(QStringLiteral("SELECT Id, Nome FROM tb_Teste_Tela ORDER BY Nome"));
+        ids.clear();
+        QStringList nomes;
+        while (q.next()) {
+            ids << q.value(0).toLongLong();
+            nomes << q.value(1).toString();
+        }
+        if (mostrado == 0 && !ids.isEmpty())
+            mostrado = ids.first();
+        const int linha = std::max(0, static_cast<int>(ids.indexOf(mostrado)));
+        if (grade != nullptr) {
+            grade->abre(QStringLiteral("SELECT Id, Nome FROM tb_Teste_Tela ORDER BY Nome"));
+            grade->moveTo(linha, GradeLista::adRsnRequery);
+        } else if (matriz != nullptr) {
+            linhas->redimensiona(static_cast<int>(ids.size()), 2);
+            for (int l = 0; l < ids.size(); ++l) {
+                linhas->setValor(l, 0, ids.at(l));
+                linhas->setValor(l, 1, nomes.at(l));
+            }
+            matriz->reassocia();
+            matriz->setCelulaAtual(linha, 1);
+        } else {
+            escolha->Clear();
+            for (int l = 0; l < ids.size(); ++l) {
+                escolha->AddItem(nomes.at(l));
+                escolha->setItemData(escolha->NewIndex(), ids.at(l));
+            }
+            escolha->setListIndex(linha);
+        }
+        txtNome->setText(nome(mostrado));
+    }
+
+    bool m_ocupado = false;
+};
+
+// The screen shown in a work area with the focus, over the names given.
+struct PalcoLista {
+    QMdiArea area;
+    QPointer<TelaLista> tela;
+
+    PalcoLista(TipoLista tipo, const QStringList& nomes)
+    {
+        CriaNomes(nomes);
+        tela = new TelaLista(tipo);
+        MostraNaArea(area, tela);
+        tela->Carrega();
+    }
+
+    // The name typed over the field's, the focus then in the list.
+    void digita(const QString& texto)
+    {
+        tela->txtNome->setFocus();
+        tela->txtNome->selectAll();
+        QTest::keyClicks(tela->txtNome, texto);
+        tela->lista()->setFocus(Qt::TabFocusReason);
+    }
+};
+
+} // namespace
+
+// clang-format off
+void TestTelaCapitulo::mudaRegistro_data()
+{
+    QTest::addColumn<TipoLista>("tipo");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<QString>("naLista");
+    QTest::addColumn<QString>("noCampo");
+    QTest::addColumn<bool>("alterada");
+    QTest::addColumn<QStringList>("gravados");
+    QTest::addColumn<QStringList>("ditas");
+
+    const QStringList nomes{"Ana", "Bia", "Caio"};
+    const QString pergunta = QStringLiteral("Salvar alterações?");
+    for (const auto& [tipo, nome] : {std::pair{TipoLista::Grade, "list grid"}, std::pair{TipoLista::Matriz, "array grid"},
+                                    std::pair{TipoLista::Escolha, "drop-down list"}}) {
+        // Cancelar stays on the record, the list's row put back, the name typed kept.
+        QTest::addRow("%s, Cancelar", nome) << tipo << "Zeca" << int(vbCancel) << "Ana" << "Zeca" << true << nomes
+                                            << QStringList{pergunta};
+        QTest::addRow("%s, Não", nome) << tipo << "Zeca" << int(vbNo) << "Bia" << "Bia" << false << nomes
+                                       << QStringList{pergunta};
+        // Saved, the record renamed goes to the end of the list: the record chosen is found again by its key.
+        QTest::addRow("%s, Sim", nome) << tipo << "Zeca" << int(vbYes) << "Bia" << "Bia" << false
+                                       << QStringList{"Zeca", "Bia", "Caio"}
+                                       << QStringList{pergunta, "Registro alterado."};
+        // Saved, the record chosen is gone: the record saved stays shown.
+        QTest::addRow("%s, Sim, the record chosen gone", nome) << tipo << "Solo" << int(vbYes) << "Solo" << "Solo"
+                                                               << false << QStringList{"Solo"}
+                                                               << QStringList{pergunta, "Registro alterado."};
+        // A save that fails keeps the record, the change and the row, and says what the save says.
+        QTest::addRow("%s, Sim, the save fails", nome) << tipo << "FALHA" << int(vbYes) << "Ana" << "FALHA" << true
+                                                       << nomes << QStringList{pergunta, "error"};
+        QTest::addRow("%s, nothing typed", nome) << tipo << "" << 0 << "Bia" << "Bia" << false << nomes << QStringList{};
+    }
+}
+// clang-format on
+
+// Down in a list of the records, the record shown holding a name typed: the frame asks as closing does, once.
+void TestTelaCapitulo::mudaRegistro()
+{
+    QFETCH(TipoLista, tipo);
+    QFETCH(QString, texto);
+    QFETCH(int, resposta);
+    QFETCH(QString, naLista);
+    QFETCH(QString, noCampo);
+    QFETCH(bool, alterada);
+    QFETCH(QStringList, gravados);
+    QFETCH(QStringList, ditas);
+
+    teste::ProgramaTeste programa;
+    PalcoLista palco(tipo, {QStringLiteral("Ana"), QStringLiteral("Bia"), QStringLiteral("Caio")});
+    QCOMPARE(palco.tela->nomeNaLista(), QStringLiteral("Ana"));
+    if (!texto.isEmpty())
+        palco.digita(texto);
+    else
+        palco.tela->lista()->setFocus(Qt::TabFocusReason);
+    programa.mensagens().responde({resposta});
+    QTest::keyClick(palco.tela->lista(), Qt::Key_Down);
+
+    QStringList textos;
+    for (const MessageRequest& m : programa.mensagens().mostradas())
+        textos << (m.icon() == vbCritical ? QStringLiteral("error") : m.text);
+    QCOMPARE(textos, ditas);
+    QCOMPARE(palco.tela->nomeNaLista(), naLista);
+    QCOMPARE(palco.tela->txtNome->text(), noCampo);
+    QCOMPARE(palco.tela->temAlteracoes(), alterada);
+    QCOMPARE(nomesGravados(), gravados);
+}
+
+// A click on another row that the user takes back (Cancelar) is no click on the list: a screen that shows the list's
+// record on a click shows nothing over what was typed.
+void TestTelaCapitulo::cliqueRecusadoNaoConta()
+{
+    teste::ProgramaTeste programa;
+    PalcoLista palco(TipoLista::Grade, {QStringLiteral("Ana"), QStringLiteral("Bia"), QStringLiteral("Caio")});
+    palco.digita(QStringLiteral("Zeca"));
+    QSignalSpy cliques(palco.tela->grade, &GradeLista::CliqueGrade);
+    auto* visao = palco.tela->grade->visao();
+    programa.mensagens().responde({vbCancel});
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(visao->model()->index(2, 1)).center());
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    QCOMPARE(palco.tela->nomeNaLista(), QStringLiteral("Ana"));
+    QCOMPARE(visao->currentIndex().row(), 0);
+    QCOMPARE(cliques.count(), 0);
+    // The next click on the record's own row is a click, and asks nothing: it is no move.
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(visao->model()->index(0, 1)).center());
+    QCOMPARE(cliques.count(), 1);
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    QCOMPARE(palco.tela->txtNome->text(), QStringLiteral("Zeca"));
+}
+
+void TestTelaCapitulo::rodaPerguntaUmaVez_data()
+{
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<QString>("naLista");
+    QTest::newRow("Cancelar") << int(vbCancel) << QStringLiteral("Ana");
+    QTest::newRow("Não") << int(vbNo) << QStringLiteral("Bia");
+}
+
+// Three notches of the wheel turned over the drop-down list at once, the record holding a change: one question, and
+// the notches after it dropped.
+void TestTelaCapitulo::rodaPerguntaUmaVez()
+{
+    QFETCH(int, resposta);
+    QFETCH(QString, naLista);
+    teste::ProgramaTeste programa;
+    PalcoLista palco(TipoLista::Escolha,
+                     {QStringLiteral("Ana"), QStringLiteral("Bia"), QStringLiteral("Caio"), QStringLiteral("Duda")});
+    palco.digita(QStringLiteral("Zeca"));
+    programa.mensagens().responde({resposta});
+    QComboBox* itens = palco.tela->escolha->cmbBox();
+    for (int n = 0; n < 3; ++n) {
+        QWheelEvent giro(QPointF(5, 5), itens->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&giro);
+        qApp->notify(itens, &giro);
+    }
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    QCOMPARE(palco.tela->nomeNaLista(), naLista);
+    QCOMPARE(palco.tela->txtNome->text(), resposta == vbCancel ? QStringLiteral("Zeca") : naLista);
+}
+
+void TestTelaCapitulo::celulaAbertaAntesDeMudar_data()
+{
+    QTest::addColumn<TipoLista>("tipo");
+    QTest::addColumn<QString>("nota");
+    QTest::addColumn<QStringList>("ditas");
+    QTest::addColumn<QString>("naLista");
+    QTest::newRow("refused, list grid moved by a key")
+        << TipoLista::Grade << "X" << QStringList{"Nota recusada."} << "Ana";
+    QTest::newRow("taken, list grid moved by a key")
+        << TipoLista::Grade << "7" << QStringList{"Salvar alterações?"} << "Bia";
+    QTest::newRow("refused, the array grid's own cell") << TipoLista::Matriz << "X" << QStringList{} << "Ana";
+}
+
+// A cell's edit still open as the record is left is written and checked first: refused, the move stops and the user
+// stays on the cell's record; taken, it is a change to ask about.
+void TestTelaCapitulo::celulaAbertaAntesDeMudar()
+{
+    QFETCH(TipoLista, tipo);
+    QFETCH(QString, nota);
+    QFETCH(QStringList, ditas);
+    QFETCH(QString, naLista);
+    teste::ProgramaTeste programa;
+    PalcoLista palco(tipo, {QStringLiteral("Ana"), QStringLiteral("Bia")});
+    GradeMatriz* grade = tipo == TipoLista::Grade ? palco.tela->notas : palco.tela->matriz;
+    grade->visao()->setFocus();
+    grade->setCelulaAtual(0, tipo == TipoLista::Grade ? 0 : 1);
+    QTest::keyClicks(grade->visao(), nota);
+    QVERIFY(grade->emEdicao());
+    programa.mensagens().responde({vbNo});
+    QTest::keyClick(tipo == TipoLista::Grade ? palco.tela->grade->visao() : grade->visao(), Qt::Key_Down);
+    QCOMPARE(teste::Textos(programa.mensagens()), ditas);
+    QCOMPARE(palco.tela->nomeNaLista(), naLista);
+    QVERIFY(!grade->emEdicao());
+}
+
+namespace {
+
+// A record dialog over a list of names it holds, the name of the row's entry in the field beside it; a save renames
+// the entry and sorts the list.
+class DialogoEntradas : public DialogoRegistro {
+public:
+    QLineEdit* txtNome = nullptr;
+    GradeFlex* lista = nullptr;
+    QStringList nomes{QStringLiteral("Ana"), QStringLiteral("Bia"), QStringLiteral("Caio")};
+    int mostrada = 1;
+
+    DialogoEntradas() : DialogoRegistro(QStringLiteral("frmEntradas"), QStringLiteral("Entradas"), 6000, 4000, nullptr)
+    {
+        txtNome = new QLineEdit(this);
+        txtNome->setGeometry(10, 40, 200, 24);
+        connect(txtNome, &QLineEdit::textEdited, this, [this] { habilitaAlteracao(); });
+        lista = new GradeFlex(this);
+        lista->setGeometry(10, 80, 300, 150);
+        lista->setColunas(2);
+        DefineListaRegistros(lista, 1, [this] { mostra(lista->linhaAtual()); });
+        preenche();
+        lista->setLinhaAtual(1);
+        mostra(1);
+    }
+
+protected:
+    bool AlterarRegistro() override
+    {
+        nomes[mostrada - 1] = txtNome->text();
+        nomes.sort();
+        mostrada = static_cast<int>(nomes.indexOf(txtNome->text())) + 1;
+        preenche();
+        lista->setLinhaAtual(mostrada);
+        return true;
+    }
+
+private:
+    void preenche()
+    {
+        lista->setLinhas(static_cast<int>(nomes.size()) + 1);
+        for (int l = 0; l < nomes.size(); ++l) {
+            lista->setTexto(l + 1, 0, QString::number(l + 1));
+            lista->setTexto(l + 1, 1, nomes.at(l));
+        }
+    }
+    void mostra(int linha)
+    {
+        mostrada = linha;
+        {
+            const auto mostrando = MostraRegistro();
+            txtNome->setText(nomes.value(linha - 1));
+        }
+        estadoConformeRegistros();
+    }
+    int QuantidadeRegistros() const override { return static_cast<int>(nomes.size()); }
+};
+
+} // namespace
+
+void TestTelaCapitulo::dialogoMudaEntrada_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<QString>("noCampo");
+    QTest::addColumn<QStringList>("nomes");
+    QTest::addColumn<QStringList>("ditas");
+    const QStringList pergunta{QStringLiteral("Salvar alterações?")};
+    QTest::newRow("nothing typed: the key shows the next entry")
+        << "" << 0 << 2 << "Bia" << QStringList{"Ana", "Bia", "Caio"} << QStringList{};
+    QTest::newRow("Cancelar") << "Zeca" << int(vbCancel) << 1 << "Zeca" << QStringList{"Ana", "Bia", "Caio"}
+                              << pergunta;
+    QTest::newRow("Não") << "Zeca" << int(vbNo) << 2 << "Bia" << QStringList{"Ana", "Bia", "Caio"} << pergunta;
+    QTest::newRow("Sim: the entry chosen found again by its name")
+        << "Zeca" << int(vbYes) << 1 << "Bia" << QStringList{"Bia", "Caio", "Zeca"}
+        << pergunta + QStringList{QStringLiteral("Registro alterado.")};
+}
+
+// A key in a dialog's list of entries moves the entry shown with the list's row, asking first about what was typed:
+// the row and the entry shown never part.
+void TestTelaCapitulo::dialogoMudaEntrada()
+{
+    QFETCH(QString, texto);
+    QFETCH(int, resposta);
+    QFETCH(int, linha);
+    QFETCH(QString, noCampo);
+    QFETCH(QStringList, nomes);
+    QFETCH(QStringList, ditas);
+    teste::ProgramaTeste programa;
+    DialogoEntradas dialogo;
+    dialogo.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+    if (!texto.isEmpty()) {
+        dialogo.txtNome->setFocus();
+        dialogo.txtNome->selectAll();
+        QTest::keyClicks(dialogo.txtNome, texto);
+    }
+    dialogo.lista->visao()->setFocus();
+    programa.mensagens().responde({resposta});
+    QTest::keyClick(dialogo.lista->visao(), Qt::Key_Down);
+    QCOMPARE(teste::Textos(programa.mensagens()), ditas);
+    QCOMPARE(dialogo.lista->linhaAtual(), linha);
+    QCOMPARE(dialogo.txtNome->text(), noCampo);
+    QCOMPARE(dialogo.nomes, nomes);
 }
 
 QTEST_MAIN(TestTelaCapitulo)

@@ -333,9 +333,12 @@ void TstFrmMinMeioAmb::leituraFalhaNadaEscolhido()
     Maos maos(tela);
     maos.numero(QStringLiteral("txtEsteril"), QStringLiteral("77"));
     ProgramaTeste::executa(QStringLiteral("DROP TABLE tb_Mina_Acidente_Ambiental"));
+    // What was typed goes, as answered.
+    m_programa->mensagens().responde({vbNo});
     maos.clicaLinha(1);
-    QCOMPARE(m_programa->mensagens().quantidade(), 1);
-    QVERIFY(textos().constFirst().contains(QLatin1String("tb_Mina_Acidente_Ambiental")));
+    QCOMPARE(m_programa->mensagens().quantidade(), 2);
+    QCOMPARE(textos().constFirst(), QStringLiteral("Salvar alterações?"));
+    QVERIFY(textos().constLast().contains(QLatin1String("tb_Mina_Acidente_Ambiental")));
     QCOMPARE(tela->cmbMina()->ListIndex(), -1);
     QVERIFY(tela->TodosCamposVazios());
 }

@@ -598,7 +598,11 @@ void TstFrmProducaoBrutaCFEM::outroGrupoSemAsMarcasDaRecusa()
     QVERIFY(!m_tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
     GradeMatriz* apuracao = m_tela->tdbgridCFEM2();
     QCOMPARE(apuracao->estiloCelulaAtual().corFundo, QColor(0xFF, 0xFF, 0x00));
+    // What was typed is let go as the user answers.
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({vbNo});
     teclado().clicaLinha(1);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Salvar alterações?")});
     QCOMPARE(m_tela->TxtMinerio()->text(), QStringLiteral("Granito"));
     QVERIFY(apuracao->estiloCelulaAtual().corFundo != QColor(0xFF, 0xFF, 0x00));
     QCOMPARE(apuracao->estiloMarcador(), int(GradeMatriz::kMarcadorEditor));

@@ -101,6 +101,8 @@ private Q_SLOTS:
     void usinaRenomeadaNoCadastro();
     void saidaComEntrada_data();
     void saidaComEntrada();
+    void mudaEntrada_data();
+    void mudaEntrada();
 
 private:
     void abre(bool venda, const TotaisTransferencia& totais);
@@ -675,6 +677,63 @@ void TstFrmTransferencia::saidaComEntrada()
     QCOMPARE(m_alteracoes, 0);
     if (resposta == platform::vbCancel)
         QCOMPARE(ValorNumerico(m_dialogo->txtQuantidade()->Text()), digitada);
+}
+
+void TstFrmTransferencia::mudaEntrada_data()
+{
+    QTest::addColumn<QString>("caminho");
+    QTest::addColumn<QString>("digitado"); // the quantity typed over the first entry's, none when empty
+    QTest::addColumn<int>("resposta");     // to "Salvar alterações?"
+    for (const char* caminho : {"click", "Down", "PageDown", "Ctrl+End"}) {
+        QTest::addRow("%s, nothing typed", caminho) << QString::fromLatin1(caminho) << QString() << 0;
+        for (const auto& [resposta, nome] :
+             {std::pair{int(platform::vbCancel), "Cancelar"}, std::pair{int(platform::vbNo), "Não"},
+              std::pair{int(platform::vbYes), "Sim"}})
+            QTest::addRow("%s, typed, %s", caminho, nome)
+                << QString::fromLatin1(caminho) << QStringLiteral("9900") << resposta;
+    }
+}
+
+// The list's row and the entry shown move together, by a click and by the keys alike; a quantity typed is asked about
+// first: Cancelar stays on its entry with it, the list's row put back; Não drops it; Sim stores it and shows the entry
+// chosen.
+void TstFrmTransferencia::mudaEntrada()
+{
+    QFETCH(QString, caminho);
+    QFETCH(QString, digitado);
+    QFETCH(int, resposta);
+    TransferenciaGravada(12, 30, QStringLiteral("-1"));
+    TransferenciaGravada(11, 20, QStringLiteral("-1"));
+    abre(false, {0, 50, 0, 0});
+    GradeFlex* lista = m_dialogo->msfgTransferencia();
+    QCOMPARE(m_dialogo->cmbUsina()->Text(), QStringLiteral("Usina A"));
+    if (!digitado.isEmpty())
+        quantidade(digitado);
+    m_programa->mensagens().responde({resposta});
+    if (caminho == u"click") {
+        clicaLinha(2);
+    } else {
+        lista->visao()->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(lista->visao(),
+                        caminho == u"Down"       ? Qt::Key_Down
+                        : caminho == u"PageDown" ? Qt::Key_PageDown
+                                                 : Qt::Key_End,
+                        caminho == u"Ctrl+End" ? Qt::ControlModifier : Qt::NoModifier);
+    }
+    const QString pergunta = titulo() + QStringLiteral(" | Salvar alterações?");
+    const bool fica = resposta == platform::vbCancel;
+    QStringList ditas;
+    if (!digitado.isEmpty())
+        ditas << pergunta;
+    if (resposta == platform::vbYes)
+        ditas << titulo() + QStringLiteral(" | Registro alterado.");
+    QCOMPARE(mensagens(), ditas);
+    QCOMPARE(lista->linhaAtual(), fica ? 1 : 2);
+    QCOMPARE(m_dialogo->cmbUsina()->Text(), fica ? QStringLiteral("Usina A") : QStringLiteral("Usina B"));
+    QCOMPARE(m_dialogo->txtQuantidade()->Text(), fica ? QStringLiteral("99,00") : QStringLiteral("20,00"));
+    QCOMPARE(m_dialogo->temAlteracoes(), fica);
+    QCOMPARE(grade().value(0), resposta == platform::vbYes ? QStringLiteral("1|Usina A|99,00|SIM")
+                                                           : QStringLiteral("1|Usina A|30,00|SIM"));
 }
 
 QTEST_MAIN(TstFrmTransferencia)

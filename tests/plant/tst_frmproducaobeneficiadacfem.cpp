@@ -689,7 +689,11 @@ void TstFrmProducaoBeneficiadaCFEM::outroGrupoSemAsMarcasDaRecusa()
     digitaCelula(2, aRecolhida, QStringLiteral("1"));
     QVERIFY(!m_tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
     QCOMPARE(apuracao->estiloCelulaAtual().corFundo, QColor(0xFF, 0xFF, 0x00));
+    // What was typed is let go as the user answers.
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({vbNo});
     teclado().clicaLinha(1);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Salvar alterações?")});
     QCOMPARE(m_tela->TxtProdutoBeneficiado()->text(), QStringLiteral("A2"));
     QVERIFY(apuracao->estiloCelulaAtual().corFundo != QColor(0xFF, 0xFF, 0x00));
     QCOMPARE(apuracao->estiloMarcador(), int(GradeMatriz::kMarcadorEditor));

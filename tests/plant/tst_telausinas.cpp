@@ -589,10 +589,14 @@ void TstTelaUsinas::salvarSemAlteracaoFicaNaUsina()
     m.abas()->setTab(1);
     m.clicaUsina(1);
     QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtUsina"))->text(), QStringLiteral("USINA DOIS"));
-    // A click on the current plant shows it again as stored.
+    // A click on the current plant is no move: what was typed stays, unasked; Undo shows the plant as stored.
     m.digita(QStringLiteral("txtUsina"), QStringLiteral("outro"));
     QCOMPARE(m.usina()->OperacaoForm, 2);
     m.clicaUsina(1);
+    QVERIFY(mensagens().isEmpty());
+    QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtUsina"))->text(), QStringLiteral("OUTRO"));
+    QCOMPARE(m.usina()->OperacaoForm, 2);
+    m.botao(TelaCapitulo::BotaoCancelar);
     QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtUsina"))->text(), QStringLiteral("USINA DOIS"));
     QCOMPARE(m.usina()->OperacaoForm, 0);
     // New, Undo, Save: nothing stored, the plant shown stays.

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void celula();
     void origemSemNome();
     void estrangeiraLevaAoPais();
+    void paisAlcancado_data();
+    void paisAlcancado();
     void deleteNoPais();
     void enterNaUltimaColuna();
     void linhasAcrescentadas();
@@ -131,7 +133,7 @@ void TstDigitacaoComposicao::estrangeiraLevaAoPais()
     MaosComposicao maos(tela);
     maos.digitaCelula(maos.socios(), 0, cpNome, QStringLiteral("ACME"));
     // No country while the capital is not foreign.
-    QVERIFY(!maos.socios()->coluna(cpPais).podeFoco);
+    QVERIFY(maos.socios()->celulaTravada(0, cpPais));
     maos.clicaCelula(maos.socios(), 0, cpEstrangeiro);
     QCOMPARE(maos.socios()->colunaAtual(), int(cpPais));
     maos.escolhePais(0, QStringLiteral("China"));
@@ -141,6 +143,53 @@ void TstDigitacaoComposicao::estrangeiraLevaAoPais()
     QCOMPARE(textos(), QStringList{kPais});
     QCOMPARE(maos.celula(0, cpPais), QString());
     QVERIFY(!GradeMatriz::marcado(tela->xaComposicao()->valor(0, cpEstrangeiro)));
+}
+
+// A foreign shareholder's country is reached as any typable cell is, whichever row is current: by a click and by
+// Shift+Tab from a national shareholder's row; ticking the foreign origin with the space bar leads on to it.
+void TstDigitacaoComposicao::paisAlcancado_data()
+{
+    QTest::addColumn<QString>("como");
+    QTest::newRow("a click from a national shareholder's row") << QStringLiteral("clique");
+    QTest::newRow("Shift+Tab from the next shareholder's name") << QStringLiteral("volta");
+    QTest::newRow("the space bar on the foreign origin") << QStringLiteral("espaco");
+}
+
+void TstDigitacaoComposicao::paisAlcancado()
+{
+    QFETCH(QString, como);
+    Socio(kEmpresa, QStringLiteral("ACME"), 60, 0, 1, QVariant());
+    Socio(kEmpresa, QStringLiteral("BETA"), 40, 1, 0, QVariant());
+    frmComposicaoSocietaria* tela = abre();
+    MaosComposicao maos(tela);
+    GradeMatriz* grade = maos.socios();
+    QTableView* v = MaosComposicao::visao(grade);
+    int linha = 0;
+    if (como == u"clique") {
+        maos.clicaCelula(grade, 1, cpNome);
+        maos.clicaCelula(grade, 0, cpPais);
+    } else if (como == u"volta") {
+        maos.clicaCelula(grade, 1, cpNome);
+        QTest::keyClick(v, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else {
+        linha = 2;
+        maos.digitaCelula(grade, 2, cpNome, QStringLiteral("GAMA"));
+        maos.clicaCelula(grade, 2, cpPercentual);
+        QTest::keyClick(v, Qt::Key_Tab);
+        QTest::keyClick(v, Qt::Key_Tab);
+        QCOMPARE(grade->colunaAtual(), int(cpEstrangeiro));
+        QTest::keyClick(v, Qt::Key_Space);
+        QVERIFY(GradeMatriz::marcado(tela->xaComposicao()->valor(2, cpEstrangeiro)));
+    }
+    QCOMPARE(grade->linhaAtual(), linha);
+    QCOMPARE(grade->colunaAtual(), int(cpPais));
+    QCOMPARE(textos(), QStringList());
+    // From a national row, Tab passes the country by.
+    maos.clicaCelula(grade, 1, cpNome);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(v, Qt::Key_Tab);
+    QCOMPARE(grade->linhaAtual(), 2);
+    QCOMPARE(grade->colunaAtual(), int(cpNome));
 }
 
 void TstDigitacaoComposicao::deleteNoPais()

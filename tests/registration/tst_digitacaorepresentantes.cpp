@@ -177,7 +177,7 @@ void TstDigitacaoRepresentantes::descarteDeAlteracoes_data()
     // Esc shows the row again and browses it, as Undo does; nothing is left to save.
     QTest::newRow("Esc") << "Esc" << "JOSE" << "1010";
     QTest::newRow("Cancelar") << "Cancelar" << "JOSE" << "1010";
-    // A move in the list drops the changes without a question.
+    // A move in the list asks first; answered No, it drops the changes.
     QTest::newRow("outra linha") << "linha" << "PEDRO" << "1010";
 }
 // clang-format on
@@ -201,13 +201,16 @@ void TstDigitacaoRepresentantes::descarteDeAlteracoes()
         QTest::keyClick(t.campo(QStringLiteral("txtReprEndereco")), Qt::Key_Escape);
     else if (como == QLatin1String("Cancelar"))
         t.botao(7);
-    else
+    else {
+        programa.mensagens().responde({vbNo});
         t.clicaLinha(0);
+    }
     QCOMPARE(t.campo<QLineEdit>("txtReprNome")->text(), nome);
     QCOMPARE(t.campo<QLineEdit>("txtReprEndereco")->text(), QStringLiteral("RUA VELHA"));
     QCOMPARE(Botoes(tela), botoes);
     QVERIFY(janela.fechaTela());
-    QVERIFY(programa.mensagens().mostradas().isEmpty());
+    QCOMPARE(Textos(programa.mensagens()),
+             como == QLatin1String("linha") ? QStringList{"Salvar alterações?"} : QStringList{});
     QCOMPARE(LinhasComNulo(QStringLiteral("SELECT Nome FROM tb_Representante_VELM ORDER BY 1")),
              (QStringList{"JOSE", "PEDRO"}));
 }

@@ -114,6 +114,7 @@ private Q_SLOTS:
     void relatorioExistente();
     void modulosDoRelatorioAberto();
     void telaDeOutroRelatorioFechaAntes();
+    void telaComAbaPerguntaUmaVez();
     void umDialogoDeCadaVez();
     void cliqueNaCaixaSaiDoId();
     void enterNoBotaoComFoco();
@@ -344,6 +345,40 @@ void TstFrmNovo::telaDeOutroRelatorioFechaAntes()
     QCOMPARE(g.gstrMineradorCPF_CNPJ, QStringLiteral("529.982.247-25"));
     QCOMPARE(janela.telas().size(), 1);
     QCOMPARE(janela.telas().first()->relatorio, QStringLiteral("529.982.247-25"));
+}
+
+// A screen whose tab is a screen of its own (the mineral resources' tabs) is asked once, for both: Cancelar keeps it
+// whole, tab and all, and Não closes it with its tab.
+void TstFrmNovo::telaComAbaPerguntaUmaVez()
+{
+    ProgramaTeste programa;
+    preparaInstalacao();
+    JanelaComTelas janela;
+    janela.show();
+    QPointer<frmNovo> dialogo = mostra(janela);
+    g.gstrMineradorCPF_CNPJ = QStringLiteral("111.444.777-35");
+    g.gstrAnoBaseZEV = QStringLiteral("2008");
+    janela.status[2] = g.gstrMineradorCPF_CNPJ;
+    janela.AbreNo(QStringLiteral("C1.0.1.1"));
+    TelaDoRelatorio* tela = janela.telas().first();
+    auto* aba = new TelaDoRelatorio(QStringLiteral("aba"));
+    aba->setParent(tela);
+    aba->show();
+    tela->habilitaAlteracao();
+    aba->habilitaAlteracao();
+
+    QTest::keyClicks(dialogo->txtCGC(), QStringLiteral("52998224725"));
+    programa.mensagens().responde({platform::vbCancel});
+    QTest::keyClick(dialogo->txtCGC(), Qt::Key_Return);
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    QVERIFY(!fechado(dialogo));
+    QVERIFY(aba->isVisible());
+
+    programa.mensagens().limpa();
+    programa.mensagens().responde({platform::vbNo});
+    QTest::keyClick(dialogo->txtCGC(), Qt::Key_Return);
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    QVERIFY(fechado(dialogo));
 }
 
 void TstFrmNovo::umDialogoDeCadaVez()

@@ -500,24 +500,33 @@ void TstFrmDirRegMinas::grade()
     QCOMPARE(m.contadores().at(2), QStringLiteral("2"));
     QCOMPARE(m.barra(), QStringLiteral("1010"));
 
-    // A new grouping dropped by a click in the grid: browse state, and closing asks nothing.
+    // A new grouping dropped by a click in the grid, the question answered No: browse state, and closing asks
+    // nothing.
     m.botao(TelaCapitulo::BotaoNovo);
     Situacao(R1, 7, false);
     m.adiciona(7);
     QCOMPARE(tela->OperacaoForm, 1);
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({vbNo});
     m.clicaLinha(0);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("Salvar alterações?")});
+    m_programa->mensagens().limpa();
     QCOMPARE(m.daMina(), Titulos({1, 2}));
     QCOMPARE(tela->OperacaoForm, 0);
     QCOMPARE(m.barra(), QStringLiteral("1010"));
 
-    // The keyboard moves the row: its grouping is shown, the mode stays.
+    // The keyboard moves the row, asking first about the grouping changed: answered No, the row's grouping is shown
+    // as stored, browsed.
     m.remove(1);
     QCOMPARE(tela->OperacaoForm, 2);
     m.grade()->setFocus();
+    m_programa->mensagens().responde({vbNo});
     QTest::keyClick(m.grade(), Qt::Key_Down);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("Salvar alterações?")});
     QCOMPARE(tela->TDBGrid1()->linhaAtual(), 1);
     QCOMPARE(m.daMina(), Titulos({2, 4}));
-    QCOMPARE(tela->OperacaoForm, 2);
+    QCOMPARE(tela->OperacaoForm, 0);
+    m_programa->mensagens().limpa();
     m.clicaLinha(1);
     QCOMPARE(tela->OperacaoForm, 0);
     QVERIFY(janela.fechaTela());

@@ -612,10 +612,12 @@ void TstTelaCessaoArrendamento::outroTituloNaLista()
     u.digita(QStringLiteral("txtExtensaoAreaCessao"), QStringLiteral("2000"));
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));
 
-    // The typed area is dropped without a question; the other title has no cession rows, and its cession
-    // tab shows none.
+    // The typed area is dropped as the question is answered No; the other title has no cession rows, and its
+    // cession tab shows none.
+    mensagens().responde({vbNo});
     u.clicaLinha(1);
-    QCOMPARE(mensagens().quantidade(), 0);
+    QCOMPARE(Textos(mensagens()), QStringList{"Salvar alterações?"});
+    mensagens().limpa();
     QCOMPARE(u.campo<UCComboBox>(QStringLiteral("UCcmbVELM"))->Text(), kAmbos);
     QCOMPARE(listados(u), QStringList{kAmbos});
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
@@ -984,8 +986,11 @@ void TstTelaCessaoArrendamento::marcasDaRespostaSaemAoMostrar()
         QTest::keyClick(tela, Qt::Key_Escape);
     else if (acao == QLatin1String("U"))
         u.botao(7);
-    else
+    else {
+        // What was typed is let go as the user answers.
+        mensagens().responde({vbNo});
         u.clicaLinha(1);
+    }
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(cores(), antes);
 }

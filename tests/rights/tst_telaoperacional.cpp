@@ -566,7 +566,10 @@ void TstTelaOperacional::perguntasValemParaOTituloMostrado()
 
     programa.mensagens().responde({vbYes, vbYes});
     preenche(t, QStringLiteral("arr=Não;ced=Não"));
+    programa.mensagens().limpa();
+    programa.mensagens().responde({vbNo});
     t.clicaLinha(1);
+    QCOMPARE(Textos(programa.mensagens()), QStringList{"Salvar alterações?"});
     QVERIFY(!tela->blnExcluirArrendamento && !tela->blnExcluirCessao);
     programa.mensagens().limpa();
     preenche(t, QStringLiteral("ced=Sim"));

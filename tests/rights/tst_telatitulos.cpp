@@ -167,6 +167,8 @@ private Q_SLOTS:
     void grupamentoEnterNoBotao();
     void grupamentoDescartaSemCriticar_data();
     void grupamentoDescartaSemCriticar();
+    void grupamentoGuardaInclusao_data();
+    void grupamentoGuardaInclusao();
     void renumeracao();
     void renumeracaoParaNumeroCadastrado();
     void exclusao_data();
@@ -1337,6 +1339,55 @@ void TstTelaTitulos::grupamentoDescartaSemCriticar()
     }
     QVERIFY(QTest::qWaitFor([&dialogo] { return dialogo.isNull() || !dialogo->isVisible(); }, 2000));
     QCOMPARE(Textos(mensagens()), QStringList{});
+}
+
+void TstTelaTitulos::grupamentoGuardaInclusao_data()
+{
+    QTest::addColumn<QString>("saida");
+    QTest::newRow("OK") << QStringLiteral("OK");
+    QTest::newRow("Cancelar") << QStringLiteral("Cancelar");
+    QTest::newRow("title bar") << QStringLiteral("title bar");
+    QTest::newRow("Esc") << QStringLiteral("Esc");
+}
+
+// A member added stays pending for the title's save however the dialog is left, its title bar as its Cancel: the
+// dialog opened again lists it, and the title's save stores it.
+void TstTelaTitulos::grupamentoGuardaInclusao()
+{
+    QFETCH(QString, saida);
+    QPointer<frmGrupamentoMineiro> dialogo = abreGrupamento();
+    QVERIFY(dialogo != nullptr);
+    auto* numero = dialogo->findChild<CampoMascara*>(QStringLiteral("MskVELM"));
+    Teclado::teclas(numero, QStringLiteral("6000032001"));
+    mensagens().responde({vbYes});
+    clica(dialogo->findChild<QPushButton*>(QStringLiteral("cmdIncluirSubstancia")));
+    const QStringList membros{"600.001/2001", "600.002/2001", "600.003/2001"};
+    QCOMPARE(Itens(dialogo->lstVELMAgrupado()), membros);
+    if (saida == u"OK" || saida == u"Cancelar") {
+        clica(
+            dialogo->findChild<QPushButton*>(saida == u"OK" ? QStringLiteral("cmdOK") : QStringLiteral("cmdCancelar")));
+    } else if (saida == u"title bar") {
+        QCloseEvent fecho;
+        QCoreApplication::sendEvent(dialogo->windowHandle(), &fecho);
+    } else {
+        QTest::keyClick(numero, Qt::Key_Escape);
+    }
+    QVERIFY(QTest::qWaitFor([&dialogo] { return dialogo.isNull() || !dialogo->isVisible(); }, 2000));
+    // What the window's close leaves for the event loop is done before the user's next click.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frmDirCaracLegal* tela = m_palco->tela();
+    Teclado t{tela};
+    clica(t.campo(QStringLiteral("cmdGrupamento")));
+    dialogo = tela->findChild<frmGrupamentoMineiro*>();
+    QVERIFY(dialogo && dialogo->isVisible());
+    QCOMPARE(Itens(dialogo->lstVELMAgrupado()), membros);
+    clica(dialogo->findChild<QPushButton*>(QStringLiteral("cmdOK")));
+    mensagens().limpa();
+    mensagens().responde({vbYes});
+    t.botao(3);
+    QCOMPARE(Linhas(QStringLiteral("SELECT VELM FROM tb_Grupamento_Mineiro WHERE VELMGrupador = '500001' AND Exclusao "
+                                   "= 0 ORDER BY VELM")),
+             (QStringList{"600001", "600002", "600003"}));
 }
 
 frmGrupamentoMineiro* TstTelaTitulos::abreGrupamento()

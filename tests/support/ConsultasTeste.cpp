@@ -247,6 +247,23 @@ QStringList ComandosDurante(const std::function<void()>& chamada)
     return comandos;
 }
 
+QList<LinhaEscrita> EscritasDurante(const std::function<void()>& chamada)
+{
+    QList<LinhaEscrita> escritas;
+    const auto registra = [](void* contexto, int operacao, const char*, const char* tabela, sqlite3_int64 rowid) {
+        static_cast<QList<LinhaEscrita>*>(contexto)->append(
+            {QString::fromUtf8(tabela), rowid, operacao == SQLITE_DELETE});
+    };
+    const auto banco = [] { return motorDe(Conexao()); };
+    sqlite3* atual = banco();
+    if (atual)
+        sqlite3_update_hook(atual, registra, &escritas);
+    chamada();
+    if (atual && banco() == atual)
+        sqlite3_update_hook(atual, nullptr, nullptr);
+    return escritas;
+}
+
 TransacaoFixture::TransacaoFixture()
 {
     sqlite3* motor = Conexao().isOpen() ? motorDe(Conexao()) : nullptr;

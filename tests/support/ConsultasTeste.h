@@ -77,6 +77,16 @@ QStringList linhasUnidas(const QSqlDatabase& db, const QString& sql, const QVari
 // "?"). The call is not to reopen the connection.
 QStringList ComandosDurante(const std::function<void()>& chamada);
 
+// A row the shared connection wrote: its table and rowid, and whether it was deleted.
+struct LinhaEscrita {
+    QString tabela;
+    qint64 rowid = 0;
+    bool excluida = false;
+};
+// The rows the shared connection inserted, changed or deleted during a call (a rolled-back write among them), in the
+// order written. The call is not to reopen the connection.
+QList<LinhaEscrita> EscritasDurante(const std::function<void()>& chamada);
+
 // A fixture's statements on the shared connection run as one transaction, begun here when none is open and committed
 // as the object goes: a report's hundreds of rows take one commit in place of one each (a journal made, synced and
 // removed per row). Stops the test when the commit is refused.

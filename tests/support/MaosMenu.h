@@ -19,8 +19,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <cstdint>
 #include <functional>
@@ -123,6 +125,30 @@ public:
         for (const QChar c : texto)
             tecla(Qt::Key(c.toUpper().unicode()));
     }
+    // Notches of the wheel turned over the middle of the widget, one after the other as a hand turns it, up or down:
+    // offscreen, each the wheel event the window system gives to the widget under the point.
+    void roda(const QWidget* alvo, bool paraCima, int entalhes = 1)
+    {
+        const QPoint local = alvo->rect().center();
+        const QPoint global = alvo->mapToGlobal(local);
+        if (m_x)
+            m_entrada.move(global);
+        for (int n = 0; n < entalhes; ++n) {
+            if (m_x) {
+                m_entrada.roda(paraCima);
+                continue;
+            }
+            QWidget* sob = alvo->childAt(local);
+            QWidget* destino = sob != nullptr ? sob : const_cast<QWidget*>(alvo);
+            QWheelEvent giro(
+                destino->mapFromGlobal(QPointF(global)), QPointF(global), QPoint(),
+                QPoint(0, paraCima ? QWheelEvent::DefaultDeltasPerStep : -QWheelEvent::DefaultDeltasPerStep),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&giro);
+            qApp->notify(destino, &giro);
+        }
+        assenta();
+    }
     // A small letter typed after a dead key (the accent keys of a Brazilian keyboard: Qt::Key_Dead_Acute, _Tilde,
     // _Circumflex, _Grave, _Diaeresis): on X the server's dead key, on a key of its own, then the letter, which the
     // program's input method makes one accented character of; elsewhere, where no input method is, that character
@@ -185,6 +211,14 @@ private:
             return 0xff08;
         case Qt::Key_Home:
             return 0xff50;
+        case Qt::Key_Up:
+            return 0xff52;
+        case Qt::Key_Down:
+            return 0xff54;
+        case Qt::Key_PageUp:
+            return 0xff55;
+        case Qt::Key_PageDown:
+            return 0xff56;
         case Qt::Key_End:
             return 0xff57;
         default:

@@ -11,6 +11,8 @@ using namespace platform;
 int MensagensRoteirizadas::show(const MessageRequest& request)
 {
     m_registro->mostradas << request;
+    if (const auto porTexto = m_registro->porTexto.constFind(request.text); porTexto != m_registro->porTexto.cend())
+        return *porTexto;
     if (!m_registro->respostas.isEmpty())
         return m_registro->respostas.takeFirst();
     const int padrao = (request.style & kDefaultButtonMask) >> 8;
@@ -36,6 +38,15 @@ void RoteiroMensagens::responde(std::initializer_list<int> respostas)
     mostraAsDaFila();
     for (int r : respostas)
         m_registro->respostas << r;
+}
+
+void RoteiroMensagens::respondeA(const QString& texto, int resposta)
+{
+    mostraAsDaFila();
+    if (resposta == 0)
+        m_registro->porTexto.remove(texto);
+    else
+        m_registro->porTexto.insert(texto, resposta);
 }
 
 const QList<MessageRequest>& RoteiroMensagens::mostradas() const

@@ -15,6 +15,8 @@ public:
     struct Registro {
         QList<platform::MessageRequest> mostradas;
         QList<int> respostas; // answers in order; when empty the default button answers
+        // The answer every message of a text takes, before the answers in order.
+        QHash<QString, int> porTexto;
     };
 
     explicit MensagensRoteirizadas(std::shared_ptr<Registro> registro) : m_registro(std::move(registro)) {}
@@ -39,6 +41,8 @@ public:
 
     // Queues answers (platform::vbYes, vbNo, …) for the next messages, those after the ones already queued.
     void responde(std::initializer_list<int> respostas);
+    // Every message of the text takes the answer from now on, whatever answers are queued; none (0) ends it.
+    void respondeA(const QString& texto, int resposta);
     const QList<platform::MessageRequest>& mostradas() const;
     int quantidade() const { return static_cast<int>(mostradas().size()); }
     const platform::MessageRequest& ultima() const { return mostradas().last(); }

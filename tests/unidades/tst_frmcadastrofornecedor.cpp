@@ -343,18 +343,19 @@ void TstFrmCadastroFornecedor::excluiOFornecedorMostrado()
 {
     abre(601, m_tela.carrega(3));
     clicaLinha(2);
-    // The grid's current row moves with the keyboard; the fields still show the second supplier.
+    // The grid's current row moves with the keyboard, and the fields with it: they show the third supplier, which
+    // Delete removes.
     auto* visao = qobject_cast<QTableView*>(campo<GradeFlex>(QStringLiteral("MSFornecMinerio"))->visao());
     QTest::keyClick(visao, Qt::Key_Down);
     QCOMPARE(campo<GradeFlex>(QStringLiteral("MSFornecMinerio"))->linhaAtual(), 3);
+    QCOMPARE(campo<QLineEdit>(QStringLiteral("txtNomeFornecedor"))->text(), QStringLiteral("FORNECEDOR 3"));
     m_programa->mensagens().responde({platform::vbYes});
     botao(frmCadastroFornecedor::BotaoExcluir);
     QCOMPARE(m_tela.matriz(1).Nome, QStringLiteral("FORNECEDOR 1"));
-    QCOMPARE(m_tela.matriz(2).Nome, QStringLiteral("FORNECEDOR 3"));
-    QCOMPARE(m_tela.matriz(2).Quantidade, QStringLiteral("3000"));
+    QCOMPARE(m_tela.matriz(2).Nome, QStringLiteral("FORNECEDOR 2"));
     QVERIFY(!m_tela.matriz(3).emUso());
     QCOMPARE(m_tela.lstFornMun.size(), 2);
-    QVERIFY(!m_tela.lstFornMun.join(u' ').contains(cpfFornecedor(2)));
+    QVERIFY(!m_tela.lstFornMun.join(u' ').contains(cpfFornecedor(3)));
 }
 
 void TstFrmCadastroFornecedor::limiteDaLista()
@@ -367,8 +368,10 @@ void TstFrmCadastroFornecedor::limiteDaLista()
     QCOMPARE(mensagens(), QStringList{QStringLiteral("16 Não é possível cadastrar mais de 50 fornecedores.")});
     QCOMPARE(m_tela.matriz(50).Nome, QStringLiteral("FORNECEDOR 50"));
     QCOMPARE(m_tela.alteracoes, 0);
-    // With one removed, the typed supplier takes the freed row.
+    // With one removed, the typed supplier takes the freed row. The click leaves the supplier typed, as answered.
+    m_programa->mensagens().responde({platform::vbNo});
     clicaLinha(50);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("32 Salvar alterações?")});
     m_programa->mensagens().responde({platform::vbYes});
     botao(frmCadastroFornecedor::BotaoExcluir);
     QVERIFY(!m_tela.matriz(50).emUso());
@@ -658,12 +661,13 @@ void TstFrmCadastroFornecedor::abertoComFornecedores()
 void TstFrmCadastroFornecedor::cliqueEDesfazer()
 {
     abre(601, m_tela.carrega(2));
-    // A click on a row while a new supplier is typed shows that row, without a question.
+    // A click on a row while a new supplier is typed shows that row once the supplier typed is let go.
     botao(frmCadastroFornecedor::BotaoNovo);
     identifica(QStringLiteral("11222333000181"));
     digita(QStringLiteral("txtNomeFornecedor"), QStringLiteral("digitado"));
+    m_programa->mensagens().responde({platform::vbNo});
     clicaLinha(2);
-    QVERIFY(mensagens().isEmpty());
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("32 Salvar alterações?")});
     QCOMPARE(campo<QLineEdit>(QStringLiteral("txtCPFCNPJ"))->text(), cpfFornecedor(2));
     QCOMPARE(campo<QLineEdit>(QStringLiteral("txtNomeFornecedor"))->text(), QStringLiteral("FORNECEDOR 2"));
     QCOMPARE(barra(), QStringLiteral("1010"));

@@ -167,7 +167,9 @@ void TstFrmItensMinaUsina::recusas()
         EscolheNaLista(tela->cmbUnidade(), t.nomes.at(1));
         QVERIFY(tela->cmbUnidade()->BackColor() != CorErroCampo());
         QCOMPARE(maos.celula(3), QStringLiteral("10"));
+        m_programa->mensagens().responde({vbNo});
         EscolheNaLista(tela->cmbUnidade(), t.nomes.at(0));
+        QCOMPARE(textos(t.legendaInsumos), QStringList{QStringLiteral("32 Salvar alterações?")});
         QCOMPARE(maos.celula(3), QString());
         // Nothing typed is left: leaving asks nothing.
         QVERIFY(!tela->temAlteracoes());
@@ -190,8 +192,10 @@ void TstFrmItensMinaUsina::unidadeGravadaRecuperada()
     QCOMPARE(maos.celula(3), QString());
     EscolheNaLista(tela->cmbUnidade(), t.nomes.at(0));
     maos.digita(1, cQ, QStringLiteral("9"));
-    // Choosing the unit with stored inputs shows them at once, what was typed aside.
+    // Choosing the unit with stored inputs shows them, what was typed let go as answered.
+    m_programa->mensagens().responde({vbNo});
     EscolheNaLista(tela->cmbUnidade(), t.nomes.at(1));
+    QCOMPARE(textos(t.legendaInsumos), QStringList{QStringLiteral("32 Salvar alterações?")});
     QCOMPARE(maos.celula(3), QStringLiteral("1.500"));
     QCOMPARE(maos.celula(1), QString());
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
@@ -373,10 +377,13 @@ void TstFrmItensMinaUsina::maquinasTrocaDeUnidade()
     QTest::keyClick(maos.visao(), Qt::Key_Down);
     QVERIFY(!tela->temAlteracoes());
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
-    // What was typed for a unit goes with it when another is chosen: that one shows its own rows, none here.
+    // What was typed for a unit goes with it when another is chosen and the question is answered No: that one
+    // shows its own rows, none here.
     maos.digita(3, cQ + 1, QStringLiteral("7"));
     QVERIFY(tela->temAlteracoes());
+    m_programa->mensagens().responde({vbNo});
     EscolheNaLista(tela->cmbUnidade(), t.nomes.at(1));
+    QCOMPARE(textos(t.legendaMaquinas), QStringList{QStringLiteral("32 Salvar alterações?")});
     QCOMPARE(maos.celula(3, cQ), QString());
     QCOMPARE(maos.celula(3, cQ + 1), QString());
     QVERIFY(!tela->temAlteracoes());
@@ -411,7 +418,9 @@ void TstFrmItensMinaUsina::maquinasRecusas()
     QCOMPARE(tela->grade()->coluna(cQ).corFundo, CorErroCampo());
     QVERIFY(tela->temAlteracoes());
     // No unit chosen (New, from a unit with machines): refused, nothing stored under no unit.
+    m_programa->mensagens().responde({vbNo});
     EscolheNaLista(tela->cmbUnidade(), t.nomes.at(1));
+    QCOMPARE(textos(t.legendaMaquinas), QStringList{QStringLiteral("32 Salvar alterações?")});
     maos.pressiona(TelaCapitulo::BotaoNovo);
     maos.digita(3, cQ, QStringLiteral("1"));
     maos.pressiona(TelaCapitulo::BotaoSalvar);

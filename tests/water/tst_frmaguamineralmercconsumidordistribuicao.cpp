@@ -414,18 +414,20 @@ void TstFrmAguaMineralMercConsumidorDistribuicao::exclusao()
     Tela* tela = abre();
     Maos maos(tela);
     // The list opens on complex 2 (by name); complex 1 is picked in it while a share of complex 2 is being
-    // changed: what was typed goes without a question.
+    // changed: what was typed goes as the question is answered No.
     QCOMPARE(tela->listaUnidade()->Text(), kComplexo2);
     maos.clicaLinha(tela->tdbgMunicipios(), 1, Tela::cParticipacao);
     Teclado::teclas(tela->tdbgMunicipios()->visao(), QStringLiteral("30"));
     QTest::keyClick(tela->tdbgMunicipios()->visao(), Qt::Key_Return);
     QCOMPARE(tela->OperacaoForm, 2);
+    m_programa->mensagens().responde({vbNo});
     maos.clicaLinha(1);
     QCOMPARE(tela->listaUnidade()->Text(), kComplexo1);
     QCOMPARE(tela->OperacaoForm, 0);
     QCOMPARE(maos.barra(), QStringLiteral("1010"));
     QCOMPARE(tela->tdbgMunicipios()->rodape(Tela::cParticipacao), QStringLiteral("100,00"));
-    QCOMPARE(textos(), QStringList());
+    QCOMPARE(textos(), QStringList{QStringLiteral("Salvar alterações?")});
+    m_programa->mensagens().limpa();
     m_programa->mensagens().responde({vbYes, segunda});
     maos.botao(TelaCapitulo::BotaoExcluir);
     QStringList esperadas{QStringLiteral("Deseja excluir registro?")};

@@ -356,11 +356,20 @@ void TstFrmAguaMineralMina::recusasDaGravacao()
     QCOMPARE(mensagens(), QStringList{QStringLiteral("64 Registro alterado.")});
     QCOMPARE(Linha(QStringLiteral("ALFA")), QStringLiteral("1|1885|Estrada|<null>|7|<null>|<null>|<null>|<null>"));
 
-    // After a refusal a pick in the grid shows that complex, the typed change gone.
+    // After a refusal a pick in the grid asks: Sim saves, refused again, and stays; Não shows that complex, the typed
+    // change gone.
     m.digita(QStringLiteral("txtNumeroCapacitacoes"), QStringLiteral("0"));
     m.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(mensagens(), QStringList{QStringLiteral("16 Campo obrigatório não informado.")});
+    m_programa->mensagens().responde({vbYes});
     m.clicaLinha(1);
+    QCOMPARE(mensagens(), (QStringList{QStringLiteral("32 Salvar alterações?"),
+                                       QStringLiteral("16 Campo obrigatório não informado.")}));
+    QCOMPARE(m.texto(QStringLiteral("txtNome")), QStringLiteral("ALFA"));
+    QCOMPARE(m.barra(), QStringLiteral("0101"));
+    m_programa->mensagens().responde({vbNo});
+    m.clicaLinha(1);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("32 Salvar alterações?")});
     QCOMPARE(m.texto(QStringLiteral("txtNome")), QStringLiteral("BETA"));
     QCOMPARE(m.barra(), QStringLiteral("1010"));
     QVERIFY(m_janela->fechaTela());

@@ -439,10 +439,15 @@ void TstFrmAguaMineralRespLavra::marcasSaemAoMostrar()
         maos.botao(TelaCapitulo::BotaoSalvar);
         QCOMPARE(textos(), QStringList{k109});
         QCOMPARE(cep->palette().color(QPalette::Base), CorErroCampo());
-        if (passo == 0)
+        if (passo == 0) {
             maos.botao(TelaCapitulo::BotaoCancelar);
-        else
+        } else {
+            // What was typed is let go as the user answers.
+            m_programa->mensagens().limpa();
+            m_programa->mensagens().responde({vbNo});
             maos.clicaLinha(0);
+            QCOMPARE(textos(), QStringList{QStringLiteral("Salvar alterações?")});
+        }
         QCOMPARE(Botoes(tela), QStringLiteral("1010"));
         QCOMPARE(maos.texto(QStringLiteral("txtNomeRespLavra")), QStringLiteral("MARIA"));
         QCOMPARE(cep->palette().color(QPalette::Base), normal);

@@ -193,7 +193,8 @@ void frmTransferencia::ligaCampos()
     connect(botaoTela(kCadastrar), &QPushButton::clicked, this, &frmTransferencia::cmdUsina_Click);
     connect(botaoTela(QStringLiteral("cmdRetornar")), &QPushButton::clicked, this,
             &frmTransferencia::cmdRetornar_Click);
-    connect(msfgTransferencia(), &GradeFlex::Click, this, &frmTransferencia::msfgTransferencia_Click);
+    // An entry is named by its plant: the list's current row is the entry shown, whichever way the user moves it.
+    DefineListaRegistros(msfgTransferencia(), 1, [this] { msfgTransferencia_Click(); });
 }
 
 void frmTransferencia::carregaUsinas()

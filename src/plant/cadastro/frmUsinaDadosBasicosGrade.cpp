@@ -92,7 +92,7 @@ void frmUsinaDadosBasicos::AdodcUsinas_RegistroMovido()
 {
     if (aba() != 0 || blnMontandoTela || preenchendo() || !DataGridUsinas()->temRegistroAtual())
         return;
-    // Another owner: what was typed for the last one goes without a question.
+    // Another owner, what was typed for the last one dealt with as the frame asked.
     mostraNavegando(&frmUsinaDadosBasicos::mostraProprietario);
     SSTabCadUsinas()->setAbaHabilitada(1, true);
 }
@@ -101,7 +101,8 @@ void frmUsinaDadosBasicos::DataGridUsinas_CliqueGrade()
 {
     // A click on the owner already current shows it too when the screen shows another (a new owner being typed).
     if (aba() != 0 || !DataGridUsinas()->temRegistroAtual() ||
-        DataGridUsinas()->campo(QStringLiteral("ProprietarioCPF_CNPJ")).toString() == proprietario())
+        DataGridUsinas()->campo(QStringLiteral("ProprietarioCPF_CNPJ")).toString() == proprietario() ||
+        !MostraPeloClique(DataGridUsinas()))
         return;
     AdodcUsinas_RegistroMovido();
 }
@@ -109,8 +110,9 @@ void frmUsinaDadosBasicos::DataGridUsinas_CliqueGrade()
 void frmUsinaDadosBasicos::DataGridUsinaCompl_CliqueGrade()
 {
     // A click in the list shows its current plant as stored, also the one already current (a click on another
-    // row has moved the list there first), and also while a new plant is typed, as a click on another row does.
-    if (aba() != 1 || !DataGridUsinaCompl()->temRegistroAtual())
+    // row has moved the list there first), and also while a new plant is typed, as a click on another row does; what
+    // was typed is asked about first, and typed on the plant clicked it stays.
+    if (aba() != 1 || !DataGridUsinaCompl()->temRegistroAtual() || !MostraPeloClique(DataGridUsinaCompl()))
         return;
     mostraNavegando(&frmUsinaDadosBasicos::mostraUsina);
 }

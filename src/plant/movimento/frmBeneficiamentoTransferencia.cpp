@@ -108,7 +108,8 @@ frmBeneficiamentoTransferencia::frmBeneficiamentoTransferencia(AbridorTransfBene
             &frmBeneficiamentoTransferencia::cmdUsina_Click);
     connect(botaoTela(QStringLiteral("cmdRetornar")), &QPushButton::clicked, this,
             &frmBeneficiamentoTransferencia::Retorna);
-    connect(grade, &GradeFlex::Click, this, &frmBeneficiamentoTransferencia::msfgTransferencia_Click);
+    // An entry is named by its plant: the list's current row is the entry shown, whichever way the user moves it.
+    DefineListaRegistros(grade, 1, [this] { msfgTransferencia_Click(); });
 
     carregaUsinas();
     intLinhaLivre = m_abridor.Numeroreg;
@@ -202,6 +203,10 @@ void frmBeneficiamentoTransferencia::MontaTela()
         return;
     const TransferenciaBeneficiada& t = m_abridor.transferencias.at(intLinhaAtual - 1);
     cmbUsina()->SelecionarItem(t.idUsinaDestino);
+    // An entry whose plant is not offered shows no plant: the plant chosen before must not stand for it, or Save and
+    // Delete would act on that plant's entry.
+    if (cmbUsina()->ListIndex() >= 0 && cmbUsina()->ItemData(cmbUsina()->ListIndex()) != t.idUsinaDestino)
+        cmbUsina()->setListIndex(-1);
     txtQuantidade()->setText(FormataNumero(t.quantidade, u"#,##0"));
     txtQuantidade()->Executa_txtValorMonetario_Lostfocus();
     cmbUsina()->setEnabled(false);

@@ -228,7 +228,6 @@ void frmComposicaoSocietaria::mostra(const ComposicaoSocietaria& dados)
         grade->setLinhaAtual(0);
         grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
     }
-    permitePais(0);
     // Undone, the record is shown again from the board's first row.
     if (std::exchange(m_desfazendo, false))
         TDBGrid1()->setFocus(Qt::OtherFocusReason);
@@ -298,8 +297,6 @@ bool frmComposicaoSocietaria::CriticaGravacao()
     std::optional<Falha> falha = CriticaComposicao(entradaCritica());
     if (falha && falha->celula && falha->celula->grade == kGradeComposicao) {
         const int linha = falha->celula->linha;
-        if (falha->celula->coluna == cpPais)
-            TdbgComposicao()->setPodeFoco(cpPais, true);
         // A share above 100 is emptied for the user to type it again.
         if (falha->texto == kMensagemAcimaDe100) {
             m_xaComposicao->setValor(linha, cpPercentual, QString());

@@ -70,7 +70,6 @@ private:
     void linhasLivres(GradeMatriz* grade, const PonteiroMatriz& matriz, int colunas);
     // Whether the shareholder row's foreign origin is ticked.
     bool estrangeira(int linha) const;
-    void permitePais(int linha);
     // Writes a shareholder's share with its decimals (2 to 6) as leaving its cell does; false when it is empty.
     bool formataPercentual(int linha);
 

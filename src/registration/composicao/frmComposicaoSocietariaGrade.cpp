@@ -82,6 +82,9 @@ void frmComposicaoSocietaria::criaGrades()
                       kOrigemDoCapital);
     socios->setSeletoresRegistro(true);
     socios->setMatriz(m_xaComposicao);
+    // The country is chosen only for foreign capital: a row's own origin decides, whichever row is current, so
+    // that Tab and a click reach a foreign shareholder's country from anywhere.
+    socios->defineCelulaTravada([this](int linha, int coluna) { return coluna == cpPais && !estrangeira(linha); });
     connect(socios, &GradeMatriz::AntesEditarCelula, this, &frmComposicaoSocietaria::TdbgComposicao_AntesEditarCelula);
     connect(socios, &GradeMatriz::AntesGravarCelula, this, &frmComposicaoSocietaria::TdbgComposicao_AntesGravarCelula);
     connect(socios, &GradeMatriz::AposGravarCelula, this, &frmComposicaoSocietaria::TdbgComposicao_AposGravarCelula);
@@ -137,12 +140,6 @@ bool frmComposicaoSocietaria::estrangeira(int linha) const
     return GradeMatriz::marcado(m_xaComposicao->valor(linha, cpEstrangeiro));
 }
 
-void frmComposicaoSocietaria::permitePais(int linha)
-{
-    // The country is chosen only for foreign capital.
-    TdbgComposicao()->setPodeFoco(cpPais, estrangeira(linha));
-}
-
 // ---- the shareholder grid -----------------------------------------------------------------------------------
 
 void frmComposicaoSocietaria::TdbgComposicao_AntesEditarCelula(int, bool&)
@@ -159,11 +156,7 @@ void frmComposicaoSocietaria::TdbgComposicao_AntesGravarCelula(int coluna, const
                          m_xaComposicao->texto(linha, cpPercentual).trimmed().isEmpty();
     const bool semPais = m_xaComposicao->texto(linha, cpPais).isEmpty();
     const bool marcado = GradeMatriz::marcado(grade->valor(coluna));
-    if (coluna == cpPais && !estrangeira(linha)) {
-        MsgBox(kMensagemPais, vbInformation, kLegenda);
-        cancelar = true;
-        m_blnValorRecusado = true;
-    } else if (coluna == cpEstrangeiro && !marcado && !semPais) {
+    if (coluna == cpEstrangeiro && !marcado && !semPais) {
         // Clearing the foreign origin takes the country with it.
         MsgBox(kMensagemPais, vbInformation, kLegenda);
         m_xaComposicao->setValor(linha, cpPais, QString());
@@ -188,7 +181,6 @@ void frmComposicaoSocietaria::TdbgComposicao_AposEditarCelula(int coluna)
     const int linha = grade->linhaAtual();
     if (std::exchange(m_blnValorRecusado, false))
         grade->atualiza();
-    permitePais(linha);
     // The foreign origin ticked leads on to the country.
     if (coluna == cpEstrangeiro && estrangeira(linha))
         grade->setColunaAtual(cpPais);
@@ -278,7 +270,6 @@ void frmComposicaoSocietaria::TdbgComposicao_MudancaCelulaAtual(int linhaAnterio
             }
         }
     }
-    permitePais(grade->linhaAtual());
 }
 
 void frmComposicaoSocietaria::RetornaPadrao()
@@ -295,7 +286,6 @@ void frmComposicaoSocietaria::TdbgComposicao_CliqueGrade()
     for (int c : {cpNome, cpPercentual, cpNacional, cpEstrangeiro, cpPais})
         grade->setCorFundoColuna(c, CorFundoCampo(grade));
     grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
-    permitePais(grade->linhaAtual());
 }
 
 // ---- the board grid -----------------------------------------------------------------------------------------

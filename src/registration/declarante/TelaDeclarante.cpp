@@ -201,6 +201,8 @@ void TelaDeclarante::mostraRegistroAtual()
 
 void TelaDeclarante::CliqueGrade()
 {
+    if (!MostraPeloClique(m_grade))
+        return;
     blnPessoaCadastrada = false;
     blnAlteraEndereco = false;
     if (!m_grade->vazia())

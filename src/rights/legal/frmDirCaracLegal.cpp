@@ -506,7 +506,7 @@ void frmDirCaracLegal::TDBGrid1_MudancaCelulaAtual(int linhaAnterior)
     const LinhaGradeTitulo* escolhida = linhaLida(linha);
     if (escolhida == nullptr)
         return;
-    // Choosing a row shows its title as stored; what was typed and not saved goes.
+    // Choosing a row shows its title as stored, what was typed dealt with as the frame asked.
     m_atual = escolhida->processo;
     {
         const auto preenchendo = PreenchimentoPorCodigo();

@@ -63,7 +63,8 @@ frmGrupamentoMineiro::frmGrupamentoMineiro(frmDirCaracLegal* tela)
 {
     setObjectName(QStringLiteral("frmGrupamentoMineiro"));
     setWindowTitle(kLegendaGrupamentoMineiro);
-    setAttribute(Qt::WA_DeleteOnClose);
+    // Its window's close is its Cancel: it hides, as loaded, and the members added stay pending for the title's save
+    // (loaded anew, it would take the stored group's members over them).
     setModal(false);
     QFont fonte = font();
     fonte.setPointSizeF(8.25);

@@ -5,8 +5,8 @@
 // there; a member taken out and the group dropped are written at once, each in its own transaction. What another
 // stored report uses stays as it is, and the dialog tells the user so instead of a removal that did not happen.
 //
-// The dialog is modeless: the screen stays usable while it is open. OK and Cancelar hide it; it is
-// destroyed with the screen, or when its window is closed (the next opening then loads it anew).
+// The dialog is modeless: the screen stays usable while it is open. OK, Cancelar and its window's close hide it; it is
+// destroyed with the screen.
 
 #include "controls/LayoutTela.h"
 

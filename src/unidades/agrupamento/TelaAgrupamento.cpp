@@ -423,7 +423,7 @@ void TelaAgrupamento::MontaTelaAgrupamento()
 
 void TelaAgrupamento::CliqueGrade()
 {
-    if (m_agrupamentos.isEmpty())
+    if (m_agrupamentos.isEmpty() || !MostraPeloClique())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });

@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -748,32 +747,21 @@ bool TelaMaoObra::CriticaCamposTAB(AbaOcorrencias& aba)
     return true;
 }
 
-void TelaMaoObra::closeEvent(QCloseEvent* evento)
-{
-    if (deixaUnidade())
-        evento->accept();
-    else
-        evento->ignore();
-}
-
-bool TelaMaoObra::deixaUnidade()
+MaquinaModos::Alteracoes TelaMaoObra::DeixaRegistro()
 {
     // Every tab with changes is offered, new or changed, in the order workforce, diseases, accidents.
-    const bool maoObra = (OperacaoForm == 1 || OperacaoForm == 2) && blnAlteraCampo;
+    const bool maoObra = temAlteracoes();
     const bool doencas = m_doencas.maquina->temAlteracoes();
     const bool acidentes = m_acidentes.maquina->temAlteracoes();
     if (!maoObra && !doencas && !acidentes)
-        return true;
-    const int resposta = MsgBox(TextoMensagem(105), vbQuestion + vbYesNoCancel, m_perfil.legenda);
-    if (resposta != vbYes)
-        return resposta == vbNo;
+        return Alteracoes::Nenhuma;
     // Leaves only when everything was stored; a refusal keeps the screen on its field with nothing written.
     QList<AbaOcorrencias*> abas;
     if (doencas)
         abas.append(&m_doencas);
     if (acidentes)
         abas.append(&m_acidentes);
-    return gravaAoSair(maoObra, abas);
+    return PerguntaGravacao([this, maoObra, &abas] { return gravaAoSair(maoObra, abas); });
 }
 
 bool TelaMaoObra::gravaAoSair(bool maoObra, const QList<AbaOcorrencias*>& abas)

@@ -55,8 +55,6 @@ struct PerfilMaoObra {
     bool danosAoMostrarAcidentes = false;
     // The consolidated workforce of the report: its button on the workforce tab, and shown after each save there.
     bool consolidado = true;
-    // Choosing another unit while a tab holds changes asks to save them first (otherwise they are dropped).
-    bool perguntaAoTrocar = false;
 };
 
 // A unit kind's profile from what names it: its tables, the form's name and caption, the unit list's label and
@@ -105,7 +103,8 @@ protected:
     void AposNovo() override;
     void AposGravar(int modo) override;
     void TeclaEsc() override;
-    void closeEvent(QCloseEvent* evento) override;
+    // The unit the screen holds is left (closing, another unit chosen): one question for the changes of every tab.
+    Alteracoes DeixaRegistro() override;
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
@@ -167,11 +166,6 @@ private:
     void TDBGrid1_TeclaDigitada(int& caractere);
     void cmbMina_Click();
     void cmbMina_LostFocus();
-    // Another unit was chosen: true when the screen may leave the one it holds (perguntaAoTrocar).
-    bool trocaUnidade();
-    // The question on leaving the unit the screen holds (closing, choosing another): true when it may go, its
-    // changes stored or dropped.
-    bool deixaUnidade();
     void SSTabMaoObra_Click(int abaAnterior);
     void Command1_Click();
     std::optional<qint64> unidadeEscolhida() const;

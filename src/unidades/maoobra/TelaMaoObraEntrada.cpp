@@ -105,9 +105,9 @@ void TelaMaoObra::ligaCampoDias(ValorMonetario* c, AbaOcorrencias& aba)
 
 void TelaMaoObra::cmbMina_Click()
 {
-    // The unit the screen holds chosen again is no change: what was typed stays, nothing is marked.
-    if (m_mostrando || (m_unidadeNaTela && unidadeEscolhida() == m_unidadeNaTela) ||
-        (m_perfil.perguntaAoTrocar && !trocaUnidade()))
+    // The unit the screen holds chosen again is no change: what was typed stays, nothing is marked. Another one
+    // chosen, the frame has dealt with what the tabs held.
+    if (m_mostrando || (m_unidadeNaTela && unidadeEscolhida() == m_unidadeNaTela))
         return;
     SetaTooBox(cmbMina());
     PintaFundo(cmbMina(), CorFundoCampo(cmbMina()));
@@ -140,20 +140,6 @@ void TelaMaoObra::cmbMina_LostFocus()
     const auto foco = qScopeGuard([this] { blnFocoUnidade = true; });
     ToolbarZEV_ButtonClick(BotaoNovo);
     m_unidadeNaTela = id;
-}
-
-bool TelaMaoObra::trocaUnidade()
-{
-    const std::optional<qint64> nova = unidadeEscolhida();
-    if (!m_unidadeNaTela || !nova || *nova == *m_unidadeNaTela)
-        return true;
-    // The question concerns the unit the tabs hold: it stays chosen until its changes are stored or dropped.
-    selecionaUnidade(*m_unidadeNaTela);
-    if (!deixaUnidade())
-        return false;
-    SSTabMaoObra()->setTab(0);
-    selecionaUnidade(*nova);
-    return true;
 }
 
 void TelaMaoObra::TeclaEsc()

@@ -94,6 +94,20 @@ void TelaMeioAmbiente::ligaControles()
     connect(botao("cmdExcluirAcidenteAmb", QStyle::SP_ArrowUp, m_perfil.dicaExcluirAcidente), &QPushButton::clicked,
             this, &TelaMeioAmbiente::cmdExcluirAcidenteAmb_Click);
 
+    // While a new record is typed the unit list chooses it: the record typed goes with its unit.
+    ListaRegistros escolha;
+    escolha.controle = unidades;
+    escolha.consulta = [this] { return ConsultaLista{cmbUnidade()->Query(), cmbUnidade()->ValoresQuery()}; };
+    escolha.chave = {m_perfil.colunaUnidade};
+    // Its items name records while it is open to picks; a stored record shown is the list grid's.
+    escolha.daLinha = [this](int linha) -> std::optional<QVariantList> {
+        if (!cmbUnidade()->isEnabled() || linha < 0 || linha >= cmbUnidade()->ListCount())
+            return std::nullopt;
+        return QVariantList{cmbUnidade()->ItemData(linha)};
+    };
+    escolha.mostrado = [this, daLinha = escolha.daLinha] { return daLinha(cmbUnidade()->ListIndex()); };
+    DefineListaRegistros(escolha);
+
     GradeLista* grade = grdMeioAmbiente();
     grade->defineColunas(m_perfil.colunas);
     grade->defineChave({m_perfil.colunaUnidade});

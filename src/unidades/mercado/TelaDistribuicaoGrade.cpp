@@ -2,6 +2,7 @@
 #include "unidades/mercado/TelaDistribuicao.h"
 
 #include "controls/DigitacaoFigura.h"
+#include "controls/FocoCampo.h"
 #include "controls/MarcasFalha.h"
 #include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
@@ -59,9 +60,12 @@ void TelaDistribuicao::grade_LostFocus(GradeMatriz* grade)
 {
     grade->confirmaEdicao();
     const bool valido = grade == tdbgMunicipios() ? Calcula_Participacao() : Calcula_Percentual();
-    // While the total is above 100 the list keeps the focus: taken back once the change of focus under way ends.
-    if (!valido && m_blnAvisoTotal)
+    // While the total is above 100 the list keeps the focus: taken back once the change of focus under way ends, and
+    // the click that took it away does nothing more (a node of the chapter tree would close the screen).
+    if (!valido && m_blnAvisoTotal) {
+        RecusaClique();
         QTimer::singleShot(0, grade, [grade] { DevolveFoco(grade); });
+    }
 }
 
 } // namespace zev

@@ -201,7 +201,9 @@ void TelaTecnicoLavra::criaControles()
                 MontaTelaRespTecnico();
             });
     });
-    connect(lista, &GradeLista::CliqueGrade, this, [this] {
+    connect(lista, &GradeLista::CliqueGrade, this, [this, lista] {
+        if (!MostraPeloClique(lista))
+            return;
         MostraArmazenado([this] {
             const auto mostrando = MostraRegistro();
             MontaTelaRespTecnico();

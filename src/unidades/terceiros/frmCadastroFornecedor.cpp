@@ -182,7 +182,8 @@ void frmCadastroFornecedor::ligaCampos()
     semBotaoPadrao();
     connect(botaoTela(QStringLiteral("cmdRetornar")), &QPushButton::clicked, this,
             &frmCadastroFornecedor::cmdRetornar_Click);
-    connect(MSFornecMinerio(), &GradeFlex::Click, this, &frmCadastroFornecedor::MSFornecMinerio_Click);
+    // A supplier is named by its id: the list's current row is the supplier shown, whichever way the user moves it.
+    DefineListaRegistros(MSFornecMinerio(), 1, [this] { MSFornecMinerio_Click(); });
 }
 
 bool frmCadastroFornecedor::eventFilter(QObject* objeto, QEvent* evento)

@@ -400,7 +400,7 @@ void frmClassificacaoFonte::linhaEscolhida(int motivo)
     GradeLista* grade = TdbgClassificacao();
     if (blnCarregandoClassificacao || motivo != GradeLista::adRsnMove || !grade->temRegistroAtual())
         return;
-    // The picked classification is shown in browsing; what was typed goes without a question.
+    // The picked classification is shown in browsing; what was typed was dealt with as the frame asked.
     const auto mostrando = MostraRegistro();
     OperacaoForm = 0;
     mostraAtual();

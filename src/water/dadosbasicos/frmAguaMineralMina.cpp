@@ -345,7 +345,7 @@ void frmAguaMineralMina::linhaEscolhida(int motivo)
     GradeLista* grade = dtgrdAguaMineral();
     if (blnIgnoraMovimentoGrade || motivo != GradeLista::adRsnMove || !grade->temRegistroAtual())
         return;
-    // The picked complex is shown in browsing; what was typed goes without a question.
+    // The picked complex is shown in browsing; what was typed was dealt with as the frame asked.
     const auto mostrando = MostraRegistro();
     OperacaoForm = 0;
     mostraAtual();

@@ -394,7 +394,7 @@ void frmAguaMineralFonte::linhaEscolhida(int motivo)
     GradeLista* grade = Reservagrid();
     if (blnCarregandoTela || motivo != GradeLista::adRsnMove || !grade->temRegistroAtual())
         return;
-    // The picked source is shown in browsing; what was typed goes without a question.
+    // The picked source is shown in browsing; what was typed was dealt with as the frame asked.
     const auto mostrando = MostraRegistro();
     OperacaoForm = 0;
     mostraAtual();

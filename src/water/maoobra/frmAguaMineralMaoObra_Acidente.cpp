@@ -11,9 +11,8 @@ frmAguaMineralMaoObra_Acidente::frmAguaMineralMaoObra_Acidente(QWidget* parent)
                   QStringLiteral("Mão-de-Obra, Saúde e Segurança do Trabalho na Água Mineral ou Potável de Mesa"),
                   QStringLiteral("Complexo de Envasamento e/ou Balneário:"), 3210,
                   QStringLiteral("Selecionar Complexo"), QStringLiteral("Mina"), QStringLiteral("C1.4.1.11"));
-              // The screen has no consolidated workforce; changes are not dropped by choosing another complex.
+              // The screen has no consolidated workforce.
               p.consolidado = false;
-              p.perguntaAoTrocar = true;
               return p;
           }(),
           parent)
