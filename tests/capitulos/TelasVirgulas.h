@@ -79,7 +79,7 @@ enum class Antes { Vazio, Completada, Guardada, Zero, Mais };
 enum class Onde { Entrada, Fim, CliqueNoFim, Inicio, DuploClique };
 
 // A text the user writes a figure with, typed key by key and pasted whole into a control with decimals.
-struct LinhaEscrita {
+struct EscritaDeFigura {
     QString texto;
     Antes antes = Antes::Vazio;
     Onde onde = Onde::Entrada;
@@ -95,20 +95,20 @@ struct LinhaEscrita {
     }
 };
 
-inline QList<LinhaEscrita> LinhasEscritas()
+inline QList<EscritaDeFigura> LinhasEscritas()
 {
-    QList<LinhaEscrita> linhas;
+    QList<EscritaDeFigura> linhas;
     for (const char* texto :
          {"1.000", "1.000,5", "48.000,50", "80.5", "12.5", "1.0.0", "0,507", "1.500", "0,500", "-5"})
-        linhas << LinhaEscrita{QString::fromLatin1(texto)};
+        linhas << EscritaDeFigura{QString::fromLatin1(texto)};
     // Entered and left with no key.
-    linhas << LinhaEscrita{QString(), Antes::Mais};
+    linhas << EscritaDeFigura{QString(), Antes::Mais};
     for (const Antes antes : {Antes::Completada, Antes::Guardada, Antes::Zero})
-        linhas << LinhaEscrita{QStringLiteral(",5"), antes, Onde::Fim}
-               << LinhaEscrita{QStringLiteral("80,5"), antes, Onde::Fim}
-               << LinhaEscrita{QStringLiteral("80,5"), antes, Onde::CliqueNoFim}
-               << LinhaEscrita{QStringLiteral("80,5"), antes, Onde::Inicio}
-               << LinhaEscrita{QStringLiteral("80,5"), antes, Onde::DuploClique};
+        linhas << EscritaDeFigura{QStringLiteral(",5"), antes, Onde::Fim}
+               << EscritaDeFigura{QStringLiteral("80,5"), antes, Onde::Fim}
+               << EscritaDeFigura{QStringLiteral("80,5"), antes, Onde::CliqueNoFim}
+               << EscritaDeFigura{QStringLiteral("80,5"), antes, Onde::Inicio}
+               << EscritaDeFigura{QStringLiteral("80,5"), antes, Onde::DuploClique};
     return linhas;
 }
 
@@ -128,7 +128,7 @@ struct Esperada {
     bool sinal = false;
 };
 
-inline Esperada Espera(const LinhaEscrita& l, int casas, const QString& mostrado, bool colada)
+inline Esperada Espera(const EscritaDeFigura& l, int casas, const QString& mostrado, bool colada)
 {
     if (l.antes == Antes::Mais)
         return {LeNumero(FiguraDeCasaAMais(casas))};

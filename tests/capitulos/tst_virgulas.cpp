@@ -252,7 +252,7 @@ private:
     void naEscritas(const Escrito& e, const std::function<QString(const QString&)>& digita);
     // A row: the figure the control holds once left, and the first of its keys refused and told (a note at the control,
     // or the screen's message; a paste is one key; -1: none).
-    std::pair<QString, int> escreve(const Escrito& e, const LinhaEscrita& l, bool colada, const Destino* destino);
+    std::pair<QString, int> escreve(const Escrito& e, const EscritaDeFigura& l, bool colada, const Destino* destino);
     // The keys typed into the box emptied, the box then left with Tab: what it shows then, and the notes.
     Digitacao digitaNaCaixa(ValorMonetario* campo, const QString& teclas);
     // The record of the frame that holds the control saved with its tool bar's Save: whether it went through, and the
@@ -772,7 +772,8 @@ void Varredura::naGrade(GradeMatriz* g)
     marcas.volta(m_j.maquina);
 }
 
-std::pair<QString, int> Varredura::escreve(const Escrito& e, const LinhaEscrita& l, bool colada, const Destino* destino)
+std::pair<QString, int> Varredura::escreve(const Escrito& e, const EscritaDeFigura& l, bool colada,
+                                           const Destino* destino)
 {
     // What the control holds first: a figure typed and left, saved and shown again as stored, the screen's zero.
     e.da(QString());
@@ -910,8 +911,8 @@ void Varredura::naEscritas(const Escrito& e, const std::function<QString(const Q
         localiza(e.controle, inteiros, e.tipo == Contagem::Caixa ? e.casas : 0, digita);
     // Every row typed, then every row pasted: the same row's click at the end, typed and pasted, is not the user's
     // double click.
-    QList<LinhaEscrita> linhas;
-    for (const LinhaEscrita& l : LinhasEscritas()) {
+    QList<EscritaDeFigura> linhas;
+    for (const EscritaDeFigura& l : LinhasEscritas()) {
         // A figure stored with more decimals than the control shows is walked in grid columns, whose cells show it
         // rounded and whose edit opens on what the cell shows.
         if (l.antes == Antes::Mais && e.tipo != Contagem::Coluna)
@@ -928,7 +929,7 @@ void Varredura::naEscritas(const Escrito& e, const std::function<QString(const Q
     QList<std::pair<QString, int>> digitadas;
     for (const bool colada : {false, true})
         for (qsizetype i = 0; i < linhas.size(); ++i) {
-            const LinhaEscrita& l = linhas.at(i);
+            const EscritaDeFigura& l = linhas.at(i);
             // A row of no key has nothing to paste.
             if (colada && l.texto.isEmpty())
                 continue;
