@@ -615,8 +615,8 @@ void GradeMatriz::focoMudou(QWidget* anterior, QWidget* atual)
         // taking it from Alt: Esc there gives it back to the cell being edited, as to any field.
         if (!EntraOuSaiDe(this, atual))
             return;
-        m_digitacao.recomeca();
         confirmaEdicao();
+        m_digitacao.recomeca();
         Q_EMIT LostFocus();
     } else if (!tinha && tem) {
         Q_EMIT AjusteEstiloGrade();
