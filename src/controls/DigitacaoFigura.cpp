@@ -280,6 +280,18 @@ JuizoTecla JulgaTecla(const TextoDigitado& texto, QChar caractere)
     return juizo;
 }
 
+QString FiguraDeixada(const QString& texto, int casas, QString& nota)
+{
+    nota.clear();
+    const std::optional<FiguraColada> figura = LeFiguraColada(texto);
+    const qsizetype ponto = texto.lastIndexOf(u'.');
+    const bool curto = ponto >= 0 && !texto.contains(u',') && texto.size() - ponto - 1 < 3;
+    if (!curto || (figura && (casas < 0 || figura->decimais.size() <= casas)))
+        return FiguraEscrita(texto);
+    nota = figura ? NotaCasasDecimais(casas) : NotaPonto();
+    return texto.left(ponto);
+}
+
 TextoDigitado DigitacaoFigura::comPontos(const TextoDigitado& texto) const
 {
     TextoDigitado visto = texto;

@@ -112,6 +112,12 @@ private:
     bool m_dado = false;
 };
 
+// The text typed with a point into a control of so many decimals, as the control is left with it: as a paste of it
+// reads it (FiguraEscrita). A group of thousands begun and left short ("1.000.5", "72.5" where no decimals go) is no
+// figure the paste takes: its digits go with its point ("1.000", "72"), as a comma refused takes the digits after it,
+// and `nota` gets the words the control shows for it (empty where nothing went).
+QString FiguraDeixada(const QString& texto, int casas, QString& nota);
+
 // The words of the notes, said once for every control.
 // "Este campo não aceita casas decimais."
 QString NotaSemDecimais();

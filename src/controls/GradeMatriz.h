@@ -301,8 +301,9 @@ private:
     // numeric box and the one-line fields read it (DigitacaoFigura): true when refused, told in a note at the cell but
     // for a pasted figure's keys.
     bool recusaNaFigura(int caractere, bool noEditor);
-    // The text the cell's edit leaves: in a column of figures, as a paste of it reads a point typed.
-    QString figuraDaEdicao() const;
+    // The text the cell's edit leaves: in a column of figures, as a paste of it reads a point typed (FiguraDeixada, its
+    // note told at the cell).
+    QString figuraDaEdicao();
     // True when the text is longer than the column takes, or, in a figure column, holds more digits than a figure
     // keeps exactly.
     bool excedeTamanho(int coluna, const QString& texto) const;

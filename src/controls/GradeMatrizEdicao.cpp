@@ -697,11 +697,12 @@ void GradeMatriz::focoMudou(QWidget* anterior, QWidget* atual)
         // taking it from Alt: Esc there gives it back to the cell being edited, as to any field.
         if (!EntraOuSaiDe(this, atual))
             return;
-        m_digitacao.recomeca();
         // An edit the cell's check refuses stops the click that took the focus away, as a press on a control that takes
         // no focus finds it (eventFilter): it does nothing more (a node of the chapter tree chosen would close the
         // screen), the focus staying where the press put it.
-        if (!confirmaEdicao())
+        const bool escrita = confirmaEdicao();
+        m_digitacao.recomeca();
+        if (!escrita)
             RecusaClique();
         Q_EMIT LostFocus();
     } else if (!tinha && tem) {

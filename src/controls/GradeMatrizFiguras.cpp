@@ -3,6 +3,7 @@
 #include "controls/GradeMatriz.h"
 
 #include "controls/ColagemEmCurso.h"
+#include "controls/NotaCampo.h"
 #include "controls/VigiaDigitos.h"
 #include "core/Numeros.h"
 
@@ -74,11 +75,16 @@ bool GradeMatriz::recusaNaFigura(int caractere, bool noEditor)
     return m_vigia->tecla(textoDaCelula(coluna, noEditor), c, colando, areaCelula(linha, coluna)).recusada;
 }
 
-QString GradeMatriz::figuraDaEdicao() const
+QString GradeMatriz::figuraDaEdicao()
 {
     // A point typed is read where it stands, as a paste of the text reads it ("80.5" is 80,5).
     const QString texto = m_editor->text();
-    return m_colunas[m_colunaEdicao].temFiguras() && m_digitacao.pontoDigitado() ? FiguraEscrita(texto) : texto;
+    if (!m_colunas[m_colunaEdicao].temFiguras() || !m_digitacao.pontoDigitado())
+        return texto;
+    QString nota;
+    const QString figura = FiguraDeixada(texto, textoDaCelula(m_colunaEdicao, false).casas, nota);
+    MostraNotaAoSair(this, nota, areaCelula(m_linhaEdicao, m_colunaEdicao));
+    return figura;
 }
 
 } // namespace zev

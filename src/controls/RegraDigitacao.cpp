@@ -382,8 +382,11 @@ void EscreveFigura(QLineEdit* caixa)
     const RegraGuardada* guardada = RegraGuardada::de(caixa);
     if (guardada == nullptr || !guardada->regra.figura || !guardada->digitacao.pontoDigitado())
         return;
-    if (const QString escrita = FiguraEscrita(caixa->text()); escrita != caixa->text())
+    QString nota;
+    const int casas = guardada->regra.semDecimais() ? 0 : guardada->regra.casas;
+    if (const QString escrita = FiguraDeixada(caixa->text(), casas, nota); escrita != caixa->text())
         caixa->setText(escrita);
+    MostraNotaAoSair(caixa, nota);
 }
 
 void RecomecaFigura(const QLineEdit* caixa)

@@ -128,7 +128,8 @@ void ValorMonetario::setLocked(bool travado)
 QString ValorMonetario::Text() const
 {
     // A point the user typed is read where it stands, as a paste of the text reads it ("80.5" is 80,5).
-    const QString mostrado = m_digitacao.pontoDigitado() ? FiguraEscrita(m_txt->text()) : m_txt->text();
+    QString nota;
+    const QString mostrado = m_digitacao.pontoDigitado() ? FiguraDeixada(m_txt->text(), casas(), nota) : m_txt->text();
     if (!m_figuraExata || LeNumero(mostrado) == m_figuraExata)
         return mostrado;
     return TextoExato(*m_figuraExata);
@@ -759,9 +760,12 @@ void ValorMonetario::Executa_txtValorMonetario_Lostfocus()
     m_corrida = false;
     // The figure is left as a paste of its text reads it: a point the user typed where it stands ("80.5" is 80,50,
     // "1.000" 1.000,00).
-    if (m_digitacao.pontoDigitado())
-        if (const QString escrita = FiguraEscrita(m_txt->text()); escrita != m_txt->text())
+    if (m_digitacao.pontoDigitado()) {
+        QString nota;
+        if (const QString escrita = FiguraDeixada(m_txt->text(), casas(), nota); escrita != m_txt->text())
             atribui(escrita);
+        MostraNotaAoSair(this, nota);
+    }
     retiraSeparadorExtra();
     const QString t = m_txt->text();
     if (!t.trimmed().isEmpty()) {

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void virgulaNoLimite_data();
     void virgulaNoLimite();
     void zeroDado();
+    void figuraDeixada_data();
+    void figuraDeixada();
 };
 
 namespace {
@@ -315,6 +317,37 @@ void TestDigitacaoFigura::zeroDado()
     QVERIFY(!digitacao.zeroDado(QStringLiteral("0,00")));
     digitacao.recomeca();
     QVERIFY(!digitacao.zeroDado(QStringLiteral("0,00")));
+}
+
+// The text typed with a point, as the control is left with it: read as a paste reads it, a group of thousands begun and
+// left short going with its point, told.
+// clang-format off
+void TestDigitacaoFigura::figuraDeixada_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("casas");
+    QTest::addColumn<QString>("deixado");
+    QTest::addColumn<QString>("nota");
+    QTest::newRow("a decimal point")         << "80.5"    << 2 << "80,5"  << "";
+    QTest::newRow("thousands")               << "1.000"   << 2 << "1.000" << "";
+    QTest::newRow("a point at the end")      << "80."     << 2 << "80."   << "";
+    QTest::newRow("a zero's group begun")    << "1.0"     << 0 << "1"     << "";
+    QTest::newRow("a second group short")    << "1.000.5" << 2 << "1.000" << kPonto;
+    QTest::newRow("whole: a group short")    << "72.5"    << 0 << "72"    << NotaSemDecimais();
+    QTest::newRow("whole: two digits of it") << "1.50"    << 0 << "1"     << NotaSemDecimais();
+    QTest::newRow("whole: thousands")        << "1.500"   << 0 << "1.500" << "";
+}
+// clang-format on
+
+void TestDigitacaoFigura::figuraDeixada()
+{
+    QFETCH(QString, texto);
+    QFETCH(int, casas);
+    QFETCH(QString, deixado);
+    QFETCH(QString, nota);
+    QString dita = QStringLiteral("(none)");
+    QCOMPARE(FiguraDeixada(texto, casas, dita), deixado);
+    QCOMPARE(dita, nota);
 }
 
 QTEST_MAIN(TestDigitacaoFigura)

@@ -1141,26 +1141,44 @@ void TestGradeMatriz::teclaSemUsoNoEditor()
     QCOMPARE(QSet<int>(ouvidas.cbegin(), ouvidas.cend()).size(), ouvidas.size());
 }
 
-// However the user leaves a cell being typed into, what was typed is in the array.
+// However the user leaves a cell being typed into, what was typed is in the array: a figure typed with a point, as a
+// paste of it reads it ("80.5" is 80,5), however the edit ends.
 void TestGradeMatriz::saidaDaCelulaGravaDigitado_data()
 {
     QTest::addColumn<QString>("saida");
     QTest::addColumn<QString>("foco"); // where the focus goes: "anterior", "proximo" or "grade"
-    QTest::newRow("Tab") << QStringLiteral("Tab") << QStringLiteral("grade");
-    QTest::newRow("Shift+Tab") << QStringLiteral("Shift+Tab") << QStringLiteral("grade");
-    QTest::newRow("clique em outro campo") << QStringLiteral("clique") << QStringLiteral("proximo");
-    QTest::newRow("barra de ferramentas") << QStringLiteral("barra") << QStringLiteral("grade");
-    QTest::newRow("foco levado pela tela") << QStringLiteral("foco") << QStringLiteral("proximo");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("gravado");
+    const QStringList saidas{"Tab", "Shift+Tab", "clique", "barra", "foco", "atalho", "celula"};
+    const QStringList focos{"grade", "grade", "proximo", "grade", "proximo", "proximo", "grade"};
+    const QStringList nomes{"Tab",
+                            "Shift+Tab",
+                            "clique em outro campo",
+                            "barra de ferramentas",
+                            "foco levado pela tela",
+                            "atalho de outro campo",
+                            "outra célula escolhida pela tela"};
+    for (qsizetype i = 0; i < saidas.size(); ++i) {
+        QTest::newRow(qPrintable(nomes.at(i))) << saidas.at(i) << focos.at(i) << "42"
+                                               << "42";
+        QTest::newRow(qPrintable(nomes.at(i) + QStringLiteral(", 80.5"))) << saidas.at(i) << focos.at(i) << "80.5"
+                                                                          << "80,5";
+    }
 }
 
 void TestGradeMatriz::saidaDaCelulaGravaDigitado()
 {
     QFETCH(QString, saida);
     QFETCH(QString, foco);
+    QFETCH(QString, digitado);
+    QFETCH(QString, gravado);
+    ColunaGrade venda = m_grade->coluna(2);
+    venda.formato(QStringLiteral("##,##0.00"));
+    m_grade->defineColunas({m_grade->coluna(0), m_grade->coluna(1), venda, m_grade->coluna(3)});
     QString naMatrizAoClicar;
     connect(m_barra->actions().first(), &QAction::triggered, this, [&] { naMatrizAoClicar = m_matriz->texto(6, 2); });
     m_grade->setCelulaAtual(6, 2);
-    digita(QStringLiteral("42"));
+    digita(digitado);
     QVERIFY(m_grade->emEdicao());
 
     if (saida == u"Tab")
@@ -1171,13 +1189,17 @@ void TestGradeMatriz::saidaDaCelulaGravaDigitado()
         QTest::mouseClick(m_proximo, Qt::LeftButton);
     else if (saida == u"barra")
         QTest::mouseClick(m_barra->widgetForAction(m_barra->actions().first()), Qt::LeftButton);
+    else if (saida == u"atalho")
+        m_proximo->setFocus(Qt::ShortcutFocusReason);
+    else if (saida == u"celula")
+        m_grade->setCelulaAtual(7, 2);
     else
         m_proximo->setFocus();
 
     QTRY_VERIFY(!m_grade->emEdicao());
-    QCOMPARE(m_matriz->texto(6, 2), QStringLiteral("42"));
+    QCOMPARE(m_matriz->texto(6, 2), gravado);
     if (saida == u"barra")
-        QCOMPARE(naMatrizAoClicar, QStringLiteral("42"));
+        QCOMPARE(naMatrizAoClicar, gravado);
     QWidget* esperado = foco == u"anterior"  ? static_cast<QWidget*>(m_anterior)
                         : foco == u"proximo" ? static_cast<QWidget*>(m_proximo)
                                              : m_grade->visao();

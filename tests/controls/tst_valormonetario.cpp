@@ -2,6 +2,7 @@
 // right), the comma the user types, deletions and their caret, the length limit, Enter, a screen's handler changing a
 // key, paste, a locked field, the leaving format, and the design-time settings.
 #include "TeclasFigura.h"
+#include "controls/NotaCampo.h"
 #include "controls/ValorMonetario.h"
 #include "core/Numeros.h"
 
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void typingOverSelection();
     void typedFigure_data();
     void typedFigure();
+    void groupLeftShort_data();
+    void groupLeftShort();
     void commaOfTheFigureShown_data();
     void commaOfTheFigureShown();
     void keyTheScreenTakesFirst_data();
@@ -359,6 +362,37 @@ void TestValorMonetario::typedFigure()
     next->setFocus();
     QTRY_VERIFY(next->hasFocus());
     QCOMPARE(box->Text(), l.caixaDeixada);
+}
+
+// A group of thousands begun and left short is no figure a paste of it gives: leaving the box, its digits go with its
+// point, as a comma's decimals go where none go, and the box tells why.
+// clang-format off
+void TestValorMonetario::groupLeftShort_data()
+{
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("afterLeaving");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("0: 72.5")   << 0 << "72.5"    << "72"       << "Este campo não aceita casas decimais.";
+    QTest::newRow("0: 1.50")   << 0 << "1.50"    << "1"        << "Este campo não aceita casas decimais.";
+    QTest::newRow("2: 1.000.5") << 2 << "1.000.5" << "1.000,00" << "Este campo aceita o ponto só entre grupos de três algarismos.";
+    QTest::newRow("0: 1.500")  << 0 << "1.500"   << "1.500"    << "";
+}
+// clang-format on
+
+void TestValorMonetario::groupLeftShort()
+{
+    QFETCH(int, decimals);
+    QFETCH(QString, keys);
+    QFETCH(QString, afterLeaving);
+    QFETCH(QString, note);
+    box->setNumDecimais(decimals);
+    type(keys);
+    QCOMPARE(box->txtValorMonetario()->text(), keys);
+    next->setFocus();
+    QTRY_VERIFY(next->hasFocus());
+    QCOMPARE(box->Text(), afterLeaving);
+    QTRY_COMPARE(NotaMostrada(box), note);
 }
 
 // Over a figure the box was given or completed as it was left, a comma typed is a second one, refused and told, and

@@ -126,6 +126,8 @@ inline const QList<LinhaFigura>& LinhasFigura()
         {"12.5", 2, {}, "12.5", "----", {}, {"1,", "1,2", "12.", "12.5"}, "12,50", "12.5", "12,5"},
         {"1.0.0: a second point", 2, {}, "1.0.0", "---xx", ponto, {"1,", "1.", "1.0", "1.0", "1.0"}, "1,00", "1.0", "1"},
         {"3: 1.500", 3, {}, "1.500", "-----", {}, {"1,", "1.", "1.5", "1.50", "1.500"}, "1.500,000", "1.500"},
+        // A group of thousands begun and left short is no figure a paste takes: its digits go with its point, told.
+        {"1.000.5: a group left short", 2, {}, "1.000.5", "-------", {}, {"1,", "1.", "1.0", "1.00", "1.000", "1.000.", "1.000.5"}, "1.000,00", "1.000.5", "1.000"},
         // As many decimals as the control takes; a zero past them changes no figure.
         {"0,507: a third decimal", 2, {}, "0,507", "----x", casas2, {"0,", "0,", "0,5", "0,50", "0,50"}, "0,50", "0,50"},
         {"0,500: a zero past them", 2, {}, "0,500", "-----", {}, {"0,", "0,", "0,5", "0,50", "0,500"}, "0,50", "0,500"},
