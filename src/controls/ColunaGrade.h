@@ -43,16 +43,15 @@ struct ColunaGrade {
     int colunaDoClique = -1;
     Tipo tipo = Tipo::Texto;
     int tamanhoMaximo = 0; // characters taken while a cell is edited (0: no limit)
-    QString formatoNumero; // display pattern of numeric cells ("##,##0.#0"); the array keeps the text
+    // Display pattern of numeric cells ("##,##0.#0"); the array keeps the text. Typed and pasted decimals stop at the
+    // ones it shows, so that a cell never holds a figure that it shows rounded.
+    QString formatoNumero;
     // The cells hold figures shown as they were typed (a column with a display pattern holds figures too): a text
     // pasted into a cell is read as the figure it shows, as in a column with a pattern.
     bool figuras = false;
     // The cells take whole figures (whole reais, a year, a count), whatever decimals the display pattern shows: the
     // decimal comma is refused, and the user told so as it is typed.
     bool inteiros = false;
-    // Typed and pasted decimals stop at the ones the display pattern shows, so that a cell never holds a figure
-    // that it shows rounded.
-    bool decimaisAteMostradas = true;
     QColor corFundo; // invalid: the grid's background
     QColor corTexto;
     QVector<ItemValor> itens; // value list
@@ -115,12 +114,6 @@ struct ColunaGrade {
     {
         figuras = true;
         inteiros = true;
-        return *this;
-    }
-    // The cell keeps every decimal typed, beyond the ones it shows.
-    ColunaGrade& decimaisLivres()
-    {
-        decimaisAteMostradas = false;
         return *this;
     }
     ColunaGrade& fundo(QColor cor)

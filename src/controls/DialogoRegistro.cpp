@@ -1,5 +1,6 @@
 #include "controls/DialogoRegistro.h"
 
+#include "controls/DigitacaoFigura.h"
 #include "controls/GradeFlex.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
@@ -144,7 +145,7 @@ void DialogoRegistro::ligaNumero(ValorMonetario* campo, const DigitacaoNumero& r
             teclado::EnviaTab(campo);
             if (!regra.enterAltera)
                 return;
-        } else if (c != teclado::vbKeyBack && c != ',' && (c < '0' || c > '9') && !regra.aceitos.contains(QChar(c))) {
+        } else if (c != teclado::vbKeyBack && !CaractereDeFigura(c) && !regra.aceitos.contains(QChar(c))) {
             c = 0;
         }
         editado();
@@ -155,7 +156,7 @@ void DialogoRegistro::ligaNumero(ValorMonetario* campo, const DigitacaoNumero& r
     });
     connect(campo, &ValorMonetario::Editado, this, editado);
     connect(campo, &ValorMonetario::Change, this, [this, campo] {
-        campo->setSelStart(int(campo->Text().size()));
+        campo->setSelStart(int(campo->txtValorMonetario()->text().size()));
         PintaFundo(campo, CorFundoCampo(this));
     });
 }

@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 
 namespace zev {
@@ -33,6 +34,16 @@ protected:
             QLineEdit::keyPressEvent(evento);
         }
         m_grade->notaTeclaSemUso(evento);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* evento) override
+    {
+        // In a cell of figures a double click selects the whole figure, as the user takes a figure to type another
+        // over it.
+        if (evento->button() == Qt::LeftButton && m_grade->coluna(m_grade->m_colunaEdicao).temFiguras()) {
+            selectAll();
+            return;
+        }
+        QLineEdit::mouseDoubleClickEvent(evento);
     }
     void keyReleaseEvent(QKeyEvent* evento) override
     {

@@ -128,14 +128,14 @@ GradeMatriz::GradeMatriz(QWidget* parent) : QWidget(parent)
     };
     connect(m_editor, &QLineEdit::selectionChanged, this, guardaSelecao);
     connect(m_editor, &QLineEdit::cursorPositionChanged, this, guardaSelecao);
-    // The keypad's decimal key types the decimal comma in a column of figures, whether it starts the cell's edit or
-    // goes into it.
+    // The keypad's decimal key types the decimal comma in a column of figures, and the text an input method commits
+    // there is typed as keys, whether it starts the cell's edit or goes into it.
     const auto colunaDeFiguras = [this] {
         const int c = m_editando ? m_colunaEdicao : colunaAtual();
         return c >= 0 && c < quantidadeColunas() && coluna(c).temFiguras();
     };
-    teclado::VirgulaNoTeclado(m_visao, colunaDeFiguras);
-    teclado::VirgulaNoTeclado(m_editor, colunaDeFiguras);
+    teclado::DigitaFigura(m_visao, colunaDeFiguras);
+    teclado::DigitaFigura(m_editor, colunaDeFiguras);
     m_editorLista = new EditorLista(this, m_visao->viewport());
     m_editorLista->hide();
     // An accented letter typed with no cell being typed starts the edit, and into a value list goes on the text typed.

@@ -146,6 +146,10 @@ public:
     bool emEdicao() const { return m_editando; }
     QString textoEdicao() const;
     void setTextoEdicao(const QString& texto);
+    // The current cell of figures refuses the character as a figure's (a second comma, a decimal past its column's,
+    // a point out of place, the comma where it takes no decimals): typed, it changes nothing, and the cell tells why.
+    // What a screen's handler makes of the key is not looked at.
+    bool TeclaRecusada(int caractere) const;
     // The key-release rule of the figure cells: a text in the editor that begins with a point (the first digit of
     // a figure with a thousands point erased) loses it.
     void retiraPontoInicialEdicao();
@@ -281,19 +285,25 @@ private:
     void textoEntrouSemTecla();
     void insereNoEditor(const QString& texto);
     void marcaEdicao();
-    // The decimals a numeric column shows ("##,##0.#0": 2, "#,##0": 0) when typing stops at them; -1 for a column
-    // without a number format or one that keeps every decimal typed.
+    // The decimals a numeric column shows ("##,##0.#0": 2, "#,##0": 0), where typing stops; -1 for a column without a
+    // number format.
     int decimaisMostradas(int coluna) const;
     // A column of whole figures: declared so, or showing no decimals.
     bool colunaDeInteiros(int coluna) const;
     // The cell's area in the grid's coordinates: where a note on it shows.
     QRect areaCelula(int linha, int coluna) const;
-    // True when a cell of the column holding the text would hold decimals that it does not show.
-    bool excedeDecimais(int coluna, const QString& texto) const;
+    // The cell takes figures typed: a cell of a column of figures that takes typing, and in an edit, its text's.
+    bool celulaDeFigura(int linha, int coluna, bool noEditor) const;
+    // What a key or a paste comes to in a cell of the column: the editor's text and selection (none out of an edit;
+    // all of it where it is the zero shown for a figure not given), and the decimals the column takes.
+    TextoDigitado textoDaCelula(int coluna, bool noEditor) const;
     // A character typed into a cell of figures (the comma whatever the screen's handler made of it), read as the
     // numeric box and the one-line fields read it (DigitacaoFigura): true when refused, told in a note at the cell but
     // for a pasted figure's keys.
     bool recusaNaFigura(int caractere, bool noEditor);
+    // The text the cell's edit leaves: in a column of figures, as a paste of it reads a point typed (FiguraDeixada, its
+    // note told at the cell).
+    QString figuraDaEdicao();
     // True when the text is longer than the column takes, or, in a figure column, holds more digits than a figure
     // keeps exactly.
     bool excedeTamanho(int coluna, const QString& texto) const;

@@ -30,8 +30,9 @@ int GradeMatriz::quantidadeLinhas() const
 
 void GradeMatriz::mudaCelula(int linha, int coluna)
 {
-    m_digitacao.recomeca();
+    // The edit is read before its typing starts afresh: a point typed in it is read where it stands.
     confirmaEdicao();
+    m_digitacao.recomeca();
     // A row the screen wrote past those the view was told of is told before the move to it.
     m_modelo->acompanhaLinhas();
     if (linha < 0 || linha >= m_modelo->rowCount() || coluna < 0 || coluna >= m_modelo->columnCount())
@@ -91,10 +92,10 @@ void GradeMatriz::proximaLinha()
 
 void GradeMatriz::celulaMudou(const QModelIndex& atual, const QModelIndex& anterior)
 {
-    m_digitacao.recomeca();
     bool escrita = true;
     if (m_editando && (atual.row() != m_linhaEdicao || atual.column() != m_colunaEdicao))
         escrita = confirmaEdicao();
+    m_digitacao.recomeca();
     const int inicio = std::min(atual.isValid() ? atual.row() : 0, anterior.isValid() ? anterior.row() : 0);
     const int fim = std::max(atual.row(), anterior.row());
     if (fim >= 0)

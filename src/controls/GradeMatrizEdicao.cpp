@@ -64,7 +64,7 @@ bool GradeMatriz::confirmaEdicao()
 {
     if (!m_editando || m_gravando)
         return true;
-    return gravaEdicao(m_editorLista->isVisible() ? m_editorLista->currentData() : QVariant(m_editor->text()));
+    return gravaEdicao(m_editorLista->isVisible() ? m_editorLista->currentData() : QVariant(figuraDaEdicao()));
 }
 
 bool GradeMatriz::colunaAceitaFoco(int coluna) const
@@ -106,6 +106,9 @@ void GradeMatriz::iniciaEdicao(const QString& textoInicial)
     m_editor->show();
     m_editor->setFocus(Qt::OtherFocusReason);
     m_textoOriginal = textoParaEditar(linha, coluna);
+    // Opened on what the cell holds, its text is the program's: a zero shown for a figure not given takes no key.
+    if (textoInicial == m_textoOriginal)
+        m_digitacao.entra();
     if (m_editor->text() != m_textoOriginal) {
         m_alterado = true;
         Q_EMIT EdicaoCelula(coluna);
@@ -200,8 +203,8 @@ bool GradeMatriz::gravaEdicao(const QVariant& novoValor)
     const int linha = m_linhaEdicao;
     const int coluna = m_colunaEdicao;
     encerraEditor();
-    // A figure left as its edit began (written in the program's notation) is the value the cell held.
-    const bool comoComecou = !m_textoOriginal.isNull() && novoValor.toString() == m_textoOriginal;
+    // A figure left as its edit began, no key typed (opened as the cell shows it), is the value the cell held.
+    const bool comoComecou = !m_alterado && !m_textoOriginal.isNull() && novoValor.toString() == m_textoOriginal;
     bool cancelar = false;
     if (!mesmoValor(novoValor, m_valorOriginal) && !comoComecou) {
         m_valorPendente = novoValor;
@@ -351,8 +354,9 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
     const int digitado = caractere;
     Q_EMIT TeclaDigitada(caractere);
     // A cell of figures refuses a second comma and a decimal past its column's, and where it takes none the comma and
-    // the digits after it, as the numeric box does, whatever the screen made of the comma (DigitacaoFigura).
-    if (recusaNaFigura(digitado == u',' ? digitado : caractere, noEditor))
+    // the digits after it, and the minus, as the numeric box does, whatever the screen made of the comma or the minus
+    // (DigitacaoFigura).
+    if (recusaNaFigura(digitado == u',' || digitado == u'-' ? digitado : caractere, noEditor))
         return true;
     if (caractere == 0)
         return true;
@@ -373,8 +377,7 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
         }
         // A character the cell cannot take is refused, however the edit began (a stored text opened with F2 keeps
         // every character it has) and whether typed or pasted.
-        if (caractere != teclado::vbKeyBack && (excedeDecimais(m_colunaEdicao, textoComCaractere(QChar(caractere))) ||
-                                                excedeTamanho(m_colunaEdicao, textoComCaractere(QChar(caractere)))))
+        if (caractere != teclado::vbKeyBack && excedeTamanho(m_colunaEdicao, textoComCaractere(QChar(caractere))))
             return true;
         if (caractere == digitado)
             return false;
@@ -425,10 +428,8 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
         QString texto = textoParaEditar(linha, coluna);
         texto.chop(1);
         iniciaEdicao(texto);
-    } else if (!excedeDecimais(coluna, QString(QChar(caractere)))) {
-        iniciaEdicao(QString(QChar(caractere)));
     } else {
-        return true;
+        iniciaEdicao(QString(QChar(caractere)));
     }
     // The screen refused the cell's edit (a row it keeps from typing).
     if (!m_editando)
@@ -458,8 +459,8 @@ void GradeMatriz::colaTexto(const QString& texto)
     const bool figura = m_colunas[coluna].temFiguras();
     const bool editava = m_editando;
     const int linha = editava ? m_linhaEdicao : linhaAtual();
-    const QString celula = textoParaEditar(linha, coluna);
-    const QString antes = editava ? m_editor->text() : celula;
+    const QVariant celula = m_matriz->valor(linha, coluna);
+    const QString antes = editava ? m_editor->text() : textoParaEditar(linha, coluna);
     // The screen hears the pasted text's keys as typed ones; the marks of a changed record it makes on them stand
     // only when the paste changed what the cell holds.
     ColagemEmCurso colagem;
@@ -475,11 +476,16 @@ void GradeMatriz::colaTexto(const QString& texto)
     }
     if (!m_editando) {
         // Refused, or ended by the screen on one of its keys: a change only when the cell holds another value now.
-        colagem.alterou(textoParaEditar(linha, coluna) != celula);
+        colagem.alterou(!mesmoValor(m_matriz->valor(linha, coluna), celula));
         return;
     }
     const QString agora = m_editor->text();
-    const std::optional<double> valorAntes = LeNumero(antes);
+    // The figure the cell held: all of it, where it holds more decimals than it shows.
+    const bool numero = celula.typeId() == QMetaType::Double || celula.typeId() == QMetaType::LongLong ||
+                        celula.typeId() == QMetaType::Int;
+    const std::optional<double> valorAntes = editava  ? LeNumero(antes)
+                                             : numero ? std::optional<double>(celula.toDouble())
+                                                      : LeNumero(celula.toString());
     const bool mesmaFigura = figura && valorAntes && LeNumero(agora) == valorAntes;
     // The figure the cell held, pasted into it, leaves it as it was, with no edit open.
     if (mesmaFigura && !editava)
@@ -497,49 +503,53 @@ void GradeMatriz::digitaColado(QChar caractere)
 
 void GradeMatriz::colaFigura(const QString& texto)
 {
+    const int linha = m_editando ? m_linhaEdicao : linhaAtual();
+    const int coluna = m_editando ? m_colunaEdicao : colunaAtual();
     // A figure with decimals where the column takes none is refused, and told.
-    if (const int linha = m_editando ? m_linhaEdicao : linhaAtual(),
-        coluna = m_editando ? m_colunaEdicao : colunaAtual();
-        colunaDeInteiros(coluna) && AvisaDecimaisColados(this, texto, areaCelula(linha, coluna)))
+    if (colunaDeInteiros(coluna) && AvisaDecimaisColados(this, texto, areaCelula(linha, coluna)))
         return;
-    // What the cell held, or the editor held with its selection, before the paste.
+    // What the cell held, or the editor held with its selection, before the paste; the zero the cell shows for a
+    // figure not given is no text of the user's, and the paste takes its place.
     const bool editava = m_editando;
-    const QString antes = editava ? m_editor->text() : QString();
-    const int inicio = !editava                      ? 0
-                       : m_editor->hasSelectedText() ? m_editor->selectionStart()
-                                                     : m_editor->cursorPosition();
-    const int trocados = editava && m_editor->hasSelectedText() ? static_cast<int>(m_editor->selectedText().size()) : 0;
-    // A paste that takes the cell's whole text is read as the figure it shows. One that goes into a part of a figure
-    // being typed can only add digits to it: a separator or a sign there would stand for another figure.
-    const bool inteira = antes.isEmpty() || trocados == antes.size();
-    QString teclas;
-    if (inteira) {
-        if (const std::optional<FiguraColada> figura = LeFiguraColada(texto))
-            teclas = figura->digitada();
-    } else {
-        teclas = texto.trimmed();
-        if (!std::all_of(teclas.cbegin(), teclas.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-            teclas.clear();
-    }
-    if (teclas.isEmpty())
+    const bool alterado = m_alterado;
+    if (editava && m_digitacao.zeroDado(m_editor->text()))
+        m_editor->selectAll();
+    const TextoDigitado celula = textoDaCelula(coluna, editava);
+    const QString& antes = celula.texto;
+    const int inicio = celula.inicio;
+    const int trocados = celula.selecionados;
+    // Judged as its characters typed where it goes, and refused with the words the keys would show.
+    if (const JuizoTecla juizo = m_digitacao.colagem(celula, texto); juizo.recusada) {
+        MostraNota(this, juizo.nota, areaCelula(linha, coluna));
         return;
+    }
+    // A paste that takes the cell's whole text is typed as the figure it shows; one that goes into a part of a figure
+    // being typed, as its characters.
+    const bool inteira = antes.isEmpty() || trocados == antes.size();
+    const QString teclas = inteira ? LeFiguraColada(texto)->digitada() : texto.trimmed();
     // The figure is typed as the user types it, so that the cell's rules (the screen's key filter, the decimals, the
     // length) decide on each key and the screen hears it as it hears typing. A figure they would not take whole is
     // refused: nothing of it stays, rather than the figure its accepted keys would make.
+    m_digitacao.colando();
     const QString esperado = antes.left(inicio) + teclas + antes.mid(inicio + trocados);
     for (const QChar c : teclas) {
         digitaColado(c);
         if (!m_editando)
             break;
     }
-    if (m_editando && m_editor->text() == esperado)
+    if (m_editando && m_editor->text() == esperado) {
+        m_digitacao.colou(texto, inteira);
         return;
+    }
+    MostraNota(this, NotaNumeroColado(), areaCelula(linha, coluna));
     if (!editava) {
         cancelaEdicao();
         return;
     }
     if (!m_editando)
         return;
+    // The edit holds what it held, as no key had been typed into it.
+    m_alterado = alterado;
     const QScopedValueRollback<bool> porTecla(m_porTecla, true);
     m_editor->setText(antes);
     if (trocados > 0)
@@ -603,11 +613,11 @@ bool GradeMatriz::excedeTamanho(int coluna, const QString& texto) const
 
 QString GradeMatriz::textoParaEditar(int linha, int coluna) const
 {
-    const QVariant valor = m_matriz->valor(linha, coluna);
-    const bool numero = valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::LongLong ||
-                        valor.typeId() == QMetaType::Int;
-    const QString& padrao = this->coluna(coluna).formatoNumero;
-    return numero && !padrao.isEmpty() ? TextoExato(valor.toDouble(), padrao) : valor.toString();
+    // A figure opens as the cell shows it, and is typed into so: one stored with more decimals than the column shows
+    // (stored before, or imported) among them; an edit left as it opened keeps what is stored.
+    if (!this->coluna(coluna).formatoNumero.isEmpty())
+        return textoCelula(linha, coluna);
+    return m_matriz->valor(linha, coluna).toString();
 }
 
 QString GradeMatriz::textoComCaractere(QChar caractere) const
@@ -687,11 +697,12 @@ void GradeMatriz::focoMudou(QWidget* anterior, QWidget* atual)
         // taking it from Alt: Esc there gives it back to the cell being edited, as to any field.
         if (!EntraOuSaiDe(this, atual))
             return;
-        m_digitacao.recomeca();
         // An edit the cell's check refuses stops the click that took the focus away, as a press on a control that takes
         // no focus finds it (eventFilter): it does nothing more (a node of the chapter tree chosen would close the
         // screen), the focus staying where the press put it.
-        if (!confirmaEdicao())
+        const bool escrita = confirmaEdicao();
+        m_digitacao.recomeca();
+        if (!escrita)
             RecusaClique();
         Q_EMIT LostFocus();
     } else if (!tinha && tem) {

@@ -1,8 +1,11 @@
-// The array grid's cells of figures: the decimals their columns take, and the figure's reading of the keys typed.
+// The array grid's cells of figures: the decimals their columns take, the figure's reading of the keys typed, and the
+// figure an edit leaves.
 #include "controls/GradeMatriz.h"
 
 #include "controls/ColagemEmCurso.h"
+#include "controls/NotaCampo.h"
 #include "controls/VigiaDigitos.h"
+#include "core/Numeros.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,9 +16,8 @@ namespace zev {
 
 int GradeMatriz::decimaisMostradas(int coluna) const
 {
-    const ColunaGrade& col = this->coluna(coluna);
-    const QString& padrao = col.formatoNumero;
-    if (padrao.isEmpty() || !col.decimaisAteMostradas)
+    const QString& padrao = this->coluna(coluna).formatoNumero;
+    if (padrao.isEmpty())
         return -1;
     const qsizetype ponto = padrao.indexOf(u'.');
     if (ponto < 0)
@@ -30,38 +32,59 @@ bool GradeMatriz::colunaDeInteiros(int coluna) const
            (m_colunas[coluna].inteiros || decimaisMostradas(coluna) == 0);
 }
 
-bool GradeMatriz::excedeDecimais(int coluna, const QString& texto) const
+TextoDigitado GradeMatriz::textoDaCelula(int coluna, bool noEditor) const
 {
-    // Typed decimals stop at the shown ones: a figure stored with more would show rounded while the sums use
-    // what is stored.
-    const int casas = decimaisMostradas(coluna);
-    const qsizetype virgula = texto.indexOf(u',');
-    if (casas < 0 || virgula < 0)
-        return false;
-    if (casas == 0)
-        return true;
-    const auto decimais =
-        std::count_if(texto.cbegin() + virgula + 1, texto.cend(), [](QChar c) { return c.isDigit(); });
-    return decimais > casas;
+    TextoDigitado texto;
+    texto.casas = colunaDeInteiros(coluna) ? 0 : decimaisMostradas(coluna);
+    // Out of an edit, a key starts one with itself alone.
+    if (noEditor) {
+        texto.texto = m_editor->text();
+        const bool zero = m_digitacao.zeroDado(texto.texto);
+        texto.inicio = zero ? 0 : m_editor->hasSelectedText() ? m_editor->selectionStart() : m_editor->cursorPosition();
+        texto.selecionados = static_cast<int>(zero ? texto.texto.size() : m_editor->selectedText().size());
+    }
+    return texto;
+}
+
+bool GradeMatriz::celulaDeFigura(int linha, int coluna, bool noEditor) const
+{
+    return celulaEditavel(linha, coluna) && m_colunas[coluna].tipo == ColunaGrade::Tipo::Texto &&
+           m_colunas[coluna].temFiguras() && !(noEditor && m_editorLista->isVisible());
+}
+
+bool GradeMatriz::TeclaRecusada(int caractere) const
+{
+    const int coluna = m_editando ? m_colunaEdicao : colunaAtual();
+    return caractere != 0 && celulaDeFigura(m_editando ? m_linhaEdicao : linhaAtual(), coluna, m_editando) &&
+           m_digitacao.julga(textoDaCelula(coluna, m_editando), QChar(caractere)).recusada;
 }
 
 bool GradeMatriz::recusaNaFigura(int caractere, bool noEditor)
 {
     const int linha = noEditor ? m_linhaEdicao : linhaAtual();
     const int coluna = noEditor ? m_colunaEdicao : colunaAtual();
-    if (caractere == 0 || !celulaEditavel(linha, coluna) || m_colunas[coluna].tipo != ColunaGrade::Tipo::Texto ||
-        !m_colunas[coluna].temFiguras() || (noEditor && m_editorLista->isVisible()))
+    if (caractere == 0 || !celulaDeFigura(linha, coluna, noEditor))
         return false;
-    // Out of an edit, the key starts one with itself alone.
-    TextoDigitado texto;
-    texto.casas = colunaDeInteiros(coluna) ? 0 : decimaisMostradas(coluna);
-    if (noEditor) {
-        texto.texto = m_editor->text();
-        texto.inicio = m_editor->hasSelectedText() ? m_editor->selectionStart() : m_editor->cursorPosition();
-        texto.selecionados = static_cast<int>(m_editor->selectedText().size());
-    }
     // A pasted figure is refused whole, and told of as a whole (colaFigura).
-    return m_vigia->tecla(texto, QChar(caractere), ColagemEmCurso::emCurso(), areaCelula(linha, coluna)).recusada;
+    const bool colando = ColagemEmCurso::emCurso();
+    // The zero the cell shows for a figure not given is no text of the user's: the key takes its place.
+    const QChar c(caractere);
+    if (noEditor && !colando && ((c >= u'0' && c <= u'9') || c == u',' || c == u'.' || c == u'-') &&
+        m_digitacao.zeroDado(m_editor->text()))
+        m_editor->selectAll();
+    return m_vigia->tecla(textoDaCelula(coluna, noEditor), c, colando, areaCelula(linha, coluna)).recusada;
+}
+
+QString GradeMatriz::figuraDaEdicao()
+{
+    // A point typed is read where it stands, as a paste of the text reads it ("80.5" is 80,5).
+    const QString texto = m_editor->text();
+    if (!m_colunas[m_colunaEdicao].temFiguras() || !m_digitacao.pontoDigitado())
+        return texto;
+    QString nota;
+    const QString figura = FiguraDeixada(texto, textoDaCelula(m_colunaEdicao, false).casas, nota);
+    MostraNotaAoSair(this, nota, areaCelula(m_linhaEdicao, m_colunaEdicao));
+    return figura;
 }
 
 } // namespace zev

@@ -4,6 +4,7 @@
 #include "controls/GradeMatriz.h"
 #include "controls/Icones.h"
 #include "controls/RecusaSaida.h"
+#include "controls/RegraDigitacao.h"
 #include "controls/Teclado.h"
 #include "core/BancoDados.h"
 #include "platform/Mensagens.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QStyle>
@@ -306,6 +308,10 @@ bool MaquinaModos::EscreveCelulasAbertas()
 {
     if (m_tela == nullptr)
         return true;
+    // A figure being typed into a field is left as a paste of it reads it, as leaving the field leaves it.
+    if (auto* caixa = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        caixa != nullptr && m_tela->isAncestorOf(caixa))
+        EscreveFigura(caixa);
     for (GradeMatriz* grade : m_tela->findChildren<GradeMatriz*>())
         if (!grade->confirmaEdicao())
             return false;

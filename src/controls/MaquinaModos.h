@@ -68,8 +68,9 @@ public:
     // Whether there are unsaved changes that closing would lose.
     bool temAlteracoes() const { return (OperacaoForm == 1 || OperacaoForm == 2) && blnAlteraCampo; }
     // What the open cell edits of the editor's grids hold is written into their cells, as leaving the cell does, each
-    // through its grid's check: false when a check refused one (its message told), which stops what was to follow.
-    // Save does it first, and so do closing and a move to another record, before they ask what to do with the changes.
+    // through its grid's check: false when a check refused one (its message told), which stops what was to follow. A
+    // figure being typed into one of its fields is written as leaving the field writes it. Save does it first, and so
+    // do closing and a move to another record, before they ask what to do with the changes.
     bool EscreveCelulasAbertas();
     // What became of the unsaved changes as the editor leaves the record shown (closing, or showing another).
     enum class Alteracoes {

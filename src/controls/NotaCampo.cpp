@@ -147,6 +147,12 @@ void MostraNota(QWidget* campo, const QString& texto, const QRect& area)
     nota->mostra(campo, texto, area);
 }
 
+void MostraNotaAoSair(QWidget* campo, const QString& texto, const QRect& area)
+{
+    if (campo != nullptr && !texto.isEmpty())
+        QTimer::singleShot(0, campo, [campo, texto, area] { MostraNota(campo, texto, area); });
+}
+
 QString NotaMostrada(const QWidget* campo)
 {
     const Nota* nota = ultimaNota();

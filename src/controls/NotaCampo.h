@@ -15,6 +15,10 @@ namespace zev {
 // current cell's), in place of any note the field's window showed.
 void MostraNota(QWidget* campo, const QString& texto, const QRect& area = {});
 
+// The note at a field the user is leaving, shown once the focus has reached where it goes (the focus coming in there
+// would send a note shown now away).
+void MostraNotaAoSair(QWidget* campo, const QString& texto, const QRect& area = {});
+
 // The note on view at the field (given whole or by a widget inside it, as the one with the focus), empty when none is.
 QString NotaMostrada(const QWidget* campo);
 

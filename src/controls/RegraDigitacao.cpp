@@ -14,6 +14,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 
@@ -27,12 +28,6 @@ namespace {
 
 // The field a paste is being put into, on the one thread that runs the windows.
 const QLineEdit* g_colando = nullptr;
-
-bool soDigitos(const QString& texto)
-{
-    return !texto.isEmpty() &&
-           std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
 
 bool tomaFiguras(const RegraDigitacao& regra)
 {
@@ -122,11 +117,29 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* /*objeto*/, QEvent* evento) override
+    bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        if (evento->type() == QEvent::FocusOut && EntraOuSai(static_cast<QFocusEvent*>(evento)))
-            digitacao.recomeca();
-        return false;
+        auto* caixa = static_cast<QLineEdit*>(objeto);
+        switch (evento->type()) {
+        case QEvent::FocusIn:
+            if (EntraOuSai(static_cast<QFocusEvent*>(evento)))
+                digitacao.entra();
+            return false;
+        case QEvent::FocusOut:
+            if (EntraOuSai(static_cast<QFocusEvent*>(evento))) {
+                EscreveFigura(caixa);
+                digitacao.recomeca();
+            }
+            return false;
+        case QEvent::MouseButtonDblClick:
+            // A double click selects the whole figure, as the user takes a figure to type another over it.
+            if (!regra.figura || static_cast<QMouseEvent*>(evento)->button() != Qt::LeftButton)
+                return false;
+            caixa->selectAll();
+            return true;
+        default:
+            return false;
+        }
     }
 
 private:
@@ -211,14 +224,12 @@ bool digita(QLineEdit* caixa, const QString& teclas, const QString& antes, int i
     return true;
 }
 
-// The keys of a figure pasted over the whole text ("-1500,5"), or of the digits pasted into a part of it; none for
-// what is no figure.
+// The keys of a figure pasted over the whole text ("-1500,5"), or of the characters pasted into a part of it, its
+// separators among them; none for what is no figure.
 QString teclasDaFigura(const QString& colado, bool inteira)
 {
-    if (!inteira) {
-        const QString digitos = colado.trimmed();
-        return soDigitos(digitos) ? digitos : QString();
-    }
+    if (!inteira)
+        return colado.trimmed();
     const std::optional<FiguraColada> figura = LeFiguraColada(colado);
     return figura ? figura->digitada() : QString();
 }
@@ -365,11 +376,45 @@ void RecusaTecla(QLineEdit* caixa, const RegraDigitacao& regra, QChar /*caracter
         teclado::EnviaTab(caixa);
 }
 
+void EscreveFigura(QLineEdit* caixa)
+{
+    // The figure typed is left as the paste reads it: a point the user typed is read where it stands.
+    const RegraGuardada* guardada = RegraGuardada::de(caixa);
+    if (guardada == nullptr || !guardada->regra.figura || !guardada->digitacao.pontoDigitado())
+        return;
+    QString nota;
+    const int casas = guardada->regra.semDecimais() ? 0 : guardada->regra.casas;
+    if (const QString escrita = FiguraDeixada(caixa->text(), casas, nota); escrita != caixa->text())
+        caixa->setText(escrita);
+    MostraNotaAoSair(caixa, nota);
+}
+
 void RecomecaFigura(const QLineEdit* caixa)
 {
     if (RegraGuardada* guardada = RegraGuardada::de(caixa))
         guardada->digitacao.recomeca();
 }
+
+namespace {
+
+int casasDaRegra(const RegraDigitacao& regra)
+{
+    return regra.semDecimais() ? 0 : regra.casas;
+}
+
+// What a key or a paste comes to in the field: its text, and the selection it takes the place of.
+TextoDigitado textoDaCaixa(const QLineEdit* caixa, const RegraDigitacao& regra)
+{
+    return {caixa->text(), caixa->hasSelectedText() ? caixa->selectionStart() : caixa->cursorPosition(),
+            static_cast<int>(caixa->selectedText().size()), casasDaRegra(regra)};
+}
+
+bool daFigura(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || c == u',' || c == u'.' || c == u'-';
+}
+
+} // namespace
 
 bool RecusaNaFigura(QLineEdit* caixa, const RegraDigitacao& regra, const QKeyEvent* tecla)
 {
@@ -381,11 +426,12 @@ bool RecusaNaFigura(QLineEdit* caixa, const RegraDigitacao& regra, const QKeyEve
         guardada->digitacao.semCaractere(tecla->key());
         return false;
     }
-    const TextoDigitado texto{caixa->text(),
-                              caixa->hasSelectedText() ? caixa->selectionStart() : caixa->cursorPosition(),
-                              static_cast<int>(caixa->selectedText().size()), regra.semDecimais() ? 0 : regra.casas};
-    // A figure pasted is refused whole, the field keeping what it had, and its decimals are told by the paste.
-    return guardada->vigia->tecla(texto, QChar(caractere), ColandoNaCaixa(caixa)).recusada;
+    // The zero shown for a figure not given is no text of the user's: the key takes its place.
+    const bool colando = ColandoNaCaixa(caixa);
+    if (!colando && daFigura(QChar(caractere)) && guardada->digitacao.zeroDado(caixa->text()))
+        caixa->selectAll();
+    // A figure pasted is judged as a whole, the field keeping what it had where it is refused, and told by the paste.
+    return guardada->vigia->tecla(textoDaCaixa(caixa, regra), QChar(caractere), colando).recusada;
 }
 
 void GuardaRegra(QLineEdit* caixa, const RegraDigitacao& regra)
@@ -396,7 +442,9 @@ void GuardaRegra(QLineEdit* caixa, const RegraDigitacao& regra)
         new RegraGuardada(caixa, regra);
     // The keypad's decimal key types the comma where the field takes one, or a figure: in a figure of whole units it is
     // the comma refused, never the thousands point that would make the decimals typed after it whole units.
-    if (regra.figura || (!regra.aceitos.isEmpty() && regra.aceita(u',')))
+    if (regra.figura)
+        teclado::DigitaFigura(caixa);
+    else if (!regra.aceitos.isEmpty() && regra.aceita(u','))
         teclado::VirgulaNoTeclado(caixa);
 }
 
@@ -446,14 +494,31 @@ bool ColaNaCaixa(QLineEdit* caixa, const RegraDigitacao& regra, const QString& c
     // when the paste changed what the field holds.
     ColagemEmCurso colagem;
     const QScopedValueRollback<const QLineEdit*> colando(g_colando, caixa);
-    // A paste is no digit typed after a comma refused.
-    if (RegraGuardada* guardada = RegraGuardada::de(caixa))
-        guardada->digitacao.recomeca();
+    RegraGuardada* guardada = RegraGuardada::de(caixa);
     bool tomou = false;
     if (regra.figura) {
-        tomou = digita(caixa, teclasDaFigura(colado, inteira), antes, inicio, trocados);
-        if (!tomou && regra.semDecimais())
-            AvisaDecimaisColados(caixa, colado);
+        // Judged as its characters typed where it goes (over the zero shown for a figure not given, in its place), and
+        // refused with the words the keys would show; taken, typed so: over the whole text the figure it shows, into a
+        // part of it its characters.
+        TextoDigitado texto = textoDaCaixa(caixa, regra);
+        texto.inicio = inicio;
+        texto.selecionados = trocados;
+        const DigitacaoFigura semRegra;
+        const DigitacaoFigura& digitacao = guardada != nullptr ? guardada->digitacao : semRegra;
+        if (digitacao.zeroDado(antes)) {
+            inicio = texto.inicio = 0;
+            trocados = texto.selecionados = static_cast<int>(antes.size());
+        }
+        const bool todo = antes.isEmpty() || trocados == antes.size();
+        const JuizoTecla juizo = digitacao.colagem(texto, colado);
+        if (guardada != nullptr)
+            guardada->digitacao.colando();
+        if (!juizo.recusada)
+            tomou = digita(caixa, teclasDaFigura(colado, todo), antes, inicio, trocados);
+        if (tomou && guardada != nullptr)
+            guardada->digitacao.colou(colado, todo);
+        else if (!tomou)
+            MostraNota(caixa, juizo.recusada ? juizo.nota : NotaNumeroColado());
     } else if (regra.codigo()) {
         // A code as people write it: its punctuation and blanks that the field does not take dropped, anything else
         // refused with a word to the user.

@@ -48,10 +48,11 @@ struct RegraDigitacao {
     // The decimals a field of figures that takes the comma takes after it (kCasasLivres: as many as are typed).
     int casas = kCasasLivres;
 
-    // A field of figures that takes the characters given, and where it takes the comma, the decimals given after it.
+    // A field of figures that takes the characters given, and where it takes the comma, the decimals given after it and
+    // the point a figure is written with ("1.000", "80.5").
     static RegraDigitacao Figura(const QString& aceitos, int casas = kCasasLivres)
     {
-        RegraDigitacao regra{Livre, aceitos};
+        RegraDigitacao regra{Livre, aceitos.contains(u',') && !aceitos.contains(u'.') ? aceitos + u'.' : aceitos};
         regra.figura = true;
         regra.casas = casas;
         return regra;
@@ -156,6 +157,10 @@ bool RecusaNaFigura(QLineEdit* caixa, const RegraDigitacao& regra, const QKeyEve
 // The program gives the field its text, be it the one the field shows: the figure's typing starts afresh (a comma it
 // refused before refuses no digit typed next). A change of the text does it by itself.
 void RecomecaFigura(const QLineEdit* caixa);
+// The figure typed into a field of figures, where the user typed a point, written as a paste of it reads it ("80.5" is
+// "80,5"), as leaving the field writes it (before a command of the tool bar, which takes no focus, reads it); any other
+// text as it stands.
+void EscreveFigura(QLineEdit* caixa);
 
 // The rule a one-line field keeps (given with MonitoraCampo or AplicaRegra): what its pastes and its keypad's decimal
 // key follow. GuardaRegra keeps it; RegraDaCaixa gives it back, none for a field given no rule.

@@ -151,11 +151,13 @@ public:
     }
     bool vale() const { return !m_quando || m_quando(); }
     const QChar decimal;
+    // A control of figures (DigitaFigura): what an input method commits is typed into it key by key.
+    bool figura = false;
 
-    static const VirgulaDoControle* de(const QObject* controle)
+    static VirgulaDoControle* de(const QObject* controle)
     {
-        for (const QObject* filho : controle->children())
-            if (const auto* marca = dynamic_cast<const VirgulaDoControle*>(filho))
+        for (QObject* filho : controle->children())
+            if (auto* marca = dynamic_cast<VirgulaDoControle*>(filho))
                 return marca;
         return nullptr;
     }
@@ -164,8 +166,44 @@ private:
     std::function<bool()> m_quando;
 };
 
+// Each character of the text as the key that types it, going down and coming up, to the control, while it lasts (a key
+// may close its window).
+void DigitaComoTeclas(QObject* controle, const QString& texto)
+{
+    const QPointer<QObject> alvo(controle);
+    for (const QChar c : texto) {
+        const auto tecla = c.unicode() < 0x7f ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            if (alvo == nullptr)
+                return;
+            QKeyEvent evento(tipo, tecla, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(alvo, &evento);
+        }
+    }
+}
+
+// The text an input method commits into a control of figures typed into it as the keys of its characters, each going
+// down and coming up, in the place of the text the method replaces; what it still composes goes on as it came.
+bool digitaComposto(QObject* objeto, QInputMethodEvent* metodo)
+{
+    const QString texto = metodo->commitString();
+    if (auto* caixa = qobject_cast<QLineEdit*>(objeto); caixa != nullptr && metodo->replacementLength() > 0)
+        caixa->setSelection(caixa->cursorPosition() + metodo->replacementStart(), metodo->replacementLength());
+    const QString composto = metodo->preeditString();
+    const QList<QInputMethodEvent::Attribute> atributos = metodo->attributes();
+    const QPointer<QObject> alvo(objeto);
+    DigitaComoTeclas(objeto, texto);
+    if (!composto.isEmpty() && alvo != nullptr) {
+        QInputMethodEvent resto(composto, atributos);
+        QCoreApplication::sendEvent(alvo, &resto);
+    }
+    return true;
+}
+
 // Seen by the program before any control's own filters: the keypad's decimal key that reaches a marked control as
-// another character than its decimal separator goes to it as that separator instead, going down and coming up.
+// another character than its decimal separator goes to it as that separator instead, going down and coming up; and
+// in a control of figures the text an input method commits is typed as keys (an on-screen keyboard, a compose key and
+// some input engines send no key for it), so that every handler of the control judges it as it judges typing.
 class VirgulaNoTecladoNumerico : public QObject {
 public:
     using QObject::QObject;
@@ -173,6 +211,13 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
+        if (evento->type() == QEvent::InputMethod) {
+            auto* metodo = static_cast<QInputMethodEvent*>(evento);
+            const auto* marca = VirgulaDoControle::de(objeto);
+            if (marca == nullptr || !marca->figura || metodo->commitString().isEmpty() || !marca->vale())
+                return false;
+            return digitaComposto(objeto, metodo);
+        }
         if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease)
             return false;
         auto* tecla = static_cast<QKeyEvent*>(evento);
@@ -200,6 +245,14 @@ void VirgulaNoTeclado(QWidget* controle, std::function<bool()> quando, QChar dec
 {
     if (VirgulaDoControle::de(controle) == nullptr)
         new VirgulaDoControle(controle, std::move(quando), decimal);
+}
+
+void DigitaFigura(QWidget* controle, std::function<bool()> quando)
+{
+    VirgulaDoControle* marca = VirgulaDoControle::de(controle);
+    if (marca == nullptr)
+        marca = new VirgulaDoControle(controle, std::move(quando), u',');
+    marca->figura = true;
 }
 
 namespace {
@@ -234,13 +287,8 @@ protected:
         if (evento->type() != QEvent::InputMethod)
             return false;
         // A text being composed (an accent shown alone) is no key yet.
-        for (const QChar c : static_cast<QInputMethodEvent*>(evento)->commitString()) {
-            QKeyEvent abaixo(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(m_controle, &abaixo);
-            QKeyEvent acima(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(m_controle, &acima);
-        }
         evento->accept();
+        DigitaComoTeclas(m_controle, static_cast<QInputMethodEvent*>(evento)->commitString());
         return true;
     }
 

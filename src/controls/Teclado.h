@@ -70,6 +70,12 @@ bool TeclaDecimal(const QKeyEvent* evento);
 // what the keymap gives. The control is marked; the key is turned by one rule of the application, installed with the
 // program's other rules as the application is built (RegrasPrograma.cpp).
 void VirgulaNoTeclado(QWidget* controle, std::function<bool()> quando = {}, QChar decimal = u',');
+// A control that takes figures typed (a numeric box's field, a one-line field whose rule holds a figure, a grid while
+// `quando` says its current column takes figures), marked as VirgulaNoTeclado marks it, its keypad's decimal key the
+// comma: the text an input method commits into it (an on-screen keyboard, a compose key, an input engine, none of which
+// sends a key) is typed into it as the keys of its characters, one by one, by the same rule of the application, so that
+// every handler of the control judges it as it judges those keys typed.
+void DigitaFigura(QWidget* controle, std::function<bool()> quando = {});
 // That rule, owned by the application it is made for.
 QObject* NovaRegraTeclaDecimal(QObject* aplicacao);
 

@@ -58,7 +58,7 @@ ValorMonetario::ValorMonetario(QWidget* parent, const QString& nome) : QWidget(p
     m_txt->setObjectName(QStringLiteral("txtValorMonetario"));
     m_txt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_txt->installEventFilter(this);
-    teclado::VirgulaNoTeclado(m_txt);
+    teclado::DigitaFigura(m_txt);
     m_vigia = new VigiaDigitos(this, m_digitacao);
     setFocusProxy(m_txt);
     // The inner field reports the user's edits (typed, deleted, pasted) before the change they make.
@@ -127,7 +127,9 @@ void ValorMonetario::setLocked(bool travado)
 
 QString ValorMonetario::Text() const
 {
-    const QString mostrado = m_txt->text();
+    // A point the user typed is read where it stands, as a paste of the text reads it ("80.5" is 80,5).
+    QString nota;
+    const QString mostrado = m_digitacao.pontoDigitado() ? FiguraDeixada(m_txt->text(), casas(), nota) : m_txt->text();
     if (!m_figuraExata || LeNumero(mostrado) == m_figuraExata)
         return mostrado;
     return TextoExato(*m_figuraExata);
@@ -138,8 +140,8 @@ void ValorMonetario::setText(const QString& texto)
     // The screen's Change handlers, raised while the text is processed, already read the figure assigned.
     m_figuraExata = LeNumero(aceito);
     atribui(aceito);
-    // The comma of a figure given is a real one: a comma typed after it is a second one.
-    m_virgula = m_txt->text().contains(u',') ? VirgulaDoTexto::DaFigura : VirgulaDoTexto::DaCaixa;
+    // The figure given is the box's: no run of digits fills it from the right.
+    m_corrida = false;
     m_digitacao.recomeca();
     // The figure stays behind what the box shows when the box only rounded it to the decimals it shows; a text the
     // box reads otherwise (",5" shown as 5) is what the box holds.
@@ -228,6 +230,9 @@ bool ValorMonetario::eventFilter(QObject* objeto, QEvent* evento)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(evento);
+        // A click ends the run of digits: what the keys type next goes where it puts the caret.
+        if (evento->type() == QEvent::MouseButtonPress)
+            m_corrida = false;
         const int botao = botaoVB(evento->type() == QEvent::MouseMove ? mouse->buttons() : mouse->button());
         const int shift = teclado::Deslocamento(mouse->modifiers());
         const float x = float(mouse->position().x() * 15);
@@ -245,12 +250,19 @@ bool ValorMonetario::eventFilter(QObject* objeto, QEvent* evento)
     }
     case QEvent::MouseButtonDblClick:
         Q_EMIT DblClick();
-        return false;
+        // A double click selects the whole figure, as the user takes a figure to type another over it.
+        if (static_cast<QMouseEvent*>(evento)->button() != Qt::LeftButton)
+            return false;
+        m_corrida = false;
+        m_txt->selectAll();
+        return true;
     case QEvent::FocusIn: {
         // A popup, the window's activation or the menu bar giving the focus back is no entry.
         const auto* foco = static_cast<QFocusEvent*>(evento);
-        if (EntraOuSai(foco))
+        if (EntraOuSai(foco)) {
+            m_digitacao.entra();
             Q_EMIT GotFocus();
+        }
         const Qt::FocusReason motivo = foco->reason();
         // Entering with Tab keeps the caret where it was (at the end of a formatted value) instead of
         // selecting the text, so the digits typed next are added to the figure as in the rest of the
@@ -266,8 +278,8 @@ bool ValorMonetario::eventFilter(QObject* objeto, QEvent* evento)
         // A popup, another window or the menu bar taking the focus is no leaving (FocoCampo.h), nor is the window
         // closing, nor another field's leaving check taking the focus back.
         if (const SaidaCampo saida(this, static_cast<QFocusEvent*>(evento)); saida) {
-            m_digitacao.recomeca();
             Executa_txtValorMonetario_Lostfocus();
+            m_digitacao.recomeca();
             Q_EMIT LostFocus();
         }
         return false;
@@ -293,6 +305,7 @@ bool ValorMonetario::teclaPressionada(QKeyEvent* evento)
             if (Locked())
                 return false;
             m_digitacao.semCaractere(evento->key());
+            m_corrida = false;
             m_ultimaTecla = QStringLiteral("Delete");
             m_posicaoCursor = SelStart();
             marcaApagamento(m_posicaoCursor);
@@ -301,15 +314,19 @@ bool ValorMonetario::teclaPressionada(QKeyEvent* evento)
     }
     int keyAscii = teclado::CodigoCaractere(evento);
     if (keyAscii == 0) {
-        m_digitacao.semCaractere(evento->key());
-        return false; // navigation and clipboard keys: the field's own handling
+        // Navigation and clipboard keys are the field's own; any of them ends the run of digits.
+        if (m_digitacao.semCaractere(evento->key()))
+            m_corrida = false;
+        return false;
     }
     const int digitado = keyAscii;
     Q_EMIT TeclaDigitada(keyAscii);
     const QScopedValueRollback<bool> digitando(m_digitando, true);
-    // A box of whole figures refuses the comma whatever the screen's handler made of it, and says so.
-    if (digitado == u',' && casas() == 0 && !Locked()) {
-        julgaNaFigura(u',');
+    // A box of whole figures refuses the comma, and every box the minus (it takes no negative figure typed), whatever
+    // the screen's handler made of the key, and says so.
+    if (((digitado == u',' && casas() == 0) || digitado == u'-') && !Locked()) {
+        m_corrida = false;
+        julgaNaFigura(QChar(digitado), false);
         return true;
     }
     filtraCaractere(keyAscii);
@@ -321,54 +338,123 @@ int ValorMonetario::casas() const
     return m_numDecimais == 2 || m_numDecimais == 3 ? m_numDecimais : 0;
 }
 
-TextoDigitado ValorMonetario::textoDigitado() const
+TextoDigitado ValorMonetario::textoDigitado(bool corrida) const
 {
     // The longest figure the box takes: the length limit stops a key typed into a text longer than it, so the last key
     // typed into a text as long as the limit makes the longest.
     bool ok = false;
     const double limite = m_tamanhoMax.toString().trimmed().toDouble(&ok);
     const int tamanho = ok && limite >= 0 && limite < 1000 ? static_cast<int>(limite) + 1 : 0;
-    return {m_txt->text(), SelStart(), SelLength(), casas(), m_virgula, tamanho};
+    const QString texto = m_txt->text();
+    // The zero shown for a figure not given is no text of the user's: a key takes its place.
+    if (m_digitacao.zeroDado(texto))
+        return {texto, 0, static_cast<int>(texto.size()), casas(), tamanho, corrida};
+    return {texto, SelStart(), SelLength(), casas(), tamanho, corrida};
+}
+
+bool ValorMonetario::emCorrida(QChar caractere) const
+{
+    const QString texto = m_txt->text();
+    if (caractere == u',' || caractere == u'.')
+        return m_corrida;
+    if (caractere < u'0' || caractere > u'9')
+        return false;
+    // Into the empty box or over its whole text (the zero shown for a figure not given among them) a run begins; at
+    // its end it goes on.
+    return texto.isEmpty() || SelLength() == texto.size() || m_digitacao.zeroDado(texto) ||
+           (m_corrida && SelLength() == 0 && SelStart() == texto.size());
 }
 
 bool ValorMonetario::TeclaRecusada(const QKeyEvent* tecla) const
 {
     const int caractere = teclado::CodigoCaractere(tecla);
-    return caractere != 0 && !Locked() && m_digitacao.julga(textoDigitado(), QChar(caractere)).recusada;
+    return caractere != 0 && !Locked() &&
+           m_digitacao.julga(textoDigitado(emCorrida(QChar(caractere))), QChar(caractere)).recusada;
 }
 
-JuizoTecla ValorMonetario::julgaNaFigura(QChar caractere)
+JuizoTecla ValorMonetario::julgaNaFigura(QChar caractere, bool corrida)
 {
-    // A pasted figure is refused whole, in silence, where one of its keys is.
-    return m_vigia->tecla(textoDigitado(), caractere, m_colando);
+    // A pasted figure is refused whole, where one of its keys is, and told of as a whole.
+    return m_vigia->tecla(textoDigitado(corrida), caractere, m_colando);
 }
 
-void ValorMonetario::virgulaDigitada(const JuizoTecla& juizo)
+namespace {
+
+// The text with its whole part grouped by thousands as the box writes it (a zero before a comma that has no whole
+// part), and the caret after the same digits or after the comma.
+std::pair<QString, int> agrupado(const QString& texto, int cursor)
 {
-    // The whole part is what was typed before the comma, grouped by thousands as the box groups it, and the decimals
-    // what stood after it: the box's own comma, put in as the digits came, goes where the user typed his.
-    const QString inteiros =
-        FormataTextoNumero(juizo.inteiros.isEmpty() ? QStringLiteral("0") : juizo.inteiros, u"#,##0");
-    const QString texto = inteiros + u',' + juizo.decimais;
+    const qsizetype virgula = texto.indexOf(u',');
+    const QString inteira = virgula < 0 ? texto : texto.left(virgula);
+    QString digitos;
+    int antes = 0;
+    for (qsizetype i = 0; i < inteira.size(); ++i)
+        if (inteira.at(i) >= u'0' && inteira.at(i) <= u'9') {
+            digitos += inteira.at(i);
+            if (i < cursor)
+                ++antes;
+        }
+    // Zeros before the figure's first digit are no part of it.
+    qsizetype zeros = 0;
+    while (zeros + 1 < digitos.size() && digitos.at(zeros) == u'0')
+        ++zeros;
+    digitos.remove(0, zeros);
+    antes = std::max(0, antes - static_cast<int>(zeros));
+    if (digitos.isEmpty() && virgula >= 0)
+        digitos = QStringLiteral("0");
+    QString grupos;
+    int posicao = 0;
+    for (qsizetype i = 0; i < digitos.size(); ++i) {
+        if (i > 0 && (digitos.size() - i) % 3 == 0)
+            grupos += u'.';
+        grupos += digitos.at(i);
+        if (i < antes)
+            posicao = static_cast<int>(grupos.size());
+    }
+    const QString sinal = texto.startsWith(u'-') ? QStringLiteral("-") : QString();
+    if (virgula >= 0 && cursor > virgula)
+        return {sinal + grupos + texto.mid(virgula),
+                static_cast<int>(sinal.size() + grupos.size()) + cursor - static_cast<int>(virgula)};
+    return {sinal + grupos + (virgula < 0 ? QString() : texto.mid(virgula)), static_cast<int>(sinal.size()) + posicao};
+}
+
+} // namespace
+
+void ValorMonetario::escreve(const JuizoTecla& juizo)
+{
+    // The text the key leaves, as the user wrote it: the box groups the whole part by thousands while the points are
+    // its own, and keeps a point the user typed where he typed it.
+    const auto [texto, cursor] =
+        m_digitacao.pontoDigitado() ? std::pair{juizo.texto, juizo.cursor} : agrupado(juizo.texto, juizo.cursor);
     m_ultimaTecla.clear();
     m_apagaFinal = false;
     m_zeroAdiante = false;
-    m_virgula = VirgulaDoTexto::Digitada;
     if (texto != m_txt->text()) {
-        // Shown as it stands: the typing format would drop a zero the user typed among the decimals.
+        // Shown as it stands: the typing format would drop a zero the user typed among the decimals. Put in as the
+        // field takes a key, the edit is the user's to every handler of the field.
         const QScopedValueRollback<bool> semFormato(m_formataDigitacao, false);
-        m_edicaoDoUsuario = true;
-        m_txt->setText(texto);
+        m_txt->selectAll();
+        m_txt->insert(texto);
     }
-    m_txt->setCursorPosition(static_cast<int>(inteiros.size()) + 1);
+    m_txt->setCursorPosition(cursor);
 }
 
 bool ValorMonetario::filtraCaractere(int keyAscii)
 {
     if (keyAscii == 0)
         return false;
+    const QChar caractere(keyAscii);
+    const bool digito = caractere >= u'0' && caractere <= u'9';
+    const bool daFigura = digito || caractere == u',' || caractere == u'.' || caractere == u'-';
+    // The zero shown for a figure not given takes no key of the user's: the key takes its place.
+    if (!Locked() && daFigura && !m_colando && m_digitacao.zeroDado(m_txt->text()))
+        m_txt->selectAll();
+    // One run of digits typed into the empty box, or over its whole text, fills the figure from the right; any other
+    // key ends it, and the keys after it edit the text where the caret is.
+    const bool corrida = !Locked() && emCorrida(caractere);
+    m_corrida = corrida && digito;
     // What the figure refuses is told, whatever the length limit says; a refused key changes nothing.
-    const JuizoTecla juizo = Locked() ? JuizoTecla() : julgaNaFigura(QChar(keyAscii));
+    const JuizoTecla juizo = Locked() ? JuizoTecla() : julgaNaFigura(caractere, corrida);
     if (juizo.recusada)
         return false;
     if (excedeTamanho() && keyAscii != teclado::vbKeyBack && keyAscii != teclado::vbKeyReturn)
@@ -384,10 +470,6 @@ bool ValorMonetario::filtraCaractere(int keyAscii)
         m_ultimaTecla.clear();
         return false;
     }
-    if (keyAscii == u',') {
-        virgulaDigitada(juizo);
-        return true;
-    }
     if (keyAscii == teclado::vbKeyBack) {
         m_ultimaTecla = QStringLiteral("Backspace");
         m_posicaoCursor = SelStart();
@@ -396,8 +478,14 @@ bool ValorMonetario::filtraCaractere(int keyAscii)
         m_txt->backspace();
         return true;
     }
-    if (keyAscii >= '0' && keyAscii <= '9' && !digitosCompletos()) {
-        digitoDigitado(QChar(keyAscii));
+    if (digito && digitosCompletos())
+        return false;
+    if (m_corrida) {
+        digitoDigitado(caractere);
+        return true;
+    }
+    if (!juizo.texto.isEmpty()) {
+        escreve(juizo);
         return true;
     }
     m_ultimaTecla.clear();
@@ -427,11 +515,9 @@ void ValorMonetario::digitoDigitado(QChar digito)
     // the end of a figure typed over ("12.345,60") does not make the digit's formatting keep a zero of its own.
     m_ultimoCaractere = (texto.left(m_posicaoCursor) + texto.mid(m_posicaoCursor + m_tamanhoSelecao)).right(1);
 
-    // With the decimals full, a digit typed at the end moves the comma one place right first; the comma the user typed
-    // stays where he typed it.
+    // With the decimals full, a digit typed at the end moves the comma one place right first.
     const qsizetype virgula = texto.indexOf(u',');
-    if (m_posicaoCursor == tamanho && m_tamanhoSelecao == 0 && !m_apagaFinal && virgula >= 0 && tamanho > 3 &&
-        m_virgula != VirgulaDoTexto::Digitada) {
+    if (m_posicaoCursor == tamanho && m_tamanhoSelecao == 0 && !m_apagaFinal && virgula >= 0 && tamanho > 3) {
         const QString depois = texto.mid(virgula + 1);
         if (m_numDecimais == 2 && depois.size() == 2)
             atribui(texto.left(virgula) + depois.at(0) + u',' + texto.right(1));
@@ -439,27 +525,8 @@ void ValorMonetario::digitoDigitado(QChar digito)
             atribui(texto.left(virgula) + depois.at(0) + u',' + texto.right(2));
     }
 
-    // A digit typed over a selection that runs to the end of the text (Ctrl+A, Shift+End) takes its place with the
-    // caret left at the end, so the digits that follow fill the figure from the right as in an empty box: over
-    // "4,85", 4 0 8 5 gives 40,85, never a figure with a zero of the format's among the digits typed (408,05).
-    const bool substituiAteOFim = m_tamanhoSelecao > 0 && m_posicaoCursor + m_tamanhoSelecao == tamanho;
-    const QString atual = m_txt->text();
-    if (!substituiAteOFim && m_virgula == VirgulaDoTexto::Digitada && m_posicaoCursor < tamanho) {
-        // Before the end of a figure whose comma the user typed, the digit goes where it is typed and the caret after
-        // it, however the thousands points fall as the figure grows: "80,5", Home, 1 2 is 1.280,5.
-        m_ultimaTecla = QStringLiteral("Digito");
-        m_digitosAteCursor = static_cast<int>(std::count_if(atual.cbegin(), atual.cbegin() + m_posicaoCursor,
-                                                            [](QChar c) { return c >= u'0' && c <= u'9'; })) +
-                             1;
-    } else if (!substituiAteOFim && !atual.right(3).contains(u'0')) {
-        if (atual.size() != m_tamanhoAnterior)
-            ++m_posicaoCursor;
-        if (atual.size() != m_posicaoCursor) {
-            m_ultimaTecla = QStringLiteral("Adiciona");
-            setSelStart(m_posicaoCursor);
-            setSelLength(m_tamanhoSelecao);
-        }
-    }
+    // A digit typed over the whole text (Ctrl+A, a double click) takes its place with the caret left at the end, so the
+    // digits that follow fill the figure from the right as in an empty box: over "4,85", 4 0 8 5 gives 40,85.
     m_apagaFinal = false;
     m_zeroAdiante = false;
     m_txt->insert(QString(digito));
@@ -497,15 +564,13 @@ void ValorMonetario::textoMudou()
         break;
     case Conteudo::Figura:
         m_textoAceito = m_txt->text();
-        // A comma gone, the next one is the box's own again.
-        if (!m_textoAceito.contains(u','))
-            m_virgula = VirgulaDoTexto::DaCaixa;
         if (m_cursorNoInicio) {
             m_cursorNoInicio = false;
             m_txt->setCursorPosition(0);
         }
         Q_EMIT Change();
-        if (m_formataDigitacao) {
+        // A point the user typed stays where he typed it: the typing format would read it as a thousands point.
+        if (m_formataDigitacao && !m_digitacao.pontoDigitado()) {
             retiraSeparadorExtra();
             reformata();
             posicionaCursor();
@@ -535,31 +600,33 @@ bool ValorMonetario::digitaColado(const std::optional<double>& figuraAntes)
     // The field reports its caret and selection after the text: what came in is read against the ones it had before.
     const QString antes = m_textoAceito;
     const TextoEntrado colado = TextoQueEntrou(antes, m_txt->text(), m_selecaoAntes);
-    const int inicio = colado.inicio;
-    const int substituido = colado.substituidos;
+    int inicio = colado.inicio;
+    int substituido = colado.substituidos;
     const QString& entrou = colado.texto;
     if (entrou.isEmpty())
         return false; // a deletion: the change processing takes it as it takes the Delete key's
-    // What took the whole text is read as the figure it shows and typed into the empty box as that figure is typed;
-    // what went into a part of a figure can only add digits to it, typed there over what it replaced. The screen's
-    // key handlers and the box's key filter decide on each key, the length limit included, and a figure they would not
-    // take whole is refused: the box keeps the figure it had, rather than the one its accepted keys would make.
-    const bool textoInteiro = substituido == antes.size();
     // The figure the screen read before the paste, the one assigned by code with all its decimals included: a paste
     // changes the box when the figure read after it is another one, however it is written.
     const std::optional<double> lidoAntes = figuraAntes ? figuraAntes : LeNumero(antes);
-    const VirgulaDoTexto virgulaAntes = m_virgula;
-    // A paste is no digit typed after a comma refused.
-    m_digitacao.recomeca();
-    ColagemEmCurso colagem;
-    QString teclas;
-    if (textoInteiro) {
-        teclas = teclasDaFigura(entrou);
-    } else {
-        teclas = entrou.trimmed();
-        if (!std::all_of(teclas.cbegin(), teclas.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-            teclas.clear();
+    // The zero shown for a figure not given is no text of the user's: the paste takes its place.
+    if (m_digitacao.zeroDado(antes)) {
+        inicio = 0;
+        substituido = static_cast<int>(antes.size());
     }
+    // What took the whole text is typed into the empty box as its figure is typed there, filling it from the right;
+    // what goes into a part of the text is typed there, character by character. It is judged first as those characters
+    // typed where it goes, and refused with the words the keys would show. The screen's key handlers and the box's key
+    // filter then decide on each key, the length limit included, and a figure they would not take whole is refused:
+    // the box keeps the figure it had, rather than the one its accepted keys would make.
+    const bool textoInteiro = substituido == antes.size();
+    TextoDigitado texto = textoDigitado(false);
+    texto.texto = antes;
+    texto.inicio = inicio;
+    texto.selecionados = substituido;
+    const JuizoTecla juizo = m_digitacao.colagem(texto, entrou);
+    const DigitacaoFigura digitacaoAntes = m_digitacao;
+    ColagemEmCurso colagem;
+    const QString teclas = juizo.recusada ? QString() : textoInteiro ? teclasDaFigura(entrou) : entrou.trimmed();
     const auto volta = [&](const QString& texto) {
         m_recusando = true;
         m_txt->setText(texto);
@@ -569,26 +636,32 @@ bool ValorMonetario::digitaColado(const std::optional<double>& figuraAntes)
         else
             m_txt->setCursorPosition(inicio);
     };
-    const auto recusa = [&] {
+    const auto recusa = [&](const QString& nota) {
         // The screen heard the keys that went in: it hears the figure the box holds again, as it stands.
-        const QScopedValueRollback<bool> semFormato(m_formataDigitacao, false);
-        if (m_txt->text() != antes)
-            atribui(antes);
+        {
+            const QScopedValueRollback<bool> semFormato(m_formataDigitacao, false);
+            if (m_txt->text() != antes)
+                atribui(antes);
+        }
         m_figuraExata = figuraAntes;
-        m_virgula = virgulaAntes;
+        m_digitacao = digitacaoAntes;
+        m_corrida = false;
         if (substituido > 0)
             m_txt->setSelection(inicio, substituido);
         else
             m_txt->setCursorPosition(inicio);
+        MostraNota(this, nota);
     };
     if (teclas.isEmpty()) {
         volta(antes);
-        m_figuraExata = figuraAntes;
-        if (m_numDecimais != 2 && m_numDecimais != 3)
-            AvisaDecimaisColados(this, entrou);
+        recusa(juizo.recusada ? juizo.nota : NotaTextoColado());
         return true;
     }
     volta(textoInteiro ? QString() : antes);
+    // Its keys are no run of digits the user types, where they go into a part of the text.
+    m_corrida = false;
+    m_digitacao.colando();
+    m_digitacao.colou(entrou, textoInteiro);
     bool aceitas = true;
     {
         const QScopedValueRollback<bool> digitando(m_digitando, true);
@@ -602,14 +675,12 @@ bool ValorMonetario::digitaColado(const std::optional<double>& figuraAntes)
             }
         }
     }
-    // Over the whole text, the box holds the figure pasted, however its keys placed the comma.
+    m_corrida = false;
+    // Over the whole text, the box holds the figure pasted.
     if (!aceitas || (textoInteiro && LeNumero(m_txt->text()) != LeNumero(LeFiguraColada(entrou)->digitada()))) {
-        recusa();
+        recusa(NotaNumeroColado());
         return true;
     }
-    // A figure pasted whole is a figure given: its comma is a real one.
-    if (textoInteiro && m_txt->text().contains(u','))
-        m_virgula = VirgulaDoTexto::DaFigura;
     if (LeNumero(Text()) != lidoAntes) {
         colagem.alterou();
         Q_EMIT Editado();
@@ -679,15 +750,6 @@ void ValorMonetario::posicionaCursor()
     else if (m_ultimaTecla == u"Backspace") {
         if (m_posicaoCursor > 0)
             m_txt->setCursorPosition(std::min(m_posicaoCursor - 1, fim));
-    } else if (m_ultimaTecla == u"Adiciona") {
-        m_txt->setCursorPosition(std::min(m_posicaoCursor + 1, fim));
-    } else if (m_ultimaTecla == u"Digito") {
-        const QString texto = m_txt->text();
-        int posicao = 0;
-        for (int digitos = 0; posicao < fim && digitos < m_digitosAteCursor; ++posicao)
-            if (texto.at(posicao) >= u'0' && texto.at(posicao) <= u'9')
-                ++digitos;
-        m_txt->setCursorPosition(posicao);
     } else
         m_txt->setCursorPosition(fim);
 }
@@ -695,6 +757,15 @@ void ValorMonetario::posicionaCursor()
 void ValorMonetario::Executa_txtValorMonetario_Lostfocus()
 {
     m_formataDigitacao = false;
+    m_corrida = false;
+    // The figure is left as a paste of its text reads it: a point the user typed where it stands ("80.5" is 80,50,
+    // "1.000" 1.000,00).
+    if (m_digitacao.pontoDigitado()) {
+        QString nota;
+        if (const QString escrita = FiguraDeixada(m_txt->text(), casas(), nota); escrita != m_txt->text())
+            atribui(escrita);
+        MostraNotaAoSair(this, nota);
+    }
     retiraSeparadorExtra();
     const QString t = m_txt->text();
     if (!t.trimmed().isEmpty()) {
@@ -724,9 +795,6 @@ void ValorMonetario::Executa_txtValorMonetario_Lostfocus()
         }
         atribui(FormataTextoNumero(t, padrao));
         m_txt->setCursorPosition(static_cast<int>(m_txt->text().size()));
-        // The figure completed has its comma.
-        if (m_txt->text().contains(u','))
-            m_virgula = VirgulaDoTexto::DaFigura;
     }
     m_formataDigitacao = true;
 }

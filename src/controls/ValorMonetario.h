@@ -1,18 +1,21 @@
 #pragma once
-// The numeric text box in which screens take quantities and amounts. The control puts in the thousands points and the
-// decimal comma while the user types digits and completes the decimals on leaving. With NumDecimais 2 or 3, once the
-// decimals are full every further digit typed at the end moves the comma one place right, so the last digits typed are
-// always the decimals ("8050" is 80,50). Digits typed over a selection that runs to the end of the text (all of it
-// selected) replace it and fill the figure as in an empty box.
+// The numeric text box in which screens take quantities and amounts. One run of digits typed into the empty box, or
+// over its whole text (selected, or the zero the screen shows for a figure not given), fills the figure from the right:
+// the box puts in the thousands points and the decimal comma as the digits come, and with NumDecimais 2 or 3, once the
+// decimals are full, every further digit moves the comma one place right, so the last digits typed are the decimals
+// ("8050" is 80,50). Any other key, a click or leaving the box ends the run.
 //
-// The decimal comma the user types (the keypad's decimal key types it too) goes where it is typed, as the one-line
-// fields of figures and the grids' cells take it (DigitacaoFigura.h): the digits before the caret are the whole part
-// and those after it the decimals, the comma the box put in as the digits came moving there ("80,5" is 80,5, and 80,50
-// once left; "100," is 100,00). After it the digits fill the decimals as typed, without moving the comma, up to
-// NumDecimais: one more is refused, as is a second comma (one typed, or that of a figure the box completed or was
-// given), each told in a note at the box. A box of whole figures refuses the comma, and the digits typed after it until
-// another key or the box is left ("72000,5" keeps 72.000), saying so in the note. A refused key changes nothing: no
-// Change, no edit.
+// Otherwise the box takes what the user writes as a text field does, each key where the caret is, judged as the
+// one-line fields of figures and the grids' cells judge it (DigitacaoFigura.h): taken while the text it leaves can
+// still become a figure a paste of it gives, with no more decimals than NumDecimais. The comma or the point that ends a
+// run goes where it is typed, the digits before the caret the whole part ("80,5" is 80,50 once left, "100," 100,00,
+// "80.5" 80,50, "1.000" 1.000,00); a selection that is not the whole text is replaced in place. The box groups the
+// whole part by thousands while the user has typed no point, and keeps his points where he typed them; leaving, it
+// reads the text as a paste of it reads it and completes the decimals. A second comma, a decimal past NumDecimais, a
+// point out of place
+// ("1.0.0"), the minus sign, and the comma where the box takes no decimals, are refused and told in a note at the box,
+// and so are the digits typed after them until another key or the box is left ("72000,5" keeps 72.000). A refused key
+// changes nothing: no Change, no edit. A double click selects the whole figure.
 //
 // The inner field raises its events to the screen first, with the arguments by reference: a TeclaDigitada
 // handler that sets the character to 0 discards the key before the control sees it. Change is raised on
@@ -22,12 +25,13 @@
 // whatever the length limit lets in: a sixteenth would be stored as another figure than the one shown.
 //
 // What the user puts in by other ways than typing (a paste with the keyboard, the context menu or the middle
-// button, a drop, an undo) over the whole text is read as the figure it shows ("1.500,50", "1500.5") and typed into
-// the box as the user types that figure: the screen's TeclaDigitada handlers and the box's own key filter take each
-// key as they take a typed one. What goes into a part of the text can only be digits, typed there. A text that is no
-// figure, a figure the box cannot hold as typed (a sign, more decimals than it shows, more characters than its length
-// limit lets in) or one a key handler refuses a key of is refused whole: the box keeps the figure it had, as it does
-// for Ctrl+V with the clipboard empty. An assigned text that is no figure empties the box, and what a deletion leaves
+// button, a drop, an undo) is judged as its characters typed where it goes. Over the whole text it is read as the
+// figure it shows ("1.500,50", "1500.5") and typed into the box as the user types that figure: the screen's
+// TeclaDigitada handlers and the box's own key filter take each key as they take a typed one. What goes into a part of
+// the text is typed there, character by character. A text that is no figure, a figure the box cannot hold as typed (a
+// sign, more decimals than it shows, more characters than its length limit lets in) or one a key handler refuses a key
+// of is refused whole, and told in a note at the box: the box keeps the figure it had, as it does for Ctrl+V with the
+// clipboard empty. An assigned text that is no figure empties the box, and what a deletion leaves
 // without a digit (a sign or a separator alone) empties it too. The screen's handlers hear a pasted figure's keys, but
 // the marks of a changed record they make on them stand only when the paste changed the figure the box holds
 // (ColagemEmCurso).
@@ -76,8 +80,9 @@ public:
     int NumDecimais() const { return m_numDecimais; }
     void setNumDecimais(int casas) { m_numDecimais = casas; }
 
-    // The figure as the screen reads it for its checks and saves: the text shown, or, while the box shows a figure
-    // assigned by code rounded to its decimals, that figure whole ("12,345" behind "12,35").
+    // The figure as the screen reads it for its checks and saves: the text shown, read as a paste of it reads a point
+    // the user typed ("80.5" is "80,5"), or, while the box shows a figure assigned by code rounded to its decimals,
+    // that figure whole ("12,345" behind "12,35").
     QString Text() const;
     // Assigning runs the same change processing as typing; a text that is no figure empties the box. The figure
     // assigned stays behind the text shown, with every decimal it has, until the user edits the box or another
@@ -100,9 +105,9 @@ public:
     void LePropriedades(const QVariantHash& propriedades);
     QVariantHash GravaPropriedades() const;
 
-    // The box refuses the key as a figure's (a second comma, a decimal past NumDecimais, the comma where it takes no
-    // decimals and the digits after it): typed, it changes nothing, and the box tells why. What a screen's handler
-    // makes of the key is not looked at.
+    // The box refuses the key as a figure's (a second comma, a decimal past NumDecimais, a point out of place, the
+    // minus, the comma where it takes no decimals, and the digits after any of them): typed, it changes nothing, and
+    // the box tells why. What a screen's handler makes of the key is not looked at.
     bool TeclaRecusada(const QKeyEvent* tecla) const;
 
 Q_SIGNALS:
@@ -145,12 +150,16 @@ private:
     bool excedeTamanho() const;
     // The decimals the box takes as the user types: 0 where it places no comma.
     int casas() const;
-    TextoDigitado textoDigitado() const;
+    // What a key comes to: the text, the selection it takes the place of, and whether it is a run's (`corrida`).
+    TextoDigitado textoDigitado(bool corrida) const;
+    // The key goes on the run of digits that fills the figure from the right (a digit typed into the empty box, over
+    // its whole text or at the end of a run, or a comma or a point that ends a run).
+    bool emCorrida(QChar caractere) const;
     // The figure's reading of a character typed (DigitacaoFigura), kept for the next one and told in a note where the
     // key is refused; a pasted figure's keys are only judged.
-    JuizoTecla julgaNaFigura(QChar caractere);
-    // The comma taken where it was typed.
-    void virgulaDigitada(const JuizoTecla& juizo);
+    JuizoTecla julgaNaFigura(QChar caractere, bool corrida);
+    // The text a key taken leaves, written in the box as the user wrote it.
+    void escreve(const JuizoTecla& juizo);
     // The text holds as many digits as a figure keeps exactly, but for those a digit typed now would replace.
     bool digitosCompletos() const;
     void ajustaAltura();
@@ -160,8 +169,7 @@ private:
     QVariant m_tamanhoMax = 22;
 
     bool m_formataDigitacao = true; // off only while the leaving format runs
-    QString m_ultimaTecla;          // "Backspace", "Delete", "Adiciona", "Digito" or empty: where the caret goes
-    int m_digitosAteCursor = 0;     // "Digito": the digits before the caret, the one typed among them
+    QString m_ultimaTecla;          // "Backspace", "Delete" or empty: where the caret goes
     QString m_digitoDigitado;       // the digit of the last digit key
     QString m_ultimoCaractere;      // last character of the text when that digit was typed
     int m_posicaoCursor = 0;
@@ -179,7 +187,7 @@ private:
     std::pair<int, int> m_selecaoAntes;  // caret (selection start) and selection length before the edit
     DigitacaoFigura m_digitacao;         // what the keys typed before leave for the next one
     VigiaDigitos* m_vigia = nullptr;     // the keys the screen takes first, while digits are refused
-    VirgulaDoTexto m_virgula = VirgulaDoTexto::DaCaixa; // where the comma of the text came from
+    bool m_corrida = false;              // a run of digits typed into the empty box fills the figure from the right
 };
 
 } // namespace zev

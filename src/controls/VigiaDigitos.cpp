@@ -57,7 +57,8 @@ bool VigiaDigitos::eventFilter(QObject* objeto, QEvent* evento)
     const auto* tecla = static_cast<QKeyEvent*>(evento);
     const QString texto = tecla->text();
     const bool figura = teclado::TeclaDecimal(tecla) ||
-                        (texto.size() == 1 && ((texto.at(0) >= u'0' && texto.at(0) <= u'9') || texto.at(0) == u','));
+                        (texto.size() == 1 &&
+                         ((texto.at(0) >= u'0' && texto.at(0) <= u'9') || texto.at(0) == u',' || texto.at(0) == u'.'));
     if (figura)
         return false;
     m_digitacao.semCaractere(tecla->key());

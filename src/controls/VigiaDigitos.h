@@ -1,7 +1,7 @@
 #pragma once
-// While a control of figures refuses the digits typed after a comma refused where it takes no decimals
-// (DigitacaoFigura), it watches the keys the application sends it: the first one other than a digit or the decimal
-// comma (the keypad's decimal key is the comma; a modifier alone is no key) ends the refusal, whichever handler of the
+// While a control of figures refuses the digits typed after a key it refused (DigitacaoFigura), it watches the keys the
+// application sends it: the first one other than a digit, the decimal comma or the point (the keypad's decimal key is
+// the comma; a modifier alone is no key) ends the refusal, whichever handler of the
 // screen takes that key before the control sees it (a letter a screen's key filter drops, a character its handler
 // discards). The watch lasts as long as the refusal. Each key typed into the control is judged through it (tecla).
 

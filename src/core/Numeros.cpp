@@ -210,18 +210,24 @@ QString FiguraColada::digitada() const
 
 std::optional<FiguraColada> LeFiguraColada(QStringView texto)
 {
-    // A group of thousands never starts with a zero: "0.125" can only be the plain notation.
+    // A group of thousands never starts with a zero: "0.125" can only be the plain notation. Before the comma the whole
+    // part may be missing (",5" is a half, as people type it), and the point of the plain notation may end it ("5.").
     static const QRegularExpression programa(
-        QStringLiteral("^(-?)([1-9][0-9]{0,2}(?:\\.[0-9]{3})+|[0-9]+)(?:,([0-9]*))?$"));
-    static const QRegularExpression simples(QStringLiteral("^(-?)([0-9]+)(?:\\.([0-9]+))?$"));
+        QStringLiteral("^(-?)([1-9][0-9]{0,2}(?:\\.[0-9]{3})+|[0-9]*)(?:,([0-9]*))?$"));
+    static const QRegularExpression simples(QStringLiteral("^(-?)([0-9]+)(?:\\.([0-9]*))?$"));
     const QString limpo = texto.trimmed().toString();
     QRegularExpressionMatch achado = programa.match(limpo);
+    // Neither a sign alone nor a comma alone is a figure.
+    if (achado.hasMatch() && achado.captured(2).isEmpty() && achado.captured(3).isEmpty())
+        achado = {};
     if (!achado.hasMatch())
         achado = simples.match(limpo);
     if (!achado.hasMatch())
         return std::nullopt;
     FiguraColada figura;
     figura.inteiros = achado.captured(2).remove(u'.');
+    if (figura.inteiros.isEmpty())
+        figura.inteiros = QStringLiteral("0");
     figura.decimais = achado.captured(3);
     while (figura.inteiros.size() > 1 && figura.inteiros.startsWith(u'0'))
         figura.inteiros.remove(0, 1);
@@ -230,6 +236,20 @@ std::optional<FiguraColada> LeFiguraColada(QStringView texto)
     // A zero has no sign.
     figura.negativa = !achado.captured(1).isEmpty() && (figura.inteiros != u"0" || !figura.decimais.isEmpty());
     return figura;
+}
+
+QString FiguraEscrita(QStringView texto)
+{
+    const std::optional<FiguraColada> figura = LeFiguraColada(texto);
+    if (!figura)
+        return texto.toString();
+    const QString escrita = figura->digitada();
+    return LeNumero(texto) == LeNumero(escrita) ? texto.toString() : escrita;
+}
+
+std::optional<double> LeFiguraDigitada(QStringView texto)
+{
+    return LeNumero(FiguraEscrita(texto));
 }
 
 double ValorNumerico(const QString& texto)

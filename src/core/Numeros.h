@@ -41,6 +41,14 @@ struct FiguraColada {
 // a minus sign before it. Anything else (an exponent, a letter, a second comma, thousands commas) is no figure.
 std::optional<FiguraColada> LeFiguraColada(QStringView texto);
 
+// A figure as the user typed it into a control of figures, written so that every reading of figures gives the figure a
+// paste of the same text gives (LeFiguraColada): the text as it stands where LeNumero reads that figure from it
+// ("1.000", "48.000,50"), else that figure in the program's notation ("80.5" is "80,5", "1.0" is "1"). A text the paste
+// reads as no figure stands as it is.
+QString FiguraEscrita(QStringView texto);
+// The value of a figure so typed: what a check of a figure being typed looks at (a share up to 100).
+std::optional<double> LeFiguraDigitada(QStringView texto);
+
 // The value of a typed figure, 0 when the text is not a number.
 double ValorNumerico(const QString& texto);
 

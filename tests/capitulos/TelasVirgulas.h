@@ -58,13 +58,130 @@ inline QList<Linha> LinhasDaCaixa(int decimais)
         {QStringLiteral("48000,5"), 48000.5},
         {QStringLiteral("80p5"), 80.5},
         {QStringLiteral("80v5"), 80.5},
+        {QStringLiteral("80m5"), 80.5},
         {QStringLiteral("805") + zeros, 80.5},
         {QStringLiteral("80,5") + zeros, 80.5},
         {QStringLiteral("80,") + alem, decimais == 2 ? 80.55 : 80.555, 3 + decimais, 3 + decimais,
          NotaCasasDecimais(decimais)},
-        {QStringLiteral("80,5,5"), 80.55, 4, 4, NotaSegundaVirgula(decimais)},
+        {QStringLiteral("80,5,5"), 80.5, 4, 5, NotaSegundaVirgula(decimais)},
         {QStringLiteral("C"), 80.5, -1, -1, {}, QStringLiteral("80,5")},
     };
+}
+
+// ---- figures written as text -------------------------------------------------------------------------------------
+
+// What a control of figures holds before a row's text goes in: nothing; a figure typed ("80,5") and completed as the
+// control was left; that figure saved and the stored record shown again; the zero the screen shows for a figure not
+// given; a figure given with a decimal more than the control shows (stored so before, or imported).
+enum class Antes { Vazio, Completada, Guardada, Zero, Mais };
+// Where the text goes in: where the caret stands as the control is entered; after End; after a click at the end of
+// the text; after Home; over what a double click on the comma selects.
+enum class Onde { Entrada, Fim, CliqueNoFim, Inicio, DuploClique };
+
+// A text the user writes a figure with, typed key by key and pasted whole into a control with decimals.
+struct EscritaDeFigura {
+    QString texto;
+    Antes antes = Antes::Vazio;
+    Onde onde = Onde::Entrada;
+
+    QString nome() const
+    {
+        static const char* const antes[] = {"empty", "holding its figure completed", "holding its figure stored",
+                                            "showing its 0", "holding a figure of a decimal more"};
+        static const char* const onde[] = {"", ", End", ", a click at the end", ", Home",
+                                           ", a double click on the comma"};
+        return QStringLiteral("\"%1\" into the control %2%3")
+            .arg(texto, QLatin1String(antes[int(this->antes)]), QLatin1String(onde[int(this->onde)]));
+    }
+};
+
+inline QList<EscritaDeFigura> LinhasEscritas()
+{
+    QList<EscritaDeFigura> linhas;
+    for (const char* texto :
+         {"1.000", "1.000,5", "48.000,50", "80.5", "12.5", "1.0.0", "0,507", "1.500", "0,500", "-5"})
+        linhas << EscritaDeFigura{QString::fromLatin1(texto)};
+    // Entered and left with no key.
+    linhas << EscritaDeFigura{QString(), Antes::Mais};
+    for (const Antes antes : {Antes::Completada, Antes::Guardada, Antes::Zero})
+        linhas << EscritaDeFigura{QStringLiteral(",5"), antes, Onde::Fim}
+               << EscritaDeFigura{QStringLiteral("80,5"), antes, Onde::Fim}
+               << EscritaDeFigura{QStringLiteral("80,5"), antes, Onde::CliqueNoFim}
+               << EscritaDeFigura{QStringLiteral("80,5"), antes, Onde::Inicio}
+               << EscritaDeFigura{QStringLiteral("80,5"), antes, Onde::DuploClique};
+    return linhas;
+}
+
+// The figure of a decimal more than a control of `casas` decimals shows (kCasasLivres: it shows them all).
+inline QString FiguraDeCasaAMais(int casas)
+{
+    return QStringLiteral("0,5") + QString(std::max(casas, 2) - 1, u'0') + u'7';
+}
+
+// What a row must leave in a control of `casas` decimals (kCasasLivres: as many as typed) that showed `mostrado` as it
+// was entered: the figure it holds once left (none: nothing), and the first of its keys refused and told (a paste is
+// one key; -1: none). `sinal`: the minus, which a control that takes no negative figure refuses and told, the figure
+// then nothing, and one that takes it keeps.
+struct Esperada {
+    std::optional<double> figura;
+    int recusada = -1;
+    bool sinal = false;
+};
+
+inline Esperada Espera(const EscritaDeFigura& l, int casas, const QString& mostrado, bool colada)
+{
+    if (l.antes == Antes::Mais)
+        return {LeNumero(FiguraDeCasaAMais(casas))};
+    if (l.texto == u"-5")
+        return {-5, -1, true};
+    // A text the control edits as it stands: its figure kept, pasted or typed where a key refuses.
+    const bool editado = l.antes == Antes::Completada || l.antes == Antes::Guardada;
+    if (!editado || l.onde == Onde::DuploClique) {
+        // Into nothing, over the zero shown or over the whole figure selected: the figure the text is written with.
+        const std::optional<double> nada = l.antes == Antes::Zero ? std::optional<double>(0) : std::nullopt;
+        if (l.texto == u"1.0.0")
+            return {colada ? nada : std::optional<double>(1), colada ? 0 : 3};
+        if (l.texto == u"0,507" && casas == 2)
+            return {colada ? nada : std::optional<double>(0.5), colada ? 0 : 4};
+        static const QHash<QString, double> figuras{
+            {QStringLiteral("1.000"), 1000},
+            {QStringLiteral("1.000,5"), 1000.5},
+            {QStringLiteral("48.000,50"), 48000.5},
+            {QStringLiteral("80.5"), 80.5},
+            {QStringLiteral("12.5"), 12.5},
+            {QStringLiteral("0,507"), 0.507},
+            {QStringLiteral("1.500"), 1500},
+            {QStringLiteral("0,500"), 0.5},
+            {QStringLiteral(",5"), 0.5},
+            {QStringLiteral("80,5"), 80.5},
+        };
+        return {figuras.value(l.texto)};
+    }
+    // Into a figure: a paste refused whole, a second comma refused with the digits after it; before the end the digits
+    // go into the whole part, at the end they are decimals while the control takes them.
+    const std::optional<double> antes = LeNumero(mostrado);
+    if (colada || l.texto == u",5")
+        return {antes, 0};
+    if (l.onde == Onde::Inicio)
+        return {LeNumero(QStringLiteral("80") + mostrado), 2};
+    QString texto = mostrado;
+    int tomadas = 0;
+    for (const QChar c : {u'8', u'0'}) {
+        QString decimais = texto.mid(texto.indexOf(u',') + 1) + c;
+        while (decimais.endsWith(u'0'))
+            decimais.chop(1);
+        if (casas >= 0 && decimais.size() > casas)
+            break;
+        texto += c;
+        ++tomadas;
+    }
+    return {LeNumero(texto), tomadas};
+}
+
+// The whole digits of a figure.
+inline int Inteiros(double figura)
+{
+    return static_cast<int>(QString::number(std::trunc(std::abs(figura)), 'f', 0).size());
 }
 
 // The figures a stored value holds: a number, or a text that is one, or those written with a comma in a text (a

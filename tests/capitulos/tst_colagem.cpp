@@ -75,7 +75,7 @@ const QList<Colado>& Colados()
         {QStringLiteral("(1.500,50)"), std::nullopt},
         {QStringLiteral("1.50,50"), std::nullopt},
         {QStringLiteral("1\n2"), std::nullopt},
-        {QStringLiteral(",5"), std::nullopt},
+        {QStringLiteral(",5"), QStringLiteral("0,5")},
         // One digit more than a double holds exactly, and longer than any cell or field takes.
         {QStringLiteral("9999999999999999"), QStringLiteral("9999999999999999")},
         {QStringLiteral("1234567890123456789012345"), QStringLiteral("1234567890123456789012345")},

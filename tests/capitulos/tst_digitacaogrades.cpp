@@ -107,7 +107,8 @@ void DigitaNaGrade(GradeMatriz* g, const QString& grade, QStringList& achados)
             // The point, for a column that writes its decimals after a point and takes no comma.
             std::pair<QString, int> principal = digitado(figura, std::nullopt);
             if (const std::pair<QString, int> ponto = digitado(QString(figura).replace(u',', u'.'), std::nullopt);
-                figura.contains(u',') && !principal.first.contains(u',') && ponto.first.contains(u'.'))
+                figura.contains(u',') && !principal.first.contains(u',') && ponto.first.contains(u'.') &&
+                ponto.first != original.toString())
                 principal = ponto;
             for (const auto& decimal : kDecimalDoTeclado)
                 if (const std::pair<QString, int> teclado = digitado(figura, decimal); teclado != principal)

@@ -1,11 +1,11 @@
 // Every chapter screen the program registers, on a report whose stored figures carry more decimals than the screens
 // show (every figure of the report's tables given a fraction of a hundredth): each record the screen lists is shown,
-// every figure cell of its grids (a column that refuses a letter typed into it takes figures) opened and left as it
-// stands, the record saved as it stands and saved again after a keystroke that changes nothing in a text field, and
-// every row of the report is then what was stored, column by column. The figures a save works out from others (totals,
-// the stock that follows from the movement) are stored in the fixture as that computation gives them, so they too must
-// come back equal. The dialogs each screen opens are looked at on the large report, every figure of it given the
-// fraction too: the figure cells of their grids opened with F2 and left as they stand.
+// every figure cell of its grids (a column that refuses a letter typed into it takes figures) opened (as it shows the
+// figure) and left as it stands, the record saved as it stands and saved again after a keystroke that changes nothing
+// in a text field, and every row of the report is then what was stored, column by column. The figures a save works out
+// from others (totals, the stock that follows from the movement) are stored in the fixture as that computation gives
+// them, so they too must come back equal. The dialogs each screen opens are looked at on the large report, every figure
+// of it given the fraction too: the figure cells of their grids opened with F2 and left as they stand.
 //
 // By hand, one screen:  ZEV_FIGURAS_TELA=frmProducaoBeneficiadaMP ctest -R capitulos_figuras -V
 #include "AjudaTela.h"
@@ -212,14 +212,15 @@ QStringList EditoresDeFiguras(QWidget* quadro, MaquinaModos* maquina)
                 QTest::keyClick(grade->visao(), Qt::Key_F2);
                 if (!grade->emEdicao())
                     continue;
+                // The figure opens as the cell shows it, and left with no key typed the cell holds what it held.
                 const QString editado = grade->textoEdicao();
                 grade->confirmaEdicao();
-                if (LeNumero(editado) != figura)
-                    achados << QStringLiteral("%1 row %2 column %3 shows \"%4\" and is edited as \"%5\"")
+                if (editado != grade->textoCelula(r, c) || grade->matriz()->valor(r, c).toString() != valor.toString())
+                    achados << QStringLiteral("%1 row %2 column %3 shows \"%4\", is edited as \"%5\" and holds %6")
                                    .arg(grade->objectName())
                                    .arg(r)
                                    .arg(c)
-                                   .arg(grade->textoCelula(r, c), editado);
+                                   .arg(grade->textoCelula(r, c), editado, grade->matriz()->valor(r, c).toString());
             }
         }
     }

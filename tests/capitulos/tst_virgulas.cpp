@@ -10,8 +10,22 @@
 // of the box's own). A locked box (a total the screen works out) is counted, and typing into it changes nothing. The
 // same keys give the same figure in a one-line field and a grid cell that take decimals. A box, a field or a cell of
 // whole figures refuses the comma with its note and the digits typed after it with the note kept on view: "72000,5"
-// leaves what "72000" leaves. A box that shows decimals and that the walk could not reach is a finding. Each screen
-// and dialog tells how many boxes, fields and columns it walked.
+// leaves what "72000" leaves; so does a comma an input method commits (no key). A box that shows decimals and that the
+// walk could not reach is a finding.
+//
+// A figure is the text the user writes: into every box, field and column with decimals the texts of figures
+// (LinhasEscritas) are typed key by key and pasted whole, into it empty ("1.000", "1.000,5", "48.000,50", "80.5",
+// "12.5", "1.0.0", "0,507", "1.500", "0,500", "-5"), and into it holding "80,5" completed, holding it saved and shown
+// again as stored, and showing the screen's zero (",5" after End, "80,5" after End, a click at the end, Home and a
+// double click on the comma), each left with Tab and the record saved, the figure stored read back; a figure given
+// with a decimal more than the control shows, the control entered and left with no key, keeps it whole. The minus
+// either stands, typed and pasted, or is refused at once and told. Each gives the figure a paste of its
+// text gives, the keys before one refused standing, and the refusal told at the control (the first key refused where
+// the text stops being a figure the control takes, its note on view); a key refused earlier, by the control's length or
+// the screen's own rule (a share above 100), tells its refusal, and what the keys left then is the rule's. Into the
+// empty control, the keys give the paste's figure, or one of them tells a refusal. Each screen and dialog tells how
+// many boxes, fields and columns it walked, the rows it wrote into each kind, those read back where they are stored,
+// and the pairs typed and pasted that agree.
 //
 // Offscreen the keys are the test library's; on a real X server (the twin labelled xcb) the server's own, sent through
 // XTEST, the keypad's decimal key on a key of its own typing KP_Decimal or KP_Separator.
@@ -31,9 +45,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -59,11 +76,24 @@ bool NoX()
     return QGuiApplication::platformName() == u"xcb";
 }
 
-// A key of a row, one character each: a digit or the main comma as it stands, 'p' and 'v' the keypad's decimal key as a
-// keymap makes it type a point (most do) or the comma (a Brazilian keypad's), 'C' Ctrl+V.
+// A key of a row, one character each: a digit, the main comma or the point as it stands, 'p' and 'v' the keypad's
+// decimal key as a keymap makes it type a point (most do) or the comma (a Brazilian keypad's), 'm' the comma an input
+// method commits (no key: an on-screen keyboard, a compose key), 'C' Ctrl+V, 'E' End, 'H' Home, 'F' F2.
 void Aperta(QChar c)
 {
-    if (c == u'p')
+    if (c == u'm') {
+        QInputMethodEvent composto;
+        composto.setCommitString(QStringLiteral(","));
+        QApplication::sendEvent(FocoDoTeclado(), &composto);
+        QCoreApplication::processEvents();
+        return;
+    }
+    const Qt::Key nomeada = c == u'E' ? Qt::Key_End : c == u'H' ? Qt::Key_Home : c == u'F' ? Qt::Key_F2 : Qt::Key(0);
+    if (nomeada != 0 && !NoX())
+        Tecla(nomeada);
+    else if (nomeada != 0)
+        g_maos->tecla(nomeada);
+    else if (c == u'p')
         g_maos->tecla(Qt::Key_Period, Qt::KeypadModifier);
     else if (c == u'v')
         g_maos->tecla(Qt::Key_Comma, Qt::KeypadModifier);
@@ -72,13 +102,19 @@ void Aperta(QChar c)
         Controle(FocoDoTeclado(), Qt::Key_V);
     else if (c == u'C')
         g_maos->tecla(Qt::Key_V, Qt::ControlModifier);
+    else if (!NoX())
+        // Offscreen the test library's key where the focus is, without the hands' pause after each.
+        Tecla(Qt::Key(c.unicode()));
     else
         g_maos->tecla(Qt::Key(c.unicode()));
 }
 
-// The keys a comma is typed with in a row: the main comma, and the keypad's decimal key under each keymap.
-const QList<std::pair<QChar, const char*>> kVirgulas{
-    {u',', "the comma"}, {u'p', "the keypad's decimal key (a point)"}, {u'v', "the keypad's decimal key (a comma)"}};
+// The keys a comma is typed with in a row: the main comma, the keypad's decimal key under each keymap, and the comma an
+// input method commits.
+const QList<std::pair<QChar, const char*>> kVirgulas{{u',', "the comma"},
+                                                     {u'p', "the keypad's decimal key (a point)"},
+                                                     {u'v', "the keypad's decimal key (a comma)"},
+                                                     {u'm', "the comma an input method commits"}};
 
 // The focus in the field, as a click puts it there (its entry handlers run), its window active.
 bool Foca(QWidget* caixa)
@@ -144,6 +180,35 @@ struct Contagem {
     enum Tipo { Caixa, CaixaInteira, Linha, LinhaInteira, Coluna, ColunaInteira, kTipos };
     int digitadas[kTipos] = {};
     int falhas[kTipos] = {};
+    // The rows of figures written as text (LinhasEscritas), typed and pasted, into each kind of control with decimals,
+    // those that found something, those saved and read back, and those a control's width leaves out; the rows typed and
+    // pasted (into the empty control among them): the pairs, those whose figures agree, and those that differ where a
+    // refusal was told.
+    int escritas[kTipos] = {};
+    int escritasFalhas[kTipos] = {};
+    int largas = 0;
+    int lidas = 0;
+    int pares = 0;
+    int paresVazios = 0;
+    int paresIguais = 0;
+    int paresContados = 0;
+};
+
+// A control of figures with decimals as the rows of figures written as text work it: how the program gives it a text,
+// how the user enters it (a grid's cell opened with F2 where it holds a figure) and leaves it with Tab, and the figure
+// it holds then as its screen reads it.
+struct Escrito {
+    QWidget* controle;
+    QString onde;
+    Contagem::Tipo tipo;
+    int casas;
+    std::function<void(const QString&)> da;
+    // The field typed into, none where the keys go to a grid's cell with no edit open.
+    std::function<QLineEdit*(bool abre)> entra;
+    std::function<QString()> figura;
+    // A box's whole digits and characters, as its length limit gives them (-1: as typing finds them).
+    int inteiros = -1;
+    qsizetype largura = -1;
 };
 
 // A window's walk: the window, its report's tables, the controls of figures on each tab, what it counts and finds.
@@ -163,12 +228,15 @@ private:
     QList<QWidget*> foraDoAlcance() const;
     void naAba();
     void naCaixa(ValorMonetario* campo);
-    // Where the box's figure is stored: the columns that a figure of its own, typed and saved, went into.
-    std::optional<Destino> localiza(ValorMonetario* campo, qsizetype inteiros);
-    // The record saved: the figure typed into the box is what the columns it maps hold.
-    void confereGuardada(ValorMonetario* campo, const Destino& destino, const QString& como, double figura);
-    // What the screen asks for before it stores a figure of the box, given as the user gives it.
-    void prepara(ValorMonetario* campo);
+    // Where the control's figure is stored: the columns that a figure of its own, typed (`digita`, into the emptied
+    // control, leaving it) and saved, went into; the digits of the box's run fill `decimais` decimals. None for a box
+    // is a finding.
+    std::optional<Destino> localiza(QWidget* controle, qsizetype inteiros, int decimais,
+                                    const std::function<QString(const QString&)>& digita);
+    // The record saved: the figure typed into the control is what the columns it maps hold.
+    void confereGuardada(QWidget* controle, const Destino& destino, const QString& como, double figura);
+    // What the screen asks for before it stores a figure of the control, given as the user gives it.
+    void prepara(QWidget* controle);
     // A box or a field locked, or worked out by the screen and closed to typing: counted, and typing into it changes
     // nothing.
     void naTravado(QWidget* controle);
@@ -180,6 +248,11 @@ private:
                    const std::function<Digitacao(const QString&)>& digita);
     void naLinha(QLineEdit* caixa);
     void naGrade(GradeMatriz* g);
+    // The rows of figures written as text, typed and pasted, each left with Tab and saved, the figure stored read back.
+    void naEscritas(const Escrito& e, const std::function<QString(const QString&)>& digita);
+    // A row: the figure the control holds once left, and the first of its keys refused and told (a note at the control,
+    // or the screen's message; a paste is one key; -1: none).
+    std::pair<QString, int> escreve(const Escrito& e, const EscritaDeFigura& l, bool colada, const Destino* destino);
     // The keys typed into the box emptied, the box then left with Tab: what it shows then, and the notes.
     Digitacao digitaNaCaixa(ValorMonetario* campo, const QString& teclas);
     // The record of the frame that holds the control saved with its tool bar's Save: whether it went through, and the
@@ -298,9 +371,9 @@ Digitacao Varredura::digitaNaCaixa(ValorMonetario* campo, const QString& teclas)
     return d;
 }
 
-std::optional<Destino> Varredura::localiza(ValorMonetario* campo, qsizetype inteiros)
+std::optional<Destino> Varredura::localiza(QWidget* controle, qsizetype inteiros, int decimais,
+                                           const std::function<QString(const QString&)>& digita)
 {
-    const int decimais = campo->NumDecimais();
     QStringList tentadas;
     // A figure the screen takes: small, or as wide as the box takes (a screen may ask for a figure above a bound).
     for (const QString& digitos : {QStringLiteral("1234"), QStringLiteral("98765"), QString(30, u'8')}) {
@@ -309,9 +382,9 @@ std::optional<Destino> Varredura::localiza(ValorMonetario* campo, qsizetype inte
         destino.sonda = teclas.toDouble() / std::pow(10.0, decimais);
         const Guardadas antes = Guarda(g_chave, m_tabelas);
         const Guardadas antesNaJanela = GuardaNaJanela(m_j.janela);
-        const Digitacao sondada = digitaNaCaixa(campo, teclas);
-        prepara(campo);
-        const Gravacao gravacao = salva(campo);
+        const QString sondada = digita(teclas);
+        prepara(controle);
+        const Gravacao gravacao = salva(controle);
         const Guardadas depois = Guarda(g_chave, m_tabelas);
         for (const auto& [coluna, figuras] : depois.asKeyValueRange())
             if (Quantas(figuras, destino.sonda) > Quantas(antes.value(coluna), destino.sonda)) {
@@ -331,15 +404,21 @@ std::optional<Destino> Varredura::localiza(ValorMonetario* campo, qsizetype inte
             destino.naJanela = true;
             if (!destino.colunas.isEmpty()) {
                 qInfo("%s/%s: read where the dialog lists it, its screen refusing the record shown: %s",
-                      qPrintable(m_j.nome), qPrintable(campo->objectName()),
+                      qPrintable(m_j.nome), qPrintable(controle->objectName()),
                       qPrintable(gravacao.avisos.join(QStringLiteral(" | "))));
                 return destino;
             }
         }
         tentadas << QStringLiteral("%1 typed (it shows '%2'), the save told [%3]")
-                        .arg(teclas, sondada.texto, gravacao.avisos.join(QStringLiteral(" | ")));
+                        .arg(teclas, sondada, gravacao.avisos.join(QStringLiteral(" | ")));
     }
-    achado(campo->objectName(), QStringLiteral("its figure is stored nowhere: ") + tentadas.join(QStringLiteral("; ")));
+    // A box's figure is always found where it is stored; a field's or a cell's the record shown may keep from the save
+    // by a rule of the record's own (shares that must make 100, a quantity with its value), told as the save refuses.
+    const QString nenhum = QStringLiteral("its figure is stored nowhere: ") + tentadas.join(QStringLiteral("; "));
+    if (qobject_cast<ValorMonetario*>(controle) != nullptr)
+        achado(controle->objectName(), nenhum);
+    else
+        qInfo("%s/%s: %s", qPrintable(m_j.nome), qPrintable(controle->objectName()), qPrintable(nenhum));
     return std::nullopt;
 }
 
@@ -355,7 +434,8 @@ void Varredura::naCaixa(ValorMonetario* campo)
     const Opcoes opcoes(m_j.janela);
     // The widest figure the box takes: its whole digits.
     const qsizetype inteiros = digitaNaCaixa(campo, QString(30, u'9')).texto.count(u'9') - decimais;
-    const std::optional<Destino> destino = localiza(campo, inteiros);
+    const auto digita = [this, campo](const QString& teclas) { return digitaNaCaixa(campo, teclas).texto; };
+    const std::optional<Destino> destino = localiza(campo, inteiros, decimais, digita);
     for (const Linha& linha : LinhasDaCaixa(decimais)) {
         if (std::floor(std::log10(std::max(1.0, linha.figura))) + 1 > inteiros) {
             qInfo("%s/%s: %s is wider than the box takes (%lld whole digits)", qPrintable(m_j.nome), qPrintable(nome),
@@ -376,6 +456,20 @@ void Varredura::naCaixa(ValorMonetario* campo)
             confereGuardada(campo, *destino, como, linha.figura);
         conta(Contagem::Caixa, antes);
     }
+    const auto entra = [this, campo](bool) {
+        voltaAbas();
+        return Foca(campo->txtValorMonetario()) ? campo->txtValorMonetario() : nullptr;
+    };
+    bool limitada = false;
+    const int limite = campo->TamanhoMax().toString().toInt(&limitada);
+    // A figure the screen gives the box it shows completed, as a stored one shows ("0,00").
+    const auto da = [campo](const QString& t) {
+        campo->setText(t);
+        campo->Executa_txtValorMonetario_Lostfocus();
+    };
+    naEscritas({campo, nome, Contagem::Caixa, decimais, da, entra, [campo] { return campo->Text(); },
+                static_cast<int>(inteiros), limitada ? limite + 1 : 99},
+               digita);
     // The box given back its figure, and the window its answers, stored again.
     campo->setText(original);
     opcoes.volta();
@@ -383,15 +477,15 @@ void Varredura::naCaixa(ValorMonetario* campo)
     salva(campo);
 }
 
-void Varredura::confereGuardada(ValorMonetario* campo, const Destino& destino, const QString& como, double figura)
+void Varredura::confereGuardada(QWidget* controle, const Destino& destino, const QString& como, double figura)
 {
-    prepara(campo);
-    const Gravacao gravacao = salva(campo);
+    prepara(controle);
+    const Gravacao gravacao = salva(controle);
     const QStringList& contou = gravacao.avisos;
     // A figure the screen's own check refuses (one below the bound it asks for) is told, and stores nothing.
     if (!gravacao.gravou || (!destino.naJanela && !gravacao.naTela)) {
-        qInfo("%s/%s: %s, saved, is refused by the screen: %s", qPrintable(m_j.nome), qPrintable(campo->objectName()),
-              qPrintable(como), qPrintable(contou.join(QStringLiteral(" | "))));
+        qInfo("%s/%s: %s, saved, is refused by the screen: %s", qPrintable(m_j.nome),
+              qPrintable(controle->objectName()), qPrintable(como), qPrintable(contou.join(QStringLiteral(" | "))));
         return;
     }
     const Guardadas agora = destino.naJanela ? GuardaNaJanela(m_j.janela) : Guarda(g_chave, destino.tabelas);
@@ -408,9 +502,9 @@ void Varredura::confereGuardada(ValorMonetario* campo, const Destino& destino, c
         for (const double f : guardadas)
             if (Quantas(guardadas, f) > Quantas(esperadas, f) && !outras.contains(QString::number(f, 'f', 3)))
                 outras << QString::number(f, 'f', 3);
-        achado(campo->objectName(), QStringLiteral("%1, saved, stores %2 in %3, not %4; the save told [%5]")
-                                        .arg(como, outras.join(u','), coluna, QString::number(figura, 'f', 3),
-                                             contou.join(QStringLiteral(" | "))));
+        achado(controle->objectName(), QStringLiteral("%1, saved, stores %2 in %3, not %4; the save told [%5]")
+                                           .arg(como, outras.join(u','), coluna, QString::number(figura, 'f', 3),
+                                                contou.join(QStringLiteral(" | "))));
     }
 }
 
@@ -438,10 +532,10 @@ void Varredura::naTravado(QWidget* controle)
         caixa->setText(antes);
 }
 
-void Varredura::prepara(ValorMonetario* campo)
+void Varredura::prepara(QWidget* controle)
 {
     for (const Preparo& preparo : Preparos())
-        if (m_j.nome == QString::fromUtf8(preparo.tela) && campo->objectName() == QLatin1String(preparo.caixa))
+        if (m_j.nome == QString::fromUtf8(preparo.tela) && controle->objectName() == QLatin1String(preparo.caixa))
             preparo.passo(m_j);
 }
 
@@ -521,6 +615,20 @@ void Varredura::naLinha(QLineEdit* caixa)
                            QStringLiteral("%1 typed with %2: %3").arg(figura, QLatin1String(maneira), notas));
                 conta(Contagem::Linha, antes);
             }
+        if (const RegraDigitacao* regra = RegraDaCaixa(caixa); regra != nullptr && regra->figura && separador == u',') {
+            const Opcoes opcoes(m_j.janela);
+            const auto entra = [this, caixa](bool) {
+                voltaAbas();
+                return Foca(caixa) ? caixa : nullptr;
+            };
+            naEscritas({caixa, caixa->objectName(), Contagem::Linha, regra->casas,
+                        [caixa](const QString& t) { caixa->setText(t); }, entra, [caixa] { return caixa->text(); }},
+                       [&digita](const QString& teclas) { return digita(teclas).texto; });
+            caixa->setText(original);
+            opcoes.volta();
+            maquinaDe(caixa)->habilitaAlteracao();
+            salva(caixa);
+        }
     }
     caixa->setText(original);
     marcas.volta(m_j.maquina);
@@ -577,6 +685,54 @@ void Varredura::naGrade(GradeMatriz* g)
                         achado(onde, QStringLiteral("%1 typed with %2: %3").arg(figura, QLatin1String(maneira), notas));
                     conta(Contagem::Coluna, antes);
                 }
+            const auto da = [g, linha, c](const QString& t) {
+                g->cancelaEdicao();
+                g->matriz()->setValor(linha, c, t);
+                g->atualiza();
+            };
+            // The decimals the column takes: those it shows of a figure that has many (all, where it shows the figure
+            // as it holds it).
+            da(QStringLiteral("7,123456789"));
+            const QString mostrada = g->textoCelula(linha, c);
+            const int casas = mostrada.endsWith(u"123456789")
+                                  ? kCasasLivres
+                                  : static_cast<int>(mostrada.size() - mostrada.indexOf(u',') - 1);
+            const auto entra = [this, g, linha, c](bool abre) -> QLineEdit* {
+                voltaAbas();
+                if (g->linhaAtual() == linha && g->colunaAtual() == c)
+                    OutraCelula(g, linha, c);
+                if (!VaiPara(g, linha, c))
+                    return nullptr;
+                if (!abre)
+                    return nullptr;
+                Aperta(u'F');
+                return g->emEdicao() ? qobject_cast<QLineEdit*>(QApplication::focusWidget()) : nullptr;
+            };
+            // The probe of where the column is stored: its digits typed into the emptied cell, the cell left with Tab.
+            const auto sonda = [this, g, linha, c, &da, &entra](const QString& teclas) {
+                da(QString());
+                entra(false);
+                for (const QChar t : teclas)
+                    Aperta(t);
+                g_maos->tecla(Qt::Key_Tab);
+                return g->matriz()->texto(linha, c);
+            };
+            const Opcoes opcoes(m_j.janela);
+            // What the cell holds, a number the screen put there written as the program writes figures.
+            const auto figura = [g, linha, c] {
+                const QVariant valor = g->matriz()->valor(linha, c);
+                const bool numero = valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::LongLong ||
+                                    valor.typeId() == QMetaType::Int;
+                return numero ? TextoExato(valor.toDouble()) : valor.toString();
+            };
+            naEscritas({g, onde, Contagem::Coluna, casas, da, entra, figura}, sonda);
+            g->cancelaEdicao();
+            g->matriz()->setValor(linha, c, original);
+            g->atualiza();
+            opcoes.volta();
+            marcas.volta(m_j.maquina);
+            maquinaDe(g)->habilitaAlteracao();
+            salva(g);
         } else {
             ++m_conta.colunasInteiras;
             naInteira(Contagem::ColunaInteira, onde, QStringLiteral("1000"), QStringLiteral("10"),
@@ -614,6 +770,193 @@ void Varredura::naGrade(GradeMatriz* g)
         }
     }
     marcas.volta(m_j.maquina);
+}
+
+std::pair<QString, int> Varredura::escreve(const Escrito& e, const EscritaDeFigura& l, bool colada,
+                                           const Destino* destino)
+{
+    // What the control holds first: a figure typed and left, saved and shown again as stored, the screen's zero.
+    e.da(QString());
+    if (l.antes == Antes::Completada || l.antes == Antes::Guardada) {
+        e.entra(false);
+        for (const QChar c : QStringLiteral("80,5"))
+            Aperta(c);
+        g_maos->tecla(Qt::Key_Tab);
+        if (l.antes == Antes::Guardada) {
+            prepara(e.controle);
+            salva(e.controle);
+            maquinaDe(e.controle)->ExecutaComando(MaquinaModos::BotaoCancelar);
+            QCoreApplication::processEvents();
+        }
+    } else if (l.antes == Antes::Zero) {
+        e.da(QStringLiteral("0"));
+    } else if (l.antes == Antes::Mais) {
+        e.da(FiguraDeCasaAMais(e.casas));
+    }
+    QLineEdit* campo = e.entra(l.antes != Antes::Vazio);
+    if (campo == nullptr && l.antes != Antes::Vazio)
+        return {QStringLiteral("(no field took the keys)"), -1};
+    const QString mostrado = campo != nullptr ? campo->text() : QString();
+    // The field laid out as the user sees it (a cell's editor shown a moment ago), before the mouse is put on its text.
+    QCoreApplication::processEvents();
+    if (campo != nullptr)
+        campo->repaint();
+    // The caret where the row says, by the keys or the mouse.
+    const auto ponto = [campo](int posicao) {
+        const int antes = campo->cursorPosition();
+        campo->setCursorPosition(posicao);
+        const QRect caret = campo->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        campo->setCursorPosition(antes);
+        // Within the field: the caret at the end of a text aligned to the right stands on its border.
+        return QPoint(std::clamp(caret.center().x(), 1, campo->width() - 2), campo->height() / 2);
+    };
+    switch (l.onde) {
+    case Onde::Entrada:
+        break;
+    case Onde::Fim:
+        Aperta(u'E');
+        break;
+    case Onde::Inicio:
+        Aperta(u'H');
+        break;
+    case Onde::CliqueNoFim: {
+        // Past the end of the text, where it ends before the field's border; on the border where it ends there.
+        const bool direita = (campo->alignment() & (Qt::AlignRight | Qt::AlignTrailing)) != 0;
+        const QPoint fim(direita ? campo->width() - 1
+                                 : std::min(campo->width() - 2, ponto(static_cast<int>(campo->text().size())).x() + 8),
+                         campo->height() / 2);
+        campo->setCursorPosition(0);
+        // Apart from the click before it, as the user's are: two quick ones on a point make a double click.
+        static QElapsedTimer clique;
+        if (clique.isValid())
+            QTest::qWait(std::max<int>(0, QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50 -
+                                              static_cast<int>(clique.elapsed())));
+        g_maos->clica(campo, fim);
+        clique.start();
+        break;
+    }
+    case Onde::DuploClique: {
+        const int virgula = static_cast<int>(std::max<qsizetype>(0, campo->text().indexOf(u',')));
+        g_maos->duploClique(campo, (ponto(virgula) + ponto(virgula + 1)) / 2);
+        break;
+    }
+    }
+    const qsizetype avisos = m_j.palco.programa.mensagens().quantidade();
+    int recusada = -1;
+    const QString teclas = colada ? QStringLiteral("C") : l.texto;
+    if (colada)
+        QGuiApplication::clipboard()->setText(l.texto);
+    for (qsizetype i = 0; i < teclas.size(); ++i) {
+        Aperta(teclas.at(i));
+        if (recusada < 0 &&
+            (!NotaMostrada(e.controle).isEmpty() || m_j.palco.programa.mensagens().quantidade() > avisos))
+            recusada = static_cast<int>(i);
+    }
+    g_maos->tecla(Qt::Key_Tab);
+    // A check the screen makes of the figure as it is left (one above its bound) tells it then.
+    if (recusada < 0 && m_j.palco.programa.mensagens().quantidade() > avisos)
+        recusada = static_cast<int>(teclas.size());
+    const QString figura = e.figura();
+    const QString como = (colada ? QStringLiteral("pasted ") : QStringLiteral("typed ")) + l.nome();
+    // Where the control holds a figure other than it was given to start from (the save refused before it, or the
+    // screen's own rule), the row has nothing of its own to look at.
+    const bool dado =
+        l.antes == Antes::Vazio || l.antes == Antes::Zero || l.antes == Antes::Mais || LeNumero(mostrado) == 80.5;
+    if (!dado) {
+        qInfo("%s/%s: %s: it holds '%s' to start from", qPrintable(m_j.nome), qPrintable(e.onde), qPrintable(como),
+              qPrintable(mostrado));
+        return {figura, recusada};
+    }
+    Esperada esperada = Espera(l, e.casas, mostrado, colada);
+    const std::optional<double> lida = figura.trimmed().isEmpty() ? std::nullopt : LeNumero(figura);
+    // The minus a control that takes no negative figure refuses at once, and tells.
+    if (esperada.sinal && (recusada == 0 || lida != esperada.figura))
+        esperada = {std::nullopt, 0};
+    // Where the control holds nothing the screen may show its zero.
+    const std::optional<double> vista = esperada.figura ? esperada.figura : lida == 0 ? lida : std::nullopt;
+    const bool igual = lida.has_value() == vista.has_value() && (!lida || Iguais(*lida, *vista));
+    // A key refused and told before the row's own refusal is the control's or its screen's rule (its length, a share
+    // above 100): what the keys left then is theirs to say.
+    const bool antes = recusada >= 0 && (esperada.recusada < 0 || recusada < esperada.recusada);
+    if (!igual && antes)
+        qInfo("%s/%s: %s holds '%s', a key refused and told at key %d", qPrintable(m_j.nome), qPrintable(e.onde),
+              qPrintable(como), qPrintable(figura), recusada + 1);
+    else if (!igual)
+        achado(e.onde,
+               QStringLiteral("%1 holds '%2', not %3")
+                   .arg(como, figura,
+                        esperada.figura ? QString::number(*esperada.figura, 'f', 3) : QStringLiteral("nothing")));
+    else if (esperada.recusada >= 0 && recusada < 0)
+        achado(e.onde, QStringLiteral("%1 holds '%2' and tells no refusal").arg(como, figura));
+    else if (l.texto == u"0,500" && recusada >= 0)
+        achado(e.onde,
+               QStringLiteral("%1 holds '%2' and tells a refusal at key %3").arg(como, figura).arg(recusada + 1));
+    // A figure stored is read back; nothing, or the zero shown for it, a screen may store as nothing.
+    if (destino != nullptr && lida && *lida != 0) {
+        maquinaDe(e.controle)->habilitaAlteracao();
+        confereGuardada(e.controle, *destino, como, *lida);
+        ++m_conta.lidas;
+    }
+    return {figura, recusada};
+}
+
+void Varredura::naEscritas(const Escrito& e, const std::function<QString(const QString&)>& digita)
+{
+    // The widest figure the control takes, its whole digits and its characters (a box's, which its screen may hold to
+    // a bound, as its length limit gives them), and where it is stored.
+    const QString largo = e.largura >= 0 ? QString() : digita(QString(20, u'9'));
+    const int inteiros = e.largura >= 0 ? e.inteiros : Inteiros(LeNumero(largo).value_or(0));
+    const qsizetype largura = e.largura >= 0 ? e.largura : largo.size();
+    const std::optional<Destino> destino =
+        localiza(e.controle, inteiros, e.tipo == Contagem::Caixa ? e.casas : 0, digita);
+    // Every row typed, then every row pasted: the same row's click at the end, typed and pasted, is not the user's
+    // double click.
+    QList<EscritaDeFigura> linhas;
+    for (const EscritaDeFigura& l : LinhasEscritas()) {
+        // A figure stored with more decimals than the control shows is walked in grid columns, whose cells show it
+        // rounded and whose edit opens on what the cell shows.
+        if (l.antes == Antes::Mais && e.tipo != Contagem::Coluna)
+            continue;
+        // What the row writes: its text into the empty control, the figure held and more before it at Home.
+        const qsizetype escrito = l.antes == Antes::Vazio ? l.texto.size() : l.onde == Onde::Inicio ? 8 : 0;
+        const Esperada maior = Espera(l, e.casas, QStringLiteral("80,50"), false);
+        // A box's screen may hold its figure to a bound (a share up to 100): the figure past it is its rule's to judge.
+        if ((e.largura < 0 && maior.figura && Inteiros(*maior.figura) > inteiros) || escrito > largura)
+            ++m_conta.largas;
+        else
+            linhas << l;
+    }
+    QList<std::pair<QString, int>> digitadas;
+    for (const bool colada : {false, true})
+        for (qsizetype i = 0; i < linhas.size(); ++i) {
+            const EscritaDeFigura& l = linhas.at(i);
+            // A row of no key has nothing to paste.
+            if (colada && l.texto.isEmpty())
+                continue;
+            const qsizetype antes = m_j.achados.size();
+            const std::pair<QString, int> feita = escreve(e, l, colada, destino ? &*destino : nullptr);
+            ++m_conta.escritas[e.tipo];
+            if (m_j.achados.size() > antes)
+                ++m_conta.escritasFalhas[e.tipo];
+            if (!colada) {
+                digitadas << feita;
+                continue;
+            }
+            const std::pair<QString, int>& digitada = digitadas.at(i);
+            // Into the empty control the keys give the figure a paste of the same text gives, or one of them tells a
+            // refusal; into a figure held they edit its text, where the paste of the text is refused whole.
+            ++m_conta.pares;
+            if (l.antes == Antes::Vazio)
+                ++m_conta.paresVazios;
+            if (LeNumero(feita.first) == LeNumero(digitada.first))
+                ++m_conta.paresIguais;
+            else if (feita.second >= 0 || digitada.second >= 0)
+                ++m_conta.paresContados;
+            else if (l.antes == Antes::Vazio)
+                achado(
+                    e.onde,
+                    QStringLiteral("\"%1\" typed holds '%2', pasted '%3'").arg(l.texto, digitada.first, feita.first));
+        }
 }
 
 void Varredura::naAba()
@@ -718,6 +1061,15 @@ void Varredura::percorre()
           qPrintable(m_j.nome), qPrintable(linhas(Contagem::Caixa)), qPrintable(linhas(Contagem::CaixaInteira)),
           qPrintable(linhas(Contagem::Linha)), qPrintable(linhas(Contagem::LinhaInteira)),
           qPrintable(linhas(Contagem::Coluna)), qPrintable(linhas(Contagem::ColunaInteira)));
+    const auto escritas = [this](Contagem::Tipo tipo) {
+        return QStringLiteral("%1 (%2 failing)").arg(m_conta.escritas[tipo]).arg(m_conta.escritasFalhas[tipo]);
+    };
+    qInfo("%s: figures written as text, typed and pasted, into boxes %s, fields %s, columns %s, %d saved and read "
+          "back, %d left out as wider than the control; of %d rows typed and pasted (%d into the empty control), %d "
+          "give the same figure, %d another with a refusal told, %d another in silence",
+          qPrintable(m_j.nome), qPrintable(escritas(Contagem::Caixa)), qPrintable(escritas(Contagem::Linha)),
+          qPrintable(escritas(Contagem::Coluna)), m_conta.lidas, m_conta.largas, m_conta.pares, m_conta.paresVazios,
+          m_conta.paresIguais, m_conta.paresContados, m_conta.pares - m_conta.paresIguais - m_conta.paresContados);
 }
 
 } // namespace

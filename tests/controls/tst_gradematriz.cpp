@@ -1141,26 +1141,44 @@ void TestGradeMatriz::teclaSemUsoNoEditor()
     QCOMPARE(QSet<int>(ouvidas.cbegin(), ouvidas.cend()).size(), ouvidas.size());
 }
 
-// However the user leaves a cell being typed into, what was typed is in the array.
+// However the user leaves a cell being typed into, what was typed is in the array: a figure typed with a point, as a
+// paste of it reads it ("80.5" is 80,5), however the edit ends.
 void TestGradeMatriz::saidaDaCelulaGravaDigitado_data()
 {
     QTest::addColumn<QString>("saida");
     QTest::addColumn<QString>("foco"); // where the focus goes: "anterior", "proximo" or "grade"
-    QTest::newRow("Tab") << QStringLiteral("Tab") << QStringLiteral("grade");
-    QTest::newRow("Shift+Tab") << QStringLiteral("Shift+Tab") << QStringLiteral("grade");
-    QTest::newRow("clique em outro campo") << QStringLiteral("clique") << QStringLiteral("proximo");
-    QTest::newRow("barra de ferramentas") << QStringLiteral("barra") << QStringLiteral("grade");
-    QTest::newRow("foco levado pela tela") << QStringLiteral("foco") << QStringLiteral("proximo");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("gravado");
+    const QStringList saidas{"Tab", "Shift+Tab", "clique", "barra", "foco", "atalho", "celula"};
+    const QStringList focos{"grade", "grade", "proximo", "grade", "proximo", "proximo", "grade"};
+    const QStringList nomes{"Tab",
+                            "Shift+Tab",
+                            "clique em outro campo",
+                            "barra de ferramentas",
+                            "foco levado pela tela",
+                            "atalho de outro campo",
+                            "outra célula escolhida pela tela"};
+    for (qsizetype i = 0; i < saidas.size(); ++i) {
+        QTest::newRow(qPrintable(nomes.at(i))) << saidas.at(i) << focos.at(i) << "42"
+                                               << "42";
+        QTest::newRow(qPrintable(nomes.at(i) + QStringLiteral(", 80.5"))) << saidas.at(i) << focos.at(i) << "80.5"
+                                                                          << "80,5";
+    }
 }
 
 void TestGradeMatriz::saidaDaCelulaGravaDigitado()
 {
     QFETCH(QString, saida);
     QFETCH(QString, foco);
+    QFETCH(QString, digitado);
+    QFETCH(QString, gravado);
+    ColunaGrade venda = m_grade->coluna(2);
+    venda.formato(QStringLiteral("##,##0.00"));
+    m_grade->defineColunas({m_grade->coluna(0), m_grade->coluna(1), venda, m_grade->coluna(3)});
     QString naMatrizAoClicar;
     connect(m_barra->actions().first(), &QAction::triggered, this, [&] { naMatrizAoClicar = m_matriz->texto(6, 2); });
     m_grade->setCelulaAtual(6, 2);
-    digita(QStringLiteral("42"));
+    digita(digitado);
     QVERIFY(m_grade->emEdicao());
 
     if (saida == u"Tab")
@@ -1171,13 +1189,17 @@ void TestGradeMatriz::saidaDaCelulaGravaDigitado()
         QTest::mouseClick(m_proximo, Qt::LeftButton);
     else if (saida == u"barra")
         QTest::mouseClick(m_barra->widgetForAction(m_barra->actions().first()), Qt::LeftButton);
+    else if (saida == u"atalho")
+        m_proximo->setFocus(Qt::ShortcutFocusReason);
+    else if (saida == u"celula")
+        m_grade->setCelulaAtual(7, 2);
     else
         m_proximo->setFocus();
 
     QTRY_VERIFY(!m_grade->emEdicao());
-    QCOMPARE(m_matriz->texto(6, 2), QStringLiteral("42"));
+    QCOMPARE(m_matriz->texto(6, 2), gravado);
     if (saida == u"barra")
-        QCOMPARE(naMatrizAoClicar, QStringLiteral("42"));
+        QCOMPARE(naMatrizAoClicar, gravado);
     QWidget* esperado = foco == u"anterior"  ? static_cast<QWidget*>(m_anterior)
                         : foco == u"proximo" ? static_cast<QWidget*>(m_proximo)
                                              : m_grade->visao();
@@ -1289,8 +1311,10 @@ void TestGradeMatriz::colagemDeFigura_data()
                                                << "100" << true;
     QTest::newRow("no fim, dígitos") << true << QStringLiteral("fim") << "23"
                                      << "123" << true;
-    QTest::newRow("no fim, separador") << true << QStringLiteral("fim") << ",5"
-                                       << "1" << true;
+    QTest::newRow("no fim, vírgula e casa") << true << QStringLiteral("fim") << ",5"
+                                            << "1,5" << true;
+    QTest::newRow("no fim, casa demais") << true << QStringLiteral("fim") << ",555"
+                                         << "1" << true;
     QTest::newRow("menu de contexto") << true << QStringLiteral("menu") << "1.500,50"
                                       << "1500,5" << true;
     QTest::newRow("menu de contexto, recusada") << false << QStringLiteral("menu") << "1.500,50"
@@ -1352,41 +1376,40 @@ void TestGradeMatriz::colagemDeFigura()
 void TestGradeMatriz::decimaisAteAsMostradas_data()
 {
     QTest::addColumn<QString>("formato");
-    QTest::addColumn<bool>("livres");
     QTest::addColumn<QString>("antes");
     QTest::addColumn<QString>("teclas"); // "F2" first opens the cell on what it holds; "^V" pastes the rest
     QTest::addColumn<QString>("gravado");
     const QString duas = QStringLiteral("##,##0.00");
-    QTest::newRow("terceira casa") << duas << false << QString() << QStringLiteral("100,007")
-                                   << QStringLiteral("100,00");
-    QTest::newRow("milésimo") << duas << false << QString() << QStringLiteral("0,001") << QStringLiteral("0,00");
+    QTest::newRow("terceira casa") << duas << QString() << QStringLiteral("100,007") << QStringLiteral("100,00");
+    QTest::newRow("milésimo") << duas << QString() << QStringLiteral("0,001") << QStringLiteral("0,00");
     QTest::newRow("sobre o valor mostrado")
-        << duas << false << QStringLiteral("1.000,00") << QStringLiteral("F27") << QStringLiteral("1.000,00");
-    QTest::newRow("apagada e trocada") << duas << false << QStringLiteral("1.000,00") << QStringLiteral("F2\b9")
+        << duas << QStringLiteral("1.000,00") << QStringLiteral("F27") << QStringLiteral("1.000,00");
+    QTest::newRow("apagada e trocada") << duas << QStringLiteral("1.000,00") << QStringLiteral("F2\b9")
                                        << QStringLiteral("1.000,09");
-    QTest::newRow("colada") << duas << false << QString() << QStringLiteral("^V1000,00") << QStringLiteral("1000");
-    QTest::newRow("colada com casas demais") << duas << false << QString() << QStringLiteral("^V1000,004") << QString();
-    QTest::newRow("casas do movimento") << QStringLiteral("##,##0.#0") << false << QString() << QStringLiteral("5,25")
+    QTest::newRow("colada") << duas << QString() << QStringLiteral("^V1000,00") << QStringLiteral("1000");
+    QTest::newRow("colada com casas demais") << duas << QString() << QStringLiteral("^V1000,004") << QString();
+    QTest::newRow("casas do movimento") << QStringLiteral("##,##0.#0") << QString() << QStringLiteral("5,25")
                                         << QStringLiteral("5,25");
-    QTest::newRow("sem casas") << QStringLiteral("#,##0") << false << QString() << QStringLiteral("12,5")
+    QTest::newRow("sem casas") << QStringLiteral("#,##0") << QString() << QStringLiteral("12,5")
                                << QStringLiteral("12");
-    QTest::newRow("decimais livres") << QStringLiteral("##,##0.#0") << true << QString() << QStringLiteral("1,2345")
-                                     << QStringLiteral("1,2345");
-    QTest::newRow("sem formato") << QString() << false << QString() << QStringLiteral("1,2345")
-                                 << QStringLiteral("1,2345");
+    QTest::newRow("sem formato") << QString() << QString() << QStringLiteral("1,2345") << QStringLiteral("1,2345");
+    QTest::newRow("zero além das casas") << duas << QString() << QStringLiteral("0,500") << QStringLiteral("0,500");
+    QTest::newRow("zero além das casas, colado")
+        << duas << QString() << QStringLiteral("^V0,500") << QStringLiteral("0,5");
+    // Stored with a decimal more than the column shows (stored before, or imported): opened as shown, and left with no
+    // key typed the figure stored stays whole.
+    QTest::newRow("guardada com casa a mais, sem tecla")
+        << duas << QStringLiteral("0,507") << QStringLiteral("F2") << QStringLiteral("0,507");
 }
 
 void TestGradeMatriz::decimaisAteAsMostradas()
 {
     QFETCH(QString, formato);
-    QFETCH(bool, livres);
     QFETCH(QString, antes);
     QFETCH(QString, teclas);
     QFETCH(QString, gravado);
     ColunaGrade valor(QStringLiteral("Valor"), 1400);
     valor.direita().maximo(14).formato(formato);
-    if (livres)
-        valor.decimaisLivres();
     m_grade->defineColunas({m_grade->coluna(0), valor, m_grade->coluna(2), m_grade->coluna(3)});
     filtraNumeros();
     m_matriz->setValor(0, 1, antes);
@@ -1394,6 +1417,7 @@ void TestGradeMatriz::decimaisAteAsMostradas()
     if (teclas.startsWith(u"F2")) {
         tecla(Qt::Key_F2);
         teclas.remove(0, 2);
+        QCOMPARE(m_grade->textoEdicao(), m_grade->textoCelula(0, 1));
     }
     if (teclas.startsWith(u"^V")) {
         QApplication::clipboard()->setText(teclas.mid(2));
@@ -1415,8 +1439,7 @@ void TestGradeMatriz::decimaisAteAsMostradas()
 // second comma refused and told at the cell, and where no decimals go the comma and the digits after it.
 void TestGradeMatriz::figuraDigitada_data()
 {
-    // The cell took the comma where it was typed already: the lines where a key is refused.
-    teste::LinhasFiguraComoDados(true);
+    teste::LinhasFiguraComoDados();
 }
 
 void TestGradeMatriz::figuraDigitada()
@@ -1440,7 +1463,7 @@ void TestGradeMatriz::figuraDigitada()
     QVERIFY2(falha.isEmpty(), qPrintable(falha));
     QCOMPARE(m_grade->textoEdicao(), l.noCampo);
     tecla(Qt::Key_Return);
-    QCOMPARE(m_matriz->texto(0, 1), l.noCampo);
+    QCOMPARE(m_matriz->texto(0, 1), l.deixadoNoCampo());
 }
 
 // Esc types nothing: with a cell open it drops the cell's edit; with none it goes on to the grid's window, whose Esc

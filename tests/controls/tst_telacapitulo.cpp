@@ -727,7 +727,8 @@ void TestTelaCapitulo::colagemDeFigura_data()
     QTest::newRow("unidades, uma vírgula a mais") << "txtReais" << "15" << "1,5" << "15"   << false;
     QTest::newRow("um ponto a mais")       << "txtNivel" << "100" << "10.0"     << "10"     << true;
     QTest::newRow("no fim, dígitos")       << "txtParte" << "12|" << "34"       << "1234"   << true;
-    QTest::newRow("no fim, uma figura")    << "txtParte" << "12|" << ",5"       << "12"     << false;
+    QTest::newRow("no fim, vírgula e casa") << "txtParte" << "12|" << ",5"      << "12,5"   << true;
+    QTest::newRow("no fim, ponto fora do lugar") << "txtParte" << "1.0|" << ".0" << "1.0"   << false;
 }
 // clang-format on
 
@@ -772,8 +773,7 @@ void TestTelaCapitulo::colagemDeFigura()
 // changed.
 void TestTelaCapitulo::figuraDigitada_data()
 {
-    // The field took the comma where it was typed already: the lines where a key is refused.
-    teste::LinhasFiguraComoDados(true);
+    teste::LinhasFiguraComoDados();
 }
 
 void TestTelaCapitulo::figuraDigitada()
@@ -803,12 +803,13 @@ void TestTelaCapitulo::figuraDigitada()
         QLineEdit* outro = caixa == tela.txtNivel ? tela.txtParte : tela.txtNivel;
         outro->setFocus();
         QTRY_VERIFY(outro->hasFocus());
-        QCOMPARE(caixa->text(), l.noCampo);
+        QCOMPARE(caixa->text(), l.deixadoNoCampo());
     }
 
     ValorMonetario* numero = tela.numValor;
     numero->setNumDecimais(l.casas);
     numero->setText(l.antes);
+    numero->Executa_txtValorMonetario_Lostfocus();
     QLineEdit* interno = numero->txtValorMonetario();
     interno->setFocus();
     QTRY_VERIFY(interno->hasFocus());

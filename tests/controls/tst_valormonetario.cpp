@@ -2,6 +2,7 @@
 // right), the comma the user types, deletions and their caret, the length limit, Enter, a screen's handler changing a
 // key, paste, a locked field, the leaving format, and the design-time settings.
 #include "TeclasFigura.h"
+#include "controls/NotaCampo.h"
 #include "controls/ValorMonetario.h"
 #include "core/Numeros.h"
 
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void typingOverSelection();
     void typedFigure_data();
     void typedFigure();
+    void groupLeftShort_data();
+    void groupLeftShort();
     void commaOfTheFigureShown_data();
     void commaOfTheFigureShown();
     void keyTheScreenTakesFirst_data();
@@ -231,12 +234,13 @@ void TestValorMonetario::editing_data()
     QTest::addColumn<QString>("afterLeaving");
 
     QTest::newRow("backspaces at the end") << "1.234,56" << 8 << "\b\b" << "1.234," << 6 << "1.234,00";
-    QTest::newRow("digit after backspaces does not shift") << "123,45" << 6 << "\b\b\b7" << "1.237," << 6 << "1.237,00";
+    QTest::newRow("digit after backspaces does not shift") << "123,45" << 6 << "\b\b\b7" << "1.237" << 5 << "1.237,00";
     QTest::newRow("backspace over the comma") << "123,45" << 4 << "\b" << "12345" << 3 << "12.345,00";
     QTest::newRow("delete first digit") << "1.234,56" << 0 << "\x7f" << "234,56" << 0 << "234,56";
     QTest::newRow("backspace over the point") << "1.234,56" << 2 << "\b" << "1.234,56" << 1 << "1.234,56";
     QTest::newRow("backspace inside the groups") << "1.234,56" << 3 << "\b" << "134,56" << 2 << "134,56";
-    QTest::newRow("digit among the decimals") << "12,34" << 3 << "9" << "12,93" << 4 << "12,93";
+    QTest::newRow("a decimal too many among them") << "12,34" << 3 << "9" << "12,34" << 3 << "12,34";
+    QTest::newRow("digit in the whole part") << "12,34" << 1 << "9" << "192,34" << 2 << "192,34";
     QTest::newRow("digit at the start") << "12,34" << 0 << "9" << "912,34" << 1 << "912,34";
 }
 // clang-format on
@@ -282,8 +286,8 @@ void TestValorMonetario::typingOverSelection_data()
     QTest::newRow("3: all, Ctrl+A, a figure ending in 0") << 3 << "1,200" << -1 << 0 << "1234" << QStringList{"1,", "1,2", "1,23", "1,234"};
     QTest::newRow("2: all, the mouse") << 2 << "12.345,60" << -2 << 0 << "540000" << QStringList{"5,", "5,4", "5,40", "54,00", "540,00", "5.400,00"};
     QTest::newRow("0: all, the mouse") << 0 << "1.000" << -2 << 0 << "52" << QStringList{"5", "52"};
-    QTest::newRow("2: to the end, Shift+End") << 2 << "12,34" << 1 << 4 << "56" << QStringList{"15,", "15,6"};
-    QTest::newRow("2: to the end, over a 0") << 2 << "12,30" << 1 << 4 << "56" << QStringList{"15,", "15,6"};
+    QTest::newRow("2: to the end, Shift+End") << 2 << "12,34" << 1 << 4 << "56" << QStringList{"15", "156"};
+    QTest::newRow("2: to the end, over a 0") << 2 << "12,30" << 1 << 4 << "56" << QStringList{"15", "156"};
     QTest::newRow("2: inside the text") << 2 << "1.234,56" << 2 << 3 << "9" << QStringList{"19,56"};
 }
 // clang-format on
@@ -326,8 +330,8 @@ void TestValorMonetario::typingOverSelection()
 }
 
 // The figures of the table every control of figures is typed with: the comma where it is typed, the keypad's decimal
-// key as the comma, a decimal too many and a second comma refused and told, the digits after a comma refused in a box
-// of whole figures refused too until another key.
+// key as the comma, the point read as a paste reads it, a decimal too many, a second comma and a point out of place
+// refused and told with the digits after them, a figure held edited where the caret is, the zero shown replaced.
 void TestValorMonetario::typedFigure_data()
 {
     teste::LinhasFiguraComoDados();
@@ -339,6 +343,11 @@ void TestValorMonetario::typedFigure()
     const teste::LinhaFigura& l = teste::LinhasFigura().at(linha);
     box->setNumDecimais(l.casas);
     box->setText(l.antes);
+    // Entered, holding the figure given.
+    next->setFocus();
+    QTRY_VERIFY(next->hasFocus());
+    box->setFocus();
+    QTRY_VERIFY(box->txtValorMonetario()->hasFocus());
     QSignalSpy changes(box, &ValorMonetario::Change);
     QSignalSpy edits(box, &ValorMonetario::Editado);
     QLineEdit* field = box->txtValorMonetario();
@@ -355,6 +364,37 @@ void TestValorMonetario::typedFigure()
     QCOMPARE(box->Text(), l.caixaDeixada);
 }
 
+// A group of thousands begun and left short is no figure a paste of it gives: leaving the box, its digits go with its
+// point, as a comma's decimals go where none go, and the box tells why.
+// clang-format off
+void TestValorMonetario::groupLeftShort_data()
+{
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("afterLeaving");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("0: 72.5")   << 0 << "72.5"    << "72"       << "Este campo não aceita casas decimais.";
+    QTest::newRow("0: 1.50")   << 0 << "1.50"    << "1"        << "Este campo não aceita casas decimais.";
+    QTest::newRow("2: 1.000.5") << 2 << "1.000.5" << "1.000,00" << "Este campo aceita o ponto só entre grupos de três algarismos.";
+    QTest::newRow("0: 1.500")  << 0 << "1.500"   << "1.500"    << "";
+}
+// clang-format on
+
+void TestValorMonetario::groupLeftShort()
+{
+    QFETCH(int, decimals);
+    QFETCH(QString, keys);
+    QFETCH(QString, afterLeaving);
+    QFETCH(QString, note);
+    box->setNumDecimais(decimals);
+    type(keys);
+    QCOMPARE(box->txtValorMonetario()->text(), keys);
+    next->setFocus();
+    QTRY_VERIFY(next->hasFocus());
+    QCOMPARE(box->Text(), afterLeaving);
+    QTRY_COMPARE(NotaMostrada(box), note);
+}
+
 // Over a figure the box was given or completed as it was left, a comma typed is a second one, refused and told, and
 // digits typed go the box's way; the digits after the caret where the comma is typed are its decimals, and those typed
 // before a comma the user typed go in where they are typed, the caret after them.
@@ -367,9 +407,11 @@ void TestValorMonetario::commaOfTheFigureShown_data()
     QTest::addColumn<QString>("note");
     QTest::newRow("given, a comma") << "1234,56" << "," << "1.234,56" << NotaSegundaVirgula(2);
     QTest::newRow("left, a comma") << "" << "80,5|," << "80,50" << NotaSegundaVirgula(2);
-    QTest::newRow("left, a digit moving the comma") << "" << "80,5|1" << "805,01" << QString();
-    QTest::newRow("the comma among digits typed, a third decimal") << "" << "8050<<,1" << "80,50" << NotaCasasDecimais(2);
-    QTest::newRow("three digits after the caret") << "" << "8050<<<<," << "80,50" << NotaCasasDecimais(2);
+    QTest::newRow("left, a digit") << "" << "80,5|1" << "80,50" << NotaCasasDecimais(2);
+    QTest::newRow("left, a digit before the comma") << "" << "80,5|H1" << "180,50" << QString();
+    QTest::newRow("a comma after the run, among its digits") << "" << "8050<<,1" << "80,50" << NotaSegundaVirgula(2);
+    QTest::newRow("the run's comma moved by the comma typed") << "" << "805," << "805," << QString();
+    QTest::newRow("the run's comma moved by a point typed") << "" << "805.5" << "805.5" << QString();
     QTest::newRow("the comma typed, digits typed before it") << "" << "80,5H12" << "1.280,5" << QString();
     QTest::newRow("the comma typed, digits before it past a thousand") << "" << "800,5H1234" << "1.234.800,5" << QString();
 }
@@ -451,15 +493,15 @@ void TestValorMonetario::enterMovesToNextField()
 
 void TestValorMonetario::tabIntoFieldKeepsCaretAtEnd()
 {
-    // A shown value is not selected on entering with Tab: digits go on at the end, moving the comma.
+    // A shown value is not selected on entering with Tab: a key goes on at the end.
     box->setNumDecimais(2);
-    box->setText(QStringLiteral("0,00"));
+    box->setText(QStringLiteral("12,5"));
     next->setFocus();
     QTRY_VERIFY(next->hasFocus());
     QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
     QTRY_VERIFY(box->txtValorMonetario()->hasFocus());
     QCOMPARE(box->SelLength(), 0);
-    QCOMPARE(type(QStringLiteral("57")), (QStringList{"0,05", "0,57"}));
+    QCOMPARE(type(QStringLiteral("\b")), QStringList{"12,5"});
 }
 
 void TestValorMonetario::keyPressHandlerDiscardsEnter()
@@ -730,7 +772,7 @@ void TestValorMonetario::assignedFigureKeptWhole()
     QCOMPARE(LeNumero(box->Text()), LeNumero(read));
     QLineEdit* field = box->txtValorMonetario();
     field->setCursorPosition(static_cast<int>(field->text().size()));
-    QTest::keyClick(field, Qt::Key_7);
+    QTest::keyClick(field, Qt::Key_Backspace);
     QCOMPARE(box->Text(), field->text());
 }
 
@@ -745,7 +787,7 @@ void TestValorMonetario::deletionFlagSuppressesFormatting()
     QCOMPARE(box->Text(), QStringLiteral("98765"));
     box->setSelStart(5);
     type(QStringLiteral("1"));
-    QCOMPARE(box->Text(), QStringLiteral("987.651,"));
+    QCOMPARE(box->Text(), QStringLiteral("987.651"));
 }
 
 void TestValorMonetario::lockedIgnoresTyping()

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void reading();
     void pastedFigure_data();
     void pastedFigure();
+    void typedFigure_data();
+    void typedFigure();
     void decimalRange_data();
     void decimalRange();
     void rounding_data();
@@ -186,13 +188,17 @@ void TestNumeros::pastedFigure_data()
     QTest::newRow("zeros around")         << "007,500"  << "7,5";
     QTest::newRow("zero without sign")    << "-0,00"    << "0";
     QTest::newRow("trailing comma")       << "5,"       << "5";
+    QTest::newRow("trailing point")       << "5."       << "5";
     QTest::newRow("exponent")             << "1e5"      << "";
     QTest::newRow("letter")               << "12a"      << "";
     QTest::newRow("thousands commas")     << "1,500.50" << "";
     QTest::newRow("misplaced point")      << "12.34.5"  << "";
     QTest::newRow("two commas")           << "1,2,3"    << "";
     QTest::newRow("plus sign")            << "+3"       << "";
-    QTest::newRow("leading comma")        << ",5"       << "";
+    QTest::newRow("leading comma")        << ",5"       << "0,5";
+    QTest::newRow("comma alone")          << ","        << "";
+    QTest::newRow("sign alone")           << "-"        << "";
+    QTest::newRow("leading point")        << ".5"       << "";
     QTest::newRow("other digits")         << "\u0661\u0662" << "";
     QTest::newRow("empty")                << "  "       << "";
 }
@@ -204,6 +210,34 @@ void TestNumeros::pastedFigure()
     QFETCH(QString, typed);
     const std::optional<FiguraColada> figura = LeFiguraColada(text);
     QCOMPARE(figura ? figura->digitada() : QString(), typed);
+}
+
+// A figure typed, written so that the program's every reading of it gives what a paste of it gives: as it stands where
+// it already does, else in the program's notation.
+// clang-format off
+void TestNumeros::typedFigure_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<double>("value");
+    QTest::newRow("thousands")           << "1.000"     << "1.000"     << 1000.0;
+    QTest::newRow("grouped decimals")    << "48.000,50" << "48.000,50" << 48000.5;
+    QTest::newRow("a decimal point")     << "80.5"      << "80,5"      << 80.5;
+    QTest::newRow("a short group")       << "1.0"       << "1"         << 1.0;
+    QTest::newRow("a point at the end")  << "1."        << "1."        << 1.0;
+    QTest::newRow("the program's")       << "12,5"      << "12,5"      << 12.5;
+    QTest::newRow("no whole part")       << ",5"        << ",5"        << 0.5;
+    QTest::newRow("no figure")           << "1.0.0"     << "1.0.0"     << 100.0;
+}
+// clang-format on
+
+void TestNumeros::typedFigure()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    QFETCH(double, value);
+    QCOMPARE(FiguraEscrita(text), written);
+    QCOMPARE(LeFiguraDigitada(text), std::optional<double>(value));
 }
 
 // clang-format off

@@ -487,10 +487,16 @@ void TstFrmProducaoBrutaMP::digitacaoNasGrades()
     QCOMPARE(q->linhaAtual(), 1);
     QCOMPARE(maos.barra(), QStringLiteral("0101"));
 
-    // A second comma, letters, the point and the space are not taken.
-    maos.digitaCelula(q, 1, Tela::QtdProducao, QStringLiteral("1.2,3,4a 5"));
-    QCOMPARE(maos.celula(1, Tela::QtdProducao), QStringLiteral("12,345"));
+    // A second comma and the digit after it, letters and the space are not taken.
+    maos.digitaCelula(q, 1, Tela::QtdProducao, QStringLiteral("12,3,4a 5"));
+    QCOMPARE(maos.celula(1, Tela::QtdProducao), QStringLiteral("12,35"));
     QCOMPARE(maos.rodape(Tela::QtdProducao), QStringLiteral("13,85"));
+    // A point is read as a paste of the figure reads it; a decimal past the two the cell shows is refused.
+    maos.digitaCelula(q, 2, Tela::QtdProducao, QStringLiteral("2.5"));
+    QCOMPARE(maos.celula(2, Tela::QtdProducao), QStringLiteral("2,5"));
+    maos.digitaCelula(q, 3, Tela::QtdProducao, QStringLiteral("0,507"));
+    QCOMPARE(maos.celula(3, Tela::QtdProducao), QStringLiteral("0,50"));
+    QCOMPARE(maos.rodape(Tela::QtdProducao), QStringLiteral("16,85"));
 
     // Enter in December goes to January of the next column; from the last column to the value grid.
     maos.clicaCelula(q, 11, Tela::QtdTransfTratamento);
@@ -511,8 +517,8 @@ void TstFrmProducaoBrutaMP::digitacaoNasGrades()
     QCOMPARE(maos.celula(2, Tela::QtdVenda), QStringLiteral("0,00"));
     maos.digitaCelula(q, 3, Tela::QtdVenda, QStringLiteral("20"));
     maos.digitaNumero(tela->txtEstInicial(), QStringLiteral("1000"));
-    QCOMPARE(tela->curEstoqueFinal, 10 + 13.85 - 20);
-    QCOMPARE(tela->txtEstFinal()->Text(), QStringLiteral("3,85"));
+    QCOMPARE(tela->curEstoqueFinal, 10 + 16.85 - 20);
+    QCOMPARE(tela->txtEstFinal()->Text(), QStringLiteral("6,85"));
 
     // Only sales: the question on the sale to a plant inside the perimeter is asked; any consumption hides it.
     QVERIFY(tela->controle(QStringLiteral("Frame2"))->isVisible());
@@ -526,7 +532,7 @@ void TstFrmProducaoBrutaMP::digitacaoNasGrades()
 
     // The months go to the monthly figures the save writes.
     tela->carregaValCell();
-    QCOMPARE(tela->curMensais[F::QtdProducao][1], 12.345);
+    QCOMPARE(tela->curMensais[F::QtdProducao][1], 12.35);
     QCOMPARE(tela->curMensais[F::QtdVenda][3], 20.0);
 }
 
@@ -1435,14 +1441,23 @@ void TstFrmProducaoBrutaMP::casasGravadasMantidas()
     LinhaValidaGravada();
     Tela* tela = m_janela->abre<Tela>(R1);
     Maos maos(tela);
-    // A figure typed with more decimals than the cell shows is stored as typed; the line shown again and saved
-    // for another change keeps it.
+    // A figure typed takes no more decimals than the cell shows.
     maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdProducao, QStringLiteral("12,345"));
     QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
-    QCOMPARE(MesR1(QStringLiteral("tb_Mov_Producao_Bruta_Producao"), F::QtdProducao, 0), QStringLiteral("12.345"));
+    QCOMPARE(MesR1(QStringLiteral("tb_Mov_Producao_Bruta_Producao"), F::QtdProducao, 0), QStringLiteral("12.34"));
     QVERIFY(m_janela->fechaTela());
+    // One stored with more (stored before, or imported) opens as the cell shows it; its edit left with no key typed,
+    // and the line saved for another change, it keeps what was stored.
+    executa(Conexao(),
+            QStringLiteral("UPDATE tb_Mov_Producao_Bruta_Producao SET ") + NomeFigura(F::QtdProducao) +
+                SufixosMeses()[0] + QStringLiteral(" = 12.345 WHERE MineradorCPF_CNPJ = ?"),
+            {R1.declarante});
     tela = m_janela->abre<Tela>(R1);
     Maos outras(tela);
+    outras.clicaCelula(tela->TdbGridProd(), 0, Tela::QtdProducao);
+    QTest::keyClick(Maos::visao(tela->TdbGridProd()), Qt::Key_F2);
+    QCOMPARE(tela->TdbGridProd()->textoEdicao(), QStringLiteral("12,35"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     outras.digitaCelula(tela->TdbGridProd(), 1, Tela::QtdProducao, QStringLiteral("5"));
     QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
     QCOMPARE(MesR1(QStringLiteral("tb_Mov_Producao_Bruta_Producao"), F::QtdProducao, 0), QStringLiteral("12.345"));

@@ -459,7 +459,8 @@ void TstTelaInvestimentoMina::camposDeCapital_data()
     QTest::newRow("1 after 100,") << "100,1" << true << "";
     QTest::newRow("50") << "50" << false << "50,00";
     QTest::newRow("33,33333") << "33,33333" << false << "33,3333";
-    QTest::newRow("a second comma") << "1,,5" << false << "1,50";
+    QTest::newRow("a second comma") << "1,,5" << false << "1,00";
+    QTest::newRow("a point") << "12.5" << false << "12,50";
     QTest::newRow("letters and points") << "1a2." << false << "12,00";
 }
 

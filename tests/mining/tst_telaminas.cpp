@@ -845,8 +845,9 @@ void TstTelaMinas::digitacao()
     QVERIFY(m.numero(QStringLiteral("txtCapacidadeTotalInstalada"))->txtValorMonetario()->hasFocus());
     m.digitaNumero(QStringLiteral("txtFrentesdeLavra"), QStringLiteral("1a2"));
     QCOMPARE(m.numero(QStringLiteral("txtFrentesdeLavra"))->Text(), QStringLiteral("12"));
+    // A second comma is refused, and the digit typed after it.
     m.digitaNumero(QStringLiteral("txtMIMDBRelacaoEsterilMinerio0"), QStringLiteral("1,2,5"));
-    QCOMPARE(m.numero(QStringLiteral("txtMIMDBRelacaoEsterilMinerio0"))->Text(), QStringLiteral("1,25"));
+    QCOMPARE(m.numero(QStringLiteral("txtMIMDBRelacaoEsterilMinerio0"))->Text(), QStringLiteral("1,2"));
     QVERIFY(mensagens().isEmpty());
 }
 

@@ -242,10 +242,10 @@ void TstFrmBeneficiamentoTransferencia::teclasDaQuantidade()
     AbridorTransfBeneficiada a = abridor();
     Dialogo d(a);
     d.show();
-    // A whole quantity: the letter and the point are not taken, nor the comma and the digit typed after it, its
-    // decimal.
+    // A whole quantity: the letter is not taken, nor the comma and the digits and the point typed after it, its
+    // decimals.
     DigitaQuantidade(&d, QStringLiteral("1a2,3.4"));
-    QCOMPARE(d.txtQuantidade()->Text().remove(QLatin1Char('.')), QStringLiteral("124"));
+    QCOMPARE(d.txtQuantidade()->Text().remove(QLatin1Char('.')), QStringLiteral("12"));
 }
 
 void TstFrmBeneficiamentoTransferencia::cadastroDeUsina_data()

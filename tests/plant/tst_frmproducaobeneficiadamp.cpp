@@ -539,10 +539,10 @@ void TstFrmProducaoBeneficiadaMP::digitacaoNasGrades()
     Maos maos(tela);
     GradeMatriz* q = tela->TDBGridMovBeneficiada();
     GradeMatriz* v = tela->TDBGridMovBeneficiadaVlr();
-    // Quantities are whole numbers: a letter, the comma and the point are not taken.
+    // Quantities are whole numbers: a letter is not taken, nor the comma and what is typed after it, its decimals.
     maos.digitaCelula(q, 0, Tela::QtdProducao, QStringLiteral("12a,.5"));
-    QCOMPARE(tela->xaMovQuantidade->texto(0, Tela::QtdProducao), QStringLiteral("125"));
-    QCOMPARE(q->rodape(Tela::QtdProducao), QStringLiteral("125,00"));
+    QCOMPARE(tela->xaMovQuantidade->texto(0, Tela::QtdProducao), QStringLiteral("12"));
+    QCOMPARE(q->rodape(Tela::QtdProducao), QStringLiteral("12,00"));
     QCOMPARE(maos.barra(), QStringLiteral("0101"));
     QCOMPARE(tela->OperacaoForm, 1);
     // One comma in a value: the second is dropped.
@@ -838,16 +838,22 @@ void TstFrmProducaoBeneficiadaMP::valorComMaisCasasGuardado()
     Tela* tela = m_janela->abre();
     Maos maos(tela);
     maos.clicaLinha(0);
-    // A value typed with more decimals than the cell shows is stored as typed...
+    // A value typed takes no more decimals than the cell shows...
     maos.digitaCelula(tela->TDBGridMovBeneficiadaVlr(), 2, Tela::ValorVenda, QStringLiteral("1234,555"));
     maos.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(Unidas(QStringLiteral("SELECT ValorVendaMar FROM tb_Mov_Producao_Beneficiada_Venda")),
-             QStringList{QStringLiteral("1234.555")});
-    // ...and the line shown again and saved for another change keeps it.
+             QStringList{QStringLiteral("1234.55")});
+    // ...and one stored with more (stored before, or imported), opened as the cell shows it and left with no key typed,
+    // the line saved for another change, keeps what was stored.
     QVERIFY(m_janela->fechaTela());
+    executa(Conexao(), QStringLiteral("UPDATE tb_Mov_Producao_Beneficiada_Venda SET ValorVendaMar = 1234.555"));
     tela = m_janela->abre();
     Maos outras(tela);
     outras.clicaLinha(0);
+    outras.clicaCelula(tela->TDBGridMovBeneficiadaVlr(), 2, Tela::ValorVenda);
+    QTest::keyClick(Maos::visao(tela->TDBGridMovBeneficiadaVlr()), Qt::Key_F2);
+    QCOMPARE(tela->TDBGridMovBeneficiadaVlr()->textoEdicao(), QStringLiteral("1.234,56"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     outras.digitaCelula(tela->TDBGridMovBeneficiada(), 0, Tela::QtdProducao, QStringLiteral("1400"));
     outras.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Registro alterado."));

@@ -33,7 +33,8 @@ void TstQuotasCFEM::digitada_data()
     QTest::newRow("digits") << "37" << std::optional<QString>("37");
     QTest::newRow("a lone comma") << "," << std::optional<QString>("0,");
     QTest::newRow("a second comma") << "10,5," << std::optional<QString>("10,5");
-    QTest::newRow("letters and points") << "1a.2" << std::optional<QString>("12");
+    QTest::newRow("letters dropped, the point kept") << "1a.2" << std::optional<QString>("1.2");
+    QTest::newRow("a point of thousands above 100") << "1.000" << std::optional<QString>();
     QTest::newRow("100") << "100" << std::optional<QString>("100");
     QTest::newRow("100 and a comma") << "100," << std::optional<QString>("100,");
     QTest::newRow("100,5") << "100,5" << std::optional<QString>();

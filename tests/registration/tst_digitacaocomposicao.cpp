@@ -70,8 +70,13 @@ void TstDigitacaoComposicao::celula_data()
     QTest::addColumn<QString>("celula");
     QTest::addColumn<QStringList>("mensagens");
 
-    QTest::newRow("share: letters, points, blanks and signs dropped")
-        << false << int(cpPercentual) << QStringLiteral("a1.2 -,5") << QStringLiteral("12,50") << QStringList();
+    QTest::newRow("share: letters and blanks dropped, the point read as a paste reads it")
+        << false << int(cpPercentual) << QStringLiteral("a1 2.5") << QStringLiteral("12,50") << QStringList();
+    // The share takes no negative figure: the minus is refused at the cell, and the digit after it with it.
+    QTest::newRow("share: a minus refused with the digit after it")
+        << false << int(cpPercentual) << QStringLiteral("12.-5") << QStringLiteral("12,00") << QStringList();
+    QTest::newRow("share: a decimal point, no share above 100")
+        << false << int(cpPercentual) << QStringLiteral("12.5") << QStringLiteral("12,50") << QStringList();
     QTest::newRow("share: a comma alone")
         << false << int(cpPercentual) << QStringLiteral(",5") << QStringLiteral("0,50") << QStringList();
     QTest::newRow("share: a second comma taken back")

@@ -92,8 +92,8 @@ void TstTelaComposicao::composicaoDigitada()
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     maos.socio(0, QStringLiteral("josé"), QStringLiteral("60"), false);
     QCOMPARE(maos.celula(0, cpNome), QStringLiteral("JOSÉ"));
-    // Letters and points never reach a share; it is written with its decimals once left.
-    maos.socio(1, QStringLiteral("acme"), QStringLiteral("3x9.,99"), true, QStringLiteral("Argentina"));
+    // Letters never reach a share; it is written with its decimals once left.
+    maos.socio(1, QStringLiteral("acme"), QStringLiteral("3x9,99"), true, QStringLiteral("Argentina"));
     QCOMPARE(maos.celula(0, cpPercentual), QStringLiteral("60,00"));
     QCOMPARE(maos.celula(1, cpPercentual), QStringLiteral("39,99"));
     QCOMPARE(maos.celula(1, cpPais), QStringLiteral("12"));

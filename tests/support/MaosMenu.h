@@ -60,6 +60,18 @@ public:
     }
     void clica(const QWidget* alvo, QPoint ponto) { clica(alvo->mapToGlobal(ponto), alvo); }
     void clica(const QWidget* alvo) { clica(alvo, alvo->rect().center()); }
+    // Two clicks at a point of the widget, as quick as a double click.
+    void duploClique(QWidget* alvo, QPoint ponto)
+    {
+        if (m_x) {
+            m_entrada.move(alvo->mapToGlobal(ponto));
+            m_entrada.clica();
+            m_entrada.clica();
+        } else {
+            QTest::mouseDClick(alvo, Qt::LeftButton, {}, ponto);
+        }
+        assenta();
+    }
 
     void tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
     {

@@ -100,7 +100,7 @@ void TstCalculoDistribuicao::teclaPercentual_data()
     QTest::newRow("100 passes") << "10" << 2 << 0 << int('0') << true << false << "10";
     QTest::newRow("101 refused, 10 left") << "10" << 2 << 0 << int('1') << false << true << "10";
     QTest::newRow("comma passes to the box") << "10" << 2 << 0 << int(',') << true << false << "10";
-    QTest::newRow("point refused") << "10" << 2 << 0 << int('.') << false << false << "10";
+    QTest::newRow("point passes to the box") << "10" << 2 << 0 << int('.') << true << false << "10";
     QTest::newRow("enter refused") << "10" << 2 << 0 << 13 << false << false << "10";
     QTest::newRow("backspace") << "10" << 2 << 0 << 8 << true << false << "10";
     QTest::newRow("two selected: a digit alone") << "99" << 0 << 2 << int('7') << true << false << "";

@@ -111,7 +111,7 @@ void TstFrmItensMinaUsina::insumosDigitados()
     QCOMPARE(tela->grade()->coluna(cQ).legenda, QStringLiteral("Consumo Anual Aproximado"));
     // Whole quantities of ten digits at most: letters, signs and the comma are refused, and the digit typed after the
     // comma, its decimal.
-    maos.digita(1, cQ, QStringLiteral("1a2-34,5"));
+    maos.digita(1, cQ, QStringLiteral("1a234-,5"));
     QCOMPARE(maos.celula(1), QStringLiteral("1234"));
     maos.digita(2, cQ, QStringLiteral("123456789012"));
     QCOMPARE(maos.celula(2), QStringLiteral("1234567890"));
@@ -328,7 +328,7 @@ void TstFrmItensMinaUsina::maquinas()
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QVERIFY(tela->cmbUnidade()->isEnabled());
     // Whole counts, the comma and the digit typed after it refused: a plant's of three digits at most.
-    maos.digita(5, cQ + 2, QStringLiteral("1a2-34,5"));
+    maos.digita(5, cQ + 2, QStringLiteral("1a234-,5"));
     QCOMPARE(maos.celula(5, cQ + 2), t.tipo == QLatin1String("mine") ? QStringLiteral("1234") : QStringLiteral("123"));
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     maos.pressiona(TelaCapitulo::BotaoSalvar);

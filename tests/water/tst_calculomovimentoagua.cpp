@@ -102,25 +102,23 @@ void TstCalculoMovimentoAgua::tecla_data()
 {
     QTest::addColumn<QChar>("c");
     QTest::addColumn<bool>("valor");
-    QTest::addColumn<QString>("texto");
     QTest::addColumn<bool>("aceito");
-    QTest::newRow("dígito") << QChar(u'7') << false << "12" << true;
-    QTest::newRow("vírgula na quantidade") << QChar(u',') << false << "12" << false;
-    QTest::newRow("primeira vírgula do valor") << QChar(u',') << true << "12" << true;
-    QTest::newRow("segunda vírgula do valor") << QChar(u',') << true << "12,5" << false;
-    QTest::newRow("ponto de milhar") << QChar(u'.') << true << "1" << false;
-    QTest::newRow("sinal") << QChar(u'-') << true << "" << false;
-    QTest::newRow("letra") << QChar(u'a') << false << "" << false;
-    QTest::newRow("espaço") << QChar(u' ') << true << "" << false;
+    QTest::newRow("dígito") << QChar(u'7') << false << true;
+    QTest::newRow("vírgula na quantidade") << QChar(u',') << false << false;
+    QTest::newRow("vírgula do valor") << QChar(u',') << true << true;
+    QTest::newRow("ponto na quantidade") << QChar(u'.') << false << false;
+    QTest::newRow("ponto do valor") << QChar(u'.') << true << true;
+    QTest::newRow("sinal") << QChar(u'-') << true << false;
+    QTest::newRow("letra") << QChar(u'a') << false << false;
+    QTest::newRow("espaço") << QChar(u' ') << true << false;
 }
 
 void TstCalculoMovimentoAgua::tecla()
 {
     QFETCH(QChar, c);
     QFETCH(bool, valor);
-    QFETCH(QString, texto);
     QFETCH(bool, aceito);
-    QCOMPARE(CaractereAceito(c, valor, texto), aceito);
+    QCOMPARE(CaractereAceito(c, valor), aceito);
 }
 
 void TstCalculoMovimentoAgua::totais()

@@ -411,8 +411,9 @@ void TstFrmAguaMineralMovProducao::digitacao()
     // comma.
     m.celula(t->TDBGVendaQtd(), 0, 1, QStringLiteral("12a,5"));
     QCOMPARE(t->xaVendaQtd->texto(0, 1), QStringLiteral("12"));
-    m.celula(t->TDBGVendaValor(), 0, 1, QStringLiteral("12,5,3-.x"));
-    QCOMPARE(t->xaVendaValor->texto(0, 1), QStringLiteral("12,53"));
+    // A second comma is refused, with the digit typed after it.
+    m.celula(t->TDBGVendaValor(), 0, 1, QStringLiteral("12,5,3-x"));
+    QCOMPARE(t->xaVendaValor->texto(0, 1), QStringLiteral("12,5"));
     // Enter goes down the months, from December to January of the next column.
     QCOMPARE(t->TDBGVendaValor()->linhaAtual(), 1);
     m.celula(t->TDBGVendaQtd(), 11, 2, QStringLiteral("7"));

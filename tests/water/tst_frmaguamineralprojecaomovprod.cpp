@@ -328,9 +328,10 @@ void TstFrmAguaMineralProjecaoMovProd::linhasQueNaoSaoNumero()
     Tela* tela = abre();
     MaosProjecao maos(tela);
     EscolheNaLista(tela->UccmbMina(), kComplexo1);
-    // A comma before any digit and a second comma would make a text stored as nothing: they are refused.
+    // A second comma would make a text stored as nothing: it is refused, with the digits typed after it; a comma before
+    // any digit begins the decimals.
     maos.digita(QStringLiteral("txtNumeroLinhas"), QStringLiteral(",1,,5"));
-    QCOMPARE(tela->txtNumeroLinhas()->text(), QStringLiteral("1,5"));
+    QCOMPARE(tela->txtNumeroLinhas()->text(), QStringLiteral(",1"));
     QApplication::clipboard()->setText(QStringLiteral("2,,5"));
     maos.digita(QStringLiteral("txtNumeroLinhas"), QString());
     QTest::keyClick(tela->txtNumeroLinhas(), Qt::Key_V, Qt::ControlModifier);

@@ -431,13 +431,16 @@ void TstFrmAguaMovCFEM::saidaComAlteracoes()
     QCOMPARE(LinhasDaChave(kLinhaA), (QList<int>{1, 1, 0, 0, 0, 1}));
 }
 
-// What a cell takes: digits and one comma in the amounts (letters, points and a second comma dropped), any text
-// in the months of competence without a leading point; Enter past December and Tab pass over the net revenue.
+// What a cell takes: a figure in the amounts (letters dropped, a second comma refused with the digit typed after it, a
+// point read as a paste reads it), any text in the months of competence without a leading point; Enter past December
+// and Tab pass over the net revenue.
 void TstFrmAguaMovCFEM::digitacao()
 {
     abre();
-    digitaCelula(5, aICMS, QStringLiteral("1a2,5.,3"));
-    QCOMPARE(m_tela->tdbgridCFEM2()->matriz()->texto(5, aICMS), QStringLiteral("12,53"));
+    digitaCelula(5, aICMS, QStringLiteral("1a2,5,3"));
+    QCOMPARE(m_tela->tdbgridCFEM2()->matriz()->texto(5, aICMS), QStringLiteral("12,5"));
+    digitaCelula(5, aICMS, QStringLiteral("12.5"));
+    QCOMPARE(m_tela->tdbgridCFEM2()->matriz()->texto(5, aICMS), QStringLiteral("12,5"));
     digitaCelula(5, aCompetencia, QStringLiteral(".jan/08"));
     QCOMPARE(celula(5, aCompetencia), QStringLiteral("jan/08"));
     GradeMatriz* apuracao = m_tela->tdbgridCFEM2();

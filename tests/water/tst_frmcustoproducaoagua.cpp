@@ -144,8 +144,8 @@ void TstFrmCustoProducaoAgua::custoDoEnvasamento()
     QCOMPARE(tela->TDBGrid1()->textoCelula(6, cU), QStringLiteral("0"));
     QCOMPARE(tela->TDBGrid1()->textoCelula(5, cU), QStringLiteral("0,045"));
     QCOMPARE(tela->msfgCustoMedioTotal()->textoCelula(1, cU), QStringLiteral("1,17"));
-    // The price takes one comma; leaving it shows two decimals.
-    maos.digitaCelula(tela->TDBGrid2(), 0, cU, QStringLiteral("1,,5"));
+    // The price takes one comma, the digit typed after a second one refused with it; leaving it shows two decimals.
+    maos.digitaCelula(tela->TDBGrid2(), 0, cU, QStringLiteral("1,5,5"));
     QCOMPARE(maos.preco(), QStringLiteral("1,50"));
     maos.botaoBarra(TelaCapitulo::BotaoSalvar);
     QCOMPARE(textos(), QStringList{"64 Registro incluído."});

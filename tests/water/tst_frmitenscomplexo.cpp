@@ -96,7 +96,7 @@ void TstFrmItensComplexo::insumosDigitados()
     QCOMPARE(tela->matriz()->linhas(), 14);
     QCOMPARE(tela->botao(TelaCapitulo::BotaoNovo)->toolTip(), QStringLiteral("Selecionar Complexo"));
     // Whole quantities: letters, signs and the comma are refused, and the digit typed after the comma, its decimal.
-    maos.digita(1, cQ, QStringLiteral("1a2-34,5"));
+    maos.digita(1, cQ, QStringLiteral("1a234-,5"));
     QCOMPARE(maos.celula(1), QStringLiteral("1234"));
     maos.digita(22, cQ, QStringLiteral("0"));
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));

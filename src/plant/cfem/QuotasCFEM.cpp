@@ -68,9 +68,10 @@ QList<QuotaGravada> QuotasDe(const QList<EntradaQuota>& entradas)
 
 std::optional<QString> QuotaDigitada(const QString& texto)
 {
+    // The point a figure is written with stays where it is typed, read as the field reads the figure typed.
     QString limpo;
     for (const QChar c : texto)
-        if (c.isDigit() || (c == u',' && !limpo.contains(u',')))
+        if (c.isDigit() || c == u'.' || (c == u',' && !limpo.contains(u',')))
             limpo += c;
     if (limpo == QStringLiteral(","))
         limpo = QStringLiteral("0,");
@@ -81,13 +82,13 @@ std::optional<QString> QuotaDigitada(const QString& texto)
 
 QString QuotaFormatada(const QString& texto)
 {
-    QString t = texto;
+    QString t = FiguraEscrita(texto);
     return FormataDecimais(t, kCasasQuota, kCasasQuota);
 }
 
 bool QuotaAcimaDe100(const QString& texto)
 {
-    return !texto.trimmed().isEmpty() && ComparaNasCasas(ValorNumerico(texto), 100, kCasasQuota + 2) > 0;
+    return !texto.trimmed().isEmpty() && ComparaNasCasas(LeFiguraDigitada(texto).value_or(0), 100, kCasasQuota + 2) > 0;
 }
 
 std::optional<int> EntradaDoMunicipio(const QList<EntradaQuota>& entradas, qint64 idMunicipio)

@@ -2,6 +2,7 @@
 // capital and country), each over its array, with the rules that apply while the user types.
 #include "registration/composicao/frmComposicaoSocietaria.h"
 
+#include "controls/DigitacaoFigura.h"
 #include "controls/GradeMatriz.h"
 #include "controls/MarcasFalha.h"
 #include "controls/Teclado.h"
@@ -206,8 +207,7 @@ void frmComposicaoSocietaria::TdbgComposicao_TeclaDigitada(int& codigo)
     codigo = QChar(codigo).toUpper().unicode();
     const QString texto = grade->emEdicao() ? grade->textoEdicao() : grade->valor(coluna).toString();
     if (coluna == cpPercentual) {
-        const bool aceito = codigo == teclado::vbKeyBack || codigo == teclado::vbKeyReturn || codigo == ',' ||
-                            (codigo >= '0' && codigo <= '9');
+        const bool aceito = codigo == teclado::vbKeyBack || codigo == teclado::vbKeyReturn || CaractereDeFigura(codigo);
         if (!aceito)
             codigo = 0;
     } else if (codigo == ',' && (texto.isEmpty() || texto.contains(QLatin1Char(',')))) {
@@ -239,7 +239,7 @@ void frmComposicaoSocietaria::TdbgComposicao_TeclaSolta(int&, int)
         texto.chop(1);
     if (texto == QLatin1String(","))
         texto = QStringLiteral("0,");
-    if (!texto.isEmpty() && ValorNumerico(texto) > 100) {
+    if (!texto.isEmpty() && LeFiguraDigitada(texto).value_or(0) > 100) {
         MsgBox(kMensagemMaxima, vbCritical, kLegenda);
         texto = QStringLiteral("100");
     }

@@ -5,6 +5,7 @@
 #include "rights/legal/frmDirCaracLegal.h"
 
 #include "controls/CampoMascara.h"
+#include "controls/DigitacaoFigura.h"
 #include "controls/GradeMatriz.h"
 #include "controls/RecusaSaida.h"
 #include "controls/RegraCritica.h"
@@ -421,10 +422,9 @@ void frmDirCaracLegal::UCcmbUF_Click()
 
 void frmDirCaracLegal::txtCaracLegalArea_TeclaDigitada(int& caractere)
 {
-    // Digits, and the decimal comma: the box takes one, where it is typed.
-    const QChar c(caractere);
+    // Digits, the decimal comma and the point: the box judges them where they are typed.
     const bool aceito =
-        caractere == teclado::vbKeyBack || caractere == teclado::vbKeyReturn || c.isDigit() || c == QLatin1Char(',');
+        caractere == teclado::vbKeyBack || caractere == teclado::vbKeyReturn || CaractereDeFigura(caractere);
     if (!aceito)
         caractere = 0;
 }

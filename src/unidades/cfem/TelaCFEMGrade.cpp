@@ -394,8 +394,9 @@ void TelaCFEM::gradeApuracao_TeclaDigitada(int& caractere)
         return;
     }
     if (coluna != aCompetencia) {
-        const bool digito = caractere >= '0' && caractere <= '9';
-        const bool virgula = caractere == ',' && !apuracao->textoEdicao().contains(u',');
+        // The point a figure is written with goes on to the cell, which judges it.
+        const bool digito = (caractere >= '0' && caractere <= '9') || caractere == '.';
+        const bool virgula = caractere == ',' && !apuracao->TeclaRecusada(caractere);
         if (!digito && !virgula && caractere != '\b') {
             caractere = 0;
             return;

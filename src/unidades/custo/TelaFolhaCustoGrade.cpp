@@ -1,6 +1,7 @@
 // The cost screens' sheet: its fixed content, its typing and its totals.
 #include "unidades/custo/TelaFolhaCusto.h"
 
+#include "controls/DigitacaoFigura.h"
 #include "controls/MarcasFalha.h"
 #include "controls/Teclado.h"
 #include "core/Numeros.h"
@@ -202,10 +203,8 @@ void TelaFolhaCusto::TDBGrid2_TeclaDigitada(int& codigo)
         teclado::EnviaTab(grade->visao());
         return;
     }
-    const QString texto = grade->emEdicao() ? grade->textoEdicao() : grade->valor(cUnitario).toString();
-    if (codigo == ',' && !texto.contains(QLatin1Char(',')))
-        return;
-    if (codigo != teclado::vbKeyBack && !digito(codigo))
+    // The decimal comma and the point go on to the cell, which judges them (a second comma refused there).
+    if (codigo != teclado::vbKeyBack && !CaractereDeFigura(codigo))
         codigo = 0;
 }
 

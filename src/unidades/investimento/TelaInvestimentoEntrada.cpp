@@ -2,6 +2,7 @@
 // and the capital shares.
 #include "unidades/investimento/TelaInvestimento.h"
 
+#include "controls/DigitacaoFigura.h"
 #include "controls/GradeMatriz.h"
 #include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
@@ -135,11 +136,11 @@ bool TelaInvestimento::capital_TeclaDigitada(QLineEdit* campo, int caractere)
         campo->clear();
     if (caractere == teclado::vbKeyReturn)
         return false;
-    if (caractere != teclado::vbKeyBack && caractere != ',' && !digito(caractere))
+    if (caractere != teclado::vbKeyBack && !CaractereDeFigura(caractere))
         return true;
-    // What the key leaves, in the place of the selection or at the caret.
+    // What the key leaves, in the place of the selection or at the caret, read as the field reads the figure typed.
     const QString candidato = teclado::TextoComCaractere(campo, caractere);
-    if (ValorNumerico(candidato) <= 100)
+    if (LeFiguraDigitada(candidato).value_or(0) <= 100)
         return false;
     campo->setText(candidato);
     MsgBox(QStringLiteral("O valor da Composição de Capital não deve exceder 100%."), vbCritical, m_perfil.legenda);
@@ -167,7 +168,8 @@ void TelaInvestimento::capital_TeclaSolta(QLineEdit* campo)
 
 void TelaInvestimento::capital_LostFocus(QLineEdit* campo)
 {
-    QString texto = campo->text();
+    // A point typed is read as a paste of the share reads it ("12.5" is 12,5).
+    QString texto = FiguraEscrita(campo->text());
     const QString formatado = FormataDecimais(texto, 2, 4);
     if (formatado != campo->text())
         campo->setText(formatado);

@@ -1,5 +1,6 @@
 #include "unidades/kvt/frmSubstanciaKVT.h"
 
+#include "controls/DigitacaoFigura.h"
 #include "controls/FocoCampo.h"
 #include "controls/GradeMatriz.h"
 #include "controls/RegraCritica.h"
@@ -402,7 +403,7 @@ void frmSubstanciaKVT::tdbgSubstancia_TeclaDigitada(int& caractere)
     if (grade->colunaAtual() == cPercentual) {
         if (caractere == teclado::vbKeyReturn)
             grade->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
-        else if (caractere != teclado::vbKeyBack && caractere != ',' && !ehDigito(caractere))
+        else if (caractere != teclado::vbKeyBack && !CaractereDeFigura(caractere))
             caractere = 0;
     }
     cmdOk()->setEnabled(true);
@@ -420,7 +421,7 @@ void frmSubstanciaKVT::tdbgSubstancia_TeclaSolta(int& codigo, int)
     const QString texto = grade->emEdicao() ? grade->textoEdicao() : grade->valor(cPercentual).toString();
     if (texto.isEmpty())
         return;
-    const std::optional<double> valor = LeNumero(texto);
+    const std::optional<double> valor = LeFiguraDigitada(texto);
     if (!valor || *valor > 100) {
         mensagem(QStringLiteral("Participação Máxima é de 100%."), vbCritical);
         grade->atualiza();

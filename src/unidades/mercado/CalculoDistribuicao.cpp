@@ -83,8 +83,8 @@ TeclaPercentual CriticaTeclaPercentual(const QString& texto, int inicio, int sel
     const bool vazio = selecionados == 2 && texto.size() == 2;
     r.texto = vazio ? QString() : texto;
     const bool digito = caractere >= '0' && caractere <= '9';
-    // The decimal comma goes on to the box, which takes one where it is typed.
-    r.aceita = digito || caractere == 8 || caractere == ',';
+    // The decimal comma and the point go on to the box, which judges them where they are typed.
+    r.aceita = digito || caractere == 8 || caractere == ',' || caractere == '.';
     // A refused key adds nothing that could be read as a figure; a digit takes the place of the selection.
     r.candidato = !digito ? r.texto
                   : vazio ? QString(QChar(caractere))

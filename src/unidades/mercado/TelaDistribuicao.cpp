@@ -76,13 +76,11 @@ PerfilTelaDistribuicao PerfilTelaDistribuicao::De(UnidadeDistribuicao tipo, cons
                                     de("Cmpradores", "Compradores", "Compradores") +
                                     QStringLiteral("'.Deseja prosseguir?");
     // The plant and the water count a share as typed only once its line is added; Esc there is the plant screen's
-    // alone; the plant's and the water's product lists stand in the order of the products' codes; ",5" typed into a
-    // list's share is 0,5 but on the mine's; the water declares no sectors, and its country list keeps "Outros"
-    // in the order of the names.
+    // alone; the plant's and the water's product lists stand in the order of the products' codes; the water declares
+    // no sectors, and its country list keeps "Outros" in the order of the names.
     p.participacaoAltera = mina;
     p.escNosCampos = tipo != UnidadeDistribuicao::Usina;
     p.produtosPorCodigo = !mina;
-    p.virgulaIniciaDecimais = !mina;
     p.consumoSetorial = !agua;
     p.outrosEntrePaises = agua;
     return p;

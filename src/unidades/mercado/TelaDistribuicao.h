@@ -82,9 +82,6 @@ struct PerfilTelaDistribuicao {
     bool escNosCampos = true;
     // Whether the products of a unit are listed in the order of their codes rather than of their names.
     bool produtosPorCodigo = false;
-    // Whether a comma typed first into a list's share begins its decimals ("," becomes "0,", and a leading point
-    // is what goes) rather than being dropped.
-    bool virgulaIniciaDecimais = false;
     // Whether the sectors that consumed the product are declared beside its destinations (the sector frame, the
     // use tree and their check); without them a product is declared by its destinations alone.
     bool consumoSetorial = true;

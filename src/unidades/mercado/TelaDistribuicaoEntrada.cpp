@@ -393,7 +393,9 @@ void TelaDistribuicao::percentual_KeyPress(ValorMonetario* campo, int& caractere
 {
     if (caractere != teclado::vbKeyReturn)
         SetaTooBox(campo);
-    const TeclaPercentual r = CriticaTeclaPercentual(campo->Text(), campo->SelStart(), campo->SelLength(), caractere);
+    // The text as the box shows it, where the keys go.
+    const TeclaPercentual r =
+        CriticaTeclaPercentual(campo->txtValorMonetario()->text(), campo->SelStart(), campo->SelLength(), caractere);
     if (r.excedeu) {
         campo->setText(r.candidato);
         mensagem(mensagemExcesso, vbCritical);
@@ -404,7 +406,7 @@ void TelaDistribuicao::percentual_KeyPress(ValorMonetario* campo, int& caractere
         caractere = 0;
         return;
     }
-    if (r.texto != campo->Text())
+    if (r.texto != campo->txtValorMonetario()->text())
         campo->setText(r.texto);
     if (!r.aceita)
         caractere = 0;

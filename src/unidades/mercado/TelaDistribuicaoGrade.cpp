@@ -1,6 +1,7 @@
 // The distribution screen's handlers of its two line grids: the keys typed into a share and leaving a grid.
 #include "unidades/mercado/TelaDistribuicao.h"
 
+#include "controls/DigitacaoFigura.h"
 #include "controls/FocoCampo.h"
 #include "controls/MarcasFalha.h"
 #include "controls/RecusaSaida.h"
@@ -21,10 +22,9 @@ void TelaDistribuicao::grade_TeclaDigitada(GradeMatriz* grade, int& caractere)
 {
     if (grade->colunaAtual() != cParticipacao)
         return;
-    const bool digito = caractere >= '0' && caractere <= '9';
     if (caractere == teclado::vbKeyReturn)
         grade->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
-    else if (!digito && caractere != teclado::vbKeyBack && caractere != ',')
+    else if (!CaractereDeFigura(caractere) && caractere != teclado::vbKeyBack)
         caractere = 0;
 }
 
@@ -37,10 +37,9 @@ void TelaDistribuicao::grade_TeclaSolta(GradeMatriz* grade, int codigo)
         return;
     QString texto = grade->textoEdicao();
     const QString original = texto;
-    // A leading point goes, and so does a comma typed first where it does not begin the decimals; a second decimal
-    // comma goes too.
-    const QLatin1Char inicial(m_perfil.virgulaIniciaDecimais ? '.' : ',');
-    if (texto.trimmed().startsWith(inicial))
+    // A leading point goes; a comma typed first begins the decimals, as a paste of ",5" reads it; a second decimal
+    // comma goes.
+    if (texto.trimmed().startsWith(u'.'))
         texto = texto.trimmed().mid(1);
     if (texto.endsWith(QLatin1Char(',')) && texto.left(texto.size() - 1).contains(QLatin1Char(',')))
         texto.chop(1);
@@ -50,7 +49,7 @@ void TelaDistribuicao::grade_TeclaSolta(GradeMatriz* grade, int codigo)
         grade->setTextoEdicao(texto);
     if (grade->colunaAtual() != cParticipacao || texto.isEmpty())
         return;
-    const std::optional<double> valor = LeNumero(texto);
+    const std::optional<double> valor = LeFiguraDigitada(texto);
     if (!valor || *valor > 100) {
         mensagem(QStringLiteral("Participação Máxima é de 100% ou Confira o Valor Digitado."), vbCritical);
         grade->atualiza();

@@ -1,5 +1,6 @@
 #include "unidades/movimento/EdicaoGradesMovimento.h"
 
+#include "controls/DigitacaoFigura.h"
 #include "controls/GradeMatriz.h"
 #include "controls/MarcasFalha.h"
 #include "controls/Teclado.h"
@@ -94,13 +95,6 @@ void EdicaoGradesMovimento::aplicaZeros(GradeMatriz* grade) const
         }
 }
 
-QString EdicaoGradesMovimento::textoCelulaAtual(const GradeMatriz* grade)
-{
-    if (grade->emEdicao())
-        return grade->textoEdicao();
-    return grade->matriz()->texto(grade->linhaAtual(), grade->colunaAtual());
-}
-
 void EdicaoGradesMovimento::teclaDigitada(GradeMatriz* grade, int& caractere)
 {
     // Esc types nothing: it drops the cell's edit, or reaches the screen, which shows the stored line again.
@@ -108,14 +102,15 @@ void EdicaoGradesMovimento::teclaDigitada(GradeMatriz* grade, int& caractere)
         return;
     if (caractere != teclado::vbKeyReturn)
         m_ganchos.digitacao(grade);
-    // One decimal comma per cell, where the column takes decimals.
+    // One decimal comma per cell, where the column takes decimals; the point a figure is written with goes on to the
+    // cell, which judges it.
     const bool virgula = !grade->coluna(grade->colunaAtual()).inteiros;
     bool aceito = false;
-    if (caractere == teclado::vbKeyBack || (caractere >= '0' && caractere <= '9')) {
+    if (caractere == teclado::vbKeyBack || (caractere >= '0' && caractere <= '9') || (caractere == '.' && virgula)) {
         aceito = true;
     } else if (caractere == ',' && virgula) {
-        // A second comma is dropped and leaves the cell's look as it is.
-        if (textoCelulaAtual(grade).contains(QLatin1Char(','))) {
+        // A comma the cell refuses (a second one) is told there and leaves the cell's look as it is.
+        if (grade->TeclaRecusada(caractere)) {
             caractere = 0;
             return;
         }
@@ -208,10 +203,10 @@ void TeclaContido(ValorMonetario* campo, int& caractere, const std::function<voi
         teclado::EnviaTab(campo);
         return;
     }
-    // The checks look at what the field keeps once the key takes the selection's place. The decimal comma is the box's
-    // to judge: it takes one, where it is typed.
+    // The checks look at what the field keeps once the key takes the selection's place. The decimal comma and the point
+    // are the box's to judge: it takes them where they are typed.
     const QString texto = teclado::TextoComCaractere(campo->txtValorMonetario(), 0);
-    if (caractere == ',')
+    if (caractere == ',' || caractere == '.')
         return;
     if (caractere != teclado::vbKeyBack && (caractere < '0' || caractere > '9')) {
         caractere = 0;
@@ -232,7 +227,7 @@ void TeclaEstoque(int& caractere, const std::function<void()>& setaTooBox, const
         enter();
         return;
     }
-    if (caractere != teclado::vbKeyBack && caractere != ',' && (caractere < '0' || caractere > '9'))
+    if (caractere != teclado::vbKeyBack && !CaractereDeFigura(caractere))
         caractere = 0;
 }
 

@@ -70,7 +70,6 @@ private:
     void mudancaCelulaAtual(GradeMatriz* grade, int colunaAnterior);
     void enter(GradeMatriz* grade);
     QString zero(const GradeMatriz* grade) const;
-    static QString textoCelulaAtual(const GradeMatriz* grade);
 
     GradeMatriz* m_quantidades;
     GradeMatriz* m_valores;

@@ -33,7 +33,6 @@ void PreparaGradeMensal(GradeMatriz* grade, const PonteiroMatriz& matriz, const 
         ColunaGrade coluna = ColunaGrade(QString(), forma.larguraFigura)
                                  .direita()
                                  .formato(formato)
-                                 .decimaisLivres()
                                  .maximo(forma.maximo)
                                  .fundo(fundo)
                                  .comRodape(rodape);

@@ -68,11 +68,11 @@ QString RodapeValor(double total)
     return FormataNumero(total, u"##,##0.#0");
 }
 
-bool CaractereAceito(QChar c, bool gradeValor, const QString& textoCelula)
+bool CaractereAceito(QChar c, bool gradeValor)
 {
     if (c.isDigit() && c.unicode() < 128)
         return true;
-    return gradeValor && c == QLatin1Char(',') && !textoCelula.contains(QLatin1Char(','));
+    return gradeValor && (c == QLatin1Char(',') || c == QLatin1Char('.'));
 }
 
 TotaisGrade SomaGrade(const QList<MesesFigura>& colunas)

@@ -23,9 +23,10 @@ QString CelulaVaziaPreenchida(bool valor);
 QString RodapeQuantidade(double total);
 QString RodapeValor(double total);
 
-// Whether a character typed into a month cell is taken: digits always; in a value grid one decimal comma, while
-// the cell holds none. Thousands points, signs, blanks and letters never.
-bool CaractereAceito(QChar c, bool gradeValor, const QString& textoCelula);
+// Whether a character typed into a month cell goes on to it: digits always; in a value grid the decimal comma and the
+// point a figure is written with, which the cell judges (a second comma refused there). Signs, blanks and letters
+// never.
+bool CaractereAceito(QChar c, bool gradeValor);
 
 struct TotaisGrade {
     std::array<double, mineracao::kMeses> porMes{}; // the Total column

@@ -150,7 +150,6 @@ private:
     PonteiroMatriz matrizDe(const GradeMatriz* grade) const;
     // The figure columns of a grid (its Total column left out).
     int colunasFigura(const GradeMatriz* grade) const;
-    QString textoCelulaAtual(const GradeMatriz* grade) const;
 
     // ---- the save's questions ---------------------------------------------------------------------------
     // The cost and market rows a changed movement leaves wrong: asked, collected for the save. False when the

@@ -228,13 +228,6 @@ std::pair<GradeMatriz*, GradeMatriz*> frmAguaMineralMovProducao::par(const Grade
                           : std::pair{TDBGConsumoQtd(), TDBGConsumoValor()};
 }
 
-QString frmAguaMineralMovProducao::textoCelulaAtual(const GradeMatriz* grade) const
-{
-    if (grade->emEdicao())
-        return grade->textoEdicao();
-    return grade->matriz()->texto(grade->linhaAtual(), grade->colunaAtual());
-}
-
 void frmAguaMineralMovProducao::RetornaPadrao(GradeMatriz* grade)
 {
     grade->setEstiloCelulaAtual({palette().color(QPalette::WindowText), CorFundoCampo(grade), false});
@@ -263,13 +256,8 @@ void frmAguaMineralMovProducao::grade_TeclaDigitada(GradeMatriz* grade, int& car
             grade->setCelulaAtual(0, coluna);
         }
         SomaVendaQtd();
-    } else if (caractere != teclado::vbKeyBack &&
-               !CaractereAceito(QChar(caractere), ehValor(grade), textoCelulaAtual(grade))) {
-        // A second comma leaves the cell as it is.
-        const bool segundaVirgula = caractere == ',' && ehValor(grade);
+    } else if (caractere != teclado::vbKeyBack && !CaractereAceito(QChar(caractere), ehValor(grade))) {
         caractere = 0;
-        if (segundaVirgula)
-            return;
     }
     for (int c = 1; c <= colunasFigura(grade); ++c)
         grade->setCorFundoColuna(c, CorFundoCampo(grade));

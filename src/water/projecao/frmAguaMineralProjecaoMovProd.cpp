@@ -144,11 +144,12 @@ void frmAguaMineralProjecaoMovProd::criaControles()
         teclado::EnviaTab(complexos->cmbBox());
     });
 
-    // The lines take digits and a decimal comma; the capacity whole litres. A text that would not read as a number
-    // (a second comma, a comma before any digit) is refused as it is typed or pasted: it would be stored as nothing.
+    // The lines take a figure of digits, the point it is written with and a decimal comma (",5" is a half); the
+    // capacity whole litres. A text that would not read as a number (a second comma) is refused as it is typed or
+    // pasted: it would be stored as nothing.
     MonitoraCampo(txtNumeroLinhas(), RegraDigitacao::Figura(QStringLiteral("0123456789,")));
-    txtNumeroLinhas()->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("(\\d+(,\\d*)?)?")), txtNumeroLinhas()));
+    txtNumeroLinhas()->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("(\\d[\\d.]*(,\\d*)?|,\\d*)?")), txtNumeroLinhas()));
     MonitoraCampo(txtCapacidade());
 
     GradeLista* lista = TdbGridProdDados();
