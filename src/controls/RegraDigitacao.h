@@ -48,11 +48,12 @@ struct RegraDigitacao {
     // The decimals a field of figures that takes the comma takes after it (kCasasLivres: as many as are typed).
     int casas = kCasasLivres;
 
-    // A field of figures that takes the characters given, and where it takes the comma, the decimals given after it and
-    // the point a figure is written with ("1.000", "80.5").
+    // A field of figures that takes the characters given, where it takes the comma the decimals given after it, and
+    // the point a figure is written with ("1.000", "80.5"), be it a field of whole figures: the point typed there is
+    // judged as a paste of the text judges it, never dropped.
     static RegraDigitacao Figura(const QString& aceitos, int casas = kCasasLivres)
     {
-        RegraDigitacao regra{Livre, aceitos.contains(u',') && !aceitos.contains(u'.') ? aceitos + u'.' : aceitos};
+        RegraDigitacao regra{Livre, aceitos.contains(u'.') ? aceitos : aceitos + u'.'};
         regra.figura = true;
         regra.casas = casas;
         return regra;
@@ -73,8 +74,8 @@ struct RegraDigitacao {
     }
 
     bool aceita(QChar c) const { return (aceitos.isEmpty() || aceitos.contains(c)) && !recusados.contains(c); }
-    // A field of whole figures: it takes no decimal comma. A point it takes is the thousands point, as the program
-    // writes and reads every figure ("9.5" is ninety-five), never a decimal one.
+    // A field of whole figures: it takes no decimal comma. The point it takes is the thousands point, never a decimal
+    // one: "9.500" is nine thousand five hundred, and "9.5", a group left short, loses its digits with its point, told.
     bool semDecimais() const { return figura && !aceita(u','); }
     // The field takes a code (a phone, a CPF or CNPJ, a process number): its rule says of which kind, or it takes
     // digits among the few characters it accepts, no decimal comma, and no figure. A mask keeps its own paste rule

@@ -269,7 +269,7 @@ public:
         MonitoraCampo(txtParte, RegraDigitacao::Figura(QStringLiteral("0123456789,"), 2));
         MonitoraCampo(txtTeor, RegraDigitacao::Figura(QStringLiteral("0123456789,"), 3));
         MonitoraCampo(txtReais, RegraDigitacao::Figura(QStringLiteral("0123456789")));
-        MonitoraCampo(txtNivel, RegraDigitacao::Figura(QStringLiteral(".0123456789")));
+        MonitoraCampo(txtNivel, RegraDigitacao::Figura(QStringLiteral("0123456789")));
     }
     // The field given its text as the screen shows a record again (Undo, a list's choice).
     void MostraDeNovo(QLineEdit* caixa, const QString& texto)

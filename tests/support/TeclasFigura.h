@@ -127,6 +127,8 @@ inline const QList<LinhaFigura>& LinhasFigura()
         {"1.0.0: a second point", 2, {}, "1.0.0", "---xx", ponto, {"1,", "1.", "1.0", "1.0", "1.0"}, "1,00", "1.0", "1"},
         {"3: 1.500", 3, {}, "1.500", "-----", {}, {"1,", "1.", "1.5", "1.50", "1.500"}, "1.500,000", "1.500"},
         // A group of thousands begun and left short is no figure a paste takes: its digits go with its point, told.
+        {"0: 72.5: a group left short where no decimals go", 0, {}, "72.5", "----", {}, {"7", "72", "72.", "72.5"}, "72", "72.5", "72"},
+        {"0: 1.000", 0, {}, "1.000", "-----", {}, {"1", "1.", "1.0", "1.00", "1.000"}, "1.000", "1.000"},
         {"1.000.5: a group left short", 2, {}, "1.000.5", "-------", {}, {"1,", "1.", "1.0", "1.00", "1.000", "1.000.", "1.000.5"}, "1.000,00", "1.000.5", "1.000"},
         // As many decimals as the control takes; a zero past them changes no figure.
         {"0,507: a third decimal", 2, {}, "0,507", "----x", casas2, {"0,", "0,", "0,5", "0,50", "0,50"}, "0,50", "0,50"},
