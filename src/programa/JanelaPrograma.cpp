@@ -1,6 +1,7 @@
 #include "programa/JanelaPrograma.h"
 
 #include "capitulos/TelasCapitulos.h"
+#include "controls/MostraJanela.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "platform/Configuracoes.h"
@@ -54,7 +55,7 @@ MDIfrmPrincipal* AbreJanelaPrincipal(const QString& pastaPrograma)
         auto* tela = new frmRecupera(principal->pastaPrograma(), principal);
         tela->fechaRelatorio = [principal] { return principal->FechaRelatorio(); };
         tela->setAttribute(Qt::WA_DeleteOnClose);
-        tela->show();
+        MostraAFrente(tela);
     });
     // The checks and the summary examine the open report, read once from the program state.
     const auto relatorioAberto = [principal] {

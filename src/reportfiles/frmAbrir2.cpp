@@ -1,5 +1,6 @@
 #include "reportfiles/frmAbrir2.h"
 
+#include "controls/MostraJanela.h"
 #include "core/AvisoRelatorios.h"
 
 #include "controls/GradeFlex.h"
@@ -90,8 +91,11 @@ frmAbrir2* frmAbrir2::Mostra(const QString& pastaPrograma, QWidget* parent)
 {
     auto* tela = new frmAbrir2(pastaPrograma, parent);
     tela->setAttribute(Qt::WA_DeleteOnClose);
+    // The notice shows over the screen as it opens, and takes the keys while it is up; the screen takes them once it
+    // is answered, as nothing hands them back to it when the notice closes.
     tela->show();
     tela->Form_Activate();
+    MostraAFrente(tela);
     return tela;
 }
 

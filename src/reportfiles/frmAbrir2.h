@@ -21,8 +21,8 @@ public:
     static constexpr int kColunaAnoBase = 5;
 
     explicit frmAbrir2(QString pastaPrograma, QWidget* parent = nullptr);
-    // Opens the screen, modeless, and tells the user to see to the space of the target first; the screen
-    // goes when closed.
+    // Opens the screen, modeless, and tells the user to see to the space of the target first; the screen then takes
+    // the keys, and goes when closed.
     static frmAbrir2* Mostra(const QString& pastaPrograma, QWidget* parent);
 
     QPushButton* IniciarCopia() const;

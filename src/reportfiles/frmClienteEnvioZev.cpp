@@ -4,6 +4,7 @@
 #include "controls/Icones.h"
 #include "controls/ListaPastas.h"
 #include "controls/MarcasFalha.h"
+#include "controls/MostraJanela.h"
 #include "core/AvisoRelatorios.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
@@ -148,9 +149,7 @@ frmClienteEnvioZev* frmClienteEnvioZev::Mostra(const QString& pastaPrograma, QWi
         parent != nullptr ? parent->findChild<frmClienteEnvioZev*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (tela == nullptr)
         tela = new frmClienteEnvioZev(pastaPrograma, parent);
-    tela->show();
-    tela->raise();
-    tela->activateWindow();
+    MostraAFrente(tela);
     return tela;
 }
 

@@ -4,6 +4,7 @@
 #include "controls/FocoCampo.h"
 #include "controls/JanelaDoRelatorio.h"
 #include "controls/MarcasFalha.h"
+#include "controls/MostraJanela.h"
 #include "controls/Teclado.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
@@ -130,9 +131,7 @@ frmNovo* frmNovo::Mostra(JanelaPrincipal& janela, QWidget* parent)
             dialogo = aberto;
     if (dialogo == nullptr)
         dialogo = new frmNovo(janela, parent);
-    dialogo->show();
-    dialogo->raise();
-    dialogo->activateWindow();
+    MostraAFrente(dialogo);
     return dialogo;
 }
 

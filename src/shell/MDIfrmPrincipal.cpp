@@ -3,6 +3,7 @@
 #include "controls/DialogoDica.h"
 #include "controls/JanelaDoRelatorio.h"
 #include "controls/MarcasFalha.h"
+#include "controls/MostraJanela.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "core/Inicializacao.h"
@@ -603,7 +604,7 @@ void MDIfrmPrincipal::mnuUtilTransmitirInternet_Click()
 {
     const QString remetente = CaminhoRemetente(m_pastaPrograma);
     if (!QFileInfo(remetente).isFile()) {
-        (new frmInfoZevnet(this))->show();
+        MostraAFrente(new frmInfoZevnet(this));
         return;
     }
     if (!IniciaPrograma(remetente))

@@ -4,6 +4,7 @@
 #include "controls/FocoCampo.h"
 #include "controls/Icones.h"
 #include "controls/MarcasFalha.h"
+#include "controls/MostraJanela.h"
 #include "controls/Teclado.h"
 #include "controls/TelaCapitulo.h"
 #include "core/BancoDados.h"
@@ -111,9 +112,7 @@ int frmGrupamentoMineiro::QuantidadeNaLista() const
 
 void frmGrupamentoMineiro::Mostra()
 {
-    show();
-    raise();
-    activateWindow();
+    MostraAFrente(this);
 }
 
 bool frmGrupamentoMineiro::event(QEvent* evento)

@@ -1,6 +1,7 @@
 #include "unidades/catalogos/frmCadastroCatalogo.h"
 
 #include "controls/JanelaDoRelatorio.h"
+#include "controls/MostraJanela.h"
 #include "controls/RegraCritica.h"
 #include "controls/RegraDigitacao.h"
 #include "controls/Teclado.h"
@@ -148,9 +149,7 @@ D* frmCadastroCatalogo::mostraUnica(QPointer<D>& instancia, QWidget* abridor, co
 {
     if (instancia.isNull())
         instancia = new D(argumentos..., abridor != nullptr ? abridor->window() : nullptr);
-    instancia->show();
-    instancia->raise();
-    instancia->activateWindow();
+    MostraAFrente(instancia);
     return instancia.data();
 }
 

@@ -4,6 +4,7 @@
 #include "controls/JanelaDoRelatorio.h"
 #include "controls/MaquinaModos.h"
 #include "controls/MarcasFalha.h"
+#include "controls/MostraJanela.h"
 #include "controls/RegraDigitacao.h"
 #include "platform/Twips.h"
 
@@ -51,9 +52,7 @@ frmCadastroProdBeneficiado* frmCadastroProdBeneficiado::Mostra(QWidget* abridor)
     static QPointer<frmCadastroProdBeneficiado> instancia;
     if (instancia.isNull())
         instancia = new frmCadastroProdBeneficiado(abridor != nullptr ? abridor->window() : nullptr);
-    instancia->show();
-    instancia->raise();
-    instancia->activateWindow();
+    MostraAFrente(instancia);
     return instancia.data();
 }
 
