@@ -119,7 +119,10 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        auto* caixa = static_cast<QLineEdit*>(objeto);
+        // A field being destroyed loses the focus as a bare widget, its line edit already gone: nothing to write.
+        auto* caixa = qobject_cast<QLineEdit*>(objeto);
+        if (caixa == nullptr)
+            return false;
         switch (evento->type()) {
         case QEvent::FocusIn:
             if (EntraOuSai(static_cast<QFocusEvent*>(evento)))
